@@ -1,0 +1,20 @@
+# One static library a layer. A layer's sources are every .cpp below its folder,
+# except those of folders that are layers of their own.
+set(TARVOK_SRC "${CMAKE_SOURCE_DIR}/src")
+set(TARVOK_PCH "${CMAKE_SOURCE_DIR}/cmake/Pch.h")
+
+function(tarvok_layer name folder)
+    cmake_parse_arguments(ARG "" "" "DEPS;LIBS;EXCLUDE" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${TARVOK_SRC}/${folder}/*.cpp")
+    foreach(skip IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${TARVOK_SRC}/${skip}/")
+    endforeach()
+    if(NOT sources)
+        set(sources "${CMAKE_SOURCE_DIR}/cmake/Empty.cpp")
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${TARVOK_SRC}")
+    target_compile_options(${name} PRIVATE ${TARVOK_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_LIBS})
+    target_precompile_headers(${name} PRIVATE "${TARVOK_PCH}")
+endfunction()

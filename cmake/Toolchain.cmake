@@ -1,0 +1,27 @@
+# Compiler, linker and cache settings shared by every target.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+    set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+endif()
+
+find_program(MOLD_PROGRAM mold)
+if(MOLD_PROGRAM)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# Game arithmetic must give the same results everywhere: no fused multiply-add, never fast-math.
+# GCC 12 reports false overflows inside the standard library's inlined string code.
+set(TARVOK_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow -Wno-restrict -Wno-array-bounds>)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(TARVOK_FLOAT -ffp-contract=off -fno-fast-math)
+add_compile_options(${TARVOK_FLOAT})
+
+if(TARVOK_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# ccache and precompiled headers get along only with these.
+set(CMAKE_PCH_INSTANTIATE_TEMPLATES ON)
