@@ -18,3 +18,5 @@
 #include <utility>
 #include <variant>
 #include <vector>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
