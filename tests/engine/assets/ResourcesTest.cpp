@@ -1,0 +1,179 @@
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "support/LogGuard.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+using engine::Resources;
+using engine::TextAsset;
+using testing_support::ExpectLog;
+
+// A content folder of its own for each test, written before Resources lists it.
+class ResourcesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::path(testing::TempDir()) /
+                ("resources-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+
+    void Write(const std::string& file, const std::string& text) {
+        std::filesystem::path path = root_ / file;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    std::string Text(const core::Ref<TextAsset>& asset) {
+        return asset ? std::string(asset->Text()) : "<null>";
+    }
+
+    std::filesystem::path root_;
+};
+
+// A second asset type, to show that types pick their own extensions and cache apart.
+struct Blob : engine::Asset {
+    std::string content;
+};
+
+core::Ref<Blob> LoadBlob(engine::AssetFile& file) {
+    if (file.Text().starts_with("broken")) throw std::runtime_error("line 1: not a blob");
+    auto blob = core::Make<Blob>();
+    blob->content = std::string(file.Text());
+    return blob;
+}
+
+TEST_F(ResourcesTest, LooksUpByExactCaseWithoutExtension) {
+    Write("data/levels/company_1_TutorialLevel.json", "{}");
+    Write("ui/Atlas/main.txt", "atlas");
+    Write("ui/.stamp", "baker leftovers are not content");
+    Resources resources(root_);
+    EXPECT_EQ(resources.Index().FileCount(), 2u);
+
+    struct Case {
+        const char* path;
+        const char* text;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"data/levels/company_1_TutorialLevel", "{}", nullptr},
+        {"ui/Atlas/main", "atlas", nullptr},
+        {"data/levels/Company_1_TutorialLevel", "<null>",
+         "'data/levels/company_1_TutorialLevel' differs only in case"},
+        {"ui/atlas/main", "<null>", "'ui/Atlas/main' differs"},
+        {"data/levels/company_1_TutorialLevel.json", "<null>", nullptr},
+        {"data/levels", "<null>", nullptr},
+        {"data/levels/none", "<null>", nullptr},
+        {"", "<null>", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::optional<ExpectLog> expect;
+        if (c.warning) expect.emplace(core::LogLevel::Warning, c.warning);
+        EXPECT_EQ(Text(resources.Load<TextAsset>(c.path)), c.text);
+    }
+}
+
+TEST_F(ResourcesTest, CachesByPathAndTypeUntilUnloaded) {
+    Write("data/x.bin", "blob bytes");
+    Write("data/x.txt", "text bytes");
+    Write("data/y.txt", "other");
+    Resources resources(root_);
+    resources.RegisterLoader<Blob>({"bin", "txt"}, &LoadBlob);
+
+    core::Ref<TextAsset> text = resources.Load<TextAsset>("data/x");
+    core::Ref<Blob> blob = resources.Load<Blob>("data/x");
+    ASSERT_TRUE(text && blob);
+    EXPECT_EQ(text->Text(), "text bytes");
+    EXPECT_EQ(blob->content, "blob bytes") << "the first extension of the loader wins";
+    EXPECT_EQ(blob->Path(), "data/x");
+    EXPECT_EQ(blob->Name(), "x");
+    EXPECT_EQ(resources.Load<TextAsset>("data/x"), text) << "one shared instance a path and type";
+    EXPECT_EQ(resources.CachedCount(), 2);
+
+    resources.Unload("data/x");
+    EXPECT_EQ(resources.CachedCount(), 0);
+    EXPECT_NE(resources.Load<TextAsset>("data/x"), text) << "unloaded: the next load reads again";
+    EXPECT_EQ(text->Text(), "text bytes") << "holders keep what they had";
+
+    core::Ref<TextAsset> held = resources.Load<TextAsset>("data/y");
+    resources.Load<Blob>("data/y");
+    EXPECT_EQ(resources.UnloadUnused(), 2) << "the reloaded data/x text and the data/y blob";
+    EXPECT_EQ(resources.Load<TextAsset>("data/y"), held);
+}
+
+TEST_F(ResourcesTest, ReportsBrokenFilesAndUnknownTypes) {
+    Write("data/bad.bin", "broken blob");
+    Resources resources(root_);
+    {
+        ExpectLog error(core::LogLevel::Error, "no loader is registered");
+        EXPECT_FALSE(resources.Load<Blob>("data/bad"));
+    }
+    resources.RegisterLoader<Blob>({"bin"}, &LoadBlob);
+    ExpectLog error(core::LogLevel::Error, "data/bad.bin: line 1: not a blob");
+    EXPECT_FALSE(resources.Load<Blob>("data/bad"));
+    EXPECT_EQ(resources.CachedCount(), 0);
+}
+
+TEST_F(ResourcesTest, AsyncLoadsCompleteOnlyInsidePumpOnTheMainThread) {
+    Write("sound/a.txt", "a");
+    Write("sound/b.txt", "b");
+    Resources resources(root_);
+    core::Ref<TextAsset> cached = resources.Load<TextAsset>("sound/b");
+
+    std::vector<std::string> done;
+    const std::thread::id main = std::this_thread::get_id();
+    auto record = [&](core::Ref<TextAsset> asset) {
+        EXPECT_EQ(std::this_thread::get_id(), main);
+        done.push_back(Text(asset));
+    };
+    resources.LoadAsync<TextAsset>("sound/a", record);
+    resources.LoadAsync<TextAsset>("sound/b", record);
+    resources.LoadAsync<TextAsset>("sound/missing", record);
+    resources.LoadAsync<TextAsset>("sound/a", [&](core::Ref<TextAsset> asset) {
+        record(asset);
+        resources.LoadAsync<TextAsset>("sound/b", record);
+    });
+    resources.WaitForReads();
+    EXPECT_TRUE(done.empty()) << "nothing completes outside the pump, not even a cached asset";
+    EXPECT_EQ(resources.PendingCount(), 4);
+
+    resources.PumpCompletions();
+    EXPECT_EQ(done, (std::vector<std::string>{"a", "b", "<null>", "a"}));
+    EXPECT_EQ(resources.PendingCount(), 1) << "a load asked for inside a callback waits for the next pump";
+    resources.PumpCompletions();
+    EXPECT_EQ(done.back(), "b");
+    EXPECT_EQ(resources.Load<TextAsset>("sound/a").Get(), resources.Load<TextAsset>("sound/a").Get());
+
+    resources.LoadAsync<TextAsset>("sound/a", record);
+    resources.Clear();
+    resources.WaitForReads();
+    resources.PumpCompletions();
+    EXPECT_EQ(done.size(), 5u) << "cleared requests never complete";
+}
+
+TEST_F(ResourcesTest, LoadAllReachesEveryDepthOfTheFolderOnly) {
+    Write("local/ru/strings/menu.txt", "menu");
+    Write("local/ru/strings/deep/battle.json", "battle");
+    Write("local/ru/names.txt", "names");
+    Write("local/rus/other.txt", "other");
+    Write("local/en/names.txt", "english");
+    Write("local/ru/picture.png", "not text");
+    Resources resources(root_);
+
+    std::vector<std::string> texts;
+    for (const core::Ref<TextAsset>& asset : resources.LoadAll<TextAsset>("local/ru"))
+        texts.push_back(Text(asset));
+    EXPECT_EQ(texts, (std::vector<std::string>{"names", "battle", "menu"})) << "sorted by path";
+    EXPECT_EQ(resources.LoadAll<TextAsset>("local/ru/").size(), 3u);
+    EXPECT_EQ(resources.LoadAll<TextAsset>("").size(), 5u);
+
+    ExpectLog warning(core::LogLevel::Warning, "'local/ru' differs only in case");
+    EXPECT_TRUE(resources.LoadAll<TextAsset>("local/RU").empty());
+}
+
+} // namespace
