@@ -1,0 +1,153 @@
+#include "engine/Engine.h"
+
+#include "core/Log.h"
+#include "core/Object.h"
+#include "engine/TimeClock.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/StopSignals.h"
+
+#include <exception>
+
+namespace engine {
+
+namespace {
+
+// How long a minimised window sleeps between looks at its events.
+constexpr double kIdleWaitSeconds = 0.1;
+
+} // namespace
+
+Engine::Engine(std::unique_ptr<Platform> platform, std::unique_ptr<Clock> clock)
+    : platform_(std::move(platform))
+    , clock_(clock ? std::move(clock) : std::make_unique<SystemClock>())
+    , time_(*clock_) {}
+
+Engine::~Engine() = default;
+
+core::Token Engine::On(FrameStage stage, StageHook hook, const void* owner) {
+    // Each hook is guarded on its own, so one failing subsystem does not starve the next.
+    return stages_[static_cast<size_t>(stage)].Connect(
+        [stage, hook = std::move(hook)](const Time& time) {
+            try {
+                hook(time);
+            } catch (const std::exception& e) {
+                core::Log::Message("a hook of frame stage {} failed", FrameStageName(stage));
+                core::Log::Exception(e);
+            }
+        },
+        owner);
+}
+
+void Engine::Off(FrameStage stage, core::Token token) {
+    stages_[static_cast<size_t>(stage)].Disconnect(token);
+}
+
+void Engine::OffOwner(const void* owner) {
+    for (auto& stage : stages_)
+        stage.DisconnectOwner(owner);
+}
+
+core::IVec2 Engine::ScreenPixels() const { return platform_->ScreenPixels(); }
+
+int Engine::Run() {
+    InstallStopSignals();
+    while (!closed_) {
+        if (paused_) platform_->WaitForEvents(kIdleWaitSeconds);
+        RunFrame();
+        if (!closed_ && !paused_) pacer_.Wait(*clock_);
+    }
+    return 0;
+}
+
+void Engine::RunFrame() {
+    if (closed_) return;
+    events_.clear();
+    platform_->PollEvents(events_);
+    if (StopSignalRaised()) {
+        ClearStopSignal();
+        closeRequested_ = true;
+    }
+    HandleWindowEvents();
+    if (closeRequested_) {
+        Close();
+        return;
+    }
+    if (paused_) {
+        // Nothing runs while minimised, but a focus loss still cancels the fingers.
+        input_.BeginFrame(events_, platform_->ScreenPixels());
+        return;
+    }
+
+    time_.BeginFrame();
+    input_.BeginFrame(events_, platform_->ScreenPixels());
+    if (!started_) {
+        started_ = true;
+        Guarded("start", onStart_);
+    }
+    for (auto stage = FrameStage::Input; stage != FrameStage::Render;
+         stage = static_cast<FrameStage>(static_cast<int>(stage) + 1)) {
+        if (stage == FrameStage::FixedSteps) {
+            for (int i = 0; i < time_.FixedSteps(); ++i)
+                RunStage(stage);
+        } else {
+            RunStage(stage);
+        }
+    }
+    core::ReleaseRemoved();
+    if (rendering_) {
+        RunStage(FrameStage::Render);
+        platform_->Present();
+    }
+}
+
+void Engine::HandleWindowEvents() {
+    for (const PlatformEvent& e : events_) {
+        switch (e.kind) {
+        case PlatformEventKind::CloseRequested:
+            closeRequested_ = true;
+            break;
+        case PlatformEventKind::FocusGained:
+        case PlatformEventKind::FocusLost: {
+            const bool focused = e.kind == PlatformEventKind::FocusGained;
+            if (focused == focused_) break;
+            focused_ = focused;
+            Guarded("focus", onFocus_, focused);
+            break;
+        }
+        case PlatformEventKind::Minimised:
+        case PlatformEventKind::Restored: {
+            const bool paused = e.kind == PlatformEventKind::Minimised;
+            if (paused == paused_) break;
+            paused_ = paused;
+            Guarded("pause", onPause_, paused);
+            break;
+        }
+        case PlatformEventKind::Resized:
+            Guarded("screen size", onScreenSize_, e.size);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void Engine::RunStage(FrameStage stage) { stages_[static_cast<size_t>(stage)].Raise(time_); }
+
+void Engine::Close() {
+    if (closed_) return;
+    closed_ = true;
+    Guarded("close", onClose_);
+    core::ReleaseRemoved();
+}
+
+template <class... A>
+void Engine::Guarded(const char* what, const core::Signal<A...>& signal, A... args) {
+    try {
+        signal.Raise(args...);
+    } catch (const std::exception& e) {
+        core::Log::Message("a {} handler failed", what);
+        core::Log::Exception(e);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+// The platform-level frame runner. It owns the platform, the clock, the render and
+// audio devices, and runs each frame in a fixed order of stages (see FrameStage),
+// releases removed objects, and presents. Focus, pause, screen size and closing are
+// signals. Closing the window, SIGTERM, SIGINT and Quit() all end in one close path:
+// OnClose() is raised once, then the loop ends.
+#include "core/Math.h"
+#include "core/Signal.h"
+#include "engine/EngineStage.h"
+#include "engine/Time.h"
+#include "engine/TimePacer.h"
+#include "engine/input/InputTracker.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Clock;
+class Platform;
+class RenderDevice;
+class AudioDevice;
+
+class Engine {
+public:
+    using StageHook = std::function<void(const Time&)>;
+
+    Engine(std::unique_ptr<Platform> platform, std::unique_ptr<Clock> clock);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Adds a hook to a stage; hooks of one stage run in the order added. An
+    // exception from a hook is logged and the frame goes on.
+    core::Token On(FrameStage stage, StageHook hook, const void* owner = nullptr);
+    void Off(FrameStage stage, core::Token token);
+    void OffOwner(const void* owner);
+
+    // Runs frames, paced, until the game closes. Installs the SIGTERM and SIGINT
+    // handlers. Returns the process exit code.
+    int Run();
+    // Runs one frame at once, with no pacing: the test driver steps with it.
+    void RunFrame();
+
+    // Asks the game to close at the start of the next frame.
+    void Quit() { closeRequested_ = true; }
+    bool Closed() const { return closed_; }
+
+    // Drawing can be turned off, so tests step frames fast and draw only those they look at.
+    void SetRendering(bool enabled) { rendering_ = enabled; }
+    bool Rendering() const { return rendering_; }
+
+    const Time& GetTime() const { return time_; }
+    const Input& GetInput() const { return input_.Current(); }
+    Platform& GetPlatform() const { return *platform_; }
+    Clock& GetClock() const { return *clock_; }
+    core::IVec2 ScreenPixels() const;
+    bool Focused() const { return focused_; }
+    bool Paused() const { return paused_; }
+    double FramesPerSecond() const { return 1.0 / pacer_.PeriodSeconds(); }
+
+    // The devices are made by the start-up code and handed over; either may be null.
+    void SetRenderDevice(std::shared_ptr<RenderDevice> device) { render_ = std::move(device); }
+    void SetAudioDevice(std::shared_ptr<AudioDevice> device) { audio_ = std::move(device); }
+    RenderDevice* GetRenderDevice() const { return render_.get(); }
+    AudioDevice* GetAudioDevice() const { return audio_.get(); }
+
+    // Raised once, before the first frame's stages: the place to start the first scene.
+    core::Signal<>& OnStart() { return onStart_; }
+    core::Signal<bool>& OnFocus() { return onFocus_; }
+    // True when minimised; the loop then idles, running no stages.
+    core::Signal<bool>& OnPause() { return onPause_; }
+    core::Signal<core::IVec2>& OnScreenSize() { return onScreenSize_; }
+    // The one close path: the final save hooks in here.
+    core::Signal<>& OnClose() { return onClose_; }
+
+private:
+    void HandleWindowEvents();
+    void RunStage(FrameStage stage);
+    void Close();
+    template <class... A>
+    void Guarded(const char* what, const core::Signal<A...>& signal, A... args);
+
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<Clock> clock_;
+    std::shared_ptr<RenderDevice> render_;
+    std::shared_ptr<AudioDevice> audio_;
+    Time time_;
+    FramePacer pacer_;
+    InputTracker input_;
+    std::vector<PlatformEvent> events_;
+    std::array<core::Signal<const Time&>, static_cast<size_t>(FrameStage::Count)> stages_;
+    core::Signal<> onStart_;
+    core::Signal<bool> onFocus_;
+    core::Signal<bool> onPause_;
+    core::Signal<core::IVec2> onScreenSize_;
+    core::Signal<> onClose_;
+    bool started_ = false;
+    bool closeRequested_ = false;
+    bool closed_ = false;
+    bool rendering_ = true;
+    bool focused_ = true;
+    bool paused_ = false;
+};
+
+} // namespace engine

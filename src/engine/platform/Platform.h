@@ -1,0 +1,42 @@
+#pragma once
+// The window, its drawing context and its events, as the frame runner sees them.
+// The SDL platform drives a real window; the headless one runs the same game with
+// no window at all, for tests and CI.
+#include "core/Math.h"
+#include "engine/platform/PlatformEvent.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Looks up a GL entry point by name; the render device loads its functions with it.
+using GlProcLoader = void* (*)(const char* name);
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Appends the events that arrived since the last call.
+    virtual void PollEvents(std::vector<PlatformEvent>& out) = 0;
+    // Sleeps until an event arrives or the time is up; the idle loop of a
+    // minimised window.
+    virtual void WaitForEvents(double maxSeconds) = 0;
+
+    // The drawable size in pixels (larger than the window size on high-DPI screens).
+    virtual core::IVec2 ScreenPixels() const = 0;
+    // Drawable pixels per window point.
+    virtual float PixelScale() const { return 1.0f; }
+    virtual bool Minimised() const = 0;
+
+    // Null when there is no GL context; the render device then uses its null back end.
+    virtual GlProcLoader GlLoader() const { return nullptr; }
+    // Shows the frame just drawn.
+    virtual void Present() = 0;
+
+    // Phones show their keyboard for text fields; desktops have one already.
+    virtual void SetOnScreenKeyboard(bool /*visible*/) {}
+    virtual std::string Name() const = 0;
+};
+
+} // namespace engine
