@@ -1,0 +1,66 @@
+#include "engine/render/DrawBatcher.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+DrawBatcher::~DrawBatcher() {
+    if (epoch_ == Graphics::Epoch() && vertexBuffer_) {
+        Graphics::Device().DestroyBuffer(vertexBuffer_);
+        Graphics::Device().DestroyBuffer(indexBuffer_);
+    }
+}
+
+bool DrawBatcher::Accepts(const Material* material, size_t vertexCount) const {
+    return material == material_ && !Empty() && vertices_.size() + vertexCount <= kMaxVertices;
+}
+
+void DrawBatcher::Begin(Material* material) {
+    material_ = material;
+    items_ = 0;
+    vertices_.clear();
+    indices_.clear();
+}
+
+void DrawBatcher::Add(const Mesh& mesh, int subMesh, const core::Mat4& world) {
+    const MeshData& data = mesh.Data();
+    const SubMesh range = data.GetSubMesh(subMesh);
+    const uint32_t base = static_cast<uint32_t>(vertices_.size());
+    const core::Mat3 normalMatrix = glm::transpose(glm::inverse(core::Mat3(world)));
+    mesh.FillVertices(scratch_);
+    for (Vertex v : scratch_) {
+        v.position = core::Vec3(world * core::Vec4(v.position, 1.0f));
+        v.normal = normalMatrix * v.normal;
+        vertices_.push_back(v);
+    }
+    const uint32_t end =
+        std::min<uint32_t>(range.indexStart + range.indexCount, static_cast<uint32_t>(data.indices.size()));
+    for (uint32_t i = range.indexStart; i < end; ++i)
+        indices_.push_back(base + data.indices[i]);
+    ++items_;
+}
+
+DrawBatcher::Geometry DrawBatcher::Finish() {
+    RenderDevice& device = Graphics::Device();
+    if (epoch_ != Graphics::Epoch()) {
+        vertexBuffer_ = indexBuffer_ = 0;
+        epoch_ = Graphics::Epoch();
+    }
+    auto vertexBytes = std::as_bytes(std::span<const Vertex>(vertices_));
+    auto indexBytes = std::as_bytes(std::span<const uint32_t>(indices_));
+    if (!vertexBuffer_) {
+        vertexBuffer_ = device.CreateBuffer(BufferKind::Vertex, vertexBytes, true);
+        indexBuffer_ = device.CreateBuffer(BufferKind::Index, indexBytes, true);
+    } else {
+        device.UpdateBuffer(vertexBuffer_, vertexBytes);
+        device.UpdateBuffer(indexBuffer_, indexBytes);
+    }
+    Geometry g{vertexBuffer_, indexBuffer_, static_cast<uint32_t>(indices_.size())};
+    material_ = nullptr;
+    vertices_.clear();
+    indices_.clear();
+    return g;
+}
+
+} // namespace engine

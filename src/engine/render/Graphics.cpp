@@ -1,0 +1,38 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/render/NullRenderDevice.h"
+
+#include "core/Statics.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    std::unique_ptr<RenderDevice> device;
+    uint32_t epoch = 1;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+const core::ResetHook resetDevice([] { Graphics::SetDevice(nullptr); });
+
+} // namespace
+
+RenderDevice& Graphics::Device() {
+    State& s = Current();
+    if (!s.device) s.device = std::make_unique<NullRenderDevice>();
+    return *s.device;
+}
+
+uint32_t Graphics::Epoch() { return Current().epoch; }
+
+void Graphics::SetDevice(std::unique_ptr<RenderDevice> device) {
+    State& s = Current();
+    s.device = std::move(device);
+    ++s.epoch;
+}
+
+} // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// A mesh asset: a CPU copy of its MeshData (always readable), local bounds, and
+// GPU buffers made lazily on first draw after a change. Setters copy their input.
+// Dynamic meshes (sprites, text, trails) change often; the renderer merges small
+// ones that share a material into one draw.
+#include "engine/render/Bounds.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/RenderDevice.h"
+
+#include "core/Ref.h"
+
+#include <span>
+#include <string>
+
+namespace engine {
+
+class Mesh : public core::Object {
+public:
+    explicit Mesh(MeshData data = {}, std::string name = {});
+    ~Mesh() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    const MeshData& Data() const { return data_; }
+    void SetData(MeshData data);
+    // Edits in place; the mesh re-uploads and recomputes its bounds on next use.
+    MeshData& Edit();
+    void Clear();
+
+    void SetPositions(std::span<const core::Vec3> positions);
+    void SetNormals(std::span<const core::Vec3> normals);
+    void SetColors(std::span<const Color32> colors);
+    void SetColors(std::span<const Color> colors);
+    void SetUv0(std::span<const core::Vec2> uv);
+    void SetIndices(std::span<const uint32_t> indices);
+    void SetSubMeshes(std::span<const SubMesh> subMeshes);
+    void RecalculateNormals();
+
+    size_t VertexCount() const { return data_.positions.size(); }
+    int SubMeshCount() const { return data_.SubMeshCount(); }
+    SubMesh GetSubMesh(int i) const { return data_.GetSubMesh(i); }
+
+    // Recomputed from the positions after a change, unless set by hand.
+    const Bounds& LocalBounds() const;
+    void SetLocalBounds(const Bounds& bounds);
+
+    void SetDynamic(bool dynamic) { dynamic_ = dynamic; }
+    bool IsDynamic() const { return dynamic_; }
+
+    // Increases on every change; caches of derived data compare it.
+    uint64_t Version() const { return version_; }
+
+    // A new mesh with a copy of the data, name and flags.
+    core::Ref<Mesh> Clone() const;
+
+    // Interleaves the arrays into the device's vertex layout.
+    void FillVertices(std::vector<Vertex>& out) const;
+
+    struct Buffers {
+        BufferId vertices = 0;
+        BufferId indices = 0;
+    };
+    // Uploads when the data changed since the last upload (or the device changed).
+    Buffers GpuBuffers();
+
+protected:
+    void OnRelease() override { FreeGpu(); }
+
+private:
+    void Changed();
+    void FreeGpu();
+
+    std::string name_;
+    MeshData data_;
+    mutable Bounds bounds_;
+    mutable bool boundsDirty_ = true;
+    bool boundsManual_ = false;
+    bool dynamic_ = false;
+    uint64_t version_ = 1;
+    uint64_t uploadedVersion_ = 0;
+    uint32_t epoch_ = 0;
+    Buffers gpu_;
+};
+
+} // namespace engine

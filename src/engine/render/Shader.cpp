@@ -1,0 +1,120 @@
+#include "engine/render/Shader.h"
+
+#include "engine/render/Graphics.h"
+
+#include "core/Log.h"
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+const char* GlslType(PropertyType type) {
+    switch (type) {
+    case PropertyType::Float:
+        return "float";
+    case PropertyType::Int:
+        return "int";
+    case PropertyType::Vector:
+    case PropertyType::Color:
+        return "vec4";
+    case PropertyType::Texture:
+        return "sampler2D";
+    case PropertyType::Matrix:
+        return "mat4";
+    }
+    return "float";
+}
+
+constexpr const char* kVertexInputs = "layout(location = 0) in vec3 tk_Position;\n"
+                                      "layout(location = 1) in vec3 tk_Normal;\n"
+                                      "layout(location = 2) in vec4 tk_Color;\n"
+                                      "layout(location = 3) in vec2 tk_Uv0;\n";
+
+constexpr const char* kBuiltins = "uniform mat4 tk_ObjectToWorld;\n"
+                                  "uniform mat3 tk_NormalToWorld;\n"
+                                  "uniform mat4 tk_MatrixV;\n"
+                                  "uniform mat4 tk_MatrixP;\n"
+                                  "uniform mat4 tk_MatrixVP;\n"
+                                  "uniform vec3 tk_CameraPosition;\n";
+
+} // namespace
+
+Shader::Shader(std::string name, ShaderSource source)
+    : name_(std::move(name))
+    , source_(std::move(source)) {}
+
+Shader::~Shader() { FreePrograms(); }
+
+core::Ref<Shader> Shader::FromText(std::string name, std::string_view text, const IncludeResolver& include,
+                                   std::string& error) {
+    auto source = ParseShaderSource(text, name, include, error);
+    if (!source) return nullptr;
+    return core::Make<Shader>(std::move(name), std::move(*source));
+}
+
+const ShaderPropertyDecl* Shader::FindProperty(int id) const {
+    for (const auto& p : source_.properties)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+int Shader::KeywordIndex(std::string_view keyword) const {
+    for (size_t i = 0; i < source_.keywords.size(); ++i)
+        if (source_.keywords[i] == keyword) return static_cast<int>(i);
+    return -1;
+}
+
+std::string Shader::StageText(bool vertex, uint64_t keywordMask) const {
+    std::string text = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    text += vertex ? "#define TK_VERTEX 1\n" : "#define TK_FRAGMENT 1\n";
+    for (size_t i = 0; i < source_.keywords.size() && i < 64; ++i)
+        if (keywordMask & (uint64_t(1) << i)) text += fmt::format("#define {} 1\n", source_.keywords[i]);
+    if (vertex) text += kVertexInputs;
+    text += kBuiltins;
+    for (const auto& p : source_.properties) {
+        text += fmt::format("uniform {} {};\n", GlslType(p.type), p.name);
+        if (p.type == PropertyType::Texture) text += fmt::format("uniform vec4 {}_ST;\n", p.name);
+    }
+    if (!vertex) text += "out vec4 tk_FragColor;\n";
+    text += "#line 1\n";
+    text += vertex ? source_.vertex : source_.fragment;
+    return text;
+}
+
+const Shader::Variant* Shader::GetVariant(uint64_t keywordMask) {
+    if (epoch_ != Graphics::Epoch()) {
+        variants_.clear();
+        epoch_ = Graphics::Epoch();
+    }
+    auto it = variants_.find(keywordMask);
+    if (it != variants_.end()) return it->second ? &*it->second : nullptr;
+
+    ProgramInfo info =
+        Graphics::Device().CreateProgram(StageText(true, keywordMask), StageText(false, keywordMask));
+    auto& slot = variants_[keywordMask];
+    if (!info.id) {
+        core::Log::Error("shader {}: {}", name_, info.error);
+        return nullptr;
+    }
+    Variant variant;
+    variant.program = info.id;
+    for (const auto& u : info.uniforms) {
+        std::string_view name = u.name;
+        if (auto bracket = name.find('['); bracket != std::string_view::npos) name = name.substr(0, bracket);
+        Binding b{PropertyId(name), u.type, u.location, -1};
+        if (u.type == UniformType::Sampler) b.unit = variant.samplers++;
+        variant.uniforms.push_back(b);
+    }
+    slot = std::move(variant);
+    return &*slot;
+}
+
+void Shader::FreePrograms() {
+    if (epoch_ == Graphics::Epoch())
+        for (auto& [mask, variant] : variants_)
+            if (variant) Graphics::Device().DestroyProgram(variant->program);
+    variants_.clear();
+}
+
+} // namespace engine
