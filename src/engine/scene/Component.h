@@ -1,0 +1,100 @@
+#pragma once
+// The base of every behaviour attached to a scene object. Hooks run in a fixed life
+// cycle: Awake when the object is first active in a scene, OnEnable/OnDisable as it
+// is shown and hidden, Start once before its first update, then the per-frame hooks,
+// and OnDestroy when it goes. The object owns its components; the link back is
+// cleared when the object lets go.
+#include "core/Ref.h"
+#include "engine/scene/ReferenceMap.h"
+#include "engine/scene/SceneClock.h"
+
+#include <string_view>
+
+namespace engine {
+
+class SceneObject;
+class StateAnimator;
+
+class Component : public core::Object {
+public:
+    Component() = default;
+
+    // The object this component is attached to; throws NullReference once detached.
+    SceneObject& Owner() const;
+    SceneObject* OwnerOrNull() const { return owner_; }
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const { return enableCalled_; }
+    // False once the component (or its object) has been destroyed.
+    bool IsAlive() const { return !destroyed_ && !IsRemoved(); }
+    bool HasStarted() const { return started_; }
+
+    // A detached copy with the same field values; ComponentOf provides it.
+    virtual core::Ref<Component> Clone() const = 0;
+    // Points references to objects of a copied tree at their copies.
+    virtual void RemapReferences(const ReferenceMap& map) { (void)map; }
+
+protected:
+    // Copies the enabled flag only: the copy starts its own life cycle.
+    Component(const Component& other)
+        : core::Object()
+        , enabled_(other.enabled_) {}
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    // Engine systems (animators, clip players) step here, after every Update.
+    virtual void Animate() {}
+    virtual void LateUpdate() {}
+    // Effects (particles, trails) step last, once everything has moved.
+    virtual void Simulate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Events sent to every component of an object.
+    virtual void OnParticleSystemStopped() {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+    virtual void OnStateEntered(StateAnimator& animator, std::string_view state) {
+        (void)animator;
+        (void)state;
+    }
+
+    const SceneClock& Time() const;
+
+    void OnRemove() override;
+    void OnRelease() override;
+
+private:
+    friend class SceneObject;
+    friend class SceneManager;
+    friend class HookCalls;
+    friend class TreeCopy;
+
+    // Brings the hooks in line with the component's and its object's state.
+    void Refresh();
+
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyed_ = false;
+};
+
+// Gives a component type its Clone through its copy constructor. Fields that are
+// references into the object's own tree are remapped by RemapReferences.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    using Base::Base;
+    core::Ref<Component> Clone() const override {
+        return core::Make<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+} // namespace engine
