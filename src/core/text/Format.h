@@ -1,0 +1,78 @@
+#pragma once
+// Text templates with numbered holes: "{0}", "{1,-5}" (aligned in a field of 5,
+// left), "{0:N0}" (a number specifier, see NumberFormat.h), "{0,8:0.00}", and "{{"
+// / "}}" for literal braces. Field widths count UTF-16 units. A malformed template, or a hole whose number
+// has no argument, throws std::invalid_argument naming the template and the place.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// One argument: text, an integer, a float, a double or a bool. Text is viewed, not
+// copied, so the argument must outlive the call (temporaries in the call are fine).
+class FormatArg {
+public:
+    FormatArg(std::string_view text)
+        : kind_(Kind::Text)
+        , text_(text) {}
+    FormatArg(const std::string& text)
+        : FormatArg(std::string_view(text)) {}
+    FormatArg(const char* text)
+        : FormatArg(std::string_view(text ? text : "")) {}
+    FormatArg(bool value)
+        : kind_(Kind::Bool)
+        , int_(value) {}
+    FormatArg(int value)
+        : kind_(Kind::Int)
+        , int_(value) {}
+    FormatArg(long value)
+        : kind_(Kind::Int)
+        , int_(value) {}
+    FormatArg(long long value)
+        : kind_(Kind::Int)
+        , int_(value) {}
+    FormatArg(unsigned value)
+        : kind_(Kind::UInt)
+        , uint_(value) {}
+    FormatArg(unsigned long value)
+        : kind_(Kind::UInt)
+        , uint_(value) {}
+    FormatArg(unsigned long long value)
+        : kind_(Kind::UInt)
+        , uint_(value) {}
+    FormatArg(float value)
+        : kind_(Kind::Float)
+        , double_(value) {}
+    FormatArg(double value)
+        : kind_(Kind::Double)
+        , double_(value) {}
+    // A char would silently read as a number; pass text instead.
+    FormatArg(char) = delete;
+
+    // The argument as text under a specifier; specifiers are ignored for text and bools.
+    std::string Text(std::string_view spec) const;
+
+private:
+    enum class Kind { Text, Bool, Int, UInt, Float, Double };
+    Kind kind_;
+    std::string_view text_;
+    int64_t int_ = 0;
+    uint64_t uint_ = 0;
+    double double_ = 0.0;
+};
+
+std::string FormatWith(std::string_view pattern, std::span<const FormatArg> args);
+
+template <class... A>
+std::string Format(std::string_view pattern, const A&... args) {
+    if constexpr (sizeof...(A) == 0) {
+        return FormatWith(pattern, {});
+    } else {
+        const FormatArg list[] = {FormatArg(args)...};
+        return FormatWith(pattern, list);
+    }
+}
+
+} // namespace core
