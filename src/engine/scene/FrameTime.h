@@ -12,6 +12,9 @@ struct FrameTime {
     double sinceStartSeconds = 0.0;
     // Frames since start, counting this one.
     uint64_t frame = 0;
+    // Fixed steps the runner wants this frame; negative lets the scene count them
+    // from the deltas.
+    int fixedSteps = -1;
 };
 
 } // namespace engine

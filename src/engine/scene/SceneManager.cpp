@@ -133,6 +133,7 @@ void SceneManager::BeginFrame(const FrameTime& time) {
     clock_.deltaSeconds = time.deltaSeconds;
     clock_.sinceStartSeconds = time.sinceStartSeconds;
     clock_.frame = time.frame;
+    fixedStepsWanted_ = time.fixedSteps;
     clock_.sinceSceneLoadSeconds = time.sinceStartSeconds - lastLoadSeconds_;
     std::vector<PendingLoad> ready;
     std::erase_if(loads_, [&](PendingLoad& load) {
@@ -162,6 +163,13 @@ void SceneManager::RunStarts() {
 void SceneManager::RunFixedSteps() {
     const float frameDelta = clock_.deltaSeconds;
     const float step = clock_.fixedStepSeconds;
+    if (fixedStepsWanted_ >= 0) {
+        clock_.deltaSeconds = step;
+        for (int i = 0; i < fixedStepsWanted_; ++i)
+            RunHook(FrameHook::FixedUpdate);
+        clock_.deltaSeconds = frameDelta;
+        return;
+    }
     fixedAccumulatorSeconds_ += frameDelta;
     int steps = 0;
     while (step > 0.0f && fixedAccumulatorSeconds_ >= step) {

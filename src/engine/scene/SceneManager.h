@@ -112,6 +112,7 @@ private:
     DestroyQueue destroys_;
     SceneClock clock_;
     double fixedAccumulatorSeconds_ = 0.0;
+    int fixedStepsWanted_ = -1;
     double lastLoadSeconds_ = 0.0;
 };
 

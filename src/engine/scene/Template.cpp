@@ -16,13 +16,12 @@ core::Ref<SceneObject> Place(core::Ref<SceneObject> copy, SceneObject* parent) {
 
 } // namespace
 
-Template::Template(core::Ref<SceneObject> root, std::string path)
-    : root_(std::move(root))
-    , path_(std::move(path)) {}
+Template::Template(core::Ref<SceneObject> root)
+    : root_(std::move(root)) {}
 
-core::Ref<Template> Template::FromObject(core::Ref<SceneObject> root, std::string path) {
+core::Ref<Template> Template::FromObject(core::Ref<SceneObject> root) {
     if (root->GetScene() || root->Parent()) root = TreeCopy::Copy(*root);
-    return core::Make<Template>(std::move(root), std::move(path));
+    return core::Make<Template>(std::move(root));
 }
 
 core::Ref<SceneObject> Instantiate(const Template& source, SceneObject* parent) {

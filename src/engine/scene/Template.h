@@ -4,27 +4,24 @@
 // tree point into the copy, references to anything else stay shared.
 #include "core/Math.h"
 #include "core/Ref.h"
+#include "engine/assets/Asset.h"
 #include "engine/scene/SceneObject.h"
 
 #include <string>
 
 namespace engine {
 
-class Template : public core::Object {
+class Template : public Asset {
 public:
     // Takes a detached tree; an object in a scene is copied instead.
-    static core::Ref<Template> FromObject(core::Ref<SceneObject> root, std::string path = {});
+    static core::Ref<Template> FromObject(core::Ref<SceneObject> root);
 
-    // The resource path it was loaded from, if any.
-    const std::string& Path() const { return path_; }
-    const std::string& Name() const { return root_->Name(); }
     SceneObject& Root() const { return *root_; }
 
-    explicit Template(core::Ref<SceneObject> root, std::string path);
+    explicit Template(core::Ref<SceneObject> root);
 
 private:
     core::Ref<SceneObject> root_;
-    std::string path_;
 };
 
 // Copies into the active scene, or under parent keeping the copy's local values.

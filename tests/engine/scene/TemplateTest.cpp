@@ -54,7 +54,7 @@ TEST(Template, CopyRemapsInnerReferencesAndSharesOuterOnes) {
     turret.outside = outside;
     turret.heat = 0.5f;
     second.SetEnabled(false);
-    auto tpl = engine::Template::FromObject(root, "units/tank");
+    auto tpl = engine::Template::FromObject(root);
 
     auto copy = engine::Instantiate(*tpl);
     Turret* copied = copy->GetComponent<Turret>();

@@ -1,0 +1,113 @@
+#include "engine/scene/TemplateLoader.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldReader.h"
+
+#include "core/json/JsonReader.h"
+#include "support/LogGuard.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::SceneObject;
+
+class Gun : public engine::ComponentOf<Gun> {
+public:
+    float rate = 1.0f;
+    int ammo = 0;
+    std::string sound;
+    core::Color tint = core::Color::White();
+    core::Vec3 offset{0.0f};
+    std::vector<float> spread;
+    core::Weak<SceneObject> muzzle;
+    core::Weak<Gun> twin;
+
+    void RemapReferences(const engine::ReferenceMap& map) override {
+        map(muzzle);
+        map(twin);
+    }
+};
+
+void RegisterGun() {
+    engine::ComponentRegistry::Register<Gun>("Gun", [](Gun& g, engine::FieldReader& f) {
+        f.Read("rate", g.rate);
+        f.Read("ammo", g.ammo);
+        f.Read("sound", g.sound);
+        f.Read("tint", g.tint);
+        f.Read("offset", g.offset);
+        f.Read("spread", g.spread);
+        f.Read("muzzle", g.muzzle);
+        f.Read("twin", g.twin);
+    });
+}
+
+const char* kTurret = R"({
+  "name": "Turret", "layer": 13, "pos": [1, 2, 3], "rot": [0, 90, 0], "scale": 2,
+  "components": [
+    { "type": "Gun", "rate": 4.5, "ammo": 30, "sound": "sound/shot", "tint": "#FF8000",
+      "offset": [0, 0, 1], "spread": [0.1, 0.2], "muzzle": "#Barrel/Tip", "twin": "#Barrel:Gun" }
+  ],
+  "children": [
+    { "name": "Barrel", "active": false, "components": [ { "type": "Gun", "enabled": false } ],
+      "children": [ { "name": "Tip", "pos": [0, 0, 2] } ] }
+  ]
+})";
+
+TEST(TemplateLoader, ReadsObjectsComponentsAndInnerReferences) {
+    RegisterGun();
+    auto tpl = engine::TemplateLoader().LoadText(kTurret, "units/turret");
+    ASSERT_TRUE(tpl);
+    EXPECT_EQ(tpl->Path(), "units/turret");
+    SceneObject& root = tpl->Root();
+    EXPECT_EQ(root.Name(), "Turret");
+    EXPECT_EQ(root.Layer(), 13);
+    EXPECT_EQ(root.LocalPosition(), core::Vec3(1, 2, 3));
+    EXPECT_NEAR(root.Forward().x, 1.0f, 1e-5f);
+    EXPECT_EQ(root.LocalScale(), core::Vec3(2.0f));
+    Gun* gun = root.GetComponent<Gun>();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->rate, 4.5f);
+    EXPECT_EQ(gun->ammo, 30);
+    EXPECT_EQ(gun->sound, "sound/shot");
+    EXPECT_EQ(gun->tint, (core::Color{1.0f, 128.0f / 255.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(gun->spread, (std::vector<float>{0.1f, 0.2f}));
+    SceneObject* barrel = root.FindChild("Barrel");
+    ASSERT_NE(barrel, nullptr);
+    EXPECT_FALSE(barrel->ActiveSelf());
+    EXPECT_FALSE(barrel->GetComponent<Gun>()->Enabled());
+    EXPECT_EQ(gun->muzzle.Get(), root.Find("Barrel/Tip"));
+    EXPECT_EQ(gun->twin.Get(), barrel->GetComponent<Gun>());
+
+    // A copy's references point into the copy.
+    auto copy = engine::Instantiate(*tpl);
+    EXPECT_EQ(copy->GetComponent<Gun>()->muzzle.Get(), copy->Find("Barrel/Tip"));
+}
+
+TEST(TemplateLoader, ErrorsNameTheFileAndTheJsonPath) {
+    RegisterGun();
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"name": "A", "speed": 3})", "units/bad: $.speed: unknown field"},
+        {R"({"components": [{"type": "Gun", "rate": "fast"}]})",
+         "units/bad: $.components[0].rate: expected number, found text"},
+        {R"({"components": [{"type": "Laser"}]})",
+         "units/bad: $.components[0].type: unknown component type 'Laser'"},
+        {R"({"children": [{}, {"components": [{"type": "Gun", "muzzle": "#Nope"}]}]})",
+         "units/bad: $.children[1].components[0].muzzle: no object 'Nope' in this template"},
+        {R"({"children": [{"pos": [1, 2]}]})", "units/bad: $.children[0].pos: expected 3 numbers"},
+        {R"({"layer": 40})", "units/bad: $.layer: 40 is outside 0 to 31"},
+        {R"({"components": [{"type": "Gun", "muzzle": "Tip"}]})", "a reference is written"},
+        {R"({"name": "A",})", "units/bad: line 1, column"},
+        {R"([1, 2])", "units/bad: $: expected an object, found array"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.json);
+        testing_support::ExpectLog error(core::LogLevel::Error, k.error);
+        EXPECT_FALSE(engine::TemplateLoader().LoadText(k.json, "units/bad"));
+    }
+}
+
+} // namespace
