@@ -1,9 +1,8 @@
 #pragma once
-// The platform-level frame runner. It owns the platform, the clock, the render and
-// audio devices, and runs each frame in a fixed order of stages (see FrameStage),
-// releases removed objects, and presents. Focus, pause, screen size and closing are
-// signals. Closing the window, SIGTERM, SIGINT and Quit() all end in one close path:
-// OnClose() is raised once, then the loop ends.
+// The platform-level frame runner. It owns the platform and the clock, and runs each frame in a fixed order
+// of stages (see FrameStage), releases removed objects, and presents. Focus, pause, screen size and closing
+// are signals. Closing the window, SIGTERM, SIGINT and Quit() all end in one close path: OnClose() is raised
+// once, then the loop ends.
 #include "core/Math.h"
 #include "core/Signal.h"
 #include "engine/EngineStage.h"
@@ -20,8 +19,6 @@ namespace engine {
 
 class Clock;
 class Platform;
-class RenderDevice;
-class AudioDevice;
 
 class Engine {
 public:
@@ -61,12 +58,6 @@ public:
     bool Paused() const { return paused_; }
     double FramesPerSecond() const { return 1.0 / pacer_.PeriodSeconds(); }
 
-    // The devices are made by the start-up code and handed over; either may be null.
-    void SetRenderDevice(std::shared_ptr<RenderDevice> device) { render_ = std::move(device); }
-    void SetAudioDevice(std::shared_ptr<AudioDevice> device) { audio_ = std::move(device); }
-    RenderDevice* GetRenderDevice() const { return render_.get(); }
-    AudioDevice* GetAudioDevice() const { return audio_.get(); }
-
     // Raised once, before the first frame's stages: the place to start the first scene.
     core::Signal<>& OnStart() { return onStart_; }
     core::Signal<bool>& OnFocus() { return onFocus_; }
@@ -85,8 +76,6 @@ private:
 
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Clock> clock_;
-    std::shared_ptr<RenderDevice> render_;
-    std::shared_ptr<AudioDevice> audio_;
     Time time_;
     FramePacer pacer_;
     InputTracker input_;

@@ -1,0 +1,18 @@
+#pragma once
+// Where the game keeps the player's files: saves, preferences, logs. The command
+// line may name a folder; otherwise it is "tarvok" in the user's data home.
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// The default folder: $XDG_DATA_HOME/tarvok, else $HOME/.local/share/tarvok, else
+// ./tarvok-data. The environment is passed in, so tests choose it.
+std::filesystem::path DefaultDataFolder(const char* xdgDataHome, const char* home);
+std::filesystem::path DefaultDataFolder();
+
+// Creates the folder when missing and checks it can be written; throws
+// std::runtime_error with one line saying why not.
+std::filesystem::path PrepareDataFolder(const std::filesystem::path& folder);
+
+} // namespace engine

@@ -1,0 +1,278 @@
+#include "engine/platform/SdlPlatform.h"
+
+#include "core/Log.h"
+#include "engine/platform/WindowFit.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+// A private copy of the PNG reader, so it cannot clash with another in the engine.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace engine {
+
+namespace {
+
+constexpr int kMultisamples = 4;
+
+Key TranslateKey(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return Key::Back;
+    case SDLK_BACKQUOTE:
+    case SDLK_F1:
+        return Key::Console;
+    case SDLK_TAB:
+        return Key::Tab;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_HOME:
+        return Key::Home;
+    case SDLK_END:
+        return Key::End;
+    case SDLK_DELETE:
+        return Key::Delete;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    default:
+        return Key::None;
+    }
+}
+
+void SetContextAttributes(int samples) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+void SetIcon(SDL_Window* window, const std::string& path) {
+    if (path.empty() || !std::filesystem::exists(path)) return;
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (!pixels) {
+        core::Log::Warning("window icon {}: {}", path, stbi_failure_reason());
+        return;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface) {
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+    }
+    stbi_image_free(pixels);
+}
+
+// A finger's source key: SDL's finger ids are only unique within one touch device.
+int64_t FingerSource(SDL_TouchID device, SDL_FingerID finger) {
+    return static_cast<int64_t>(static_cast<uint64_t>(device) * 1000003u + static_cast<uint64_t>(finger)) &
+           INT64_MAX;
+}
+
+} // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options) {
+    // The engine turns SIGTERM and SIGINT into its own close path.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Touches and the mouse are both pointers already; no synthesised copies.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw PlatformError(fmt::format("no video: {}", SDL_GetError()));
+    }
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform);
+
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    const core::IVec2 size = options.size ? *options.size : FitPortraitWindow({usable.w, usable.h});
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+
+    // Multisampling first; software and older drivers may refuse it.
+    for (int samples : {kMultisamples, 0}) {
+        SetContextAttributes(samples);
+        platform->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                             SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+        if (!platform->window_) continue;
+        platform->context_ = SDL_GL_CreateContext(platform->window_);
+        if (platform->context_) {
+            platform->samples_ = samples;
+            break;
+        }
+        SDL_DestroyWindow(platform->window_);
+        platform->window_ = nullptr;
+    }
+    if (!platform->context_) throw PlatformError(fmt::format("no OpenGL ES 3.0 context: {}", SDL_GetError()));
+
+    SDL_GL_MakeCurrent(platform->window_, platform->context_);
+    // The engine paces frames itself, so the display's rate does not set the game's.
+    SDL_GL_SetSwapInterval(0);
+    SetIcon(platform->window_, options.iconPath);
+    platform->UpdateSizes();
+    core::Log::Message("window {}x{} points, {}x{} pixels, {} samples, video driver {}", size.x, size.y,
+                       platform->drawable_.x, platform->drawable_.y, platform->samples_,
+                       SDL_GetCurrentVideoDriver());
+    return platform;
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlPlatform::UpdateSizes() {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &pw, &ph);
+    drawable_ = {std::max(1, pw), std::max(1, ph)};
+    pixelScale_ = w > 0 ? float(drawable_.x) / float(w) : 1.0f;
+}
+
+core::IVec2 SdlPlatform::WindowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
+void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        Translate(&event, out);
+}
+
+void SdlPlatform::WaitForEvents(double maxSeconds) {
+    SDL_WaitEventTimeout(nullptr, std::max(1, int(std::lround(maxSeconds * 1000.0))));
+}
+
+GlProcLoader SdlPlatform::GlLoader() const { return &SDL_GL_GetProcAddress; }
+
+void SdlPlatform::Present() { SDL_GL_SwapWindow(window_); }
+
+std::string SdlPlatform::Name() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return std::string("sdl/") + (driver ? driver : "?");
+}
+
+void SdlPlatform::Translate(const void* sdlEvent, std::vector<PlatformEvent>& out) {
+    const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+    // Mouse positions come in window points; pointers are drawable pixels from the bottom.
+    auto mouse = [&](int x, int y) {
+        return core::Vec2{float(x) * pixelScale_, float(drawable_.y) - float(y) * pixelScale_};
+    };
+    auto finger = [&](float x, float y) {
+        return core::Vec2{x * float(drawable_.x), (1.0f - y) * float(drawable_.y)};
+    };
+    switch (e.type) {
+    case SDL_QUIT:
+        out.push_back(PlatformEvent::Of(PlatformEventKind::CloseRequested));
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            out.push_back(PlatformEvent::Of(PlatformEventKind::CloseRequested));
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            out.push_back(PlatformEvent::Of(PlatformEventKind::FocusGained));
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            out.push_back(PlatformEvent::Of(PlatformEventKind::FocusLost));
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            if (!minimised_) out.push_back(PlatformEvent::Of(PlatformEventKind::Minimised));
+            minimised_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (minimised_) out.push_back(PlatformEvent::Of(PlatformEventKind::Restored));
+            minimised_ = false;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            const core::IVec2 before = drawable_;
+            UpdateSizes();
+            if (drawable_ != before) {
+                PlatformEvent r = PlatformEvent::Of(PlatformEventKind::Resized);
+                r.size = drawable_;
+                out.push_back(r);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        out.push_back(PlatformEvent::Pointer(e.type == SDL_MOUSEBUTTONDOWN ? PlatformEventKind::PointerDown
+                                                                           : PlatformEventKind::PointerUp,
+                                             PlatformEvent::kMouseSource, mouse(e.button.x, e.button.y)));
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        out.push_back(PlatformEvent::Pointer((e.motion.state & SDL_BUTTON_LMASK)
+                                                 ? PlatformEventKind::PointerMove
+                                                 : PlatformEventKind::PointerHover,
+                                             PlatformEvent::kMouseSource, mouse(e.motion.x, e.motion.y)));
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        const PlatformEventKind kind = e.type == SDL_FINGERDOWN ? PlatformEventKind::PointerDown
+                                       : e.type == SDL_FINGERUP ? PlatformEventKind::PointerUp
+                                                                : PlatformEventKind::PointerMove;
+        out.push_back(PlatformEvent::Pointer(kind, FingerSource(e.tfinger.touchId, e.tfinger.fingerId),
+                                             finger(e.tfinger.x, e.tfinger.y)));
+        break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const Key key = TranslateKey(e.key.keysym.sym);
+        if (key == Key::None) break;
+        PlatformEvent k = PlatformEvent::KeyEvent(key, e.type == SDL_KEYDOWN);
+        k.repeat = e.key.repeat != 0;
+        out.push_back(k);
+        break;
+    }
+    case SDL_TEXTINPUT: {
+        PlatformEvent t = PlatformEvent::Of(PlatformEventKind::Text);
+        t.text = e.text.text;
+        out.push_back(t);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace engine

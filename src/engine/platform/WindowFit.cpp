@@ -1,0 +1,49 @@
+#include "engine/platform/WindowFit.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Used when the desktop cannot tell its size (headless video drivers).
+constexpr core::IVec2 kFallbackDesktop{1920, 1080};
+
+std::optional<int> ParseSide(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    if (value < kMinWindowPoints || value > kMaxWindowPoints) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+core::IVec2 FitPortraitWindow(core::IVec2 usableDesktop) {
+    if (usableDesktop.x < kMinWindowPoints || usableDesktop.y < kMinWindowPoints)
+        usableDesktop = kFallbackDesktop;
+    const float aspect = float(kCanvasPoints.x) / float(kCanvasPoints.y);
+    float height = float(usableDesktop.y) * kWindowShareOfDesktop;
+    float width = height * aspect;
+    const float maxWidth = float(usableDesktop.x) * kWindowShareOfDesktop;
+    if (width > maxWidth) {
+        width = maxWidth;
+        height = width / aspect;
+    }
+    return {std::max(kMinWindowPoints, int(std::lround(width))),
+            std::max(kMinWindowPoints, int(std::lround(height)))};
+}
+
+std::optional<core::IVec2> ParseWindowSize(std::string_view text) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return std::nullopt;
+    auto w = ParseSide(text.substr(0, x));
+    auto h = ParseSide(text.substr(x + 1));
+    if (!w || !h) return std::nullopt;
+    return core::IVec2{*w, *h};
+}
+
+} // namespace engine

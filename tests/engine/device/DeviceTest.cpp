@@ -1,0 +1,120 @@
+#include "engine/device/AddressOpener.h"
+#include "engine/device/DataFolder.h"
+#include "engine/device/Locale.h"
+#include "engine/device/Preferences.h"
+#include "support/LogGuard.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path FreshFolder(const char* name) {
+    fs::path folder = fs::temp_directory_path() / fmt::format("tarvok-{}-{}", name, getpid());
+    fs::remove_all(folder);
+    return folder;
+}
+
+TEST(LocaleTest, CodesAndLanguageNames) {
+    struct Case {
+        const char* environment;
+        const char* code;
+        const char* language;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", "de_de", "German"},
+        {"de_AT.UTF-8@euro", "de_at", "German"},
+        {"ru_RU.UTF-8", "ru_ru", "Russian"},
+        {"fr_CA", "fr_ca", "French"},
+        {"en_GB.utf8", "en_gb", "English"},
+        {"pt-BR", "pt_br", "Portuguese"},
+        {"de", "de_de", "German"},
+        {"C", "en_en", "English"},
+        {"POSIX", "en_en", "English"},
+        {"C.UTF-8", "en_en", "English"},
+        {"", "en_en", "English"},
+        {"1234_56", "en_en", "English"},
+        {"xx_YY", "xx_yy", "Unknown"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.environment);
+        EXPECT_EQ(engine::LocaleCode(c.environment), c.code);
+        EXPECT_EQ(engine::LanguageName(engine::LocaleCode(c.environment)), c.language);
+    }
+}
+
+TEST(PreferencesTest, TypedValuesSurviveASaveAndBadTextFallsBack) {
+    const fs::path folder = FreshFolder("prefs");
+    const fs::path file = folder / "preferences.txt";
+    {
+        engine::Preferences prefs(file);
+        EXPECT_EQ(prefs.GetInt("missing", 7), 7);
+        prefs.SetInt("gold", -42);
+        prefs.SetFloat("volume", 0.1f);
+        prefs.SetBool("tutorial", true);
+        prefs.SetString("name", "a=b\\c\nd");
+        prefs.SetString("text", "12x");
+        EXPECT_TRUE(prefs.Unsaved());
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_FALSE(prefs.Unsaved());
+    }
+    engine::Preferences prefs(file);
+    EXPECT_EQ(prefs.GetInt("gold"), -42);
+    EXPECT_EQ(prefs.GetFloat("volume"), 0.1f) << "floats read back exactly";
+    EXPECT_TRUE(prefs.GetBool("tutorial"));
+    EXPECT_EQ(prefs.GetString("name"), "a=b\\c\nd");
+    EXPECT_EQ(prefs.GetInt("text", 5), 5) << "text that is no number gives the default";
+    EXPECT_EQ(prefs.GetBool("gold", true), true);
+    EXPECT_EQ(prefs.GetFloat("gold"), -42.0f);
+    prefs.SetInt("gold", -42);
+    EXPECT_FALSE(prefs.Unsaved()) << "setting the same value changes nothing";
+    fs::remove_all(folder);
+}
+
+TEST(PreferencesTest, ABrokenLineIsNamedAndSkipped) {
+    const fs::path folder = FreshFolder("prefs-broken");
+    fs::create_directories(folder);
+    std::ofstream(folder / "p.txt") << "music=0.5\nnonsense\nsound=1\n";
+    testing_support::ExpectLog expect(core::LogLevel::Warning, "p.txt:2");
+    engine::Preferences prefs(folder / "p.txt");
+    EXPECT_EQ(prefs.GetFloat("music"), 0.5f);
+    EXPECT_EQ(prefs.GetInt("sound"), 1);
+    fs::remove_all(folder);
+}
+
+TEST(DataFolderTest, DefaultsAndPreparation) {
+    EXPECT_EQ(engine::DefaultDataFolder("/x/data", "/home/u"), fs::path("/x/data/tarvok"));
+    EXPECT_EQ(engine::DefaultDataFolder("relative", "/home/u"), fs::path("/home/u/.local/share/tarvok"));
+    EXPECT_EQ(engine::DefaultDataFolder(nullptr, "/home/u"), fs::path("/home/u/.local/share/tarvok"));
+    EXPECT_EQ(engine::DefaultDataFolder(nullptr, nullptr), fs::path("tarvok-data"));
+
+    const fs::path folder = FreshFolder("data") / "deep" / "er";
+    EXPECT_TRUE(fs::is_directory(engine::PrepareDataFolder(folder)));
+    std::ofstream(folder / "file") << "x";
+    EXPECT_THROW(engine::PrepareDataFolder(folder / "file"), std::runtime_error);
+    fs::remove_all(folder.parent_path().parent_path());
+}
+
+TEST(AddressOpenerTest, OnlyPlainWebAndMailAddressesReachTheOpener) {
+    std::vector<std::vector<std::string>> launched;
+    engine::AddressOpener opener([&](const std::vector<std::string>& argv) {
+        launched.push_back(argv);
+        return true;
+    });
+    EXPECT_TRUE(opener.Open("https://example.org/a?b=c&d=$(e)"));
+    EXPECT_TRUE(opener.Open("mailto:someone@example.org"));
+    ASSERT_EQ(launched.size(), 2u);
+    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", "https://example.org/a?b=c&d=$(e)"}))
+        << "the address is one argument, shell characters and all";
+
+    testing_support::ExpectLog expect(core::LogLevel::Warning, "not opening", 5);
+    for (const char* bad : {"--help", "file:///etc/passwd", "https://a b", "https://a\nrm -rf", "https://"})
+        EXPECT_FALSE(opener.Open(bad)) << bad;
+    EXPECT_EQ(launched.size(), 2u);
+}
+
+} // namespace
