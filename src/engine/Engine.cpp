@@ -96,6 +96,7 @@ void Engine::RunFrame() {
     core::ReleaseRemoved();
     if (rendering_) {
         RunStage(FrameStage::Render);
+        Guarded("before present", onBeforePresent_);
         platform_->Present();
     }
 }

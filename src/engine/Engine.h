@@ -64,6 +64,8 @@ public:
     // True when minimised; the loop then idles, running no stages.
     core::Signal<bool>& OnPause() { return onPause_; }
     core::Signal<core::IVec2>& OnScreenSize() { return onScreenSize_; }
+    // After the Render stage, before the frame is shown: screenshots read back here.
+    core::Signal<>& OnBeforePresent() { return onBeforePresent_; }
     // The one close path: the final save hooks in here.
     core::Signal<>& OnClose() { return onClose_; }
 
@@ -85,6 +87,7 @@ private:
     core::Signal<bool> onFocus_;
     core::Signal<bool> onPause_;
     core::Signal<core::IVec2> onScreenSize_;
+    core::Signal<> onBeforePresent_;
     core::Signal<> onClose_;
     bool started_ = false;
     bool closeRequested_ = false;

@@ -84,9 +84,9 @@ TEST_F(EngineFixture, WindowChangesBecomeSignals) {
     int updates = 0;
     engine->On(FrameStage::Updates, [&](const engine::Time&) { ++updates; });
 
-    platform->Push(PlatformEvent::Pointer(PlatformEventKind::PointerDown, 3, {1, 1}));
+    platform->Inject(PlatformEvent::Pointer(PlatformEventKind::PointerDown, 3, {1, 1}));
     engine->RunFrame();
-    platform->Push(PlatformEvent::Of(PlatformEventKind::FocusLost));
+    platform->Inject(PlatformEvent::Of(PlatformEventKind::FocusLost));
     platform->SetMinimised(true);
     engine->RunFrame();
     EXPECT_EQ(engine->GetInput().Touches().size(), 1u);
@@ -94,7 +94,7 @@ TEST_F(EngineFixture, WindowChangesBecomeSignals) {
         << "a minimised frame still cancels";
     engine->RunFrame();
     platform->SetMinimised(false);
-    platform->Push(PlatformEvent::Of(PlatformEventKind::FocusGained));
+    platform->Inject(PlatformEvent::Of(PlatformEventKind::FocusGained));
     platform->Resize({300, 600});
     engine->RunFrame();
     EXPECT_EQ(seen, "blur pause resume focus 300x600 ");
@@ -109,7 +109,7 @@ TEST_F(EngineFixture, EveryWayOfClosingEndsInOneClosePath) {
     };
     const Way ways[] = {
         {"window", [](engine::HeadlessPlatform& p,
-                      engine::Engine&) { p.Push(PlatformEvent::Of(PlatformEventKind::CloseRequested)); }},
+                      engine::Engine&) { p.Inject(PlatformEvent::Of(PlatformEventKind::CloseRequested)); }},
         {"SIGTERM", [](engine::HeadlessPlatform&, engine::Engine&) { std::raise(SIGTERM); }},
         {"SIGINT", [](engine::HeadlessPlatform&, engine::Engine&) { std::raise(SIGINT); }},
         {"quit", [](engine::HeadlessPlatform&, engine::Engine& e) { e.Quit(); }},

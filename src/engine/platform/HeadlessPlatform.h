@@ -1,9 +1,7 @@
 #pragma once
-// A platform with no window: tests and CI push events into it, set its screen size
-// and count the frames it presented. Rendering goes to the null device.
+// A platform with no window: tests and CI inject events into it, set its screen
+// size and count the frames it presented. Rendering goes to the null device.
 #include "engine/platform/Platform.h"
-
-#include <deque>
 
 namespace engine {
 
@@ -19,8 +17,6 @@ public:
     void Present() override { ++presented_; }
     std::string Name() const override { return "headless"; }
 
-    // Queues an event for the next frame.
-    void Push(PlatformEvent event);
     // Changes the screen size and reports it, as a resized window would.
     void Resize(core::IVec2 screenPixels);
     void SetMinimised(bool minimised);
@@ -31,7 +27,6 @@ public:
     static constexpr core::IVec2 kDefaultScreenPixels{390, 844};
 
 private:
-    std::deque<PlatformEvent> queue_;
     core::IVec2 screenPixels_;
     bool minimised_ = false;
     int presented_ = 0;

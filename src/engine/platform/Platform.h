@@ -17,8 +17,11 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Appends the events that arrived since the last call.
+    // Appends the events that arrived since the last call, injected ones first.
     virtual void PollEvents(std::vector<PlatformEvent>& out) = 0;
+    // Queues an event for the next poll, as if the system had sent it; the test
+    // driver touches the screen this way.
+    void Inject(PlatformEvent event) { injected_.push_back(std::move(event)); }
     // Sleeps until an event arrives or the time is up; the idle loop of a
     // minimised window.
     virtual void WaitForEvents(double maxSeconds) = 0;
@@ -37,6 +40,15 @@ public:
     // Phones show their keyboard for text fields; desktops have one already.
     virtual void SetOnScreenKeyboard(bool /*visible*/) {}
     virtual std::string Name() const = 0;
+
+protected:
+    void TakeInjected(std::vector<PlatformEvent>& out) {
+        out.insert(out.end(), injected_.begin(), injected_.end());
+        injected_.clear();
+    }
+
+private:
+    std::vector<PlatformEvent> injected_;
 };
 
 } // namespace engine

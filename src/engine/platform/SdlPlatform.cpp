@@ -163,6 +163,7 @@ core::IVec2 SdlPlatform::WindowSize() const {
 }
 
 void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
+    TakeInjected(out);
     SDL_Event event;
     while (SDL_PollEvent(&event))
         Translate(&event, out);

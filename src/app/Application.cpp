@@ -1,0 +1,101 @@
+#include "app/Application.h"
+
+#include "app/ContentFolder.h"
+#include "app/DemoScene.h"
+#include "core/Log.h"
+#include "engine/Engine.h"
+#include "engine/TimeClock.h"
+#include "engine/assets/Resources.h"
+#include "engine/device/DataFolder.h"
+#include "engine/device/Locale.h"
+#include "engine/device/Preferences.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/Graphics.h"
+
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+constexpr const char* kPreferencesFile = "preferences.txt";
+constexpr const char* kIconFile = "icon.png";
+
+} // namespace
+
+std::unique_ptr<Application> Application::Boot(BootOptions options) {
+    std::unique_ptr<Application> app(new Application);
+    try {
+        app->contentFolder_ = CheckContentFolder(options.contentFolder.empty() ? ContentBesideExecutable()
+                                                                               : options.contentFolder);
+        app->dataFolder_ = engine::PrepareDataFolder(options.dataFolder.empty() ? engine::DefaultDataFolder()
+                                                                                : options.dataFolder);
+    } catch (const std::runtime_error& e) {
+        throw BootError(e.what());
+    }
+    app->locale_ = engine::SystemLocale();
+    app->language_ = engine::LanguageName(app->locale_);
+
+    std::unique_ptr<engine::Platform> platform;
+    if (options.headless) {
+        auto headless = std::make_unique<engine::HeadlessPlatform>(
+            options.headlessScreen.value_or(engine::HeadlessPlatform::kDefaultScreenPixels));
+        app->headless_ = headless.get();
+        platform = std::move(headless);
+        engine::Graphics::SetDevice(nullptr);
+    } else {
+        engine::WindowOptions window;
+        window.size = options.window;
+        window.iconPath = (app->contentFolder_ / kIconFile).string();
+        try {
+            platform = engine::SdlPlatform::Open(window);
+        } catch (const engine::PlatformError& e) {
+            throw BootError(e.what());
+        }
+        // The GL ES device replaces the null one here once the GL back end is in.
+        engine::Graphics::SetDevice(nullptr);
+    }
+    app->engine_ = std::make_unique<engine::Engine>(std::move(platform), std::move(options.clock));
+    app->resources_ = std::make_unique<engine::Resources>(app->contentFolder_);
+    app->preferences_ = std::make_unique<engine::Preferences>(app->dataFolder_ / kPreferencesFile);
+    app->Wire();
+    core::Log::Message("tarvok on {}: content {}, data {}, language {} ({})",
+                       app->engine_->GetPlatform().Name(), app->contentFolder_.string(),
+                       app->dataFolder_.string(), app->language_, app->locale_);
+    return app;
+}
+
+void Application::Wire() {
+    engine::Engine& engine = *engine_;
+    engine.On(engine::FrameStage::LoadCompletions,
+              [this](const engine::Time&) { resources_->PumpCompletions(); });
+    // The one close path: whatever closed the game, the player's settings are kept.
+    engine.OnClose().Connect([this] {
+        if (preferences_->Unsaved()) preferences_->Save();
+    });
+    engine.OnStart().Connect([this] { scene_ = std::make_unique<DemoScene>(*engine_); });
+}
+
+Application::~Application() {
+    scene_.reset();
+    resources_.reset();
+    // Device resources go before the platform takes the GL context with it.
+    engine::Graphics::SetDevice(nullptr);
+    engine_.reset();
+}
+
+int Application::Run() { return engine_->Run(); }
+
+int RunApplication(BootOptions options) {
+    std::unique_ptr<Application> app;
+    try {
+        app = Application::Boot(std::move(options));
+    } catch (const BootError& e) {
+        std::fprintf(stderr, "tarvok: %s\n", e.what());
+        return 1;
+    }
+    return app->Run();
+}
+
+} // namespace app

@@ -1,0 +1,112 @@
+#include "driver/GameDriver.h"
+
+#include "engine/render/Screenshot.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace driver {
+
+namespace {
+
+constexpr int64_t kDriverFinger = 4242;
+
+} // namespace
+
+GameDriver::GameDriver(DriverOptions options) {
+    auto clock = std::make_unique<engine::ManualClock>();
+    clock_ = clock.get();
+    app::BootOptions boot;
+    boot.dataFolder = options.dataFolder;
+    boot.contentFolder = options.contentFolder;
+    boot.headless = !options.gl;
+    if (options.gl && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (options.gl) boot.window = options.screenPixels;
+    boot.headlessScreen = options.screenPixels;
+    boot.clock = std::move(clock);
+    app_ = app::Application::Boot(std::move(boot));
+    Engine().SetRendering(options.rendering);
+}
+
+GameDriver::~GameDriver() = default;
+
+void GameDriver::Step(int frames) {
+    const double period = 1.0 / Engine().FramesPerSecond();
+    for (int i = 0; i < frames && !Engine().Closed(); ++i) {
+        clock_->Advance(period);
+        Engine().RunFrame();
+    }
+}
+
+void GameDriver::StepFor(double seconds) {
+    Step(std::max(1, int(std::lround(seconds * Engine().FramesPerSecond()))));
+}
+
+void GameDriver::Advance(double seconds) { clock_->Advance(seconds); }
+
+void GameDriver::Push(engine::PlatformEvent event) { Platform().Inject(std::move(event)); }
+
+void GameDriver::Tap(core::Vec2 position) {
+    Push(engine::PlatformEvent::Pointer(engine::PlatformEventKind::PointerDown, kDriverFinger, position));
+    Step();
+    Push(engine::PlatformEvent::Pointer(engine::PlatformEventKind::PointerUp, kDriverFinger, position));
+    Step();
+}
+
+void GameDriver::Drag(std::span<const core::Vec2> path) {
+    if (path.empty()) return;
+    Push(engine::PlatformEvent::Pointer(engine::PlatformEventKind::PointerDown, kDriverFinger, path.front()));
+    Step();
+    for (size_t i = 1; i < path.size(); ++i) {
+        Push(engine::PlatformEvent::Pointer(engine::PlatformEventKind::PointerMove, kDriverFinger, path[i]));
+        Step();
+    }
+    Push(engine::PlatformEvent::Pointer(engine::PlatformEventKind::PointerUp, kDriverFinger, path.back()));
+    Step();
+}
+
+void GameDriver::PressKey(engine::Key key) {
+    Push(engine::PlatformEvent::KeyEvent(key, true));
+    Step();
+    Push(engine::PlatformEvent::KeyEvent(key, false));
+    Step();
+}
+
+bool GameDriver::TapElement(std::string_view name) {
+    if (!locator_) {
+        ADD_FAILURE() << "no element locator: cannot tap '" << name << "'";
+        return false;
+    }
+    const std::optional<core::Vec2> where = locator_(name);
+    if (!where) {
+        ADD_FAILURE() << "no element '" << name << "' on screen";
+        return false;
+    }
+    Tap(*where);
+    return true;
+}
+
+bool GameDriver::SavePng(const std::filesystem::path& file) {
+    const bool rendering = Engine().Rendering();
+    engine::Image image;
+    const core::IVec2 screen = Engine().ScreenPixels();
+    const core::Token token = Engine().OnBeforePresent().Connect([&] {
+        image = engine::CaptureScreen({0, 0, screen.x, screen.y});
+    });
+    Engine().SetRendering(true);
+    Step();
+    Engine().SetRendering(rendering);
+    Engine().OnBeforePresent().Disconnect(token);
+    if (image.rgba.empty()) {
+        ADD_FAILURE() << "the render device cannot read back the frame for " << file;
+        return false;
+    }
+    std::string error;
+    if (!engine::SavePng(image, file, error)) {
+        ADD_FAILURE() << error;
+        return false;
+    }
+    return true;
+}
+
+} // namespace driver

@@ -1,0 +1,102 @@
+#include "driver/GameDriver.h"
+
+#include "app/DemoScene.h"
+#include "engine/device/Preferences.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/NullRenderDevice.h"
+
+#include <csignal>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A data folder and an empty content folder of the test's own.
+struct DriverFixture : testing::Test {
+    fs::path root;
+    driver::DriverOptions options;
+
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               fmt::format("tarvok-driver-{}-{}", getpid(),
+                           testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "content");
+        options.dataFolder = root / "data";
+        options.contentFolder = root / "content";
+    }
+    void TearDown() override { fs::remove_all(root); }
+};
+
+TEST_F(DriverFixture, TouchesAndKeysGoThroughTheRealInputPath) {
+    driver::GameDriver game(options);
+    std::vector<std::string> seen;
+    game.Engine().On(engine::FrameStage::Input, [&](const engine::Time&) {
+        const engine::Input& input = game.Engine().GetInput();
+        std::string frame;
+        for (const engine::Touch& t : input.Touches())
+            frame += fmt::format("{}:{}@{},{} ", t.id, engine::TouchPhaseName(t.phase), t.position.x,
+                                 t.position.y);
+        if (input.BackPressed()) frame += "back ";
+        if (!frame.empty()) seen.push_back(frame);
+    });
+    game.Tap({100, 200});
+    const core::Vec2 path[] = {{10, 10}, {20, 30}, {40, 60}};
+    game.Drag(path);
+    game.PressBack();
+    const std::vector<std::string> expected = {
+        "0:Began@100,200 ", "0:Ended@100,200 ", "0:Began@10,10 ", "0:Moved@20,30 ",
+        "0:Moved@40,60 ",   "0:Ended@40,60 ",   "back ",
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(game.Engine().GetTime().FrameCount(), 8);
+    EXPECT_NEAR(game.Engine().GetTime().SinceStart(), 8.0 / 60.0, 1e-9);
+}
+
+TEST_F(DriverFixture, TheFirstSceneClearsToTheMenuNavy) {
+    driver::GameDriver game(options);
+    game.Step();
+    auto* device = dynamic_cast<engine::NullRenderDevice*>(&engine::Graphics::Device());
+    ASSERT_NE(device, nullptr) << "headless boots on the null device";
+    device->ClearRecord();
+    game.Engine().SetRendering(true);
+    game.Step();
+    ASSERT_EQ(device->Passes().size(), 1u);
+    const engine::PassDesc& pass = device->Passes()[0];
+    EXPECT_TRUE(pass.clearColor);
+    EXPECT_EQ(pass.color, app::DemoScene::kNavy);
+    EXPECT_EQ(pass.viewport.width, options.screenPixels.x);
+    EXPECT_EQ(pass.viewport.height, options.screenPixels.y);
+}
+
+TEST_F(DriverFixture, SigtermClosesThroughTheOneClosePathAndSavesSettings) {
+    {
+        driver::GameDriver game(options);
+        game.App().GetPreferences().SetFloat("music", 0.25f);
+        int closes = 0;
+        game.Engine().OnClose().Connect([&] { ++closes; });
+        game.Engine().On(engine::FrameStage::Updates, [&](const engine::Time& time) {
+            if (time.FrameCount() == 5) std::raise(SIGTERM);
+        });
+        EXPECT_EQ(game.App().Run(), 0);
+        EXPECT_EQ(closes, 1);
+        EXPECT_EQ(game.Engine().GetTime().FrameCount(), 5);
+    }
+    engine::Preferences saved(options.dataFolder / "preferences.txt");
+    EXPECT_EQ(saved.GetFloat("music"), 0.25f);
+}
+
+TEST_F(DriverFixture, BootFailsWithOneLineWithoutContent) {
+    options.contentFolder = root / "missing";
+    try {
+        driver::GameDriver game(options);
+        FAIL() << "booted without content";
+    } catch (const app::BootError& e) {
+        EXPECT_NE(std::string(e.what()).find("no content in"), std::string::npos) << e.what();
+    }
+}
+
+} // namespace
