@@ -24,7 +24,13 @@ const core::ResetHook resetGlobals([] { G() = {}; });
 
 } // namespace
 
-void ShaderGlobals::Set(int id, PropertyValue value) { G().values[id] = std::move(value); }
+void ShaderGlobals::Set(int id, const PropertyValue& value) { G().values[id] = value; }
+
+void ShaderGlobals::Set(std::string_view name, const PropertyValue& value) { Set(PropertyId(name), value); }
+
+void SetGlobal(std::string_view name, const PropertyValue& value) {
+    ShaderGlobals::Set(PropertyId(name), value);
+}
 
 const PropertyValue* ShaderGlobals::Get(int id) {
     auto& values = G().values;

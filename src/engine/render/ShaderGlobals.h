@@ -9,8 +9,8 @@ namespace engine {
 
 class ShaderGlobals {
 public:
-    static void Set(int id, PropertyValue value);
-    static void Set(std::string_view name, PropertyValue value) { Set(PropertyId(name), std::move(value)); }
+    static void Set(int id, const PropertyValue& value);
+    static void Set(std::string_view name, const PropertyValue& value);
     static const PropertyValue* Get(int id);
     static const PropertyValue* Get(std::string_view name) { return Get(PropertyId(name)); }
 

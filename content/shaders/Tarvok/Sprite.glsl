@@ -1,0 +1,29 @@
+// Sprites and shots: texture times colour times vertex colour, blended. The
+// blend factors are material values, so a shot can switch between alpha (5, 10)
+// and additive (1, 1) without another shader.
+@queue transparent
+@blend _BlendingModeScr _BlendingModeDst
+@zwrite off
+@cull off
+@property _Color color 1 1 1 1
+@property _MainTex texture white
+@property _BlendingModeScr float 5
+@property _BlendingModeDst float 10
+
+@vertex
+out vec4 vColor;
+out vec2 vUv;
+
+void main() {
+    vColor = tk_Color * _Color;
+    vUv = tk_Uv0 * _MainTex_ST.xy + _MainTex_ST.zw;
+    gl_Position = tk_MatrixVP * tk_ObjectToWorld * vec4(tk_Position, 1.0);
+}
+
+@fragment
+in vec4 vColor;
+in vec2 vUv;
+
+void main() {
+    tk_FragColor = texture(_MainTex, vUv) * vColor;
+}

@@ -1,0 +1,179 @@
+// Draws through the GL ES back end into render textures and checks pixels. Skips
+// where the machine has no GL ES.
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/ShaderGlobals.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/render/gles/GlesRenderDevice.h"
+
+#include "EglTestContext.h"
+
+#include <filesystem>
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+
+constexpr int kTargetPixels = 128;
+const Color kBackground{0.3f, 0.23f, 0.18f, 1.0f};
+
+class GlesRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto& context = render_test::EglTestContext::Get();
+        if (!context.Available()) GTEST_SKIP() << "no GL ES: " << context.Why();
+        Graphics::SetDevice(std::make_unique<GlesRenderDevice>());
+        ShaderLibrary::SetContentRoot(std::filesystem::path(TARVOK_SOURCE_DIR) / "content");
+        target = core::Make<RenderTexture>(kTargetPixels, kTargetPixels, true, 4);
+        camera.view = glm::lookAtLH(core::Vec3(1.6f, 1.8f, -2.4f), core::Vec3(0.0f), core::Vec3(0, 1, 0));
+        camera.projection = CameraView::Perspective(50.0f, 1.0f, 0.05f, 100.0f);
+        camera.clearColor = kBackground;
+        camera.target = target.Get();
+    }
+    void TearDown() override {
+        // GL objects must go while the context is current.
+        target.Reset();
+        Graphics::SetDevice(nullptr);
+    }
+
+    Image Draw(Mesh& mesh, Material& material, const core::Mat4& world = core::Mat4(1.0f)) {
+        DrawItem item;
+        item.mesh = &mesh;
+        item.material = &material;
+        item.world = world;
+        item.worldBounds = mesh.LocalBounds().Transformed(world);
+        renderer.Render(camera, std::span<const DrawItem>(&item, 1));
+        return CaptureTexture(*target);
+    }
+
+    static float Luma(Color32 c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+    // Drivers round colours to 8 bits in their own way.
+    static void ExpectColor(Color32 actual, Color expected) {
+        const Color32 e = ToColor32(expected);
+        EXPECT_NEAR(actual.r, e.r, 2);
+        EXPECT_NEAR(actual.g, e.g, 2);
+        EXPECT_NEAR(actual.b, e.b, 2);
+        EXPECT_NEAR(actual.a, e.a, 2);
+    }
+
+    core::Ref<RenderTexture> target;
+    CameraView camera;
+    FrameRenderer renderer;
+};
+
+TEST_F(GlesRenderTest, LitCubeShowsKeyLightShadeAndBackground) {
+    auto cube = core::Make<Mesh>(CubeData(1.0f, Color32{200, 60, 40, 255}));
+    auto lit = core::Make<Material>(ShaderLibrary::Find("Tarvok/Lit"));
+    Image image = Draw(*cube, *lit);
+    ASSERT_EQ(image.width, kTargetPixels);
+
+    std::string error;
+    const auto png = std::filesystem::temp_directory_path() / "tarvok-lit-cube.png";
+    EXPECT_TRUE(SavePng(image, png, error)) << error;
+
+    ExpectColor(image.At(2, 2), kBackground);
+    // The top face (towards the light) is brighter than the -z face; both stay red.
+    const Color32 top = image.At(64, 84);
+    const Color32 front = image.At(52, 50);
+    EXPECT_GT(Luma(top), Luma(front) + 10.0f) << "top " << int(top.r) << " front " << int(front.r);
+    for (Color32 c : {top, front}) {
+        EXPECT_GT(c.r, c.g);
+        EXPECT_GT(c.r, c.b);
+    }
+}
+
+TEST_F(GlesRenderTest, EmissionKeywordsAndFogChangeTheSurface) {
+    auto cube = core::Make<Mesh>(CubeData(1.0f, Color32{90, 110, 140, 255}));
+    auto lit = core::Make<Material>(ShaderLibrary::Find("Tarvok/Lit"));
+    const Color32 plain = Draw(*cube, *lit).At(52, 50);
+
+    struct Case {
+        const char* name;
+        std::function<void(Material&)> set;
+        std::function<void(Color32)> check;
+    };
+    const Case cases[] = {
+        {"constant emission brightens",
+         [](Material& m) {
+             m.EnableKeyword("EMISSION_CONST_ON");
+             m.SetFloat("_EmissionConstant", 1.5f);
+         },
+         [&](Color32 c) { EXPECT_GT(Luma(c), Luma(plain) + 30.0f); }},
+        {"multiplier zero goes black",
+         [](Material& m) {
+             m.EnableKeyword("EMISSION_MULTIPLY_ON");
+             m.SetFloat("_EmissionMultiplier", 0.0f);
+         },
+         [](Color32 c) { EXPECT_LT(Luma(c), 3.0f); }},
+        {"fog over the whole cube gives the fog colour",
+         [](Material&) {
+             ShaderGlobals::EnableKeyword("BRDF_FOG_ENABLED");
+             SetGlobal("_BrdfFogColor", Color(0.1f, 0.8f, 0.2f, 1.0f));
+             SetGlobal("_BrdfFogStartHeight", 10.0f);
+             SetGlobal("_BrdfFogFade", 1.0f);
+         },
+         [](Color32 c) { ExpectColor(c, Color(0.1f, 0.8f, 0.2f, 1.0f)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto material = lit->Clone();
+        c.set(*material);
+        c.check(Draw(*cube, *material).At(52, 50));
+        ShaderGlobals::DisableKeyword("BRDF_FOG_ENABLED");
+    }
+}
+
+TEST_F(GlesRenderTest, RenderTextureFeedsAnotherCamera) {
+    // A quad textured with the cube's picture, seen through a second camera.
+    auto cube = core::Make<Mesh>(CubeData(1.0f, Color32{40, 160, 220, 255}));
+    auto lit = core::Make<Material>(ShaderLibrary::Find("Tarvok/Lit"));
+    Draw(*cube, *lit);
+
+    auto screen = core::Make<RenderTexture>(64, 64);
+    auto quad = core::Make<Mesh>(QuadData(2.0f));
+    auto unlit = core::Make<Material>(ShaderLibrary::Find("Tarvok/Unlit"));
+    unlit->SetMainTexture(target);
+    CameraView flat;
+    flat.projection = CameraView::Orthographic(-1, 1, -1, 1, -1, 1);
+    flat.target = screen.Get();
+    DrawItem item;
+    item.mesh = quad.Get();
+    item.material = unlit.Get();
+    renderer.Render(flat, std::span<const DrawItem>(&item, 1));
+
+    Image image = CaptureTexture(*screen);
+    Image source = CaptureTexture(*target);
+    // Same picture at half the size: the corner is background, the middle is the cube.
+    EXPECT_EQ(image.At(1, 1), source.At(2, 2));
+    const Color32 middle = image.At(32, 32);
+    EXPECT_GT(middle.b, middle.r);
+}
+
+TEST_F(GlesRenderTest, AlphaTextureSamplesAsAlphaOverWhiteAndResizesInPlace) {
+    auto glyphs = core::Make<Texture>(2, 2, TextureFormat::Alpha8, "glyphs");
+    glyphs->SetPixels(std::vector<uint8_t>{255, 255, 255, 255});
+    const TextureId handle = glyphs->GpuTexture();
+    glyphs->Resize(4, 4);
+    glyphs->SetPixels(std::vector<uint8_t>(16, 128));
+    EXPECT_EQ(glyphs->GpuTexture(), handle);
+
+    auto quad = core::Make<Mesh>(QuadData(2.0f));
+    auto sprite = core::Make<Material>(ShaderLibrary::Find("Tarvok/Sprite"));
+    sprite->SetMainTexture(glyphs);
+    camera.view = core::Mat4(1.0f);
+    camera.projection = CameraView::Orthographic(-1, 1, -1, 1, -1, 1);
+    camera.clearColor = Color(0, 0, 0, 1);
+    const Color32 c = Draw(*quad, *sprite).At(64, 64);
+    // White at half alpha over black.
+    EXPECT_NEAR(c.r, 128, 2);
+    EXPECT_NEAR(c.g, 128, 2);
+    EXPECT_NEAR(c.b, 128, 2);
+}
+
+} // namespace
