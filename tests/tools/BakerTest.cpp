@@ -1,0 +1,152 @@
+#include "baker/framework/Baker.h"
+#include "TempFolder.h"
+#include "baker/framework/BakeError.h"
+#include "baker/framework/JsonFields.h"
+#include "baker/framework/Registry.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tools_test::TempFolder;
+
+// Copies each notes/*.txt to upper case; counts its bakes.
+bake::Pass ShoutPass(std::atomic<int>& bakes) {
+    return bake::Pass{
+        "shout", 1,
+        [&bakes](const bake::SourceTree& tree) {
+            std::vector<bake::Job> jobs;
+            for (const auto& file : tree.Under("notes", ".txt")) {
+                jobs.push_back({"shout:" + file, {tree.Absolute(file)}, [&bakes, file](bake::JobContext& c) {
+                                    ++bakes;
+                                    std::string text = c.ReadSource(file);
+                                    for (char& ch : text)
+                                        ch = char(std::toupper(ch));
+                                    c.WriteText("loud/" + file, text);
+                                }});
+            }
+            return jobs;
+        },
+        nullptr};
+}
+
+TEST(Baker, BakesOnlyWhatChangedAndRemovesWhatWentAway) {
+    TempFolder source, out;
+    source.Write("notes/a.txt", "alpha");
+    source.Write("notes/b.txt", "beta");
+    std::atomic<int> bakes{0};
+    std::vector<bake::Pass> passes{ShoutPass(bakes)};
+    bake::BakeOptions options{source.Path(), out.Path(), false, 4};
+
+    auto first = bake::Bake(options, passes);
+    ASSERT_TRUE(first.Ok());
+    EXPECT_EQ(first.baked, 2);
+    EXPECT_EQ(out.Read("loud/notes/a.txt"), "ALPHA");
+
+    auto second = bake::Bake(options, passes);
+    EXPECT_EQ(second.baked, 0);
+    EXPECT_EQ(second.unchanged, 2);
+    EXPECT_EQ(bakes, 2);
+
+    source.Write("notes/b.txt", "beta two");
+    auto third = bake::Bake(options, passes);
+    EXPECT_EQ(third.bakedKeys, std::vector<std::string>{"shout:notes/b.txt"});
+    EXPECT_EQ(out.Read("loud/notes/b.txt"), "BETA TWO");
+
+    // An output deleted by hand is made again.
+    std::filesystem::remove(out.Path() / "loud/notes/a.txt");
+    EXPECT_EQ(bake::Bake(options, passes).bakedKeys, std::vector<std::string>{"shout:notes/a.txt"});
+
+    std::filesystem::remove(source.Path() / "notes/a.txt");
+    auto fourth = bake::Bake(options, passes);
+    EXPECT_EQ(fourth.removed, 1);
+    EXPECT_FALSE(std::filesystem::exists(out.Path() / "loud/notes/a.txt"));
+    EXPECT_TRUE(std::filesystem::exists(out.Path() / "loud/notes/b.txt"));
+}
+
+TEST(Baker, AFailedJobKeepsNoRecordAndOthersStillBake) {
+    TempFolder source, out;
+    source.Write("notes/good.txt", "fine");
+    source.Write("notes/bad.txt", "boom");
+    std::atomic<int> bakes{0};
+    bake::Pass pass = ShoutPass(bakes);
+    auto inner = pass.plan;
+    pass.plan = [inner](const bake::SourceTree& tree) {
+        auto jobs = inner(tree);
+        for (auto& job : jobs) {
+            auto bakeIt = job.bake;
+            job.bake = [bakeIt](bake::JobContext& c) {
+                if (c.ReadSource("notes/bad.txt") == "boom")
+                    throw bake::BakeError("notes/bad.txt", "1:1", "boom");
+                bakeIt(c);
+            };
+        }
+        return jobs;
+    };
+    std::vector<bake::Pass> passes{pass};
+    bake::BakeOptions options{source.Path(), out.Path(), false, 2};
+    auto result = bake::Bake(options, passes);
+    EXPECT_EQ(result.errors, std::vector<std::string>{"notes/bad.txt:1:1: boom"});
+    EXPECT_EQ(result.baked, 0);
+    source.Write("notes/bad.txt", "mended");
+    auto again = bake::Bake(options, passes);
+    EXPECT_TRUE(again.Ok());
+    EXPECT_EQ(again.baked, 2);
+}
+
+// A content file with a fault names the file and the place of the fault.
+TEST(Baker, ABrokenContentFileNamesItsPlace) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"ui/atlas/main/atlas.json", "{\n  \"scale\": 1,\n  \"pading\": 2\n}",
+         "ui/atlas/main/atlas.json:pading (3:13): unknown field 'pading'"},
+        {"ui/atlas/main/atlas.json", "{ \"scale\": \"big\" }",
+         "ui/atlas/main/atlas.json:scale (1:12): expected a number, found a string"},
+        {"ui/atlas/main/atlas.json", "{ \"scale\": 1,, }",
+         "ui/atlas/main/atlas.json:1:14: expected a field name in quotes"},
+        {"ui/atlas/main/dot.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><circle r=\"3\"/></svg>",
+         "ui/atlas/main/dot.svg: needs a width and a height in points on its <svg> element"},
+        {"local/fr/strings/main.json", "{ \"hello\": \"Bonjour\" }",
+         "local/fr/strings/main.json:1:1: string 'bye' is missing (present in en)"},
+        {"local/ru/strings/main.json", "{ \"hello\": 5, \"bye\": \"Пока\" }",
+         "local/ru/strings/main.json:hello (1:12): expected a string, found a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempFolder source;
+        source.Write("ui/atlas/main/atlas.json", "{ \"scale\": 1 }");
+        source.Write(
+            "ui/atlas/main/dot.svg",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><circle cx=\"4\" cy=\"4\" "
+            "r=\"3\" fill=\"#fff\"/></svg>");
+        source.Write("local/en/strings/main.json", "{ \"hello\": \"Hello\", \"bye\": \"Bye\" }");
+        source.Write("local/fr/strings/main.json", "{ \"hello\": \"Bonjour\", \"bye\": \"Au revoir\" }");
+        source.Write("local/ru/strings/main.json", "{ \"hello\": \"Привет\", \"bye\": \"Пока\" }");
+        source.Write(c.file, c.text);
+        bake::BakeOptions options{source.Path(), {}, true, 2};
+        auto passes = bake::AllPasses();
+        auto result = bake::Bake(options, passes);
+        EXPECT_EQ(result.errors, std::vector<std::string>{c.message});
+    }
+}
+
+TEST(Baker, AtlasOfTheRealPassMatchesItsMap) {
+    TempFolder source, out;
+    source.Write("ui/atlas/test/atlas.json", "{ \"scale\": 2, \"padding\": 1 }");
+    source.Write("ui/atlas/test/dot.svg",
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"6\">"
+                 "<rect width=\"10\" height=\"6\" fill=\"#ff0000\"/></svg>");
+    auto passes = bake::AllPasses();
+    auto result = bake::Bake({source.Path(), out.Path(), false, 1}, passes);
+    ASSERT_TRUE(result.Ok()) << result.errors[0];
+    std::string map = out.Read("ui/atlas/test/map.txt");
+    // Drawn at twice its size: 20 x 12 texels at (1, 1) of a 32 x 16 texture, 10 x 6 points.
+    EXPECT_EQ(map, "dot:0.03125 0.9375 0.65625 0.1875 10 6\n");
+    EXPECT_TRUE(std::filesystem::exists(out.Path() / "ui/atlas/test/atlas.png"));
+}
+
+} // namespace
