@@ -1,0 +1,8 @@
+#pragma once
+// Names the engine's own component types and their template fields, so templates
+// can use them. Start-up and tests call it once; calling again is harmless.
+namespace engine {
+
+void RegisterEngineComponents();
+
+} // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/scene/rendering/SceneRenderer.h"
+
+#include "core/Statics.h"
+#include "engine/render/Frustum.h"
+#include "engine/scene/HookCalls.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/rendering/Camera.h"
+#include "engine/scene/rendering/Light.h"
+#include "engine/scene/rendering/Renderer.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+std::unique_ptr<SceneRenderer>& Instance() {
+    static std::unique_ptr<SceneRenderer> instance;
+    return instance;
+}
+
+const core::ResetHook kReset([] { Instance().reset(); });
+
+void Add(RenderStats& total, const RenderStats& s) {
+    total.submitted += s.submitted;
+    total.culled += s.culled;
+    total.drawn += s.drawn;
+    total.drawCalls += s.drawCalls;
+    total.batched += s.batched;
+}
+
+} // namespace
+
+SceneRenderer& SceneRenderer::Get() {
+    if (!Instance()) Instance() = std::make_unique<SceneRenderer>();
+    return *Instance();
+}
+
+SceneRenderer::SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() = default;
+
+FrameRenderer& SceneRenderer::Frame() {
+    if (!frame_) frame_ = std::make_unique<FrameRenderer>();
+    return *frame_;
+}
+
+void SceneRenderer::CollectDrawItems(std::vector<DrawItem>& out) {
+    renderers_ = SceneManager::Get().FindComponents<Renderer>();
+    std::erase_if(renderers_, [](Renderer* r) { return !r->IsActiveAndEnabled(); });
+    for (Renderer* r : renderers_)
+        r->CollectDrawItems(out);
+}
+
+void SceneRenderer::PublishLights() {
+    bool seen[3] = {false, false, false};
+    for (Light* light : SceneManager::Get().FindComponents<Light>()) {
+        const int kind = static_cast<int>(light->kind);
+        if (!light->IsActiveAndEnabled() || seen[kind]) continue;
+        seen[kind] = true;
+        light->Publish();
+    }
+}
+
+void SceneRenderer::RenderFrame() {
+    SceneManager::Get().RunStarts();
+    PublishLights();
+    items_.clear();
+    CollectDrawItems(items_);
+    std::vector<Camera*> cameras = SceneManager::Get().FindComponents<Camera>();
+    std::erase_if(cameras, [](Camera* c) { return !c->IsActiveAndEnabled(); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    stats_ = {};
+    for (Camera* camera : cameras) {
+        Frame().Render(camera->View(), items_);
+        Add(stats_, Frame().LastStats());
+    }
+    RaiseVisibility(cameras);
+    items_.clear();
+}
+
+void SceneRenderer::RenderCamera(Camera& camera) {
+    std::vector<DrawItem> items;
+    CollectDrawItems(items);
+    Frame().Render(camera.View(), items);
+}
+
+void SceneRenderer::RaiseVisibility(const std::vector<Camera*>& cameras) {
+    std::vector<std::pair<Frustum, uint32_t>> views;
+    for (Camera* c : cameras)
+        views.emplace_back(Frustum(c->ProjectionMatrix() * c->ViewMatrix()), c->cullingMask);
+    std::vector<core::Weak<Renderer>> nowVisible;
+    std::vector<core::Ref<Renderer>> changed;
+    for (Renderer* r : renderers_) {
+        const Bounds bounds = r->WorldBounds();
+        const uint32_t bit = r->Owner().LayerBit();
+        const bool seen = std::any_of(views.begin(), views.end(), [&](const auto& v) {
+            return (v.second & bit) != 0 && v.first.Intersects(bounds);
+        });
+        if (seen) nowVisible.emplace_back(r);
+        if (seen != r->visible_) changed.emplace_back(r);
+        r->visible_ = seen;
+    }
+    // Renderers that stopped drawing altogether leave the view too.
+    for (const core::Weak<Renderer>& w : visible_) {
+        Renderer* r = w.Get();
+        if (!r || !r->visible_ || std::find(renderers_.begin(), renderers_.end(), r) != renderers_.end())
+            continue;
+        r->visible_ = false;
+        changed.emplace_back(r);
+    }
+    visible_ = std::move(nowVisible);
+    for (const core::Ref<Renderer>& r : changed)
+        if (SceneObject* owner = r->OwnerOrNull()) HookCalls::VisibilityChanged(*owner, r->visible_);
+}
+
+} // namespace engine

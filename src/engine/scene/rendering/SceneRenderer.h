@@ -1,0 +1,53 @@
+#pragma once
+// Draws the loaded scenes: gathers the draw items of every active renderer, then
+// runs each enabled camera, lowest depth first, through the frame renderer. After
+// a frame it tells renderers' objects when they came into or went out of every
+// camera's view. Components started this frame start before anything is drawn.
+#include "core/Math.h"
+#include "core/Ref.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/FrameRenderer.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+class SceneRenderer {
+public:
+    static SceneRenderer& Get();
+
+    // The runner sets the drawable size in pixels whenever the window changes.
+    void SetScreenPixels(core::IVec2 pixels) { screenPixels_ = pixels; }
+    core::IVec2 ScreenPixels() const { return screenPixels_; }
+
+    // The frame's drawing stage.
+    void RenderFrame();
+    // One camera now, into its target, with what the scenes hold at this moment.
+    void RenderCamera(Camera& camera);
+    // The items of every active, enabled renderer of the loaded scenes.
+    void CollectDrawItems(std::vector<DrawItem>& out);
+
+    FrameRenderer& Frame();
+    // Totals of the last RenderFrame over all its cameras.
+    const RenderStats& LastStats() const { return stats_; }
+
+    SceneRenderer();
+    ~SceneRenderer();
+
+private:
+    void PublishLights();
+    void RaiseVisibility(const std::vector<Camera*>& cameras);
+
+    std::unique_ptr<FrameRenderer> frame_;
+    core::IVec2 screenPixels_{540, 1170};
+    std::vector<DrawItem> items_;
+    std::vector<Renderer*> renderers_;
+    std::vector<core::Weak<Renderer>> visible_;
+    RenderStats stats_;
+};
+
+} // namespace engine

@@ -1,0 +1,101 @@
+#include "../render/RenderFixture.h"
+
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/rendering/Camera.h"
+#include "engine/scene/rendering/MeshFilter.h"
+#include "engine/scene/rendering/MeshRenderer.h"
+#include "engine/scene/rendering/SceneRenderer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using core::Vec3;
+using engine::SceneObject;
+
+void ExpectNear(const Vec3& a, const Vec3& b, float tolerance = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+// Counts visibility events.
+class Watcher : public engine::ComponentOf<Watcher> {
+public:
+    int shown = 0, hidden = 0;
+
+protected:
+    void OnBecameVisible() override { ++shown; }
+    void OnBecameInvisible() override { ++hidden; }
+};
+
+class Rendering : public testing::Test, public render_test::NullDeviceTest {
+protected:
+    core::Ref<SceneObject> MakeQuad(const char* name, Vec3 position, int layer = 0) {
+        auto o = SceneObject::Create(name);
+        o->SetLocalPosition(position);
+        o->SetLayer(layer);
+        o->AddComponent<engine::MeshFilter>().SetSharedMesh(render_test::Quad(false));
+        o->AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+        return o;
+    }
+    core::Ref<engine::Material> material =
+        core::Make<engine::Material>(engine::ShaderLibrary::Find("Test/Opaque"), "shared");
+};
+
+TEST_F(Rendering, CameraConvertsBetweenWorldViewportAndScreen) {
+    engine::SceneRenderer::Get().SetScreenPixels({400, 800});
+    auto o = SceneObject::Create("Camera");
+    o->SetLocalPosition({0.0f, 10.0f, 0.0f});
+    engine::Camera& camera = o->AddComponent<engine::Camera>();
+    camera.fieldOfView = 50.0f;
+    EXPECT_FLOAT_EQ(camera.Aspect(), 0.5f);
+    ExpectNear(camera.WorldToViewport({0.0f, 10.0f, 5.0f}), {0.5f, 0.5f, 5.0f});
+    const Vec3 corner = camera.ViewportToWorld({1.0f, 1.0f, 10.0f});
+    ExpectNear(camera.WorldToViewport(corner), {1.0f, 1.0f, 10.0f});
+    ExpectNear(camera.WorldToScreen(corner), {400.0f, 800.0f, 10.0f});
+    const core::Ray ray = camera.ScreenPointToRay({400.0f, 800.0f});
+    ExpectNear(ray.GetPoint(glm::length(corner - o->Position())), corner);
+    camera.orthographic = true;
+    ExpectNear(camera.ViewportToWorld({1.0f, 0.5f, 3.0f}), {2.5f, 10.0f, 3.0f});
+    ExpectNear(camera.ViewportPointToRay({0.5f, 0.5f}).direction, {0.0f, 0.0f, 1.0f});
+}
+
+TEST_F(Rendering, CamerasDrawTheirLayersAndReportVisibility) {
+    auto cameraObject = SceneObject::Create("Camera");
+    engine::Camera& camera = cameraObject->AddComponent<engine::Camera>();
+    camera.cullingMask = 1u << 0;
+    auto seen = MakeQuad("Seen", {0.0f, 0.0f, 5.0f});
+    Watcher& watcher = seen->AddComponent<Watcher>();
+    MakeQuad("OtherLayer", {0.0f, 0.0f, 5.0f}, 10);
+    MakeQuad("Behind", {0.0f, 0.0f, -5.0f});
+
+    engine::SceneRenderer::Get().RenderFrame();
+    EXPECT_EQ(engine::SceneRenderer::Get().LastStats().drawn, 1);
+    EXPECT_EQ(watcher.shown, 1);
+    seen->SetLocalPosition({0.0f, 0.0f, -5.0f});
+    engine::SceneRenderer::Get().RenderFrame();
+    EXPECT_EQ(watcher.hidden, 1);
+    EXPECT_EQ(engine::SceneRenderer::Get().LastStats().drawn, 0);
+
+    // A manual render into a texture draws at once.
+    camera.target = core::Make<engine::RenderTexture>(200, 200);
+    camera.cullingMask = 1u << 10;
+    const size_t before = Device().Draws().size();
+    camera.Render();
+    EXPECT_EQ(Device().Draws().size(), before + 1);
+}
+
+TEST_F(Rendering, OwnMaterialIsCopiedOnceAndSharedOneStaysUntouched) {
+    auto a = MakeQuad("A", {});
+    auto b = MakeQuad("B", {});
+    auto* renderer = a->GetComponent<engine::MeshRenderer>();
+    engine::Material* own = renderer->OwnMaterial();
+    EXPECT_NE(own, material.Get());
+    EXPECT_EQ(renderer->OwnMaterial(), own);
+    own->SetMainColor({1.0f, 0.0f, 0.0f, 1.0f});
+    EXPECT_EQ(material->MainColor(), core::Vec4(1.0f));
+    EXPECT_EQ(b->GetComponent<engine::MeshRenderer>()->SharedMaterial(), material.Get());
+}
+
+} // namespace
