@@ -7,7 +7,7 @@
 
 namespace core {
 
-inline const Quat kQuatIdentity{1.0f, 0.0f, 0.0f, 0.0f};
+inline constexpr Quat kQuatIdentity{1.0f, 0.0f, 0.0f, 0.0f};
 
 // Builds from components in x, y, z, w order (the order of saved data).
 inline Quat QuatFromXyzw(float x, float y, float z, float w) { return Quat(w, x, y, z); }

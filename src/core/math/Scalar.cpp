@@ -48,8 +48,11 @@ float MoveTowardsAngle(float currentDegrees, float targetDegrees, float maxDelta
 }
 
 bool Approximately(float a, float b) {
+    constexpr float kRelative = 1e-6f;
+    // Near zero a relative tolerance vanishes, so a few float steps at 1 set the floor.
+    constexpr float kFloor = 8.0f * 1.1920929e-7f;
     float scale = std::max(std::fabs(a), std::fabs(b));
-    return std::fabs(b - a) < std::max(1e-6f * scale, 1e-7f * 8.0f);
+    return std::fabs(b - a) < std::max(kRelative * scale, kFloor);
 }
 
 } // namespace core

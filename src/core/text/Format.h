@@ -48,8 +48,12 @@ public:
     FormatArg(double value)
         : kind_(Kind::Double)
         , double_(value) {}
-    // A char would silently read as a number; pass text instead.
+    FormatArg(char* text)
+        : FormatArg(static_cast<const char*>(text)) {}
+    // A char would silently read as a number and any other pointer as a bool.
     FormatArg(char) = delete;
+    template <class T>
+    FormatArg(T*) = delete;
 
     // The argument as text under a specifier; specifiers are ignored for text and bools.
     std::string Text(std::string_view spec) const;

@@ -43,6 +43,10 @@ TEST(Scalar, WrappingAndAngleHelpers) {
     for (const Case& c : cases)
         EXPECT_NEAR(c.actual, c.expected, 1e-5f) << c.what;
     EXPECT_LT(core::Repeat(-1e-9f, 360.0f), 360.0f);
+    EXPECT_TRUE(core::Approximately(1.0f, 1.0f + 1e-7f));
+    EXPECT_TRUE(core::Approximately(0.0f, 1e-7f));
+    EXPECT_TRUE(core::Approximately(1e6f, 1e6f + 0.5f)) << "relative at large values";
+    EXPECT_FALSE(core::Approximately(1.0f, 1.001f));
 }
 
 TEST(Vector, NearZeroNormalisesToZero) {

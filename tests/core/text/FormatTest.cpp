@@ -30,6 +30,9 @@ TEST(Format, FillsHoles) {
     for (const Case& c : cases)
         EXPECT_EQ(c.actual, c.expected);
 
+    static_assert(!std::is_constructible_v<core::FormatArg, const int*>, "pointers must not read as bools");
+    char buffer[] = "mutable";
+    EXPECT_EQ(core::Format("{0}", buffer), "mutable");
     std::vector<core::FormatArg> args{"x", 2};
     EXPECT_EQ(core::FormatWith("{1}{0}", args), "2x");
 }
