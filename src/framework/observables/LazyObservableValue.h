@@ -1,0 +1,39 @@
+#pragma once
+// An observable value whose source is made on first use; every operation passes to
+// the source, so a binding made through it refers to the source itself.
+#include "framework/observables/IObservableValueProvider.h"
+
+#include <functional>
+#include <stdexcept>
+
+namespace Nimbra::Common {
+
+template <class T>
+class LazyObservableValue : public IObservableValueProvider<T> {
+public:
+    using Factory = std::function<core::Ref<IObservableValueProvider<T>>()>;
+    using Observer = typename IObservableValueProvider<T>::Observer;
+
+    explicit LazyObservableValue(Factory factory) : factory_(std::move(factory)) {
+        if (!factory_) throw std::invalid_argument("factory");
+    }
+
+    T Value() const override { return Source().Value(); }
+    const std::string& Name() const override { return Source().Name(); }
+    void BindObserver(Observer observer) override { Source().BindObserver(std::move(observer)); }
+    void BindObserver(Observer observer, ObservableBinding<T>& binding) override {
+        Source().BindObserver(std::move(observer), binding);
+    }
+    void RemoveObserver(const Observer& observer) override { Source().RemoveObserver(observer); }
+
+private:
+    // A factory that yields nothing is asked again on every use.
+    IObservableValueProvider<T>& Source() const {
+        if (!data_) data_ = factory_();
+        return *data_;
+    }
+    Factory factory_;
+    mutable core::Ref<IObservableValueProvider<T>> data_;
+};
+
+} // namespace Nimbra::Common

@@ -1,0 +1,42 @@
+#include "framework/observables/ObservableBoolAnd.h"
+
+#include "framework/events/EvensExtention.h"
+
+namespace Nimbra::Common {
+
+ObservableBoolAnd::ObservableBoolAnd(std::string name, std::vector<core::Ref<IObservableValueProvider<bool>>> sources)
+    : name_(std::move(name)), observables_(std::move(sources)), changeEvent_(name_, this) {}
+
+// Binding calls the handler at once, which is a call on this object: not for the constructor.
+void ObservableBoolAnd::SetUp() {
+    for (auto& source : observables_) source->BindObserver(CombineHandler());
+}
+
+void ObservableBoolAnd::Combine(ObservableValueChanged<bool>&) {
+    bool combined = true;
+    for (auto& source : observables_) {
+        if (!source->Value()) {
+            combined = false;
+            break;
+        }
+    }
+    if (combined == value_) return;
+    value_ = combined;
+    Events::EvensExtention::Execute(onChanged_, changeEvent_);
+}
+
+void ObservableBoolAnd::BindObserver(Observer observer) {
+    onChanged_.Add(observer);
+    observer(changeEvent_);
+}
+
+void ObservableBoolAnd::BindObserver(Observer observer, ObservableBinding<bool>& binding) {
+    BindObserver(observer);
+    binding = ObservableBinding<bool>(observer, this);
+}
+
+void ObservableBoolAnd::Release() {
+    for (auto& source : observables_) source->RemoveObserver(CombineHandler());
+}
+
+} // namespace Nimbra::Common
