@@ -10,6 +10,9 @@ if(MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Stack texts in logs and reports name functions.
+add_link_options(-rdynamic)
+
 # Game arithmetic must give the same results everywhere: no fused multiply-add, never fast-math.
 # GCC 12 reports false overflows inside the standard library's inlined string code.
 set(TARVOK_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers

@@ -13,16 +13,15 @@ using Nimbra::Statistic::MetricsController;
 namespace {
 
 struct Ping : FEvent {
-    Ping() : FEvent("Ping") {}
+    Ping()
+        : FEvent("Ping") {}
 };
 struct LoudPing : Ping {};
 
 struct Listener {
     std::vector<std::string>* calls;
     std::string tag;
-    void On(Ping& e) {
-        calls->push_back(tag + (e.IsCanceled ? "!" : ""));
-    }
+    void On(Ping& e) { calls->push_back(tag + (e.IsCanceled ? "!" : "")); }
 };
 
 TEST(Events, GuardedRaiseStopsAtTheFailureAndReportsIt) {

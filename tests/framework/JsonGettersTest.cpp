@@ -2,6 +2,7 @@
 #include "framework/json/JSON_Extension.h"
 #include "framework/json/JsonFacade.h"
 #include "framework/json/ListExtention.h"
+#include "framework/json/NumberFormatError.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,8 @@ TEST(JsonGetters, LiveChildrenAndCapacities) {
     core::Json m = core::Json::NewObject();
     core::Json child = DictionaryExtension::GetJSON(m, "k", 4);
     child.Set("a", 1);
-    EXPECT_EQ(DictionaryExtension::GetInt(DictionaryExtension::GetJSON(m, "k"), "a"), 1) << "the child is live";
+    EXPECT_EQ(DictionaryExtension::GetInt(DictionaryExtension::GetJSON(m, "k"), "a"), 1)
+        << "the child is live";
     EXPECT_TRUE(DictionaryExtension::GetJSON(m, "none", -1).IsNull());
     EXPECT_FALSE(m.Has("none"));
     core::Json list = DictionaryExtension::GetArray(m, "l", 0);
@@ -69,7 +71,9 @@ TEST(JsonGetters, Vectors) {
         JSON_Extension::GetVector3(m, "v3bad");
         ADD_FAILURE();
     } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "invalid format for vector3 'v3bad' parsing.  Expected 'x;y;z' but '1' , 'a' , '3' 1;a;3");
+        EXPECT_STREQ(
+            e.what(),
+            "invalid format for vector3 'v3bad' parsing.  Expected 'x;y;z' but '1' , 'a' , '3' 1;a;3");
     }
     EXPECT_EQ(JSON_Extension::ToFormattedString(core::Vec3(0.5f, -2, 1.0f / 3)), "0.5;-2;0.3333333");
 }

@@ -38,12 +38,28 @@ TEST(JsonWriter, ScopeErrorsLeaveTheBufferAsItWas) {
         const char* message;
     } cases[] = {
         {[](JSON_Writer& w) { w.EndMap(); }, "JSON Serialize scope is empty"},
-        {[](JSON_Writer& w) { w.BeginDocument(); w.EndMap(); }, "JSON Serialize popscope mistake map document"},
-        {[](JSON_Writer& w) { w.BeginDocument(); w.WriteInt(1); },
+        {[](JSON_Writer& w) {
+             w.BeginDocument();
+             w.EndMap();
+         },
+         "JSON Serialize popscope mistake map document"},
+        {[](JSON_Writer& w) {
+             w.BeginDocument();
+             w.WriteInt(1);
+         },
          "JSON Serialize anonimus value is not allowed in scope document"},
-        {[](JSON_Writer& w) { w.BeginDocument(); w.BeginArray("a"); w.WriteInt("n", 1); },
+        {[](JSON_Writer& w) {
+             w.BeginDocument();
+             w.BeginArray("a");
+             w.WriteInt("n", 1);
+         },
          "JSON Serialize named value is not allowed in scope array"},
-        {[](JSON_Writer& w) { w.BeginDocument(); w.EndDocument(); w.EndMap(); }, "JSON Serialize scope is empty"},
+        {[](JSON_Writer& w) {
+             w.BeginDocument();
+             w.EndDocument();
+             w.EndMap();
+         },
+         "JSON Serialize scope is empty"},
     };
     for (const Case& c : cases) {
         std::string before;
@@ -74,7 +90,8 @@ TEST(JsonWriter, NonFiniteFloatsAreWrittenAsZero) {
 TEST(JsonWriter, ArraysOfWritablesSkipEmpty) {
     struct Slot : IJSONWritable {
         int id;
-        explicit Slot(int i) : id(i) {}
+        explicit Slot(int i)
+            : id(i) {}
         void Write(JSON_Writer& w, const std::string* name) const override {
             name ? w.BeginMap(*name) : w.BeginMap();
             w.WriteInt("id", id);

@@ -38,7 +38,8 @@ TEST(Metrics, ParameterTexts) {
         {CustomEvent("e", CustomEventParam("q", "say \"hi\"")), R"({"q":"say \"hi\""})"},
         {CustomEvent("e", CustomEventParam("b", true)), R"({"b":"True"})"},
         {CustomEvent("e", CustomEventParam("f", 0.3f)), R"({"f":"0.3"})"},
-        {CustomEvent("e", std::vector<CustomEventParam>{CustomEventParam("a", 1), CustomEventParam("b", "x")}),
+        {CustomEvent("e",
+                     std::vector<CustomEventParam>{CustomEventParam("a", 1), CustomEventParam("b", "x")}),
          R"([{"a":"1"},{"b":"x"}])"},
     };
     for (const Case& c : cases) {
@@ -54,7 +55,8 @@ TEST(Metrics, QueuedBeforeInitDeliveredAfterAndFailuresGuarded) {
     struct Broken : MetricsConnector, ICustomEventReporter {
         void LogCustomEvent(const CustomEvent&) override { throw std::runtime_error("connector down"); }
     };
-    EXPECT_TRUE(MetricsController::Init({std::make_shared<Broken>(), std::make_shared<AnalyticsSdkConnector>(recorder)}));
+    EXPECT_TRUE(MetricsController::Init(
+        {std::make_shared<Broken>(), std::make_shared<AnalyticsSdkConnector>(recorder)}));
     EXPECT_FALSE(MetricsController::Init({}));
     MetricsController::LogAdsRevenue(AdsRevenueData("FuelRestore", 0.01, "USD", AdsType::Rewarded));
     MetricsController::LogAdsRevenue(AdsRevenueData("x", 0.01, "USD", AdsType::none));

@@ -32,11 +32,13 @@ TEST(Observable, ChangesAnnouncedOnceAndBindCallsAtOnce) {
     set(8);
     EXPECT_EQ(w.seen.size(), 5u) << "bound twice, called twice";
     binding.Release();
-    binding.Release();
     ObservableBinding<int>().Release();
     set(9);
     EXPECT_EQ(w.seen.back(), 9);
-    EXPECT_EQ(gold->ObserverCount(), 0) << "a copy of a binding releases the same subscription";
+    EXPECT_EQ(w.seen.size(), 6u);
+    ObservableBinding<int> copy = binding;
+    copy.Release();
+    EXPECT_EQ(gold->ObserverCount(), 0) << "a copy of a binding releases an equal subscription";
 }
 
 TEST(Observable, NanAndEmptyObjectRules) {
@@ -76,7 +78,8 @@ TEST(Observable, BoolAndAndLazy) {
     ObservableValuePrivate<bool>::Setter setA, setB;
     auto a = core::Make<ObservableValuePrivate<bool>>("a", true, setA);
     auto b = core::Make<ObservableValuePrivate<bool>>("b", false, setB);
-    auto both = core::Make<ObservableBoolAnd>("mixed", std::vector<core::Ref<IObservableValueProvider<bool>>>{a, b});
+    auto both =
+        core::Make<ObservableBoolAnd>("mixed", std::vector<core::Ref<IObservableValueProvider<bool>>>{a, b});
     EXPECT_FALSE(both->Value());
     Watch<bool> w;
     both->BindObserver(w.Handler());
@@ -85,7 +88,8 @@ TEST(Observable, BoolAndAndLazy) {
     both->Release();
     setA(false);
     EXPECT_TRUE(both->Value()) << "released: no longer changes";
-    auto none = core::Make<ObservableBoolAnd>("none", std::vector<core::Ref<IObservableValueProvider<bool>>>{});
+    auto none =
+        core::Make<ObservableBoolAnd>("none", std::vector<core::Ref<IObservableValueProvider<bool>>>{});
     EXPECT_FALSE(none->Value());
 
     int made = 0;

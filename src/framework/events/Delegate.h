@@ -23,7 +23,8 @@ public:
 
     // A method of an object: equal to any other delegate of the same method and object.
     template <class C>
-    Delegate(C* target, void (C::*method)(Args...)) : call_([target, method](Args... a) { (target->*method)(a...); }) {
+    Delegate(C* target, void (C::*method)(Args...))
+        : call_([target, method](Args... a) { (target->*method)(a...); }) {
         static_assert(sizeof(method) <= sizeof(key_.method));
         key_.target = target;
         std::memcpy(key_.method.data(), &method, sizeof(method));
@@ -32,8 +33,8 @@ public:
     // A function object on behalf of a target: equal to another of the same type and target,
     // the way a lambda written once in one method identifies that method.
     template <class F>
-        requires std::is_invocable_v<F&, Args...>
-    Delegate(const void* target, F function) : call_(std::move(function)) {
+    requires std::is_invocable_v<F&, Args...> Delegate(const void* target, F function)
+        : call_(std::move(function)) {
         key_.target = target;
         const std::type_info* type = &typeid(F);
         std::memcpy(key_.method.data(), &type, sizeof(type));
@@ -41,8 +42,9 @@ public:
 
     // A free function object: equal to another of the same type.
     template <class F>
-        requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate>)
-    Delegate(F function) : Delegate(static_cast<const void*>(nullptr), std::move(function)) {}
+    requires(std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate>)
+        Delegate(F function)
+        : Delegate(static_cast<const void*>(nullptr), std::move(function)) {}
 
     explicit operator bool() const { return static_cast<bool>(call_); }
     void operator()(Args... args) const { call_(args...); }

@@ -9,9 +9,9 @@ void EvensExtention::Report(std::string_view eventName, const std::exception& fa
     using Statistic::CustomEventParam;
     using Statistic::MetricsController;
     MetricsController::LogCustomEvent("issue", CustomEventParam("eventException", std::string(eventName)));
-    MetricsController::LogError("EventManager",
-                                "Event exception. Name: " + std::string(eventName) + " Message:" + failure.what(),
-                                core::StackText(2));
+    MetricsController::LogError(
+        "EventManager", "Event exception. Name: " + std::string(eventName) + " Message:" + failure.what(),
+        core::StackText(2));
 }
 
 } // namespace Nimbra::Events

@@ -34,8 +34,7 @@ public:
     static void Execute(const Multicast<A, B>& action, A e, B e2, std::string_view) {
         try {
             action.Invoke(e, e2);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
 
     static void Report(std::string_view eventName, const std::exception& failure);

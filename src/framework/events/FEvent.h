@@ -9,7 +9,8 @@ namespace Nimbra::Events {
 
 class FEvent {
 public:
-    explicit FEvent(std::string name) : name_(std::move(name)) {}
+    explicit FEvent(std::string name)
+        : name_(std::move(name)) {}
     virtual ~FEvent() = default;
 
     const std::string& Name() const { return name_; }

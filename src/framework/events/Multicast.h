@@ -15,7 +15,8 @@ public:
 
     void Add(Handler handler) {
         if (!handler) return;
-        auto next = list_ ? std::make_shared<std::vector<Handler>>(*list_) : std::make_shared<std::vector<Handler>>();
+        auto next =
+            list_ ? std::make_shared<std::vector<Handler>>(*list_) : std::make_shared<std::vector<Handler>>();
         next->push_back(std::move(handler));
         list_ = std::move(next);
     }
@@ -48,7 +49,8 @@ public:
     void Invoke(Args... args) const {
         std::shared_ptr<const std::vector<Handler>> snapshot = list_;
         if (!snapshot) return;
-        for (const Handler& h : *snapshot) h(args...);
+        for (const Handler& h : *snapshot)
+            h(args...);
     }
 
 private:

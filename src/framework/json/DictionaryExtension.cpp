@@ -11,14 +11,21 @@ namespace Nimbra::DataProcess {
 
 std::string ScalarText(const core::Json& value) {
     switch (value.GetKind()) {
-    case core::Json::Kind::Null: return {};
-    case core::Json::Kind::Bool: return value.AsBool() ? "True" : "False";
-    case core::Json::Kind::Int: return core::IntToText(value.AsInt64());
-    case core::Json::Kind::UInt: return core::UIntToText(value.AsUInt64());
-    case core::Json::Kind::Double: return core::DoubleToText(value.AsDouble());
-    case core::Json::Kind::String: return std::string(value.AsString());
+    case core::Json::Kind::Null:
+        return {};
+    case core::Json::Kind::Bool:
+        return value.AsBool() ? "True" : "False";
+    case core::Json::Kind::Int:
+        return core::IntToText(value.AsInt64());
+    case core::Json::Kind::UInt:
+        return core::UIntToText(value.AsUInt64());
+    case core::Json::Kind::Double:
+        return core::DoubleToText(value.AsDouble());
+    case core::Json::Kind::String:
+        return std::string(value.AsString());
     case core::Json::Kind::Array:
-    case core::Json::Kind::Object: return Json::Encode(value);
+    case core::Json::Kind::Object:
+        return Json::Encode(value);
     }
     return {};
 }
@@ -35,7 +42,8 @@ const core::Json* Present(const core::Json& map, std::string_view name) {
 }
 } // namespace
 
-std::string DictionaryExtension::GetString(const core::Json& map, std::string_view name, std::string_view defValue) {
+std::string DictionaryExtension::GetString(const core::Json& map, std::string_view name,
+                                           std::string_view defValue) {
     const core::Json* v = Present(map, name);
     return v ? ScalarText(*v) : std::string(defValue);
 }
@@ -106,7 +114,8 @@ bool DictionaryExtension::TryGetJSON(const core::Json& map, std::string_view nam
     return !result.IsNull();
 }
 
-core::Json DictionaryExtension::GetJSON(core::Json& map, std::string_view name, std::string_view defaultValue) {
+core::Json DictionaryExtension::GetJSON(core::Json& map, std::string_view name,
+                                        std::string_view defaultValue) {
     if (const core::Json* v = map.IsObject() ? map.Find(name) : nullptr; v && v->IsObject()) return *v;
     core::Json parsed = Json::Parse(defaultValue);
     if (!parsed.IsObject()) parsed = core::Json();

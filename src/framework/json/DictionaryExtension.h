@@ -13,7 +13,8 @@ namespace Nimbra::DataProcess {
 
 class DictionaryExtension {
 public:
-    static std::string GetString(const core::Json& map, std::string_view name, std::string_view defValue = {});
+    static std::string GetString(const core::Json& map, std::string_view name,
+                                 std::string_view defValue = {});
     static int32_t GetInt(const core::Json& map, std::string_view name, int32_t defValue = 0);
     static uint32_t GetUInt(const core::Json& map, std::string_view name, uint32_t defValue = 0);
     static int64_t GetInt64(const core::Json& map, std::string_view name, int64_t defValue = 0);

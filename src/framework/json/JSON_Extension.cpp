@@ -19,10 +19,12 @@ std::string JSON_Extension::ToFormattedString(core::Vec3 v) {
 }
 
 void JSON_Extension::ToJSON(core::Vec2 vector, JSON_Writer& writer, const std::string* name) {
-    name ? writer.WriteString(*name, ToFormattedString(vector)) : writer.WriteString(ToFormattedString(vector));
+    name ? writer.WriteString(*name, ToFormattedString(vector))
+         : writer.WriteString(ToFormattedString(vector));
 }
 void JSON_Extension::ToJSON(core::Vec3 vector, JSON_Writer& writer, const std::string* name) {
-    name ? writer.WriteString(*name, ToFormattedString(vector)) : writer.WriteString(ToFormattedString(vector));
+    name ? writer.WriteString(*name, ToFormattedString(vector))
+         : writer.WriteString(ToFormattedString(vector));
 }
 
 namespace {
@@ -45,7 +47,8 @@ core::Vec2 JSON_Extension::ParseVector2(std::string_view text) { return Vector2F
 
 core::Vec3 JSON_Extension::ParseVector3(std::string_view text) {
     auto pieces = core::Split(text, ';');
-    if (pieces.size() != 3) throw std::invalid_argument("invalid format for vector2  parsing.  Expected 'x;y;z'");
+    if (pieces.size() != 3)
+        throw std::invalid_argument("invalid format for vector2  parsing.  Expected 'x;y;z'");
     return {ParseFloatOrThrow(pieces[0]), ParseFloatOrThrow(pieces[1]), ParseFloatOrThrow(pieces[2])};
 }
 
@@ -53,14 +56,15 @@ core::Vec3 JSON_Extension::GetVector3(const core::Json& map, std::string_view na
     std::string text = DictionaryExtension::GetString(map, name, "");
     if (text.empty()) text = "0;0;0";
     auto pieces = core::Split(text, ';');
-    std::string message = "invalid format for vector3 '" + std::string(name) + "' parsing.  Expected 'x;y;z' but '";
+    std::string message =
+        "invalid format for vector3 '" + std::string(name) + "' parsing.  Expected 'x;y;z' but '";
     if (pieces.size() == 3) {
         auto x = core::ParseFloat(core::TrimAscii(pieces[0]));
         auto y = core::ParseFloat(core::TrimAscii(pieces[1]));
         auto z = core::ParseFloat(core::TrimAscii(pieces[2]));
         if (x && y && z) return {*x, *y, *z};
-        throw std::invalid_argument(message + std::string(pieces[0]) + "' , '" + std::string(pieces[1]) + "' , '" +
-                                    std::string(pieces[2]) + "' " + text);
+        throw std::invalid_argument(message + std::string(pieces[0]) + "' , '" + std::string(pieces[1]) +
+                                    "' , '" + std::string(pieces[2]) + "' " + text);
     }
     throw std::invalid_argument(message + text + "' ");
 }

@@ -6,16 +6,22 @@ namespace Nimbra::DataProcess {
 
 const char* ScopeName(SerizlizerScopeType scope) {
     switch (scope) {
-    case SerizlizerScopeType::none: return "none";
-    case SerizlizerScopeType::document: return "document";
-    case SerizlizerScopeType::documentArray: return "documentArray";
-    case SerizlizerScopeType::array: return "array";
-    case SerizlizerScopeType::map: return "map";
+    case SerizlizerScopeType::none:
+        return "none";
+    case SerizlizerScopeType::document:
+        return "document";
+    case SerizlizerScopeType::documentArray:
+        return "documentArray";
+    case SerizlizerScopeType::array:
+        return "array";
+    case SerizlizerScopeType::map:
+        return "map";
     }
     return "none";
 }
 
-JSON_Writer::JSON_Writer(std::string& target) : writer_(std::make_unique<StringBuilderWriter>(target)) {
+JSON_Writer::JSON_Writer(std::string& target)
+    : writer_(std::make_unique<StringBuilderWriter>(target)) {
     scopeStack_.reserve(10);
 }
 
@@ -60,7 +66,8 @@ void JSON_Writer::WriteString(std::string_view name, std::string_view v) {
 }
 void JSON_Writer::WriteString(std::string_view v) { Anonymous().Write('"').WriteEscaped(v).Write('"'); }
 
-void JSON_Writer::WriteArray(std::string_view name, std::span<const IJSONWritable* const> list, bool skipDefault) {
+void JSON_Writer::WriteArray(std::string_view name, std::span<const IJSONWritable* const> list,
+                             bool skipDefault) {
     BeginArray(name);
     for (const IJSONWritable* element : list) {
         if (!element) {
@@ -74,7 +81,8 @@ void JSON_Writer::WriteArray(std::string_view name, std::span<const IJSONWritabl
 
 void JSON_Writer::WriteFormating(int offset) {
     writer_->Write('\n');
-    for (int i = 0; i < offset + static_cast<int>(scopeStack_.size()); ++i) writer_->Write('\t');
+    for (int i = 0; i < offset + static_cast<int>(scopeStack_.size()); ++i)
+        writer_->Write('\t');
 }
 
 // The check comes before anything is written, so a refused call leaves the buffer as it was.

@@ -60,7 +60,8 @@ public:
     void WriteArray(const std::string* name, std::span<const T> list,
                     const std::function<void(JSON_Writer&, const T&)>& element) {
         name ? BeginArray(*name) : BeginArray();
-        for (const T& item : list) element(*this, item);
+        for (const T& item : list)
+            element(*this, item);
         EndArray();
     }
     // Each element writes itself anonymously; with skipDefault, empty elements are left out.

@@ -22,7 +22,8 @@ public:
 // Appends to a text buffer the caller owns; numbers never depend on the locale.
 class StringBuilderWriter : public WriteStream {
 public:
-    explicit StringBuilderWriter(std::string& target) : target_(target) {}
+    explicit StringBuilderWriter(std::string& target)
+        : target_(target) {}
     WriteStream& Clear() override;
     WriteStream& Write(char c) override;
     WriteStream& Write(std::string_view text) override;

@@ -30,8 +30,10 @@ template <class T>
 class ObservableBinding {
 public:
     ObservableBinding() = default;
-    ObservableBinding(typename IObservableValueProvider<T>::Observer observer, IObservableValueProvider<T>* source)
-        : observer_(std::move(observer)), source_(source) {}
+    ObservableBinding(typename IObservableValueProvider<T>::Observer observer,
+                      IObservableValueProvider<T>* source)
+        : observer_(std::move(observer))
+        , source_(source) {}
     void Release() {
         if (IObservableValueProvider<T>* source = source_.Get()) source->RemoveObserver(observer_);
     }

@@ -14,7 +14,8 @@ public:
     using Factory = std::function<core::Ref<IObservableValueProvider<T>>()>;
     using Observer = typename IObservableValueProvider<T>::Observer;
 
-    explicit LazyObservableValue(Factory factory) : factory_(std::move(factory)) {
+    explicit LazyObservableValue(Factory factory)
+        : factory_(std::move(factory)) {
         if (!factory_) throw std::invalid_argument("factory");
     }
 

@@ -4,12 +4,16 @@
 
 namespace Nimbra::Common {
 
-ObservableBoolAnd::ObservableBoolAnd(std::string name, std::vector<core::Ref<IObservableValueProvider<bool>>> sources)
-    : name_(std::move(name)), observables_(std::move(sources)), changeEvent_(name_, this) {}
+ObservableBoolAnd::ObservableBoolAnd(std::string name,
+                                     std::vector<core::Ref<IObservableValueProvider<bool>>> sources)
+    : name_(std::move(name))
+    , observables_(std::move(sources))
+    , changeEvent_(name_, this) {}
 
 // Binding calls the handler at once, which is a call on this object: not for the constructor.
 void ObservableBoolAnd::SetUp() {
-    for (auto& source : observables_) source->BindObserver(CombineHandler());
+    for (auto& source : observables_)
+        source->BindObserver(CombineHandler());
 }
 
 void ObservableBoolAnd::Combine(ObservableValueChanged<bool>&) {
@@ -36,7 +40,8 @@ void ObservableBoolAnd::BindObserver(Observer observer, ObservableBinding<bool>&
 }
 
 void ObservableBoolAnd::Release() {
-    for (auto& source : observables_) source->RemoveObserver(CombineHandler());
+    for (auto& source : observables_)
+        source->RemoveObserver(CombineHandler());
 }
 
 } // namespace Nimbra::Common

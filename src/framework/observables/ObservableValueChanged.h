@@ -12,7 +12,8 @@ template <class T>
 class ObservableValueChanged : public Events::FEvent {
 public:
     ObservableValueChanged(std::string name, IObservableValueProvider<T>* observable)
-        : FEvent(std::move(name)), Observable(observable) {}
+        : FEvent(std::move(name))
+        , Observable(observable) {}
     T Value() const { return Observable->Value(); }
     IObservableValueProvider<T>* Observable;
 };

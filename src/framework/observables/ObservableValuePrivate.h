@@ -36,9 +36,12 @@ public:
     using Setter = std::function<void(const T&)>;
     using Observer = typename IObservableValueProvider<T>::Observer;
 
-    ObservableValuePrivate(const std::string& name, Setter& setter) : ObservableValuePrivate(name, T{}, setter) {}
+    ObservableValuePrivate(const std::string& name, Setter& setter)
+        : ObservableValuePrivate(name, T{}, setter) {}
     ObservableValuePrivate(const std::string& name, T initial, Setter& setter)
-        : value_(std::move(initial)), name_("ov." + name), changeEvent_(name_, this) {
+        : value_(std::move(initial))
+        , name_("ov." + name)
+        , changeEvent_(name_, this) {
         // The setter keeps the value alive: an owner may hold only the setter.
         setter = [self = core::Ref<ObservableValuePrivate>(this)](const T& v) { self->SetValue(v); };
     }

@@ -50,19 +50,29 @@ void AnalyticsSdkConnector::LogPurchasingFailed(const PurchasingFailedEvent& e) 
     service_->Event("purchase.failed", text + "}");
 }
 
-void AnalyticsSdkConnector::LogError(const ErrorEvent& e) { service_->Error(e.group, e.message, e.stackTrace); }
+void AnalyticsSdkConnector::LogError(const ErrorEvent& e) {
+    service_->Error(e.group, e.message, e.stackTrace);
+}
 
 ServiceAdType AnalyticsSdkConnector::MapAdType(AdsType type) {
     switch (type) {
-    case AdsType::Native: return ServiceAdType::Native;
-    case AdsType::Banner: return ServiceAdType::Banner;
-    case AdsType::Rewarded: return ServiceAdType::Rewarded;
-    case AdsType::Interstitial: return ServiceAdType::Interstitial;
-    case AdsType::Mrec: return ServiceAdType::Mrec;
-    default: return ServiceAdType::Other;
+    case AdsType::Native:
+        return ServiceAdType::Native;
+    case AdsType::Banner:
+        return ServiceAdType::Banner;
+    case AdsType::Rewarded:
+        return ServiceAdType::Rewarded;
+    case AdsType::Interstitial:
+        return ServiceAdType::Interstitial;
+    case AdsType::Mrec:
+        return ServiceAdType::Mrec;
+    default:
+        return ServiceAdType::Other;
     }
 }
 
-void AnalyticsSdkConnector::LogAdsRevenue(const AdsRevenueEvent& e) { service_->AdRevenue(e.Data, MapAdType(e.Data.AdType)); }
+void AnalyticsSdkConnector::LogAdsRevenue(const AdsRevenueEvent& e) {
+    service_->AdRevenue(e.Data, MapAdType(e.Data.AdType));
+}
 
 } // namespace Nimbra::Statistic

@@ -15,7 +15,8 @@ class AnalyticsSdkConnector : public MetricsConnector,
                               public IErrorCrashReporter,
                               public IAdsRevenueReporter {
 public:
-    explicit AnalyticsSdkConnector(std::shared_ptr<AnalyticsService> service) : service_(std::move(service)) {}
+    explicit AnalyticsSdkConnector(std::shared_ptr<AnalyticsService> service)
+        : service_(std::move(service)) {}
 
     void Init() override;
     void Flush() override { service_->Flush(); }

@@ -12,11 +12,13 @@ public:
     enum class Kind { None, Text, Integer, Float, Boolean, Child, List };
 
     CustomEventParam() = default;
-    CustomEventParam(std::string name) : name(std::move(name)) {}
+    CustomEventParam(std::string name)
+        : name(std::move(name)) {}
     CustomEventParam(std::string name, std::string text);
     CustomEventParam(std::string name, const char* text);
     CustomEventParam(std::string name, int64_t integer);
-    CustomEventParam(std::string name, int integer) : CustomEventParam(std::move(name), int64_t{integer}) {}
+    CustomEventParam(std::string name, int integer)
+        : CustomEventParam(std::move(name), int64_t{integer}) {}
     CustomEventParam(std::string name, double number);
     CustomEventParam(std::string name, float number);
     CustomEventParam(std::string name, bool flag);

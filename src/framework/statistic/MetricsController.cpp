@@ -60,7 +60,9 @@ void Deliver(const MetricsEvent& e) {
 
 } // namespace
 
-void MetricsController::LogCustomEvent(std::string name) { Queue(std::make_unique<CustomEvent>(std::move(name))); }
+void MetricsController::LogCustomEvent(std::string name) {
+    Queue(std::make_unique<CustomEvent>(std::move(name)));
+}
 void MetricsController::LogCustomEvent(std::string name, CustomEventParam data) {
     Queue(std::make_unique<CustomEvent>(std::move(name), std::move(data)));
 }
@@ -70,7 +72,9 @@ void MetricsController::LogCustomEvent(std::string name, std::vector<CustomEvent
 void MetricsController::LogError(std::string group, std::string message, std::string stackTrace) {
     Queue(std::make_unique<ErrorEvent>(std::move(group), std::move(message), std::move(stackTrace)));
 }
-void MetricsController::LogAdsRevenue(const AdsRevenueData& data) { Queue(std::make_unique<AdsRevenueEvent>(data)); }
+void MetricsController::LogAdsRevenue(const AdsRevenueData& data) {
+    Queue(std::make_unique<AdsRevenueEvent>(data));
+}
 void MetricsController::LogPurchasing(StoreProduct product, std::string reciept) {
     Queue(std::make_unique<PurchasingSuccessEvent>(std::move(product), std::move(reciept)));
 }
@@ -82,7 +86,8 @@ bool MetricsController::Init(std::vector<std::shared_ptr<MetricsConnector>> conn
     State& s = S();
     if (s.inited) return false;
     s.inited = true;
-    for (auto& connector : connectors) connector->Init();
+    for (auto& connector : connectors)
+        connector->Init();
     s.connectors = std::move(connectors);
     return true;
 }
@@ -102,7 +107,8 @@ void MetricsController::Update(float) {
 }
 
 void MetricsController::FlushData() {
-    for (auto& connector : S().connectors) connector->Flush();
+    for (auto& connector : S().connectors)
+        connector->Flush();
 }
 
 const std::vector<std::unique_ptr<MetricsEvent>>& MetricsController::Queued() { return S().eventsCash; }

@@ -14,7 +14,10 @@ enum class AdsType { none = 0, Native = 1, Banner = 2, Rewarded = 3, Interstitia
 struct AdsRevenueData {
     AdsRevenueData() = default;
     AdsRevenueData(std::string placementName, double revenue, std::string currency, AdsType adsType)
-        : Revenue(revenue), Currency(std::move(currency)), AdType(adsType), AdPlacementName(std::move(placementName)) {}
+        : Revenue(revenue)
+        , Currency(std::move(currency))
+        , AdType(adsType)
+        , AdPlacementName(std::move(placementName)) {}
     // Decimal in the service's terms; a double keeps the cents the services report.
     double Revenue = 0;
     std::string Currency;
@@ -31,11 +34,17 @@ public:
 
 class CustomEvent : public MetricsEvent {
 public:
-    explicit CustomEvent(std::string name) : Name(std::move(name)) {}
+    explicit CustomEvent(std::string name)
+        : Name(std::move(name)) {}
     CustomEvent(std::string name, CustomEventParam single)
-        : Name(std::move(name)), SingleParam(std::move(single)), HaveParams(true) {}
+        : Name(std::move(name))
+        , SingleParam(std::move(single))
+        , HaveParams(true) {}
     CustomEvent(std::string name, std::vector<CustomEventParam> list)
-        : Name(std::move(name)), HaveParams(true), ParamsList(std::move(list)), MultiplyParams(true) {}
+        : Name(std::move(name))
+        , HaveParams(true)
+        , ParamsList(std::move(list))
+        , MultiplyParams(true) {}
     std::string Name;
     CustomEventParam SingleParam;
     bool HaveParams = false;
@@ -46,13 +55,16 @@ public:
 class ErrorEvent : public MetricsEvent {
 public:
     ErrorEvent(std::string g, std::string m, std::string s)
-        : group(std::move(g)), message(std::move(m)), stackTrace(std::move(s)) {}
+        : group(std::move(g))
+        , message(std::move(m))
+        , stackTrace(std::move(s)) {}
     std::string group, message, stackTrace;
 };
 
 class AdsRevenueEvent : public MetricsEvent {
 public:
-    explicit AdsRevenueEvent(AdsRevenueData data) : Data(std::move(data)) {}
+    explicit AdsRevenueEvent(AdsRevenueData data)
+        : Data(std::move(data)) {}
     AdsRevenueData Data;
 };
 
@@ -63,14 +75,18 @@ struct StoreProduct {
 
 class PurchasingSuccessEvent : public MetricsEvent {
 public:
-    PurchasingSuccessEvent(StoreProduct p, std::string r) : product(std::move(p)), reciept(std::move(r)) {}
+    PurchasingSuccessEvent(StoreProduct p, std::string r)
+        : product(std::move(p))
+        , reciept(std::move(r)) {}
     StoreProduct product;
     std::string reciept;
 };
 
 class PurchasingFailedEvent : public MetricsEvent {
 public:
-    PurchasingFailedEvent(StoreProduct p, std::string reason) : product(std::move(p)), failureReason(std::move(reason)) {}
+    PurchasingFailedEvent(StoreProduct p, std::string reason)
+        : product(std::move(p))
+        , failureReason(std::move(reason)) {}
     StoreProduct product;
     std::string failureReason;
 };
