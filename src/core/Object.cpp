@@ -40,7 +40,7 @@ Object::~Object() {
     }
 }
 
-void Object::Release() const {
+void Object::ReleaseRef() const {
     if (--refs_ == 0) delete this;
 }
 

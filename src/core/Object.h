@@ -27,9 +27,10 @@ public:
     // Objects alive in this process; tests compare it against a baseline.
     static int64_t LiveCount();
 
-    // Counting, for Ref and Weak only.
-    void AddRef() const { ++refs_; }
-    void Release() const;
+    // Counting, for Ref and Weak only. The names stay out of the way of the many
+    // game classes that have a Release of their own.
+    void RetainRef() const { ++refs_; }
+    void ReleaseRef() const;
     int32_t RefCount() const { return refs_; }
     WeakBlock* Weak() const;
 

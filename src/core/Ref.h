@@ -20,7 +20,7 @@ public:
     // Safe from any bare pointer: the count lives in the object.
     Ref(T* p)
         : p_(p) {
-        if (p_) p_->AddRef();
+        if (p_) p_->RetainRef();
     }
     Ref(const Ref& o)
         : Ref(o.p_) {}
@@ -49,7 +49,7 @@ public:
     explicit operator bool() const noexcept { return p_ != nullptr; }
 
     void Reset() {
-        if (T* p = std::exchange(p_, nullptr)) p->Release();
+        if (T* p = std::exchange(p_, nullptr)) p->ReleaseRef();
     }
     // Gives up ownership without releasing; for conversions only.
     T* Detach() noexcept { return std::exchange(p_, nullptr); }

@@ -117,3 +117,22 @@ TEST(List, IndexingOutOfRangeThrows) {
 }
 
 } // namespace
+
+namespace {
+
+// A game class with a Release of its own must not take over the counting.
+TEST(Object, OwnReleaseMethodDoesNotShadowCounting) {
+    struct Releasable : core::Object {
+        int released = 0;
+        void Release() { ++released; }
+    };
+    const int64_t baseline = core::Object::LiveCount();
+    {
+        auto r = core::Make<Releasable>();
+        r->Release();
+        EXPECT_EQ(r->released, 1);
+    }
+    EXPECT_EQ(core::Object::LiveCount(), baseline);
+}
+
+} // namespace
