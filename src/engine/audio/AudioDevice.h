@@ -49,6 +49,9 @@ public:
     virtual VoiceState State(int voice) = 0;
 
     virtual void SetListenerGain(float gain) = 0;
+    // Stops or restarts the whole mix. The system stops it while nothing plays or the
+    // listener is paused, so an idle or minimised game costs no audio work.
+    virtual void SetMixing(bool mixing) { (void)mixing; }
     // Lets time pass for back ends that keep it themselves; real ones play on their own.
     virtual void Advance(float seconds) { (void)seconds; }
 };

@@ -25,7 +25,9 @@ struct AudioSystem::Voice {
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device)
     : device_(std::move(device))
-    , voices_(static_cast<size_t>(device_->VoiceCount())) {}
+    , voices_(static_cast<size_t>(device_->VoiceCount())) {
+    UpdateMixing();
+}
 
 AudioSystem::~AudioSystem() {
     for (int i = 0; i < static_cast<int>(voices_.size()); ++i)
@@ -170,6 +172,7 @@ void AudioSystem::StartVoice(int index, const core::Ref<AudioClip>& clip, AudioS
     }
     if (paused_ || (source && source->paused_)) device_->Pause(index);
     active_ = true;
+    UpdateMixing();
 }
 
 void AudioSystem::FreeVoice(int index) {
@@ -212,6 +215,14 @@ void AudioSystem::SetPaused(bool paused) {
     paused_ = paused;
     for (int i = 0; i < static_cast<int>(voices_.size()); ++i)
         if (voices_[i].busy) ApplySettings(i);
+    UpdateMixing();
+}
+
+void AudioSystem::UpdateMixing() {
+    const bool wanted = active_ && !paused_;
+    if (wanted == mixing_) return;
+    mixing_ = wanted;
+    device_->SetMixing(wanted);
 }
 
 int AudioSystem::BusyVoices() const {
@@ -230,6 +241,7 @@ void AudioSystem::Update(float seconds) {
                   const AudioSource* source = weak.Get();
                   return source && source->playing_;
               });
+    UpdateMixing();
 }
 
 void AudioSystem::ReapVoices() {

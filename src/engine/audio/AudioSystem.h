@@ -79,6 +79,8 @@ private:
     void TrackSources(float seconds);
     void GiveVoicesBack();
     void SweepBuffers();
+    // Keeps the device mixing exactly while something can be heard.
+    void UpdateMixing();
 
     std::unique_ptr<AudioDevice> device_;
     std::vector<Voice> voices_;
@@ -90,6 +92,7 @@ private:
     // Something plays or waits for a voice; false lets Update return at once.
     bool active_ = false;
     bool sweepDue_ = false;
+    bool mixing_ = true;
 };
 
 } // namespace engine

@@ -56,6 +56,7 @@ void NullAudioDevice::Apply(int index, const VoiceSettings& settings) { At(index
 VoiceState NullAudioDevice::State(int index) { return At(index).state; }
 
 void NullAudioDevice::Advance(float seconds) {
+    if (!mixing_) return;
     for (Voice& voice : voices_)
         if (voice.state == VoiceState::Playing) Consume(voice, seconds * voice.settings.pitch);
 }

@@ -27,9 +27,11 @@ public:
     void Apply(int voice, const VoiceSettings& settings) override;
     VoiceState State(int voice) override;
     void SetListenerGain(float gain) override { listenerGain_ = gain; }
+    void SetMixing(bool mixing) override { mixing_ = mixing; }
     void Advance(float seconds) override;
 
     float ListenerGain() const { return listenerGain_; }
+    bool Mixing() const { return mixing_; }
     int BufferCount() const { return static_cast<int>(durations_.size()); }
     const VoiceSettings& Settings(int voice) const { return voices_.at(voice).settings; }
 
@@ -48,6 +50,7 @@ private:
     std::unordered_map<AudioBufferId, float> durations_;
     AudioBufferId next_ = 1;
     float listenerGain_ = 1.0f;
+    bool mixing_ = true;
 };
 
 } // namespace engine

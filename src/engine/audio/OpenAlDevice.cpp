@@ -195,6 +195,18 @@ VoiceState OpenAlDevice::State(int voice) {
                                 : VoiceState::Idle;
 }
 
+void OpenAlDevice::SetMixing(bool mixing) {
+    // A loopback device mixes only when asked, so there is nothing to stop.
+    if (loopback_ || mixing == mixing_) return;
+    ALCdevice* device = AsDevice(device_);
+    if (!alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) return;
+    const char* name = mixing ? "alcDeviceResumeSOFT" : "alcDevicePauseSOFT";
+    if (auto call = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device, name))) {
+        call(device);
+        mixing_ = mixing;
+    }
+}
+
 void OpenAlDevice::SetListenerGain(float gain) {
     Bind();
     alListenerf(AL_GAIN, gain);

@@ -46,6 +46,7 @@ public:
     void Apply(int voice, const VoiceSettings& settings) override;
     VoiceState State(int voice) override;
     void SetListenerGain(float gain) override;
+    void SetMixing(bool mixing) override;
 
 private:
     void Bind() const;
@@ -54,6 +55,7 @@ private:
     void* device_;
     void* context_;
     bool loopback_;
+    bool mixing_ = true;
     std::vector<uint32_t> sources_;
     std::unordered_set<uint32_t> buffers_;
 };

@@ -191,6 +191,25 @@ TEST_F(AudioSystemTest, ListenerPauseHoldsEverySound) {
     EXPECT_EQ(audio_->BusyVoices(), 2) << "the one-shot has ended";
 }
 
+TEST_F(AudioSystemTest, MixesOnlyWhileSomethingCanBeHeard) {
+    EXPECT_FALSE(device_->Mixing()) << "nothing plays yet";
+    core::Ref<AudioSource> music = Source(Clip(1.0f), 180, true);
+    Run(0.1f);
+    EXPECT_FALSE(device_->Mixing()) << "a source that does not play costs nothing";
+    audio_->PlayOneShot(Clip(0.2f));
+    EXPECT_TRUE(device_->Mixing());
+    Run(0.3f);
+    EXPECT_FALSE(device_->Mixing()) << "the shot has ended";
+    music->Play();
+    audio_->SetPaused(true);
+    EXPECT_FALSE(device_->Mixing()) << "the listener is paused";
+    audio_->SetPaused(false);
+    EXPECT_TRUE(device_->Mixing());
+    music->Stop();
+    Run(0.1f);
+    EXPECT_FALSE(device_->Mixing());
+}
+
 TEST_F(AudioSystemTest, StreamedClipsFeedTheirVoiceAndLoop) {
     const int rate = 8000;
     std::vector<int16_t> tone = audio_test::Sine(440.0f, 1.0f, rate);
