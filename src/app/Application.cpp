@@ -6,12 +6,16 @@
 #include "engine/Engine.h"
 #include "engine/TimeClock.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipLoader.h"
+#include "engine/audio/OpenAudio.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/Locale.h"
 #include "engine/device/Preferences.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/SceneManager.h"
 
 #include <cstdio>
 
@@ -58,6 +62,10 @@ std::unique_ptr<Application> Application::Boot(BootOptions options) {
     }
     app->engine_ = std::make_unique<engine::Engine>(std::move(platform), std::move(options.clock));
     app->resources_ = std::make_unique<engine::Resources>(app->contentFolder_);
+    engine::RegisterAudioLoaders(*app->resources_);
+    // Without a sound device the game plays on silently.
+    app->audio_ = core::Make<engine::AudioSystem>(engine::OpenAudioDevice(
+        options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Speakers));
     app->preferences_ = std::make_unique<engine::Preferences>(app->dataFolder_ / kPreferencesFile);
     app->Wire();
     core::Log::Message("tarvok on {}: content {}, data {}, language {} ({})",
@@ -73,17 +81,22 @@ void Application::Wire() {
     // The one close path: whatever closed the game, the player's settings are kept.
     engine.OnClose().Connect([this] {
         if (preferences_->Unsaved()) preferences_->Save();
+        const engine::Time& time = engine_->GetTime();
+        core::Log::Message("closing after {} frames in {:.2f} s", time.FrameCount(), time.RealTime());
     });
     engine.OnStart().Connect([this] { scene_ = std::make_unique<DemoScene>(*engine_); });
 }
 
 Application::~Application() {
     scene_.reset();
+    audio_.Reset();
     resources_.reset();
     // Device resources go before the platform takes the GL context with it.
     engine::Graphics::SetDevice(nullptr);
     engine_.reset();
 }
+
+engine::AudioSystem& Application::GetAudio() const { return *audio_; }
 
 int Application::Run() { return engine_->Run(); }
 

@@ -4,6 +4,7 @@
 // device services, wired together, with the first scene. The application framework
 // plugs into the engine's stages and signals from here.
 #include "core/Math.h"
+#include "core/Ref.h"
 #include "engine/TimeClock.h"
 #include "engine/device/AddressOpener.h"
 #include "engine/device/Gyroscope.h"
@@ -16,6 +17,7 @@
 #include <string>
 
 namespace engine {
+class AudioSystem;
 class Engine;
 class HeadlessPlatform;
 class Preferences;
@@ -32,7 +34,7 @@ struct BootOptions {
     // Empty: the content folder beside the executable.
     std::filesystem::path contentFolder;
     std::optional<core::IVec2> window;
-    // No window and a null render device, for tests and CI.
+    // No window, a null render device and silent sound, for tests and CI.
     bool headless = false;
     std::optional<core::IVec2> headlessScreen;
     // Null: the system clock.
@@ -61,6 +63,7 @@ public:
     // The headless platform, or null when there is a window.
     engine::HeadlessPlatform* Headless() const { return headless_; }
     engine::Resources& GetResources() const { return *resources_; }
+    engine::AudioSystem& GetAudio() const;
     engine::Preferences& GetPreferences() const { return *preferences_; }
     engine::AddressOpener& GetAddressOpener() { return opener_; }
     engine::Vibrator& GetVibrator() { return vibrator_; }
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     engine::HeadlessPlatform* headless_ = nullptr;
     std::unique_ptr<engine::Resources> resources_;
+    core::Ref<engine::AudioSystem> audio_;
     std::unique_ptr<engine::Preferences> preferences_;
     std::unique_ptr<DemoScene> scene_;
     engine::AddressOpener opener_;
