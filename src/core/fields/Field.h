@@ -37,6 +37,17 @@ struct FieldTable {
 
     static constexpr size_t Count() { return sizeof...(E); }
 
+    // Checked at compile time by every algorithm: two fields may not share a name.
+    constexpr bool NamesAreUnique() const {
+        std::string_view names[sizeof...(E) + 1] = {};
+        size_t count = 0;
+        ForEach([&](const auto& entry) { names[count++] = entry.name; });
+        for (size_t i = 0; i < count; ++i)
+            for (size_t j = 0; j < i; ++j)
+                if (names[i] == names[j]) return false;
+        return true;
+    }
+
     template <class F>
     constexpr void ForEach(F&& f) const {
         std::apply([&](const E&... entry) { (f(entry), ...); }, entries);
@@ -64,5 +75,12 @@ template <class T>
 concept HasFields = requires {
     T::kFields.Count();
 };
+
+// The table of T, after checking it once per type.
+template <HasFields T>
+constexpr const auto& FieldsOf() {
+    static_assert(T::kFields.NamesAreUnique(), "two fields of one table share a name");
+    return T::kFields;
+}
 
 } // namespace core

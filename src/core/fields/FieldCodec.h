@@ -60,7 +60,12 @@ struct FieldCodec<T> {
         value = static_cast<T>(json.AsDouble());
         return true;
     }
-    static Json Save(T value, FieldContext&) { return Json(static_cast<double>(value)); }
+    static Json Save(T value, FieldContext&) {
+        if constexpr (std::is_same_v<T, float>)
+            return Json(value);
+        else
+            return Json(static_cast<double>(value));
+    }
 };
 
 template <>

@@ -11,15 +11,47 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace core {
 
+// One Ref or Weak field being loaded. A loader may use it during the call or keep
+// it to resolve references once a whole tree is read; it stays usable until the
+// loaded object is moved or destroyed, or its load fails.
+class RefTarget {
+public:
+    RefTarget(void* field, const std::type_info& type, bool (*accepts)(const Object*),
+              void (*set)(void*, Object*))
+        : field_(field)
+        , type_(&type)
+        , accepts_(accepts)
+        , set_(set) {}
+
+    // The type the field points to.
+    const std::type_info& Type() const { return *type_; }
+    bool Accepts(const Object* object) const { return !object || accepts_(object); }
+    // Points the field at the object (null empties it); false, changing nothing,
+    // when the object is of another type.
+    bool Set(Object* object) const {
+        if (!Accepts(object)) return false;
+        set_(field_, object);
+        return true;
+    }
+
+private:
+    void* field_;
+    const std::type_info* type_;
+    bool (*accepts_)(const Object*);
+    void (*set_)(void*, Object*);
+};
+
 struct FieldOptions {
-    // Turns the JSON form of a reference (an asset path, an id) into its object;
-    // returns an empty Ref and fills error when it cannot. Without it, a reference
-    // field accepts only null.
-    std::function<Ref<Object>(const Json& value, std::string& error)> loadRef;
+    // Resolves the JSON form of a reference (an asset path, an id) and sets target,
+    // now or later; returns false with the reason in error. The path names the field
+    // for messages given later. Without it, a reference field accepts only null.
+    std::function<bool(const Json& value, const RefTarget& target, std::string_view path, std::string& error)>
+        loadRef;
     // The JSON form of a referenced object; without it references are saved as null.
     std::function<Json(const Object& object)> saveRef;
 };

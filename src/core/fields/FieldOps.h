@@ -10,9 +10,11 @@
 //   SetFieldPath  loads one field found by a dotted path: "weapon.damage", "waves.2.x".
 // Field types: bool, integers (range-checked), float and double, std::string, Json,
 // glm vectors and quaternions, Color, enums with a table, records with their own
-// table, std::vector and core::List of any of these, Ref and Weak.
-// A failed load may leave the object partly loaded; a failed vector or vector
-// element load leaves that vector as it was.
+// table, and of any of these: std::vector and core::List (JSON arrays), std::map
+// with text keys (JSON objects, saved in key order), std::optional (null when
+// empty), and Ref and Weak.
+// A failed load may leave the object partly loaded; a failed vector or map load
+// leaves that container as it was.
 #include "core/List.h"
 #include "core/Ref.h"
 #include "core/fields/Field.h"
@@ -22,6 +24,8 @@
 
 #include <charconv>
 #include <fmt/format.h>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,6 +42,16 @@ template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 template <class T>
 struct IsVector<List<T>> : std::true_type {};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+struct IsTextMap : std::false_type {};
+template <class T, class C, class A>
+struct IsTextMap<std::map<std::string, T, C, A>> : std::true_type {};
 
 template <class T>
 struct Pointer {
@@ -64,7 +78,7 @@ bool LoadRecord(T& object, const Json& json, FieldContext& context) {
     if (!json.IsObject()) return context.WrongKind("an object", json);
     for (const JsonMember& member : json.Members()) {
         bool loaded = false;
-        bool known = T::kFields.Visit(member.key, [&](const auto& entry) {
+        bool known = FieldsOf<T>().Visit(member.key, [&](const auto& entry) {
             context.Push(entry.name);
             loaded = Load(object.*entry.member, member.value, context);
             context.Pop();
@@ -83,30 +97,63 @@ bool LoadPointer(P& value, const Json& json, FieldContext& context) {
         return true;
     }
     if (!context.Options().loadRef) return context.Fail("references cannot be loaded here");
+    RefTarget target(
+        &value, typeid(Target), [](const Object* o) { return dynamic_cast<const Target*>(o) != nullptr; },
+        [](void* field, Object* o) { *static_cast<P*>(field) = P(dynamic_cast<Target*>(o)); });
     std::string error;
-    Ref<Object> object = context.Options().loadRef(json, error);
-    if (!object) return context.Fail(error.empty() ? "nothing found for the reference" : error);
-    auto* typed = dynamic_cast<Target*>(object.Get());
-    if (!typed) return context.Fail("the reference names an object of another kind");
-    value = P(typed);
-    return true;
+    if (context.Options().loadRef(json, target, context.Path(), error)) return true;
+    return context.Fail(error.empty() ? "nothing found for the reference" : error);
 }
 
 template <class T>
 bool LoadVector(T& value, const Json& json, FieldContext& context) {
     if (!json.IsArray()) return context.WrongKind("an array", json);
+    // Items load in place, and moving the vector keeps their addresses, so kept
+    // reference targets stay good.
     T loaded;
-    loaded.reserve(json.Size());
+    loaded.resize(json.Size());
     for (size_t i = 0; i < json.Size(); ++i) {
-        typename T::value_type item{};
         context.Push(i);
-        bool ok = Load(item, json[i], context);
+        bool ok = false;
+        if constexpr (std::is_same_v<typename T::value_type, bool>) {
+            bool item = false;
+            ok = Load(item, json[i], context);
+            loaded[i] = item;
+        } else {
+            ok = Load(loaded[i], json[i], context);
+        }
         context.Pop();
         if (!ok) return false;
-        loaded.push_back(std::move(item));
     }
     value = std::move(loaded);
     return true;
+}
+
+template <class T>
+bool LoadTextMap(T& value, const Json& json, FieldContext& context) {
+    if (!json.IsObject()) return context.WrongKind("an object", json);
+    T loaded;
+    for (const JsonMember& member : json.Members()) {
+        context.Push(member.key);
+        bool ok = Load(loaded[member.key], member.value, context);
+        context.Pop();
+        if (!ok) return false;
+    }
+    value = std::move(loaded);
+    return true;
+}
+
+template <class T>
+bool LoadOptional(T& value, const Json& json, FieldContext& context) {
+    if (json.IsNull()) {
+        value.reset();
+        return true;
+    }
+    bool fresh = !value;
+    if (fresh) value.emplace();
+    if (Load(*value, json, context)) return true;
+    if (fresh) value.reset();
+    return false;
 }
 
 template <class T>
@@ -115,6 +162,10 @@ bool Load(T& value, const Json& json, FieldContext& context) {
         return LoadRecord(value, json, context);
     else if constexpr (IsVector<T>::value)
         return LoadVector(value, json, context);
+    else if constexpr (IsTextMap<T>::value)
+        return LoadTextMap(value, json, context);
+    else if constexpr (IsOptional<T>::value)
+        return LoadOptional(value, json, context);
     else if constexpr (Pointer<T>::kIs)
         return LoadPointer(value, json, context);
     else
@@ -123,8 +174,9 @@ bool Load(T& value, const Json& json, FieldContext& context) {
 
 template <class T>
 Json SaveRecord(const T& object, FieldContext& context) {
-    Json json = Json::NewObject(T::kFields.Count());
-    T::kFields.ForEach([&](const auto& entry) { json.Set(entry.name, Save(object.*entry.member, context)); });
+    Json json = Json::NewObject(FieldsOf<T>().Count());
+    FieldsOf<T>().ForEach(
+        [&](const auto& entry) { json.Set(entry.name, Save(object.*entry.member, context)); });
     return json;
 }
 
@@ -137,6 +189,13 @@ Json Save(const T& value, FieldContext& context) {
         for (const auto& item : value)
             array.Push(Save<typename T::value_type>(item, context));
         return array;
+    } else if constexpr (IsTextMap<T>::value) {
+        Json object = Json::NewObject(value.size());
+        for (const auto& [key, item] : value)
+            object.Set(key, Save(item, context));
+        return object;
+    } else if constexpr (IsOptional<T>::value) {
+        return value ? Save(*value, context) : Json();
     } else if constexpr (Pointer<T>::kIs) {
         const Object* object = value.Get();
         if (!object || !context.Options().saveRef) return Json();
@@ -161,7 +220,7 @@ void Copy(T& to, const T& from) {
 
 template <class T>
 void CopyRecord(T& to, const T& from) {
-    T::kFields.ForEach([&](const auto& entry) { Copy(to.*entry.member, from.*entry.member); });
+    FieldsOf<T>().ForEach([&](const auto& entry) { Copy(to.*entry.member, from.*entry.member); });
 }
 
 template <class P>
@@ -188,8 +247,13 @@ void Remap(T& value, const RefRemap& remap) {
         if constexpr (!std::is_same_v<typename T::value_type, bool>)
             for (auto& item : value)
                 Remap(item, remap);
+    } else if constexpr (IsTextMap<T>::value) {
+        for (auto& entry : value)
+            Remap(entry.second, remap);
+    } else if constexpr (IsOptional<T>::value) {
+        if (value) Remap(*value, remap);
     } else if constexpr (HasFields<T>) {
-        T::kFields.ForEach([&](const auto& entry) { Remap(value.*entry.member, remap); });
+        FieldsOf<T>().ForEach([&](const auto& entry) { Remap(value.*entry.member, remap); });
     }
 }
 
@@ -201,7 +265,7 @@ bool SetPath(T& value, std::string_view path, const Json& json, FieldContext& co
     std::string_view rest = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
     if constexpr (HasFields<T>) {
         bool set = false;
-        bool known = T::kFields.Visit(head, [&](const auto& entry) {
+        bool known = FieldsOf<T>().Visit(head, [&](const auto& entry) {
             context.Push(entry.name);
             set = SetPath(value.*entry.member, rest, json, context);
             context.Pop();
@@ -225,6 +289,20 @@ bool SetPath(T& value, std::string_view path, const Json& json, FieldContext& co
             set = SetPath(value[index], rest, json, context);
         }
         context.Pop();
+        return set;
+    } else if constexpr (IsTextMap<T>::value) {
+        // A key that is not there yet stays only if its value loads.
+        auto [at, added] = value.try_emplace(std::string(head));
+        context.Push(head);
+        bool set = SetPath(at->second, rest, json, context);
+        context.Pop();
+        if (!set && added) value.erase(at);
+        return set;
+    } else if constexpr (IsOptional<T>::value) {
+        bool fresh = !value;
+        if (fresh) value.emplace();
+        bool set = SetPath(*value, path, json, context);
+        if (!set && fresh) value.reset();
         return set;
     } else {
         return context.Fail(fmt::format("cannot step into \"{}\": the value has no fields", head));

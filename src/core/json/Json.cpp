@@ -2,6 +2,8 @@
 
 #include "core/Errors.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <fmt/format.h>
 #include <functional>
@@ -104,6 +106,14 @@ namespace {
 Json::Json(std::string_view text)
     : kind_(Kind::String) {
     node_ = JsonStringNode::Make(text);
+}
+
+Json::Json(float value) noexcept
+    : kind_(Kind::Double) {
+    char text[32];
+    auto written = std::to_chars(text, text + sizeof text, value);
+    double_ = static_cast<double>(value);
+    if (written.ec == std::errc() && std::isfinite(value)) std::from_chars(text, written.ptr, double_);
 }
 
 Json Json::NewArray(size_t reserve) {

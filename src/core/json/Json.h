@@ -55,8 +55,9 @@ public:
         : kind_(Kind::Double) {
         double_ = value;
     }
-    Json(float value) noexcept
-        : Json(static_cast<double>(value)) {}
+    // Holds the double nearest the float's shortest decimal text, so 0.1f is written
+    // as 0.1 and still reads back as exactly 0.1f.
+    Json(float value) noexcept;
     Json(std::string_view text);
     Json(const std::string& text)
         : Json(std::string_view(text)) {}

@@ -27,11 +27,15 @@ struct Assets {
         for (const char* name : {"hull", "wing"})
             byName[name] = core::Make<Asset>(name);
         byName["other ship"] = core::Make<Ship>();
-        options.loadRef = [this](const Json& value, std::string& error) -> core::Ref<core::Object> {
+        options.loadRef = [this](const Json& value, const core::RefTarget& target, std::string_view,
+                                 std::string& error) {
             auto found = byName.find(value.AsString());
-            if (found != byName.end()) return found->second;
-            error = "no asset \"" + std::string(value.AsString()) + "\"";
-            return nullptr;
+            if (found == byName.end()) {
+                error = "no asset \"" + std::string(value.AsString()) + "\"";
+                return false;
+            }
+            if (!target.Set(found->second.Get())) error = "the reference names an object of another kind";
+            return error.empty();
         };
         options.saveRef = [](const core::Object& object) {
             auto* asset = dynamic_cast<const Asset*>(&object);
@@ -45,7 +49,8 @@ constexpr std::string_view kShipText =
     R"("offset":[1.0,2.0,3.0],"turn":[0.0,0.0,1.0,0.0],"tint":"#FF000080",)"
     R"("weapon":{"kind":"laser","damage":4.0,"count":2},"path":[{"x":1.0,"y":2.0},{"x":3.0,"y":4.0}],)"
     R"("weapons":[{"kind":"rocket","damage":1.0,"count":1}],"flags":[true,false],"model":"hull","leader":null,)"
-    R"("wingmen":[],"extra":{"any":[1,"x"]}})";
+    R"("wingmen":[],"extra":{"any":[1,"x"]},"loadout":{"left":{"kind":"gun","damage":0.5,"count":1}},)"
+    R"("callsign":"","escorts":{}})";
 
 TEST(FieldOps, LoadAndSaveEveryKindOfField) {
     Assets assets;
@@ -63,6 +68,8 @@ TEST(FieldOps, LoadAndSaveEveryKindOfField) {
     EXPECT_EQ(ship->flags, (std::vector<bool>{true, false}));
     EXPECT_EQ(ship->model.Get(), assets.byName["hull"].Get());
     EXPECT_EQ(ship->extra.Get("any")[1].AsString(), "x");
+    EXPECT_EQ(ship->loadout.at("left").damage, 0.5f);
+    EXPECT_EQ(ship->callsign, "") << "an empty text is not an empty optional";
 
     // Saving gives every field in table order; the text above is that form.
     EXPECT_EQ(core::WriteJson(core::SaveFields(*ship, assets.options)), kShipText);
@@ -72,6 +79,9 @@ TEST(FieldOps, LoadAndSaveEveryKindOfField) {
     EXPECT_EQ(ship->offset, core::Vec3(4.0f, -5.5f, 6.0f));
     EXPECT_EQ(ship->speed, 3.0f) << "an integer is a fine float";
     EXPECT_EQ(ship->name, "kestrel");
+    ASSERT_TRUE(core::LoadFields(*ship, Parse(R"({"callsign": null, "loadout": {}})"), &error)) << error;
+    EXPECT_FALSE(ship->callsign);
+    EXPECT_TRUE(ship->loadout.empty());
 }
 
 TEST(FieldOps, LoadErrorsNameThePlace) {
@@ -100,6 +110,10 @@ TEST(FieldOps, LoadErrorsNameThePlace) {
         {R"({"weapons": {}})", "weapons: expected an array, found {}"},
         {R"({"model": "hull"})", "model: references cannot be loaded here"},
         {R"([1])", "expected an object, found [1]"},
+        {R"({"loadout": {"left": {"kind": "axe"}}})",
+         R"(loadout.left.kind: unknown weapon kind "axe" (known: gun, laser, rocket))"},
+        {R"({"loadout": []})", "loadout: expected an object, found []"},
+        {R"({"callsign": 5})", "callsign: expected a text, found 5"},
     };
     for (const Case& c : cases) {
         auto ship = core::Make<Ship>();
@@ -134,6 +148,41 @@ TEST(FieldOps, ReferenceLoadingGoesThroughTheCallersHook) {
     EXPECT_FALSE(ship.model);
 }
 
+TEST(FieldOps, ReferenceTargetsCanBeKeptAndSetAfterTheLoad) {
+    struct Link {
+        std::string name;
+        core::RefTarget target;
+        std::string path;
+    };
+    std::vector<Link> links;
+    core::FieldOptions options;
+    options.loadRef = [&](const Json& value, const core::RefTarget& target, std::string_view path,
+                          std::string&) {
+        links.push_back({std::string(value.AsString()), target, std::string(path)});
+        return true;
+    };
+    Ship ship;
+    std::string error;
+    ASSERT_TRUE(core::LoadFields(
+        ship, Parse(R"({"wingmen": ["#a", "#b", "#c"], "escorts": {"x": "#b", "y": "#a"}, "leader": "#a"})"),
+        &error, options))
+        << error;
+
+    // Later, once the objects they name exist.
+    std::map<std::string, core::Ref<Ship>> made = {{"#a", core::Make<Ship>()}, {"#b", core::Make<Ship>()}};
+    std::vector<std::string> unresolved;
+    for (const Link& link : links) {
+        auto found = made.find(link.name);
+        if (found == made.end() || !link.target.Set(found->second.Get())) unresolved.push_back(link.path);
+    }
+    EXPECT_EQ(ship.wingmen[1].Get(), made["#b"].Get());
+    EXPECT_EQ(ship.escorts.at("y").Get(), made["#a"].Get());
+    EXPECT_EQ(ship.leader.Get(), made["#a"].Get());
+    EXPECT_EQ(unresolved, std::vector<std::string>{"wingmen.2"});
+    EXPECT_FALSE(links[0].target.Set(core::Make<Asset>("hull").Get())) << "a wingman must be a ship";
+    EXPECT_EQ(links[0].target.Type(), typeid(Ship));
+}
+
 // A template: a leader with two wingmen, all sharing an outside model asset.
 struct Squadron {
     core::Ref<Ship> lead = core::Make<Ship>();
@@ -147,6 +196,7 @@ struct Squadron {
             wingman->leader = lead;
             wingman->model = model;
             lead->wingmen.push_back(wingman);
+            lead->escorts["wing" + std::to_string(i)] = wingman;
             members.push_back(wingman);
         }
         members.push_back(lead);
@@ -183,6 +233,7 @@ TEST(FieldOps, CopyThenRemapPointsInnerReferencesIntoTheCopy) {
         });
     EXPECT_EQ(lead.wingmen[0].Get(), copied[0].Get());
     EXPECT_EQ(lead.wingmen[1].Get(), copied[1].Get());
+    EXPECT_EQ(lead.escorts.at("wing1").Get(), copied[1].Get());
     EXPECT_EQ(copied[0]->leader.Get(), &lead);
     EXPECT_EQ(lead.model.Get(), model.Get()) << "outside assets stay shared";
     EXPECT_EQ(original.lead->wingmen[0].Get(), original.members[0].Get()) << "the original is untouched";
@@ -195,10 +246,11 @@ TEST(FieldOps, CopyThenRemapPointsInnerReferencesIntoTheCopy) {
         std::logic_error);
 
     // Break the cycles between leader and wingmen.
-    for (auto& ship : original.members)
-        ship->wingmen.clear();
-    for (auto& ship : copied)
-        ship->wingmen.clear();
+    for (auto* ships : {&original.members, &copied})
+        for (auto& ship : *ships) {
+            ship->wingmen.clear();
+            ship->escorts.clear();
+        }
 }
 
 TEST(FieldOps, SetFieldByPath) {
@@ -225,6 +277,9 @@ TEST(FieldOps, SetFieldByPath) {
         {"weapon..damage", "1", R"(the path "weapon..damage" has an empty step)"},
         {"weapon.", "1", R"(the path "weapon." has an empty step)"},
         {"weapon.damage", R"("x")", R"(weapon.damage: expected a number, found "x")"},
+        {"loadout.right.count", "3", ""},
+        {"callsign", R"("ace")", ""},
+        {"loadout.right.edge", "1", R"(loadout.right: unknown field "edge")"},
         {"weapons.0", R"({"kind": "sword"})",
          R"(weapons.0.kind: unknown weapon kind "sword" (known: gun, laser, rocket))"},
     };
@@ -240,6 +295,8 @@ TEST(FieldOps, SetFieldByPath) {
     EXPECT_EQ(ship.weapons[0].kind, WeaponKind::Rocket);
     EXPECT_TRUE(ship.flags[0]);
     EXPECT_EQ(ship.offset, core::Vec3(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(ship.loadout.at("right").count, 3) << "a new key is added";
+    EXPECT_EQ(ship.callsign, "ace");
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "core/math/Color.h"
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,9 @@ public:
     core::Weak<Ship> leader;
     std::vector<core::Ref<Ship>> wingmen;
     core::Json extra;
+    std::map<std::string, Weapon> loadout;
+    std::optional<std::string> callsign;
+    std::map<std::string, core::Ref<Ship>> escorts;
 
     static constexpr auto kFields =
         core::Extend(Body::kFields, core::Field("armed", &Ship::armed), core::Field("score", &Ship::score),
@@ -79,7 +84,8 @@ public:
                      core::Field("path", &Ship::path), core::Field("weapons", &Ship::weapons),
                      core::Field("flags", &Ship::flags), core::Field("model", &Ship::model),
                      core::Field("leader", &Ship::leader), core::Field("wingmen", &Ship::wingmen),
-                     core::Field("extra", &Ship::extra));
+                     core::Field("extra", &Ship::extra), core::Field("loadout", &Ship::loadout),
+                     core::Field("callsign", &Ship::callsign), core::Field("escorts", &Ship::escorts));
 };
 
 } // namespace fields_test

@@ -1,4 +1,5 @@
 #include "FieldTestTypes.h"
+#include "core/fields/FieldVTable.h"
 #include "core/fields/Registry.h"
 #include "core/fields/UnknownName.h"
 #include "support/LogGuard.h"
@@ -52,7 +53,10 @@ public:
     virtual std::string Kind() const = 0;
 };
 class Engine : public Part {
+public:
     std::string Kind() const override { return "engine"; }
+    float thrust = 1.0f;
+    static constexpr auto kFields = core::Fields(core::Field("thrust", &Engine::thrust));
 };
 class Gun : public Part {
     std::string Kind() const override { return "gun"; }
@@ -75,6 +79,29 @@ TEST(Registry, MakesByKeyAndRejectsDuplicates) {
     EXPECT_TRUE(byId.Has(7));
     EXPECT_FALSE(byId.Create(8, &error));
     EXPECT_EQ(error, "unknown part id 8 (1 known)");
+}
+
+} // namespace
+
+namespace {
+
+TEST(FieldVTable, DrivesTheTableThroughTheBaseClass) {
+    core::Registry<Part> parts("part");
+    parts.Add<Engine>("engine");
+    parts.Add<Gun>("gun");
+    const core::FieldVTable<Part>& fields = core::FieldVTableOf<Part, Engine>();
+    core::Ref<Part> a = parts.Create("engine"), b = parts.Create("engine"), gun = parts.Create("gun");
+    std::string error;
+    core::Json json;
+    json.Set("thrust", 4.5);
+    ASSERT_TRUE(fields.load(*a, json, &error, {})) << error;
+    fields.copy(*b, *a);
+    EXPECT_EQ(b.As<Engine>()->thrust, 4.5f);
+    EXPECT_TRUE(fields.setPath(*b, "thrust", core::Json(2), &error, {}));
+    EXPECT_EQ(fields.save(*b, {}).Get("thrust").AsFloat(), 2.0f);
+    EXPECT_FALSE(fields.setPath(*b, "thrst", core::Json(2), &error, {}));
+    EXPECT_EQ(error, R"(unknown field "thrst")");
+    EXPECT_THROW(fields.copy(*gun, *a), std::logic_error);
 }
 
 } // namespace

@@ -76,7 +76,9 @@ TEST(JsonWriter, NumbersRoundTripExactly) {
         {Json(-0.0), "-0.0"},
         {Json(0.1), "0.1"},
         {Json(1.0 / 3.0), "0.3333333333333333"},
-        {Json(0.1f), "0.10000000149011612"},
+        {Json(0.1f), "0.1"},
+        {Json(static_cast<double>(0.1f)), "0.10000000149011612"},
+        {Json(3.4028235e38f), "3.4028235e+38"},
         {Json(1e21), "1e+21"},
         {Json(1e-7), "1e-07"},
         {Json(std::numeric_limits<double>::max()), "1.7976931348623157e+308"},
@@ -93,6 +95,22 @@ TEST(JsonWriter, NumbersRoundTripExactly) {
         EXPECT_EQ(back, c.value) << text;
         EXPECT_EQ(std::bit_cast<uint64_t>(back.AsDouble()), std::bit_cast<uint64_t>(c.value.AsDouble()))
             << text;
+    }
+}
+
+TEST(JsonWriter, FloatsAreWrittenShortAndReadBackExactly) {
+    const float floats[] = {0.1f,
+                            1.0f / 3.0f,
+                            1e-30f,
+                            3.4028235e38f,
+                            16777216.0f,
+                            1.17549435e-38f,
+                            std::numeric_limits<float>::denorm_min(),
+                            -2.5f};
+    for (float f : floats) {
+        std::string text = core::WriteJson(Json(f));
+        EXPECT_LE(text.size(), 15u) << text;
+        EXPECT_EQ(core::ParseJson(text).AsFloat(), f) << text;
     }
 }
 
