@@ -114,6 +114,13 @@ TEST(Baker, ABrokenContentFileNamesItsPlace) {
          "local/fr/strings/main.json:1:1: string 'bye' is missing (present in en)"},
         {"local/ru/strings/main.json", "{ \"hello\": 5, \"bye\": \"Пока\" }",
          "local/ru/strings/main.json:hello (1:12): expected a string, found a number"},
+        {"local/en/strings/main.json", "{ \"hello\": \"Hi \u2603\", \"bye\": \"Bye\" }",
+         "local/en/strings/main.json:hello (1:12): character U+2603 '\u2603' is not in glyph set Test"},
+        {"fonts/Test.json", "{ \"face\": \"Nope.ttf\" }",
+         "fonts/Test.json:face (1:11): no font file 'Nope.ttf' under /usr/share/fonts"},
+        {"music/m.score", "tempo 90\nsong\n", "music/m.score:2:1: song lists the sections in order"},
+        {"sound/s.json", "{ \"layers\": [ { \"wave\": \"sine\", \"gain\": -1 } ] }",
+         "sound/s.json:layers[0].gain (1:41): -1 lies outside 0 to 4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -126,6 +133,7 @@ TEST(Baker, ABrokenContentFileNamesItsPlace) {
         source.Write("local/en/strings/main.json", "{ \"hello\": \"Hello\", \"bye\": \"Bye\" }");
         source.Write("local/fr/strings/main.json", "{ \"hello\": \"Bonjour\", \"bye\": \"Au revoir\" }");
         source.Write("local/ru/strings/main.json", "{ \"hello\": \"Привет\", \"bye\": \"Пока\" }");
+        source.Write("fonts/Test.json", "{ \"face\": \"Roboto-Regular.ttf\" }");
         source.Write(c.file, c.text);
         bake::BakeOptions options{source.Path(), {}, true, 2};
         auto passes = bake::AllPasses();

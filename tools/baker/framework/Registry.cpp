@@ -4,7 +4,10 @@
 // makes its pass. Passes are planned in this order; their jobs then run in parallel.
 #define TARVOK_BAKE_PASSES(X)                                                                                \
     X(StringTablePass)                                                                                       \
-    X(AtlasPass)
+    X(AtlasPass)                                                                                             \
+    X(GlyphSetPass)                                                                                          \
+    X(SoundPass)                                                                                             \
+    X(MusicPass)
 
 namespace bake {
 
