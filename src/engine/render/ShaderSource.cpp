@@ -78,7 +78,7 @@ public:
         if (depth > kMaxIncludeDepth) return Fail(where, 0, "includes nest too deeply");
         int lineNo = 0;
         size_t pos = 0;
-        while (pos <= text.size()) {
+        while (pos < text.size()) {
             size_t end = text.find('\n', pos);
             if (end == std::string_view::npos) end = text.size();
             std::string_view line = text.substr(pos, end - pos);

@@ -1,0 +1,117 @@
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/ShaderGlobals.h"
+#include "engine/render/Texture.h"
+
+#include "RenderFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+
+class MaterialTest : public ::testing::Test, public render_test::NullDeviceTest {
+protected:
+    core::Ref<Shader> Compile(const char* text) {
+        std::string error;
+        auto shader = Shader::FromText("Test/Inline", text, nullptr, error);
+        EXPECT_TRUE(shader) << error;
+        return shader;
+    }
+};
+
+TEST_F(MaterialTest, ValuesFallBackToShaderDefaultsAndClonesAreIndependent) {
+    auto material = core::Make<Material>(ShaderLibrary::Find("Test/Blended"));
+    EXPECT_TRUE(material->HasProperty("_Color"));
+    EXPECT_FALSE(material->HasProperty("_Nope"));
+    EXPECT_EQ(material->MainColor(), core::Vec4(1.0f));
+    EXPECT_EQ(material->GetFloat("_Missing"), 0.0f);
+    EXPECT_FALSE(material->MainTexture());
+
+    material->SetMainColor({1, 0, 0, 1});
+    material->SetTextureOffset("_MainTex", {0.25f, 0.5f});
+    material->EnableKeyword("LOCAL_ON");
+    auto copy = material->Clone();
+    copy->SetMainColor({0, 1, 0, 1});
+    copy->DisableKeyword("LOCAL_ON");
+
+    EXPECT_EQ(material->MainColor(), core::Vec4(1, 0, 0, 1));
+    EXPECT_EQ(copy->MainColor(), core::Vec4(0, 1, 0, 1));
+    EXPECT_EQ(copy->GetTextureOffset("_MainTex"), core::Vec2(0.25f, 0.5f));
+    EXPECT_EQ(copy->GetTextureScale("_MainTex"), core::Vec2(1.0f));
+    EXPECT_TRUE(material->IsKeywordEnabled("LOCAL_ON"));
+    EXPECT_FALSE(copy->IsKeywordEnabled("LOCAL_ON"));
+    EXPECT_EQ(copy->GetShader(), material->GetShader());
+}
+
+TEST_F(MaterialTest, BlendFactorsComeFromPropertiesWhereTheShaderAsks) {
+    auto shader = Compile("@blend _Src _Dst\n@property _Src float 5\n@property _Dst float 10\n"
+                          "@vertex\nvoid main() {}\n@fragment\nvoid main() {}\n");
+    auto material = core::Make<Material>(shader);
+    const struct {
+        float src, dst;
+        BlendFactor expectSrc, expectDst;
+    } cases[] = {
+        {5, 10, BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha},
+        {1, 1, BlendFactor::One, BlendFactor::One},
+        {1, 0, BlendFactor::One, BlendFactor::Zero},
+        {42, -3, BlendFactor::One, BlendFactor::One}, // nonsense reads as one
+    };
+    EXPECT_EQ(material->State().srcBlend, BlendFactor::SrcAlpha);
+    for (const auto& c : cases) {
+        material->SetFloat("_Src", c.src);
+        material->SetFloat("_Dst", c.dst);
+        EXPECT_EQ(material->State().srcBlend, c.expectSrc) << c.src;
+        EXPECT_EQ(material->State().dstBlend, c.expectDst) << c.dst;
+    }
+    material->SetCull(CullMode::Off);
+    material->SetDepthWrite(false);
+    EXPECT_EQ(material->State().cull, CullMode::Off);
+    EXPECT_FALSE(material->State().depthWrite);
+}
+
+TEST_F(MaterialTest, KeywordsPickVariantsCompiledOnce) {
+    auto shader = Compile("@keywords A_ON B_ON\n@vertex\nvoid main() {}\n@fragment\nvoid main() {}\n");
+    auto material = core::Make<Material>(shader);
+    EXPECT_EQ(material->KeywordMask(), 0u);
+    material->EnableKeyword("B_ON");
+    material->EnableKeyword("UNDECLARED");
+    EXPECT_EQ(material->KeywordMask(), 2u);
+    ShaderGlobals::EnableKeyword("A_ON");
+    EXPECT_EQ(material->KeywordMask(), 3u);
+
+    EXPECT_NE(shader->StageText(false, 3).find("#define A_ON 1\n#define B_ON 1\n"), std::string::npos);
+    EXPECT_EQ(shader->StageText(false, 2).find("#define A_ON"), std::string::npos);
+    const auto* first = shader->GetVariant(3);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(shader->GetVariant(3), first);
+    shader->GetVariant(0);
+    EXPECT_EQ(Device().Stats().programsLinked, 2);
+}
+
+TEST_F(MaterialTest, DrawsBindMaterialThenGlobalThenDefaultValues) {
+    auto mesh = render_test::Quad(false);
+    auto material = core::Make<Material>(ShaderLibrary::Find("Test/Blended"));
+    material->SetFloat("tag", 7.0f);
+    SetGlobal("tag", 9.0f);
+    SetGlobal("_Color", core::Vec4(0, 0, 1, 1));
+    DrawItem item;
+    item.mesh = mesh.Get();
+    item.material = material.Get();
+    CameraView camera;
+    FrameRenderer renderer;
+    renderer.Render(camera, std::span<const DrawItem>(&item, 1));
+
+    ASSERT_EQ(Device().Draws().size(), 1u);
+    const auto& draw = Device().Draws()[0];
+    EXPECT_EQ(Device().Uniform(draw, "tag")->f[0], 7.0f);
+    EXPECT_EQ(Device().Uniform(draw, "_Color")->f[2], 1.0f); // global, the material has none
+    const auto* st = Device().Uniform(draw, "_MainTex_ST");
+    EXPECT_EQ((std::array<float, 4>{st->f[0], st->f[1], st->f[2], st->f[3]}),
+              (std::array<float, 4>{1, 1, 0, 0}));
+    // An unset _MainTex samples the shared white texture.
+    ASSERT_EQ(draw.textures.size(), 1u);
+    EXPECT_EQ(draw.textures[0].texture, Texture::White()->GpuTexture());
+}
+
+} // namespace
