@@ -61,8 +61,9 @@ public:
     Json(std::string_view text);
     Json(const std::string& text)
         : Json(std::string_view(text)) {}
+    // A null pointer gives a null value, not an empty text.
     Json(const char* text)
-        : Json(std::string_view(text)) {}
+        : Json(text ? Json(std::string_view(text)) : Json()) {}
 
     static Json NewArray(size_t reserve = 0);
     static Json NewObject(size_t reserve = 0);

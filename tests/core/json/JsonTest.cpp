@@ -71,6 +71,7 @@ TEST(Json, TypedReadsFallBackOnTheWrongKind) {
     EXPECT_EQ(Json().AsString("none"), "none");
     EXPECT_EQ(Json("").AsString("none"), "") << "empty text is not null";
     EXPECT_NE(Json(""), Json());
+    EXPECT_TRUE(Json(static_cast<const char*>(nullptr)).IsNull());
     EXPECT_EQ(Json(1).AsBool(true), true);
 
     // A null reads as an empty container.
