@@ -13,10 +13,10 @@ FileReader::~FileReader() {
     if (thread_.joinable()) thread_.join();
 }
 
-void FileReader::Request(uint64_t id, std::string filePath) {
+void FileReader::Request(FileReadRequest request) {
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({id, std::move(filePath)});
+        jobs_.push_back(std::move(request));
         if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     }
     wake_.notify_one();
@@ -37,13 +37,20 @@ void FileReader::Run() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
         if (stopping_) return;
-        Job job = std::move(jobs_.front());
+        FileReadRequest job = std::move(jobs_.front());
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
-        FileReadResult result;
-        result.id = job.id;
-        result.ok = ReadWholeFile(job.filePath, result.bytes, result.error);
+        FileReadResult result{job.id, std::move(job.file), {}, {}};
+        if (!ReadWholeFile(result.file.filePath, result.file.bytes, result.readError)) {
+            if (result.readError.empty()) result.readError = "read failed";
+        } else if (job.prepare) {
+            try {
+                job.prepare(result.file);
+            } catch (const std::exception& e) {
+                result.prepareError = e.what();
+            }
+        }
         lock.lock();
         finished_.push_back(std::move(result));
         busy_ = false;

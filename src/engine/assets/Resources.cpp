@@ -31,8 +31,9 @@ Resources::Resources(std::filesystem::path contentRoot)
 Resources::~Resources() = default;
 
 void Resources::AddLoader(std::type_index type, const char* typeName, std::vector<std::string> extensions,
-                          ErasedLoader load) {
-    loaders_.insert_or_assign(type, LoaderEntry{Readable(typeName), std::move(extensions), std::move(load)});
+                          ErasedLoader load, Prepare prepare) {
+    loaders_.insert_or_assign(
+        type, LoaderEntry{Readable(typeName), std::move(extensions), std::move(load), std::move(prepare)});
 }
 
 const Resources::LoaderEntry* Resources::FindLoader(std::type_index type) const {
@@ -61,6 +62,7 @@ core::Ref<core::Object> Resources::Cached(std::type_index type, std::string_view
 core::Ref<core::Object> Resources::Decode(std::type_index type, const LoaderEntry& loader, AssetFile& file) {
     core::Ref<core::Object> asset;
     try {
+        if (loader.prepare && !file.prepared.has_value()) loader.prepare(file);
         asset = loader.load(file);
     } catch (const std::exception& e) {
         core::Log::Error("{}: {}", file.filePath, e.what());
@@ -107,7 +109,8 @@ void Resources::LoadAsyncErased(std::type_index type, std::string_view path, Era
         return;
     }
     request.entry = *entry;
-    reader_->Request(id, entry->filePath);
+    FileReadRequest read{id, {entry->path, entry->extension, entry->filePath, {}, {}}, loader->prepare};
+    reader_->Request(std::move(read));
 }
 
 void Resources::CollectReads() {
@@ -116,10 +119,9 @@ void Resources::CollectReads() {
         if (it == pending_.end()) continue; // forgotten by Clear
         Pending& request = it->second;
         request.ready = true;
-        request.readFailed = !read.ok;
-        request.readError = std::move(read.error);
-        request.file = {request.entry.path, request.entry.extension, request.entry.filePath,
-                        std::move(read.bytes)};
+        request.readError = std::move(read.readError);
+        request.prepareError = std::move(read.prepareError);
+        request.file = std::move(read.file);
     }
 }
 
@@ -139,8 +141,10 @@ void Resources::PumpCompletions() {
         if (!asset && !request.entry.filePath.empty()) {
             // A synchronous load may have cached it while the file was being read.
             asset = Cached(request.type, request.path);
-            if (!asset && request.readFailed) {
+            if (!asset && !request.readError.empty()) {
                 core::Log::Error("{}: cannot be read: {}", request.entry.filePath, request.readError);
+            } else if (!asset && !request.prepareError.empty()) {
+                core::Log::Error("{}: {}", request.entry.filePath, request.prepareError);
             } else if (!asset) {
                 if (const LoaderEntry* loader = FindLoader(request.type))
                     asset = Decode(request.type, *loader, request.file);

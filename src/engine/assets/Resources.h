@@ -36,6 +36,10 @@ public:
     using Loader = std::function<core::Ref<T>(AssetFile& file)>;
     template <class T>
     using Completion = std::function<void(core::Ref<T>)>;
+    // An optional first step of loading, run on the reading thread for asynchronous
+    // loads: the costly, self-contained work (decoding pixels or sound) that fills
+    // file.prepared. It may touch nothing but the file; it throws when the file is broken.
+    using Prepare = std::function<void(AssetFile& file)>;
 
     // Lists the content folder at once; TextAsset is registered for text and data files.
     explicit Resources(std::filesystem::path contentRoot);
@@ -45,10 +49,11 @@ public:
 
     // A later registration for the same type replaces the earlier one.
     template <class T>
-    void RegisterLoader(std::vector<std::string> extensions, Loader<T> load) {
+    void RegisterLoader(std::vector<std::string> extensions, Loader<T> load, Prepare prepare = nullptr) {
         AddLoader(
             typeid(T), typeid(T).name(), std::move(extensions),
-            [load = std::move(load)](AssetFile& file) -> core::Ref<core::Object> { return load(file); });
+            [load = std::move(load)](AssetFile& file) -> core::Ref<core::Object> { return load(file); },
+            std::move(prepare));
     }
     template <class T>
     bool HasLoader() const {
@@ -103,6 +108,7 @@ private:
         std::string typeName;
         std::vector<std::string> extensions;
         ErasedLoader load;
+        Prepare prepare;
     };
     struct Pending {
         std::type_index type;
@@ -112,8 +118,8 @@ private:
         bool ready = false;
         core::Ref<core::Object> asset;
         AssetFile file;
-        bool readFailed = false;
         std::string readError;
+        std::string prepareError;
     };
 
     template <class T>
@@ -122,7 +128,7 @@ private:
     }
 
     void AddLoader(std::type_index type, const char* typeName, std::vector<std::string> extensions,
-                   ErasedLoader load);
+                   ErasedLoader load, Prepare prepare);
     const LoaderEntry* FindLoader(std::type_index type) const;
     std::optional<ContentEntry> Locate(const LoaderEntry& loader, std::string_view path) const;
     core::Ref<core::Object> Cached(std::type_index type, std::string_view path) const;

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -154,6 +155,46 @@ TEST_F(ResourcesTest, AsyncLoadsCompleteOnlyInsidePumpOnTheMainThread) {
     resources.WaitForReads();
     resources.PumpCompletions();
     EXPECT_EQ(done.size(), 5u) << "cleared requests never complete";
+}
+
+TEST_F(ResourcesTest, PreparationRunsOnTheReaderForAsyncLoadsOnly) {
+    Write("data/good.bin", "good");
+    Write("data/other.bin", "other");
+    Write("data/bad.bin", "broken");
+    Resources resources(root_);
+    std::mutex mutex;
+    std::vector<std::thread::id> preparedOn;
+    resources.RegisterLoader<Blob>(
+        {"bin"},
+        [](engine::AssetFile& file) {
+            auto blob = core::Make<Blob>();
+            blob->content = std::any_cast<std::string>(file.prepared);
+            return blob;
+        },
+        [&](engine::AssetFile& file) {
+            std::lock_guard lock(mutex);
+            preparedOn.push_back(std::this_thread::get_id());
+            if (file.Text() == "broken") throw std::runtime_error("byte 0: broken");
+            file.prepared = "prepared " + std::string(file.Text());
+        });
+
+    core::Ref<Blob> sync = resources.Load<Blob>("data/other");
+    ASSERT_TRUE(sync);
+    EXPECT_EQ(sync->content, "prepared other");
+    std::vector<std::string> done;
+    auto record = [&](core::Ref<Blob> blob) { done.push_back(blob ? blob->content : "<null>"); };
+    resources.LoadAsync<Blob>("data/good", record);
+    resources.LoadAsync<Blob>("data/bad", record);
+    resources.WaitForReads();
+    {
+        ExpectLog error(core::LogLevel::Error, "data/bad.bin: byte 0: broken");
+        resources.PumpCompletions();
+    }
+    EXPECT_EQ(done, (std::vector<std::string>{"prepared good", "<null>"}));
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(preparedOn.size(), 3u);
+    EXPECT_EQ(preparedOn[0], std::this_thread::get_id()) << "a synchronous load prepares in place";
+    EXPECT_NE(preparedOn[1], std::this_thread::get_id()) << "an asynchronous one on the reader";
 }
 
 TEST_F(ResourcesTest, LoadAllReachesEveryDepthOfTheFolderOnly) {

@@ -156,6 +156,17 @@ TEST(ClipLoader, LoadsClipsThroughResources) {
         testing_support::ExpectLog error(core::LogLevel::Error, "broken.ogg: Ogg: ");
         EXPECT_FALSE(resources.Load<engine::AudioClip>("sound/gui/broken"));
     }
+
+    resources.Unload("sound/gui/accrual");
+    std::vector<float> lengths;
+    auto record = [&](core::Ref<engine::AudioClip> clip) {
+        lengths.push_back(clip ? clip->LengthSeconds() : -1.0f);
+    };
+    resources.LoadAsync<engine::AudioClip>("sound/gui/accrual", record);
+    resources.LoadAsync<engine::AudioClip>("sound/gui/missing", record);
+    resources.WaitForReads();
+    resources.PumpCompletions();
+    EXPECT_EQ(lengths, (std::vector<float>{0.5f, -1.0f})) << "a missing clip completes with null";
     std::filesystem::remove_all(root);
 }
 
