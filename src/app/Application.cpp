@@ -23,7 +23,7 @@ namespace app {
 
 namespace {
 
-constexpr const char* kPreferencesFile = "preferences.txt";
+constexpr const char* kPreferencesFile = "preferences.json";
 constexpr const char* kIconFile = "icon.png";
 
 } // namespace

@@ -85,7 +85,7 @@ TEST_F(DriverFixture, SigtermClosesThroughTheOneClosePathAndSavesSettings) {
         EXPECT_EQ(closes, 1);
         EXPECT_EQ(game.Engine().GetTime().FrameCount(), 5);
     }
-    engine::Preferences saved(options.dataFolder / "preferences.txt");
+    engine::Preferences saved(options.dataFolder / "preferences.json");
     EXPECT_EQ(saved.GetFloat("music"), 0.25f);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// The player's small settings (volumes, language, flags), kept in one file in the
-// data folder. Values are text underneath and typed on reading: a getter returns its
-// default when the key is missing or its text does not fit the type. Nothing is
-// written until Save().
+// The player's small settings (volumes, language, flags), kept as one JSON object in
+// a file in the data folder. A getter returns its default when the key is missing or
+// holds another kind of value. Nothing is written until Save().
+#include "core/json/Json.h"
+
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -12,11 +12,11 @@ namespace engine {
 
 class Preferences {
 public:
-    // Reads the file when it exists; broken lines are skipped with a warning that
-    // names the file and the line.
+    // Reads the file when it exists; a broken one is set aside with a warning that
+    // names the file and the place, and the game starts from defaults.
     explicit Preferences(std::filesystem::path file);
 
-    bool Has(std::string_view key) const;
+    bool Has(std::string_view key) const { return values_.Has(key); }
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     bool GetBool(std::string_view key, bool fallback = false) const;
@@ -36,12 +36,11 @@ public:
     const std::filesystem::path& File() const { return file_; }
 
 private:
-    const std::string* Find(std::string_view key) const;
-    void Set(std::string_view key, std::string value);
+    void Set(std::string_view key, core::Json value);
     void Load();
 
     std::filesystem::path file_;
-    std::map<std::string, std::string, std::less<>> values_;
+    core::Json values_ = core::Json::NewObject();
     bool unsaved_ = false;
 };
 

@@ -49,7 +49,7 @@ TEST(LocaleTest, CodesAndLanguageNames) {
 
 TEST(PreferencesTest, TypedValuesSurviveASaveAndBadTextFallsBack) {
     const fs::path folder = FreshFolder("prefs");
-    const fs::path file = folder / "preferences.txt";
+    const fs::path file = folder / "preferences.json";
     {
         engine::Preferences prefs(file);
         EXPECT_EQ(prefs.GetInt("missing", 7), 7);
@@ -67,22 +67,32 @@ TEST(PreferencesTest, TypedValuesSurviveASaveAndBadTextFallsBack) {
     EXPECT_EQ(prefs.GetFloat("volume"), 0.1f) << "floats read back exactly";
     EXPECT_TRUE(prefs.GetBool("tutorial"));
     EXPECT_EQ(prefs.GetString("name"), "a=b\\c\nd");
-    EXPECT_EQ(prefs.GetInt("text", 5), 5) << "text that is no number gives the default";
+    EXPECT_EQ(prefs.GetInt("text", 5), 5) << "a value of another kind gives the default";
     EXPECT_EQ(prefs.GetBool("gold", true), true);
-    EXPECT_EQ(prefs.GetFloat("gold"), -42.0f);
+    EXPECT_EQ(prefs.GetInt("volume", 3), 3);
+    EXPECT_EQ(prefs.GetFloat("gold"), -42.0f) << "an integer reads as a float";
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("0.1,"), std::string::npos) << "floats are written short: " << text;
     prefs.SetInt("gold", -42);
     EXPECT_FALSE(prefs.Unsaved()) << "setting the same value changes nothing";
     fs::remove_all(folder);
 }
 
-TEST(PreferencesTest, ABrokenLineIsNamedAndSkipped) {
+TEST(PreferencesTest, ABrokenFileIsNamedAndSetAside) {
     const fs::path folder = FreshFolder("prefs-broken");
     fs::create_directories(folder);
-    std::ofstream(folder / "p.txt") << "music=0.5\nnonsense\nsound=1\n";
-    testing_support::ExpectLog expect(core::LogLevel::Warning, "p.txt:2");
-    engine::Preferences prefs(folder / "p.txt");
-    EXPECT_EQ(prefs.GetFloat("music"), 0.5f);
-    EXPECT_EQ(prefs.GetInt("sound"), 1);
+    for (const char* text : {"{\"music\": 0.5,\n \"sound\" 1}", "[1, 2]"}) {
+        SCOPED_TRACE(text);
+        std::ofstream(folder / "p.json") << text;
+        testing_support::ExpectLog expect(core::LogLevel::Warning, "p.json: ");
+        engine::Preferences prefs(folder / "p.json");
+        EXPECT_FALSE(prefs.Has("music"));
+        EXPECT_TRUE(fs::exists(folder / "p.json.broken")) << "the player's file is kept";
+        prefs.SetInt("sound", 1);
+        EXPECT_TRUE(prefs.Save());
+        EXPECT_EQ(engine::Preferences(folder / "p.json").GetInt("sound"), 1);
+    }
     fs::remove_all(folder);
 }
 
