@@ -78,7 +78,13 @@ void SceneRenderer::RenderFrame() {
     items_.clear();
 }
 
+void SceneRenderer::SetBillboard(const Camera& camera) {
+    const SceneObject& o = camera.Owner();
+    billboard_ = {o.Position(), o.Right(), o.Up(), o.Forward()};
+}
+
 void SceneRenderer::RenderCamera(Camera& camera) {
+    SetBillboard(camera);
     std::vector<DrawItem> items;
     CollectDrawItems(items);
     Frame().Render(camera.View(), items);

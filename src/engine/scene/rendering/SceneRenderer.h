@@ -16,6 +16,14 @@ namespace engine {
 class Camera;
 class Renderer;
 
+// The camera axes that camera-facing geometry (particles, lines, trails) turns to.
+struct ViewBasis {
+    core::Vec3 position{0.0f};
+    core::Vec3 right{1.0f, 0.0f, 0.0f};
+    core::Vec3 up{0.0f, 1.0f, 0.0f};
+    core::Vec3 forward{0.0f, 0.0f, 1.0f};
+};
+
 class SceneRenderer {
 public:
     static SceneRenderer& Get();
@@ -30,6 +38,11 @@ public:
     void RenderCamera(Camera& camera);
     // The items of every active, enabled renderer of the loaded scenes.
     void CollectDrawItems(std::vector<DrawItem>& out);
+
+    // The camera being collected for: the lowest-depth camera of the frame, or the
+    // one rendering on demand.
+    const ViewBasis& Billboard() const { return billboard_; }
+    void SetBillboard(const Camera& camera);
 
     FrameRenderer& Frame();
     // Totals of the last RenderFrame over all its cameras.
@@ -48,6 +61,7 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<core::Weak<Renderer>> visible_;
     RenderStats stats_;
+    ViewBasis billboard_;
 };
 
 } // namespace engine

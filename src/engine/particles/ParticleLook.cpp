@@ -1,0 +1,77 @@
+#include "engine/particles/ParticleLook.h"
+
+#include "core/Statics.h"
+#include "engine/render/ShaderLibrary.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kSpotPixels = 64;
+
+struct Cache {
+    core::Ref<Texture> spot;
+    core::Ref<Material> additive;
+    core::Ref<Material> blended;
+    bool additiveTried = false;
+    bool blendedTried = false;
+};
+
+Cache& Shared() {
+    static Cache cache;
+    return cache;
+}
+
+const core::ResetHook kReset([] { Shared() = Cache{}; });
+
+core::Ref<Material> MakeMaterial(std::string_view shaderName, const char* name) {
+    core::Ref<Shader> shader = ShaderLibrary::Find(shaderName);
+    if (!shader) return {};
+    core::Ref<Material> material = core::Make<Material>(shader, name);
+    material->SetMainTexture(ParticleLook::SoftSpot());
+    return material;
+}
+
+} // namespace
+
+core::Ref<Texture> ParticleLook::SoftSpot() {
+    Cache& c = Shared();
+    if (c.spot) return c.spot;
+    c.spot = core::Make<Texture>(kSpotPixels, kSpotPixels, TextureFormat::Rgba8, "soft-spot");
+    c.spot->SetWrap(TextureWrap::Clamp);
+    std::vector<uint8_t>& pixels = c.spot->EditPixels();
+    for (int y = 0; y < kSpotPixels; ++y) {
+        for (int x = 0; x < kSpotPixels; ++x) {
+            const float dx = (x + 0.5f) / kSpotPixels * 2.0f - 1.0f;
+            const float dy = (y + 0.5f) / kSpotPixels * 2.0f - 1.0f;
+            const float r = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
+            // A hot core that fades softly: a gaussian held to zero at the rim.
+            const float falloff = std::exp(-r * r * 4.0f) * (1.0f - r * r);
+            uint8_t* p = &pixels[static_cast<size_t>((y * kSpotPixels + x) * 4)];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(std::clamp(falloff, 0.0f, 1.0f) * 255.0f + 0.5f);
+        }
+    }
+    return c.spot;
+}
+
+core::Ref<Material> ParticleLook::AdditiveMaterial() {
+    Cache& c = Shared();
+    if (!c.additiveTried) {
+        c.additiveTried = true;
+        c.additive = MakeMaterial("Tarvok/Additive", "particles-additive");
+    }
+    return c.additive;
+}
+
+core::Ref<Material> ParticleLook::BlendedMaterial() {
+    Cache& c = Shared();
+    if (!c.blendedTried) {
+        c.blendedTried = true;
+        c.blended = MakeMaterial("Tarvok/Sprite", "particles-blended");
+    }
+    return c.blended;
+}
+
+} // namespace engine
