@@ -1,0 +1,189 @@
+#include "framework/environments/Environment.h"
+
+#include "core/Deferred.h"
+#include "engine/scene/SceneManager.h"
+
+#include "framework/common/Timer.h"
+#include "framework/develop/DevTools.h"
+#include "framework/develop/Tracer.h"
+#include "framework/environments/EnvironmentsManager.h"
+#include "framework/events/EvensExtention.h"
+#include "framework/FApplication.h"
+#include "framework/statistic/MetricsController.h"
+
+#include <cxxabi.h>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace Nimbra::Environments {
+
+using Develop::Tracer;
+
+EnvironmentServices& Services() {
+    static EnvironmentServices services;
+    return services;
+}
+
+void Environment::SetUp() {
+    Gui = CreateGUI();
+    Build();
+}
+
+std::string Environment::TypeName() const {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);
+    std::string text = status == 0 && name ? name : typeid(*this).name();
+    std::free(name);
+    return text;
+}
+
+void Environment::RaiseState(EnvironmentState state) {
+    StateChanged e(this, state);
+    Events::EvensExtention::Execute(OnStateChanged, e);
+}
+
+void Environment::Activation() {
+    core::Ref<Environment> keep(this);
+    auto* scope = Tracer::BaginScope("Environment.Activation", "BuildIn");
+    Activated = true;
+    if (Gui) Gui->Activate();
+    if (!environmentSceneName_.empty() && Services().loadSceneSingle) Services().loadSceneSingle(environmentSceneName_);
+    if (SceneGO) SceneGO->SetActive(true);
+    if (Camera3d) {
+        Camera3d->Activate();
+        if (Services().guiCameraMode) Services().guiCameraMode(!Camera3d->RenderingFrozen());
+    } else if (Services().guiCameraMode) {
+        Services().guiCameraMode(false);
+    }
+    RaiseState(EnvironmentState::activation);
+    scope->SetStage("Custom");
+    ActivationAction();
+    Tracer::ReleaseScope(scope);
+    Common::Timer::ResumeByEnvironment(this);
+}
+
+void Environment::Deactivation() {
+    core::Ref<Environment> keep(this);
+    auto* scope = Tracer::BaginScope("Environment.Deactivation", "BuildIn");
+    Activated = false;
+    if (Gui) Gui->Deactivate();
+    if (Camera3d) Camera3d->Deactivate();
+    if (SceneGO) SceneGO->SetActive(false);
+    RaiseState(EnvironmentState::deactivation);
+    scope->SetStage("Custom");
+    DeactivationAction();
+    Common::Timer::PauseByEnvironment(this);
+    Tracer::ReleaseScope(scope);
+}
+
+void Environment::RemoveEnvironment() {
+    if (Removed) return;
+    core::Ref<Environment> keep(this);
+    auto* scope = Tracer::BaginScope("Environment.Remove", "BuildIn");
+    Removed = true;
+    if (Gui) Gui->RemoveGui();
+    if (Camera3d) Camera3d->RemoveCamera();
+    RemoveScene(true);
+    RaiseState(EnvironmentState::remove);
+    scope->SetStage("Custom");
+    DeleteAction();
+    Tracer::ReleaseScope(scope);
+    Common::Timer::RemoveByEnvironment(this);
+    Remove();
+}
+
+void Environment::Update() {
+    if (Removed) {
+        using Statistic::CustomEventParam;
+        Statistic::MetricsController::LogCustomEvent(
+            "issue", CustomEventParam("environment", {CustomEventParam(TypeName(), "update_removed")}));
+        throw std::logic_error("Update removed environment " + TypeName());
+    }
+    auto* scope = Tracer::BaginScope("Environment.Update", "BuildIn");
+    if (Gui) Gui->Update();
+    if (cameraController_ && cameraController_->Enabled()) cameraController_->Update();
+    if (Camera3d) Camera3d->Update();
+    if (Services().backKeyWentDown && Services().backKeyWentDown()) Escape();
+    scope->SetStage("Custom");
+    UpdateAction();
+    Tracer::ReleaseScope(scope);
+}
+
+void Environment::SceneReady() {
+    RaiseState(EnvironmentState::sceneReady);
+    Environments::SceneReady e(this);
+    Events::EvensExtention::Execute(OnSceneReady, e);
+}
+
+void Environment::RemoveScene(bool) {
+    RaiseState(EnvironmentState::sceneRemove);
+    if (SceneGO) {
+        engine::Destroy(*SceneGO);
+        SceneGO = nullptr;
+    }
+}
+
+void Environment::PushEscapeAction(EscapeAction action) { escapeActions_.push_back(std::move(action)); }
+
+void Environment::PopEscapeAction() {
+    if (!escapeActions_.empty()) escapeActions_.pop_back();
+}
+
+void Environment::Escape() {
+    if (escapeLocked_ || escapeActions_.empty()) return;
+    escapeLocked_ = true;
+    FApplication::Environments().AfterUpdate().Add(
+        core::Keep(this,
+                   [](Environment& self) {
+                       self.escapeLocked_ = false;
+                       if (self.escapeActions_.empty()) return;
+                       // A copy: the handler may pop itself or push others while it runs.
+                       EscapeAction top = self.escapeActions_.back();
+                       const size_t depth = self.escapeActions_.size();
+                       if (top() && self.escapeActions_.size() == depth) self.escapeActions_.pop_back();
+                   }),
+        "EnvEscape");
+}
+
+void Environment::SetCameraController(core::Ref<ICameraController> controller) {
+    if (!Camera3d && Services().makeGameCamera) Camera3d = Services().makeGameCamera();
+    if (cameraController_) cameraController_->Deactivate();
+    cameraController_ = std::move(controller);
+    if (cameraController_) cameraController_->Activate(Camera3d.Get());
+}
+
+void Environment::PuchCameraController(core::Ref<ICameraController> controller) {
+    controllersStack_.push_back(cameraController_);
+    SetCameraController(std::move(controller));
+}
+
+void Environment::PopCameraController() {
+    if (controllersStack_.empty()) throw std::logic_error("Controller stack is empty");
+    core::Ref<ICameraController> previous = controllersStack_.back();
+    controllersStack_.pop_back();
+    SetCameraController(previous);
+}
+
+Transition::Transition(Environment* from, Environment* destination)
+    : FEvent("EnvTransition"), From(from), Distanation(destination) {}
+Transition::~Transition() = default;
+
+void Transition::ReplaceTagretEnvironment(Environment* replace) {
+    if (IsCanceled) return;
+    Cancel();
+    ReplaceTo = replace;
+    RemoveTarget = true;
+}
+
+void Transition::InsertEnvironment(Environment* inserted) {
+    if (IsCanceled) return;
+    if (!inserted) {
+        Develop::DevTools::Report("Try insert empty environment", "", Develop::ReportLevel::error, "Common");
+        return;
+    }
+    Cancel();
+    ReplaceTo = inserted;
+    RemoveTarget = false;
+}
+
+} // namespace Nimbra::Environments

@@ -1,0 +1,75 @@
+#pragma once
+// One state of the application with what belongs to it: its GUI root, its 3-D camera
+// and controller, its back-key handlers and its bound timers. The start-up, home and
+// battle environments derive from it.
+//
+// Built through core::Make: SetUp creates the GUI first and then runs Build, the
+// derived environment's own construction, so the GUI exists before the derived body.
+#include "framework/environments/EnvironmentEvents.h"
+#include "framework/environments/EnvironmentParts.h"
+
+#include "engine/scene/SceneObject.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Nimbra::Environments {
+
+class Environment : public core::Object {
+public:
+    using EscapeAction = std::function<bool()>;
+
+    void Activation();
+    void Deactivation();
+    // Removes the environment once; a second call does nothing.
+    void RemoveEnvironment();
+    void Update();
+
+    void SceneReady();
+    void RemoveScene(bool unloadAsset);
+
+    void PushEscapeAction(EscapeAction action);
+    void PopEscapeAction();
+    int EscapeActionCount() const { return static_cast<int>(escapeActions_.size()); }
+    void Escape();
+
+    void SetCamera(core::Ref<IGameCamera> camera) { Camera3d = std::move(camera); }
+    void SetCameraController(core::Ref<ICameraController> controller);
+    void PuchCameraController(core::Ref<ICameraController> controller);
+    void PopCameraController();
+    ICameraController* CameraController() const { return cameraController_.Get(); }
+
+    // The derived environment's type name, for queue labels and reports.
+    virtual std::string TypeName() const;
+
+    core::Ref<IEnvironmentGui> Gui;
+    core::Ref<IGameCamera> Camera3d;
+    Events::FEventHandler<StateChanged> OnStateChanged;
+    Events::FEventHandler<Environments::SceneReady> OnSceneReady;
+    bool Activated = false;
+    bool Removed = false;
+
+protected:
+    void SetUp() final;
+    virtual core::Ref<IEnvironmentGui> CreateGUI() = 0;
+    virtual void Build() {}
+    virtual void ActivationAction() = 0;
+    virtual void DeactivationAction() = 0;
+    virtual void DeleteAction() = 0;
+    virtual void UpdateAction() = 0;
+
+    // An engine scene to load on activation; empty when none.
+    std::string environmentSceneName_;
+    core::Ref<engine::SceneObject> SceneGO;
+
+private:
+    void RaiseState(EnvironmentState state);
+
+    std::vector<EscapeAction> escapeActions_;
+    bool escapeLocked_ = false;
+    core::Ref<ICameraController> cameraController_;
+    std::vector<core::Ref<ICameraController>> controllersStack_;
+};
+
+} // namespace Nimbra::Environments
