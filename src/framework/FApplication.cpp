@@ -95,7 +95,8 @@ void FApplication::UpdateCycle(float dT) {
     auto* app = Tracer::BaginScope("application", "beforeUpdateAction");
     s.beforeUpdateRun();
     app->SetStage("updatables");
-    WalkUpdatables([dT](IUpdatableObject& o) { o.BeforeUpdate(dT); }, "UpdaterException ", ReportLevel::error);
+    WalkUpdatables([dT](IUpdatableObject& o) { o.BeforeUpdate(dT); }, "UpdaterException ",
+                   ReportLevel::error);
     try {
         app->SetStage("time");
         s.time->Update();
@@ -114,11 +115,12 @@ void FApplication::UpdateCycle(float dT) {
         if (s.environments) s.environments->Update();
     } catch (const std::exception& e) {
         DevTools::Report(std::string("MainLoop exception: ") + e.what(),
-                         "Trace:\n" + Tracer::stackTrace() + "\n\nStack:" + core::StackText(1), ReportLevel::critical,
-                         "Common");
+                         "Trace:\n" + Tracer::stackTrace() + "\n\nStack:" + core::StackText(1),
+                         ReportLevel::critical, "Common");
         Tracer::ClearTo(app);
     }
-    WalkUpdatables([dT](IUpdatableObject& o) { o.AfterUpdate(dT); }, "AfterUpdaterException ", ReportLevel::warning);
+    WalkUpdatables([dT](IUpdatableObject& o) { o.AfterUpdate(dT); }, "AfterUpdaterException ",
+                   ReportLevel::warning);
     s.afterUpdateRun();
     Tracer::ReleaseScope(app);
     Tracer::CheckEmpty();
@@ -153,7 +155,9 @@ void FApplication::Close() {
 
 void FApplication::ScreenSizeChanged() { S().onScreenSizeChanged.Invoke(); }
 
-void FApplication::RegisterUpdatableObject(IUpdatableObject* object) { S().updatableList.emplace_back(object); }
+void FApplication::RegisterUpdatableObject(IUpdatableObject* object) {
+    S().updatableList.emplace_back(object);
+}
 
 void FApplication::RemoveUpdatableObject(IUpdatableObject* object) {
     auto& list = S().updatableList;
@@ -195,7 +199,9 @@ void FApplication::SetSuspended(bool suspended) { S().suspended = suspended; }
 Events::FEventHandler<>& FApplication::onScreenSizeChanged() { return S().onScreenSizeChanged; }
 Events::FEventHandler<ApplicationFocusChanged>& FApplication::onFocusChanged() { return S().onFocusChanged; }
 Events::FEventHandler<>& FApplication::applicationClosed() { return S().applicationClosed; }
-Events::FEventHandler<>& FApplication::onApplicationRestartPreparing() { return S().onApplicationRestartPreparing; }
+Events::FEventHandler<>& FApplication::onApplicationRestartPreparing() {
+    return S().onApplicationRestartPreparing;
+}
 
 UpdatableObject& UpdatableObject::Enable() {
     FApplication::RegisterUpdatableObject(this);

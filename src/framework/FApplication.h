@@ -14,20 +14,22 @@ namespace Nimbra {
 
 class ApplicationFocusChanged : public Events::FEvent {
 public:
-    explicit ApplicationFocusChanged(bool focus) : FEvent("ApplicationFocusChanged"), FocusState(focus) {}
+    explicit ApplicationFocusChanged(bool focus)
+        : FEvent("ApplicationFocusChanged")
+        , FocusState(focus) {}
     bool FocusState;
 };
 
 // The steps of the frame that layers above the framework fill in; the application
 // wires them at start-up. Empty steps are skipped.
 struct ApplicationHooks {
-    std::function<void()> initSdk;                 // GUI, GUI camera, cursor, default font
-    std::function<void()> guiCameraUpdate;         // may lead to ScreenSizeChanged
-    std::function<void()> requestManagerUpdate;    // web-request pump
-    std::function<void()> serverApiUpdate;         // idle in this game
-    std::function<void()> commandsUpdate;          // idle in this game
-    std::function<void(bool focus)> soundFocus;    // interface sounds hear the focus
-    std::function<void()> quit;                    // asks the engine to end the loop
+    std::function<void()> initSdk;              // GUI, GUI camera, cursor, default font
+    std::function<void()> guiCameraUpdate;      // may lead to ScreenSizeChanged
+    std::function<void()> requestManagerUpdate; // web-request pump
+    std::function<void()> serverApiUpdate;      // idle in this game
+    std::function<void()> commandsUpdate;       // idle in this game
+    std::function<void(bool focus)> soundFocus; // interface sounds hear the focus
+    std::function<void()> quit;                 // asks the engine to end the loop
 };
 
 class FApplication {

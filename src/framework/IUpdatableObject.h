@@ -18,7 +18,9 @@ public:
 class UpdatableObject : public IUpdatableObject {
 public:
     UpdatableObject(std::function<void(float)> callback, float duration)
-        : callback_(std::move(callback)), removable_(duration > 0), duration_(duration) {}
+        : callback_(std::move(callback))
+        , removable_(duration > 0)
+        , duration_(duration) {}
     UpdatableObject& Enable();
     UpdatableObject& Disable();
     void BeforeUpdate(float dt) override { Step(dt); }

@@ -36,7 +36,8 @@ const core::ResetHook kReset([] {
 
 void AddReport(const Develop::Report& report) {
     State& s = S();
-    for (int i = DevTools::reportBufferLength - 1; i > 0; --i) s.reports[i] = std::move(s.reports[i - 1]);
+    for (int i = DevTools::reportBufferLength - 1; i > 0; --i)
+        s.reports[i] = std::move(s.reports[i - 1]);
     s.reports[0] = report;
     if (s.consoleShown) {
         if (s.consoleListener) s.consoleListener(report);
@@ -51,7 +52,8 @@ void AddReport(const Develop::Report& report) {
 
 void DevTools::Init() {}
 
-void DevTools::Report(std::string_view header, std::string_view content, ReportLevel level, std::string_view group) {
+void DevTools::Report(std::string_view header, std::string_view content, ReportLevel level,
+                      std::string_view group) {
     State& s = S();
     {
         std::lock_guard guard(s.lock);
@@ -59,9 +61,15 @@ void DevTools::Report(std::string_view header, std::string_view content, ReportL
     }
     switch (level) {
     case ReportLevel::error:
-    case ReportLevel::critical: core::Log::Warning("!!Error!! {}\n{}", header, content); break;
-    case ReportLevel::warning: core::Log::Warning("{}\n{}", header, content); break;
-    case ReportLevel::log: core::Log::Message("{}\n{}", header, content); break;
+    case ReportLevel::critical:
+        core::Log::Warning("!!Error!! {}\n{}", header, content);
+        break;
+    case ReportLevel::warning:
+        core::Log::Warning("{}\n{}", header, content);
+        break;
+    case ReportLevel::log:
+        core::Log::Message("{}\n{}", header, content);
+        break;
     }
 }
 
@@ -81,7 +89,9 @@ void DevTools::Update(float) {
 const std::array<Develop::Report, DevTools::reportBufferLength>& DevTools::Reports() { return S().reports; }
 void DevTools::SetConsoleShown(bool shown) { S().consoleShown = shown; }
 bool DevTools::ConsoleShown() { return S().consoleShown; }
-void DevTools::SetConsoleListener(std::function<void(const Develop::Report&)> l) { S().consoleListener = std::move(l); }
+void DevTools::SetConsoleListener(std::function<void(const Develop::Report&)> l) {
+    S().consoleListener = std::move(l);
+}
 void DevTools::SetGestureHook(std::function<void()> hook) { S().gestureHook = std::move(hook); }
 
 } // namespace Nimbra::Develop

@@ -9,7 +9,10 @@ enum class ReportLevel { log = 1, warning = 2, error = 3, critical = 4 };
 struct Report {
     Report() = default;
     Report(std::string g, std::string h, std::string c, ReportLevel l)
-        : header(std::move(h)), content(std::move(c)), level(l), group(std::move(g)) {}
+        : header(std::move(h))
+        , content(std::move(c))
+        , level(l)
+        , group(std::move(g)) {}
     std::string header;
     std::string content;
     ReportLevel level = ReportLevel::log;

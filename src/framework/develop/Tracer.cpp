@@ -30,7 +30,8 @@ State& S() {
 const core::ResetHook kReset([] {
     State& s = S();
     s.buffer.clear();
-    for (auto& owned : s.owned) s.buffer.push_back(owned.get());
+    for (auto& owned : s.owned)
+        s.buffer.push_back(owned.get());
     s.scopes.clear();
     s.errorReported.clear();
     s.currentScope = nullptr;
@@ -83,7 +84,8 @@ void Tracer::ReleaseScope(TracerScope* scope) {
     using Statistic::CustomEventParam;
     using Statistic::MetricsController;
     MetricsController::LogCustomEvent("issue", CustomEventParam("trace.Release", text));
-    MetricsController::LogError("Tracer", "Scope state break " + text, "Current: " + NameOrNull(s.currentScope));
+    MetricsController::LogError("Tracer", "Scope state break " + text,
+                                "Current: " + NameOrNull(s.currentScope));
 }
 
 void Tracer::Clear() {
@@ -113,9 +115,11 @@ void Tracer::CheckEmpty() {
     if (!ShouldReport(text)) return;
     using Statistic::CustomEventParam;
     using Statistic::MetricsController;
-    MetricsController::LogCustomEvent("issue", CustomEventParam("trace.CheckEmpty", NameOrNull(s.currentScope)));
+    MetricsController::LogCustomEvent("issue",
+                                      CustomEventParam("trace.CheckEmpty", NameOrNull(s.currentScope)));
     MetricsController::LogError("Tracer", "Scope state not empty ", "Trace: " + text);
-    for (TracerScope* stacked : s.scopes) s.buffer.push_back(stacked);
+    for (TracerScope* stacked : s.scopes)
+        s.buffer.push_back(stacked);
     s.scopes.clear();
 }
 
@@ -124,7 +128,8 @@ std::string Tracer::stackTrace() {
     std::string text;
     if (!s.currentScope) return text;
     text += s.currentScope->fullName() + "\n";
-    for (auto it = s.scopes.rbegin(); it != s.scopes.rend(); ++it) text += (*it)->fullName() + "\n";
+    for (auto it = s.scopes.rbegin(); it != s.scopes.rend(); ++it)
+        text += (*it)->fullName() + "\n";
     return text;
 }
 

@@ -3,16 +3,16 @@
 #include "core/Deferred.h"
 #include "engine/scene/SceneManager.h"
 
+#include "framework/FApplication.h"
 #include "framework/common/Timer.h"
 #include "framework/develop/DevTools.h"
 #include "framework/develop/Tracer.h"
 #include "framework/environments/EnvironmentsManager.h"
 #include "framework/events/EvensExtention.h"
-#include "framework/FApplication.h"
 #include "framework/statistic/MetricsController.h"
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <stdexcept>
 
 namespace Nimbra::Environments {
@@ -47,7 +47,8 @@ void Environment::Activation() {
     auto* scope = Tracer::BaginScope("Environment.Activation", "BuildIn");
     Activated = true;
     if (Gui) Gui->Activate();
-    if (!environmentSceneName_.empty() && Services().loadSceneSingle) Services().loadSceneSingle(environmentSceneName_);
+    if (!environmentSceneName_.empty() && Services().loadSceneSingle)
+        Services().loadSceneSingle(environmentSceneName_);
     if (SceneGO) SceneGO->SetActive(true);
     if (Camera3d) {
         Camera3d->Activate();
@@ -165,7 +166,9 @@ void Environment::PopCameraController() {
 }
 
 Transition::Transition(Environment* from, Environment* destination)
-    : FEvent("EnvTransition"), From(from), Distanation(destination) {}
+    : FEvent("EnvTransition")
+    , From(from)
+    , Distanation(destination) {}
 Transition::~Transition() = default;
 
 void Transition::ReplaceTagretEnvironment(Environment* replace) {

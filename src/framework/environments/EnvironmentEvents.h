@@ -11,14 +11,19 @@ enum class EnvironmentState { activation = 0, deactivation = 1, sceneReady = 2, 
 
 class StateChanged : public Events::FEvent {
 public:
-    StateChanged(Environment* env, EnvironmentState state) : FEvent("EnvStateChanged"), Env(env), State(state) {}
+    StateChanged(Environment* env, EnvironmentState state)
+        : FEvent("EnvStateChanged")
+        , Env(env)
+        , State(state) {}
     Environment* Env;
     EnvironmentState State;
 };
 
 class SceneReady : public Events::FEvent {
 public:
-    explicit SceneReady(Environment* env) : FEvent("EnvSceneReady"), Env(env) {}
+    explicit SceneReady(Environment* env)
+        : FEvent("EnvSceneReady")
+        , Env(env) {}
     Environment* Env;
 };
 

@@ -79,7 +79,8 @@ void EnvironmentsManager::PushAction(const core::Ref<Environment>& env) {
         env->Update();
     } catch (const std::exception& e) {
         DevTools::Report("Unhandled Push environment exception",
-                         "Trace: \n" + Tracer::stackTrace() + "\n" + e.what() + "\n\nStack:\n" + core::StackText(1),
+                         "Trace: \n" + Tracer::stackTrace() + "\n" + e.what() + "\n\nStack:\n" +
+                             core::StackText(1),
                          ReportLevel::error, "Common");
         Tracer::ClearTo(scope);
     }
