@@ -5,6 +5,9 @@
 #include "baker/music/Score.h"
 #include "baker/sound/OggVorbis.h"
 
+#include "core/Log.h"
+
+#include <chrono>
 #include <fmt/format.h>
 
 namespace bake {
@@ -23,10 +26,19 @@ std::vector<Job> PlanMusic(const SourceTree& tree) {
         job.bake = [file](JobContext& context) {
             Score score = ReadScore(context.ReadSource(file), file);
             if (context.CheckOnly()) return;
+            auto started = std::chrono::steady_clock::now();
             Pcm pcm = RenderScore(score, SoundFontPath());
+            auto rendered = std::chrono::steady_clock::now();
             std::string out = file.substr(0, file.size() - 6) + ".ogg";
             std::vector<std::string> tags{"LOOPSTART=0", fmt::format("LOOPLENGTH={}", pcm.Frames())};
             context.Write(out, EncodeOggVorbis(pcm, kMusicQuality, tags));
+            auto encoded = std::chrono::steady_clock::now();
+            Loudness loudness = Measure(pcm);
+            core::Log::Message(
+                "{}: {:.1f} s of music rendered in {:.2f} s, encoded in {:.2f} s; peak {:.2f}, rms {:.3f}",
+                file, double(pcm.Frames()) / pcm.rate,
+                std::chrono::duration<double>(rendered - started).count(),
+                std::chrono::duration<double>(encoded - rendered).count(), loudness.peak, loudness.rms);
         };
         jobs.push_back(std::move(job));
     }

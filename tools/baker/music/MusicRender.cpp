@@ -1,8 +1,11 @@
 #include "baker/music/MusicRender.h"
 
 #include "baker/framework/BakeError.h"
+#include "baker/sound/Limiter.h"
+#include "core/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fluidsynth.h>
 #include <mutex>
@@ -14,6 +17,8 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kBlockFrames = 512;
 constexpr double kSynthGain = 0.5;
+// The most the limiter may take off the loudest peak (about 6 dB).
+constexpr float kMostLimiting = 2.0f;
 
 struct Event {
     double seconds;
@@ -65,6 +70,7 @@ std::filesystem::path SoundFontPath() {
 }
 
 Pcm RenderScore(const Score& score, const std::filesystem::path& soundFont) {
+    auto started = std::chrono::steady_clock::now();
     QuietSynthLog();
     Synth s;
     s.settings = new_fluid_settings();
@@ -94,6 +100,7 @@ Pcm RenderScore(const Score& score, const std::filesystem::path& soundFont) {
         fluid_synth_cc(s.synth, ch, 91, instrument.reverb);
         fluid_synth_cc(s.synth, ch, 93, instrument.chorus);
     }
+    auto loaded = std::chrono::steady_clock::now();
 
     double totalBeats = 0;
     std::vector<SongNote> notes = SongNotes(score, totalBeats);
@@ -133,6 +140,10 @@ Pcm RenderScore(const Score& score, const std::filesystem::path& soundFont) {
         fluid_synth_write_float(s.synth, int(n), left.data() + at, 0, 1, right.data() + at, 0, 1);
         at += n;
     }
+    auto played = std::chrono::steady_clock::now();
+    core::Log::Message("sound font and programs ready in {:.2f} s; {:.1f} s of sound synthesised in {:.2f} s",
+                       std::chrono::duration<double>(loaded - started).count(), double(totalFrames) / kRate,
+                       std::chrono::duration<double>(played - loaded).count());
 
     // The tail rings over the loop's start, as it will when the game plays the loop again.
     Pcm pcm;
@@ -148,14 +159,16 @@ Pcm RenderScore(const Score& score, const std::filesystem::path& soundFont) {
         pcm.samples[into * 2] += left[i];
         pcm.samples[into * 2 + 1] += right[i];
     }
-    float peak = 0;
-    for (float v : pcm.samples)
-        peak = std::max(peak, std::fabs(v));
-    if (peak > 0) {
-        float scale = float(score.peak) / peak;
-        for (float& v : pcm.samples)
-            v *= scale;
+    Loudness raw = Measure(pcm);
+    if (raw.peak <= 0) return pcm;
+    float scale = float(score.peak) / raw.peak;
+    if (score.loudness > 0) {
+        // Louder by at most the limiter's fair share, so that it shapes peaks and never pumps.
+        scale = std::min(float(score.loudness) / raw.rms, scale * kMostLimiting);
     }
+    for (float& v : pcm.samples)
+        v *= scale;
+    LimitPeaks(pcm, float(score.peak));
     return pcm;
 }
 

@@ -75,6 +75,8 @@ public:
                 score_.tailSeconds = NumberArg(tokens, 0, 20);
             else if (word == "peak")
                 score_.peak = NumberArg(tokens, 0.05, 0.95);
+            else if (word == "loudness")
+                score_.loudness = NumberArg(tokens, 0, 0.4);
             else if (word == "humanize")
                 score_.humanize = int(NumberArg(tokens, 0, 30));
             else if (word == "seed")

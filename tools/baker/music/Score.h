@@ -47,7 +47,10 @@ struct Score {
     int beatsPerBar = 4;
     // Sound after the last beat (releases, reverb), laid over the start so the loop is seamless.
     double tailSeconds = 3;
+    // The ceiling of the loudest sample.
     double peak = 0.8;
+    // The aimed RMS level; peaks above the ceiling are then limited (0: scale to the ceiling only).
+    double loudness = 0;
     int humanize = 0;
     uint32_t seed = 1;
     std::vector<ScoreInstrument> instruments;
