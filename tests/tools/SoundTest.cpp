@@ -1,5 +1,6 @@
 #include "baker/framework/BakeError.h"
 #include "baker/framework/Files.h"
+#include "baker/sound/Limiter.h"
 #include "baker/sound/OggVorbis.h"
 #include "baker/sound/SoundRecipe.h"
 #include "baker/sound/Synth.h"
@@ -55,6 +56,27 @@ TEST(Sound, ARecipeFaultNamesItsPath) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Sound, LimiterHoldsPeaksUnderTheCeilingAndLeavesQuietPartsAlone) {
+    bake::Pcm pcm;
+    pcm.channels = 2;
+    for (int i = 0; i < 44100; ++i) {
+        float s = 0.3f * std::sin(float(i) * 0.05f);
+        if (i > 20000 && i < 20100) s *= 5.0f;
+        pcm.samples.push_back(s);
+        pcm.samples.push_back(-s);
+    }
+    bake::Pcm limited = pcm;
+    bake::LimitPeaks(limited, 0.9f);
+    EXPECT_LE(bake::Measure(limited).peak, 0.9f + 1e-6f);
+    // A second before and well after the burst, the signal is as it was.
+    for (size_t i : {size_t(1000), size_t(40000)})
+        EXPECT_FLOAT_EQ(limited.samples[i * 2], pcm.samples[i * 2]);
 }
 
 } // namespace
