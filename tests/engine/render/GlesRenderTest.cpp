@@ -1,5 +1,6 @@
 // Draws through the GL ES back end into render textures and checks pixels. Skips
 // where the machine has no GL ES.
+#include "engine/render/Blit.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -153,6 +154,25 @@ TEST_F(GlesRenderTest, RenderTextureFeedsAnotherCamera) {
     EXPECT_EQ(image.At(1, 1), source.At(2, 2));
     const Color32 middle = image.At(32, 32);
     EXPECT_GT(middle.b, middle.r);
+}
+
+TEST_F(GlesRenderTest, BlitCopiesThroughAMaterialAndKeepsItsTexture) {
+    auto cube = core::Make<Mesh>(CubeData(1.0f, Color32{230, 200, 60, 255}));
+    auto lit = core::Make<Material>(ShaderLibrary::Find("Tarvok/Lit"));
+    Image source = Draw(*cube, *lit);
+
+    auto copy = core::Make<RenderTexture>(kTargetPixels, kTargetPixels, false);
+    auto tint = core::Make<Material>(ShaderLibrary::Find("Tarvok/Blit"));
+    tint->SetMainColor({0, 1, 1, 1});
+    Blit(renderer, target, copy.Get(), *tint);
+    Image image = CaptureTexture(*copy);
+    for (auto [x, y] : {std::pair{2, 2}, std::pair{64, 64}, std::pair{52, 50}}) {
+        const Color32 a = source.At(x, y), b = image.At(x, y);
+        EXPECT_EQ(b.r, 0);
+        EXPECT_NEAR(b.g, a.g, 1);
+        EXPECT_NEAR(b.b, a.b, 1);
+    }
+    EXPECT_FALSE(tint->MainTexture());
 }
 
 TEST_F(GlesRenderTest, AlphaTextureSamplesAsAlphaOverWhiteAndResizesInPlace) {
