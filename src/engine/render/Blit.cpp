@@ -17,8 +17,8 @@ const core::ResetHook resetQuad([] { QuadSlot().Reset(); });
 
 } // namespace
 
-void Blit(FrameRenderer& renderer, const core::Ref<Texture>& source, RenderTexture* target, Material& material,
-          const RectInt& screenViewport) {
+void Blit(FrameRenderer& renderer, const core::Ref<Texture>& source, RenderTexture* target,
+          Material& material, const RectInt& screenViewport) {
     auto& quad = QuadSlot();
     if (!quad) quad = core::Make<Mesh>(QuadData(2.0f), "blit quad");
     const int mainTex = PropertyId("_MainTex");
@@ -36,8 +36,10 @@ void Blit(FrameRenderer& renderer, const core::Ref<Texture>& source, RenderTextu
     item.material = &material;
     renderer.Render(camera, std::span<const DrawItem>(&item, 1));
 
-    if (hadValue) material.SetTexture(mainTex, previous);
-    else material.SetTexture(mainTex, nullptr);
+    if (hadValue)
+        material.SetTexture(mainTex, previous);
+    else
+        material.SetTexture(mainTex, nullptr);
 }
 
 } // namespace engine

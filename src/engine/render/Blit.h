@@ -11,7 +11,7 @@ class FrameRenderer;
 
 // Draws into target (null: the screen, with the given viewport). Leaves the
 // material's own "_MainTex" as it was.
-void Blit(FrameRenderer& renderer, const core::Ref<Texture>& source, RenderTexture* target, Material& material,
-          const RectInt& screenViewport = {});
+void Blit(FrameRenderer& renderer, const core::Ref<Texture>& source, RenderTexture* target,
+          Material& material, const RectInt& screenViewport = {});
 
 } // namespace engine

@@ -9,11 +9,13 @@ LineStrip::LineStrip()
 
 void LineStrip::SetPositionCount(int count) {
     count_ = std::max(count, 0);
-    if (points_.size() < static_cast<size_t>(count_)) points_.resize(static_cast<size_t>(count_), core::Vec3(0.0f));
+    if (points_.size() < static_cast<size_t>(count_))
+        points_.resize(static_cast<size_t>(count_), core::Vec3(0.0f));
 }
 
 void LineStrip::SetPosition(int index, const core::Vec3& position) {
-    if (index < 0 || index >= count_) core::ThrowIndexOutOfRange(static_cast<size_t>(index), static_cast<size_t>(count_));
+    if (index < 0 || index >= count_)
+        core::ThrowIndexOutOfRange(static_cast<size_t>(index), static_cast<size_t>(count_));
     points_[static_cast<size_t>(index)] = position;
 }
 

@@ -31,8 +31,9 @@ const core::Ref<Mesh>& Trail::Build(const core::Vec3& viewPosition) {
     const size_t n = points_.size();
     for (size_t i = 0; i < n; ++i) {
         positions_.push_back(points_[i].position);
-        float t = std::isinf(lifetimeSeconds) ? (n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f)
-                                              : points_[i].ageSeconds / lifetimeSeconds;
+        float t = std::isinf(lifetimeSeconds)
+                      ? (n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f)
+                      : points_[i].ageSeconds / lifetimeSeconds;
         along_.push_back(std::clamp(t, 0.0f, 1.0f));
     }
     BuildRibbon(positions_, style, viewPosition, mesh_->Edit(), along_);

@@ -13,8 +13,12 @@ void ApplyState(GlesRenderDevice::State& s, const RenderState& r) {
     const bool known = s.stateKnown;
     RenderState& c = s.current;
     if (!known || r.Blends() != c.Blends()) (r.Blends() ? glEnable : glDisable)(GL_BLEND);
-    if (r.Blends() && (!known || r.srcBlend != c.srcBlend || r.dstBlend != c.dstBlend))
-        glBlendFunc(GlBlend(r.srcBlend), GlBlend(r.dstBlend));
+    if (r.Blends() && (!known || r.srcBlend != c.srcBlend || r.dstBlend != c.dstBlend)) {
+        // Alpha composites "over" rather than squaring itself, so a render texture
+        // stays opaque where it was and reads right when a menu shows it.
+        const BlendFactor srcAlpha = r.srcBlend == BlendFactor::SrcAlpha ? BlendFactor::One : r.srcBlend;
+        glBlendFuncSeparate(GlBlend(r.srcBlend), GlBlend(r.dstBlend), GlBlend(srcAlpha), GlBlend(r.dstBlend));
+    }
     if (!known || r.cull != c.cull) {
         if (r.cull == CullMode::Off) {
             glDisable(GL_CULL_FACE);
