@@ -60,6 +60,13 @@ public:
         return loaders_.count(typeid(T)) != 0;
     }
 
+    // Whether a file for the path is there that the type's loader reads; loads nothing.
+    template <class T>
+    bool Exists(std::string_view path) const {
+        auto it = loaders_.find(typeid(T));
+        return it != loaders_.end() && index_.Find(path, it->second.extensions).has_value();
+    }
+
     template <class T>
     core::Ref<T> Load(std::string_view path) {
         return Cast<T>(LoadErased(typeid(T), path));

@@ -2,10 +2,12 @@
 #include "engine/assets/TextAsset.h"
 #include "support/LogGuard.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -17,8 +19,10 @@ using testing_support::ExpectLog;
 class ResourcesTest : public testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps apart the test runs of several builds on one machine.
         root_ = std::filesystem::path(testing::TempDir()) /
-                ("resources-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                fmt::format("resources-{}-{}", getpid(),
+                            testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
     }
@@ -94,6 +98,8 @@ TEST_F(ResourcesTest, CachesByPathAndTypeUntilUnloaded) {
     EXPECT_EQ(blob->Path(), "data/x");
     EXPECT_EQ(blob->Name(), "x");
     EXPECT_EQ(resources.Load<TextAsset>("data/x"), text) << "one shared instance a path and type";
+    EXPECT_TRUE(resources.Exists<Blob>("data/y")) << "y.txt is a blob too";
+    EXPECT_FALSE(resources.Exists<Blob>("data/X"));
     EXPECT_EQ(resources.CachedCount(), 2);
 
     resources.Unload("data/x");

@@ -7,8 +7,10 @@
 #include "engine/audio/WavCodec.h"
 #include "support/LogGuard.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -131,7 +133,7 @@ TEST(OggStream, DecodesWhatItEncodedWholeAndInChunks) {
 }
 
 TEST(ClipLoader, LoadsClipsThroughResources) {
-    auto root = std::filesystem::path(testing::TempDir()) / "clip-loader";
+    auto root = std::filesystem::path(testing::TempDir()) / fmt::format("clip-loader-{}", getpid());
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "sound/gui");
     auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
