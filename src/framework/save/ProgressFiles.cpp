@@ -1,0 +1,178 @@
+#include "framework/save/ProgressFiles.h"
+
+#include "core/Log.h"
+#include "core/math/Random.h"
+#include "framework/common/Utillities.h"
+#include "framework/statistic/MetricsController.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Nimbra::DataProcess {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr uint8_t kSignature[3] = {'q', 'v', 'k'};
+constexpr int kVersion = 1;
+constexpr size_t kKeyBytes = 10;
+constexpr size_t kHeaderBytes = 3 + 1 + kKeyBytes;
+
+fs::path PathOf(std::string_view name, const char* extension) {
+    return Common::PersistentData::Folder() / (std::string(name) + extension);
+}
+
+std::vector<uint8_t> ReadAll(const fs::path& path) {
+    std::vector<uint8_t> bytes;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot open " + path.string() + ": " + std::strerror(errno));
+    uint8_t buffer[8192];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            throw std::runtime_error("cannot read " + path.string() + ": " + std::strerror(err));
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// The layout: signature, version, key, scrambled body; a short file reads as far as it goes.
+void Parse(const std::vector<uint8_t>& file, FileHeader& header) {
+    if (file.size() < 3 || std::memcmp(file.data(), kSignature, 3) != 0)
+        throw std::runtime_error("fileSegnature not match");
+    header.protocolVersion = file.size() > 3 ? file[3] : -1;
+    if (header.protocolVersion > kVersion) {
+        throw std::runtime_error("Unsuported protocol " + std::to_string(header.protocolVersion));
+    }
+    size_t pos = 4;
+    for (size_t i = 0; i < kKeyBytes && pos < file.size(); ++i)
+        header.key[i] = file[pos++];
+    header.dataLength = static_cast<int32_t>(file.size() > pos ? file.size() - pos : 0);
+    header.rawData.assign(file.begin() + static_cast<std::ptrdiff_t>(std::min(pos, file.size())), file.end());
+    for (size_t i = 0; i < header.rawData.size(); ++i)
+        header.rawData[i] ^= header.key[i % kKeyBytes];
+}
+
+void ReportInvalid(const std::string& message) {
+    using Statistic::CustomEventParam;
+    using Statistic::MetricsController;
+    MetricsController::LogError("PlayerState", "Progress parse error " + message, core::StackText(2));
+    MetricsController::LogCustomEvent("issue", CustomEventParam("progress", "parseError"));
+}
+
+void WriteFully(int fd, const uint8_t* data, size_t size, const fs::path& path) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+}
+
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool IsGoodSave(const fs::path& path) {
+    try {
+        FileHeader header;
+        Parse(ReadAll(path), header);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+ProgressReadResult ProgressReader::ReadFile(const fs::path& path) {
+    ProgressReadResult result;
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return result;
+    try {
+        FileHeader header;
+        Parse(ReadAll(path), header);
+        result.state = ReadState::Success;
+        result.rawData = std::move(header.rawData);
+    } catch (const std::exception& e) {
+        ReportInvalid(e.what());
+        result.state = ReadState::InvalidFile;
+    }
+    return result;
+}
+
+ProgressReadResult ProgressReader::Read(std::string_view name) {
+    ProgressReadResult live = ReadFile(PathOf(name, ".sav"));
+    if (live.state == ReadState::Success) return live;
+    // A stop between writes, or a damaged live file: the last good file is the backup.
+    ProgressReadResult backup = ReadFile(PathOf(name, ".back"));
+    if (backup.state == ReadState::Success) {
+        core::Log::Warning("Save {} read from its backup", name);
+        backup.fromBackup = true;
+        return backup;
+    }
+    return live;
+}
+
+void ProgressWriter::Write(std::string_view text, std::string_view name) {
+    Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), name);
+}
+
+void ProgressWriter::Write(std::span<const uint8_t> data, std::string_view name) {
+    const fs::path tmp = PathOf(name, ".tmp"), back = PathOf(name, ".back"), sav = PathOf(name, ".sav");
+    std::vector<uint8_t> file(kHeaderBytes + data.size());
+    std::memcpy(file.data(), kSignature, 3);
+    file[3] = kVersion;
+    uint8_t key[kKeyBytes];
+    for (uint8_t& b : key)
+        b = static_cast<uint8_t>(core::SharedRandom().Range(1, 255));
+    std::memcpy(file.data() + 4, key, kKeyBytes);
+    for (size_t i = 0; i < data.size(); ++i)
+        file[kHeaderBytes + i] = data[i] ^ key[i % kKeyBytes];
+
+    std::error_code ec;
+    fs::remove(tmp, ec);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::runtime_error("cannot create " + tmp.string() + ": " + std::strerror(errno));
+    try {
+        WriteFully(fd, file.data(), file.size(), tmp);
+        if (::fsync(fd) != 0)
+            throw std::runtime_error("cannot flush " + tmp.string() + ": " + std::strerror(errno));
+    } catch (...) {
+        ::close(fd);
+        fs::remove(tmp, ec);
+        throw;
+    }
+    ::close(fd);
+
+    // Only a readable live file becomes the backup: a damaged one must not push out the
+    // last good copy. A hard link keeps ".sav" in place the whole time.
+    if (fs::exists(sav, ec) && IsGoodSave(sav)) {
+        fs::remove(back, ec);
+        if (::link(sav.c_str(), back.c_str()) != 0)
+            fs::copy_file(sav, back, fs::copy_options::overwrite_existing, ec);
+    }
+    if (::rename(tmp.c_str(), sav.c_str()) != 0) {
+        int err = errno;
+        fs::remove(tmp, ec);
+        throw std::runtime_error("cannot replace " + sav.string() + ": " + std::strerror(err));
+    }
+    SyncFolder(sav.parent_path());
+}
+
+} // namespace Nimbra::DataProcess

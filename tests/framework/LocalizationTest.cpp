@@ -1,0 +1,54 @@
+#include "framework/localization/Localization.h"
+#include "framework/statistic/MetricsController.h"
+#include "support/LogGuard.h"
+
+#include <gtest/gtest.h>
+
+using namespace Nimbra::Common;
+using Nimbra::Statistic::CustomEvent;
+using Nimbra::Statistic::MetricsController;
+
+namespace {
+
+std::vector<std::string> Issues() {
+    std::vector<std::string> out;
+    for (auto& e : MetricsController::Queued()) {
+        if (auto* c = dynamic_cast<CustomEvent*>(e.get())) {
+            const auto& p = c->SingleParam;
+            out.push_back(p.name + ":" +
+                          (p.children.empty() ? p.text : p.children[0].name + "=" + p.children[0].text));
+        }
+    }
+    return out;
+}
+
+TEST(Localization, MergeOverEnglishAndReportMismatches) {
+    Localization::Clear();
+    Localization::MergeLocal(R"({"a":"А-ру","only.ru":"ру","n":5})", "ru.json");
+    Localization::MergeDefault(R"({"a":"A-en","only.en":"en"})", "en.json");
+    EXPECT_EQ(Localization::GetString("a"), "А-ру");
+    EXPECT_EQ(Localization::GetString("only.en"), "en");
+    EXPECT_FALSE(Localization::StringExists("n")) << "non-text members are ignored";
+    auto issues = Issues();
+    EXPECT_EQ(issues, (std::vector<std::string>{"localStringMissing:=only.en",
+                                                "unexpectedLocalStringMissing:=only.ru"}));
+}
+
+TEST(Localization, MissingKeysAndTemplates) {
+    Localization::MergeLocal(R"({"of":"{0} of {1}","n":"{0:N0} stars"})", "t.json");
+    EXPECT_EQ(Localization::GetFormatetString("of", 3, 5), "3 of 5");
+    EXPECT_EQ(Localization::GetFormatetString("n", 12345), "12,345 stars");
+    {
+        testing_support::ExpectLog undefined(core::LogLevel::Warning, "Local template of undefined");
+        testing_support::ExpectLog failure(core::LogLevel::Exception, "");
+        EXPECT_EQ(Localization::GetFormatetString("of", 3), "#UNDEF#");
+    }
+    {
+        testing_support::ExpectLog undefined(core::LogLevel::Warning, "Local string 'a.b' undefined");
+        EXPECT_EQ(Localization::GetString("a.b"), "#UNDEF#");
+    }
+    EXPECT_EQ(Issues().back(), "local:_a.b");
+    EXPECT_THROW(Localization::MergeLocal("[1,2]", "bad.json"), std::runtime_error);
+}
+
+} // namespace
