@@ -15,7 +15,10 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/render/gles/GlesRenderDevice.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/rendering/SceneRenderer.h"
 
 #include <cstdio>
 
@@ -57,10 +60,12 @@ std::unique_ptr<Application> Application::Boot(BootOptions options) {
         } catch (const engine::PlatformError& e) {
             throw BootError(e.what());
         }
-        // The GL ES device replaces the null one here once the GL back end is in.
-        engine::Graphics::SetDevice(nullptr);
+        auto device = std::make_unique<engine::GlesRenderDevice>();
+        core::Log::Message("drawing with {}", device->Describe());
+        engine::Graphics::SetDevice(std::move(device));
     }
     app->engine_ = std::make_unique<engine::Engine>(std::move(platform), std::move(options.clock));
+    engine::ShaderLibrary::SetContentRoot(app->contentFolder_);
     app->resources_ = std::make_unique<engine::Resources>(app->contentFolder_);
     engine::RegisterAudioLoaders(*app->resources_);
     // Without a sound device the game plays on silently.
@@ -76,19 +81,49 @@ std::unique_ptr<Application> Application::Boot(BootOptions options) {
 
 void Application::Wire() {
     engine::Engine& engine = *engine_;
-    engine.On(engine::FrameStage::LoadCompletions,
-              [this](const engine::Time&) { resources_->PumpCompletions(); });
+    engine::SceneManager& scenes = engine::SceneManager::Get();
+    scenes.SetFixedStepSeconds(engine::Time::kFixedDeltaSeconds);
+    engine.On(engine::FrameStage::LoadCompletions, [this](const engine::Time& time) {
+        resources_->PumpCompletions();
+        // The engine raises the fixed-step stage once for each step, so the scene
+        // runs one step a call.
+        engine::SceneManager::Get().BeginFrame(
+            {time.Delta(), time.SinceStart(), uint64_t(time.FrameCount()), time.FixedSteps() > 0 ? 1 : 0});
+    });
+    engine.On(engine::FrameStage::SceneStarts,
+              [](const engine::Time&) { engine::SceneManager::Get().RunStarts(); });
+    engine.On(engine::FrameStage::FixedSteps,
+              [](const engine::Time&) { engine::SceneManager::Get().RunFixedSteps(); });
+    engine.On(engine::FrameStage::Updates,
+              [](const engine::Time&) { engine::SceneManager::Get().RunUpdates(); });
+    engine.On(engine::FrameStage::LateUpdates, [this](const engine::Time& time) {
+        engine::SceneManager& scenes = engine::SceneManager::Get();
+        scenes.RunAnimation();
+        scenes.RunLateUpdates();
+        scenes.RunEffects();
+        audio_->Update(time.Delta());
+    });
+    engine.On(engine::FrameStage::Destroys,
+              [](const engine::Time&) { engine::SceneManager::Get().EndFrame(); });
+    engine.On(engine::FrameStage::Render,
+              [](const engine::Time&) { engine::SceneRenderer::Get().RenderFrame(); });
+
+    engine::SceneRenderer::Get().SetScreenPixels(engine.ScreenPixels());
+    engine.OnScreenSize().Connect(
+        [](core::IVec2 pixels) { engine::SceneRenderer::Get().SetScreenPixels(pixels); });
+    engine.OnPause().Connect([this](bool paused) { audio_->SetPaused(paused); });
     // The one close path: whatever closed the game, the player's settings are kept.
     engine.OnClose().Connect([this] {
         if (preferences_->Unsaved()) preferences_->Save();
         const engine::Time& time = engine_->GetTime();
         core::Log::Message("closing after {} frames in {:.2f} s", time.FrameCount(), time.RealTime());
     });
-    engine.OnStart().Connect([this] { scene_ = std::make_unique<DemoScene>(*engine_); });
+    engine.OnStart().Connect([this] { scene_ = std::make_unique<DemoScene>(*engine_, contentFolder_); });
 }
 
 Application::~Application() {
     scene_.reset();
+    engine::ShaderLibrary::Clear();
     audio_.Reset();
     resources_.reset();
     // Device resources go before the platform takes the GL context with it.

@@ -4,6 +4,9 @@
 #include "engine/device/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderDevice.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/rendering/Camera.h"
 
 #include <csignal>
 #include <fmt/format.h>
@@ -70,6 +73,32 @@ TEST_F(DriverFixture, TheFirstSceneClearsToTheMenuNavy) {
     EXPECT_EQ(pass.color, app::DemoScene::kNavy);
     EXPECT_EQ(pass.viewport.width, options.screenPixels.x);
     EXPECT_EQ(pass.viewport.height, options.screenPixels.y);
+}
+
+// Notes the scene hooks the frame runner reaches, with the frame each ran in.
+class HookLog : public engine::ComponentOf<HookLog> {
+public:
+    std::string text;
+
+protected:
+    void Start() override { text += "Start "; }
+    void FixedUpdate() override { text += "Fixed "; }
+    void Update() override { text += "Update "; }
+    void LateUpdate() override { text += "Late "; }
+    void OnDestroy() override { text += "Destroy "; }
+};
+
+TEST_F(DriverFixture, SceneHooksRunInTheFrameStages) {
+    driver::GameDriver game(options);
+    game.Step();
+    core::Ref<engine::SceneObject> object = engine::SceneObject::Create("Probe");
+    core::Ref<HookLog> log(&object->AddComponent<HookLog>());
+    // 20 ms steps at 60 frames a second: one in each of these frames, none in the sixth.
+    game.Step(2);
+    engine::Destroy(*object);
+    game.Step();
+    EXPECT_EQ(log->text, "Start Fixed Update Late Fixed Update Late Fixed Update Late Destroy ");
+    EXPECT_TRUE(object->IsRemoved());
 }
 
 TEST_F(DriverFixture, SigtermClosesThroughTheOneClosePathAndSavesSettings) {
