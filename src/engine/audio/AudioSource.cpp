@@ -39,6 +39,11 @@ void AudioSource::SetLoop(bool loop) {
     if (AudioSystem* system = system_.Get()) system->Changed(*this);
 }
 
+void AudioSource::SetPriority(int priority) {
+    priority_ = ClampPriority(priority);
+    if (AudioSystem* system = system_.Get()) system->Changed(*this);
+}
+
 void AudioSource::Play() {
     if (AudioSystem* system = system_.Get(); system && !IsRemoved()) system->Start(*this);
 }

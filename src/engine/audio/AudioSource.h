@@ -28,7 +28,7 @@ public:
     void SetLoop(bool loop);
     bool Loop() const { return loop_; }
     // Lower is more important; clamped to [0, 256].
-    void SetPriority(int priority) { priority_ = ClampPriority(priority); }
+    void SetPriority(int priority);
     int Priority() const { return priority_; }
     // 0 is plain 2-D sound, the only kind mixed so far; kept for scenes that set it.
     void SetSpatialBlend(float blend) { spatialBlend_ = std::clamp(blend, 0.0f, 1.0f); }

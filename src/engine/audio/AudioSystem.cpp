@@ -187,6 +187,7 @@ void AudioSystem::FreeVoice(int index) {
 void AudioSystem::ApplySettings(int index) {
     Voice& voice = voices_[static_cast<size_t>(index)];
     const AudioSource* source = voice.source.Get();
+    if (source) voice.priority = source->priority_;
     const VoiceSettings settings = SettingsOf(voice);
     device_->Apply(index, settings);
     if (voice.stream) voice.stream->SetLoop(source && !voice.oneShot && source->loop_);

@@ -139,6 +139,10 @@ TEST_F(AudioSystemTest, LowerPriorityNumbersKeepTheirVoices) {
     for (auto& s : ui)
         EXPECT_TRUE(s->IsVirtual());
 
+    loud[2]->SetPriority(255);
+    EXPECT_TRUE(audio_->PlayOneShot(clip, 1.0f, 1.0f, 200)) << "a lowered source loses its voice";
+    EXPECT_TRUE(loud[2]->IsVirtual());
+
     Run(0.5f);
     loud[0]->Stop();
     Run(0.1f);
