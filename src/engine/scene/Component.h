@@ -62,6 +62,11 @@ protected:
         (void)animator;
         (void)state;
     }
+    // A clip event whose function has no registered handler.
+    virtual void OnAnimationEvent(std::string_view function, std::string_view argument) {
+        (void)function;
+        (void)argument;
+    }
 
     const SceneClock& Time() const;
 

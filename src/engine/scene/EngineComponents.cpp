@@ -1,5 +1,8 @@
 #include "engine/scene/EngineComponents.h"
 
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/StateAnimator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/rendering/Camera.h"
@@ -58,8 +61,116 @@ void RegisterRendering() {
     });
 }
 
+void RegisterAnimation() {
+    ComponentRegistry::Register<ClipPlayer>("ClipPlayer", [](ClipPlayer& c, FieldReader& f) {
+        f.Read("clip", c.clip);
+        f.Read("playOnShow", c.playOnShow);
+        f.Read("speed", c.speed);
+        bool loop = false;
+        if (f.Read("loop", loop)) c.looping = loop;
+    });
+    ComponentRegistry::Register<StateAnimator>("StateAnimator", [](StateAnimator& c, FieldReader& f) {
+        f.ReadEach("states", [&](FieldReader& s) {
+            StateAnimator::State state;
+            if (!s.Read("name", state.name)) s.Error("name", "a state has a name");
+            s.Read("clip", state.clip);
+            s.Read("speed", state.speed);
+            c.states.push_back(std::move(state));
+        });
+        f.ReadEach("transitions", [&](FieldReader& t) {
+            StateAnimator::Transition transition;
+            t.Read("from", transition.from);
+            if (!t.Read("to", transition.to)) t.Error("to", "a transition has a target state");
+            t.Read("parameter", transition.parameter);
+            t.Read("value", transition.value);
+            c.transitions.push_back(std::move(transition));
+        });
+        f.Read("default", c.defaultState);
+        f.Read("speed", c.speed);
+    });
+}
+
+// A range is one number or [min, max].
+void ReadRange(FieldReader& f, std::string_view key, FloatRange& range) {
+    const core::Json* raw = f.Raw(key);
+    if (!raw) return;
+    if (raw->IsNumber()) {
+        range.min = range.max = raw->AsFloat();
+    } else if (raw->IsArray() && raw->Size() == 2 && raw->At(0).IsNumber() && raw->At(1).IsNumber()) {
+        range = {raw->At(0).AsFloat(), raw->At(1).AsFloat()};
+    } else {
+        f.Error(key, "expected a number or [min, max]");
+    }
+}
+
+void ReadCurve(FieldReader& f, std::string_view key, core::AnimationCurve& curve) {
+    std::vector<core::Vec2> keys;
+    if (!f.Read(key, keys)) return;
+    curve.Clear();
+    for (const core::Vec2& k : keys)
+        curve.AddKey(k.x, k.y);
+}
+
+void RegisterParticles() {
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& c, FieldReader& f) {
+        f.Read("duration", c.durationSeconds);
+        f.Read("loop", c.looping);
+        f.Read("playOnShow", c.playOnShow);
+        ReadRange(f, "lifetime", c.startLifetime);
+        ReadRange(f, "speed", c.startSpeed);
+        ReadRange(f, "size", c.startSize);
+        core::Color color;
+        if (f.Read("color", color)) c.startColorA = c.startColorB = color.ToVec4();
+        if (f.Read("color2", color)) c.startColorB = color.ToVec4();
+        f.Read("gravity", c.gravityModifier);
+        f.Read("simulationSpeed", c.simulationSpeed);
+        f.Read("worldSpace", c.worldSpace);
+        f.Read("maxParticles", c.maxParticles);
+        f.Read("rate", c.ratePerSecond);
+        f.ReadEach("bursts", [&](FieldReader& b) {
+            ParticleSystem::Burst burst;
+            b.Read("time", burst.timeSeconds);
+            b.Read("count", burst.count);
+            c.bursts.push_back(burst);
+        });
+        f.ReadObject("shape", [&](FieldReader& s) {
+            ReadEnum(s, "kind", c.shape.kind,
+                     {{"point", ParticleShape::Kind::Point},
+                      {"sphere", ParticleShape::Kind::Sphere},
+                      {"cone", ParticleShape::Kind::Cone},
+                      {"box", ParticleShape::Kind::Box},
+                      {"mesh", ParticleShape::Kind::MeshSurface}});
+            s.Read("radius", c.shape.radius);
+            s.Read("angle", c.shape.angleDegrees);
+            s.Read("box", c.shape.boxSize);
+            s.Read("scale", c.shape.scale);
+            s.Read("mesh", c.shape.mesh);
+        });
+        ReadCurve(f, "sizeOverLife", c.sizeOverLifetime);
+        f.ReadEach("colorOverLife", [&](FieldReader& k) {
+            ColorGradient::Key key;
+            k.Read("time", key.time);
+            core::Color color = core::Color::White();
+            k.Read("color", color);
+            key.color = color.ToVec4();
+            c.colorOverLifetime.keys.push_back(key);
+        });
+        f.Read("drag", c.drag);
+        f.Read("noise", c.noiseStrength);
+        f.Read("noiseFrequency", c.noiseFrequency);
+        int seed = 1;
+        if (f.Read("seed", seed)) c.seed = static_cast<uint32_t>(seed);
+        std::vector<core::Ref<Material>> materials;
+        if (f.Read("materials", materials)) c.SetSharedMaterials(std::move(materials));
+    });
+}
+
 } // namespace
 
-void RegisterEngineComponents() { RegisterRendering(); }
+void RegisterEngineComponents() {
+    RegisterRendering();
+    RegisterAnimation();
+    RegisterParticles();
+}
 
 } // namespace engine

@@ -89,6 +89,41 @@ public:
         return bool(asset);
     }
 
+    // Each object of an array, read by readItem through its own reader; unknown
+    // keys of an item are reported.
+    template <class F>
+    bool ReadEach(std::string_view key, F&& readItem) {
+        const core::Json* array = Take(key, core::Json::Kind::Array);
+        if (!array) return false;
+        for (size_t i = 0; i < array->Size(); ++i) {
+            const std::string itemPath = PathOf(key) + "[" + std::to_string(i) + "]";
+            if (!array->At(i).IsObject()) {
+                context_->Error(itemPath, "expected an object");
+                continue;
+            }
+            FieldReader item(array->At(i), itemPath, *context_);
+            readItem(item);
+            item.ReportUnknown();
+        }
+        return true;
+    }
+    // A nested object read by readObject through its own reader.
+    template <class F>
+    bool ReadObject(std::string_view key, F&& readObject) {
+        const core::Json* object = Take(key, core::Json::Kind::Object);
+        if (!object) return false;
+        FieldReader inner(*object, PathOf(key), *context_);
+        readObject(inner);
+        inner.ReportUnknown();
+        return true;
+    }
+    // The raw value, marked as read; null when absent.
+    const core::Json* Raw(std::string_view key) {
+        const core::Json* value = object_.Find(key);
+        if (value) read_.insert(std::string(key));
+        return value;
+    }
+
     void Error(std::string_view key, std::string_view message) { context_->Error(PathOf(key), message); }
     // Marks keys as handled elsewhere ("type", "enabled").
     void Skip(std::string_view key) { read_.insert(std::string(key)); }

@@ -89,4 +89,8 @@ void HookCalls::StateEntered(SceneObject& object, StateAnimator& animator, std::
     ForEachComponent(object, [&](Component& c) { c.OnStateEntered(animator, state); });
 }
 
+void HookCalls::AnimationEvent(SceneObject& object, std::string_view function, std::string_view argument) {
+    ForEachComponent(object, [&](Component& c) { c.OnAnimationEvent(function, argument); });
+}
+
 } // namespace engine

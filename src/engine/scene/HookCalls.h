@@ -28,6 +28,7 @@ public:
     static void ParticleSystemStopped(SceneObject& object);
     static void VisibilityChanged(SceneObject& object, bool visible);
     static void StateEntered(SceneObject& object, StateAnimator& animator, std::string_view state);
+    static void AnimationEvent(SceneObject& object, std::string_view function, std::string_view argument);
 };
 
 } // namespace engine

@@ -1,6 +1,10 @@
 #include "engine/scene/TemplateLoader.h"
+#include "engine/animation/StateAnimator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/scene/FieldReader.h"
+#include "engine/scene/rendering/Camera.h"
 
 #include "core/json/JsonReader.h"
 #include "support/LogGuard.h"
@@ -108,6 +112,43 @@ TEST(TemplateLoader, ErrorsNameTheFileAndTheJsonPath) {
         testing_support::ExpectLog error(core::LogLevel::Error, k.error);
         EXPECT_FALSE(engine::TemplateLoader().LoadText(k.json, "units/bad"));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(TemplateLoader, ReadsTheEngineComponents) {
+    engine::RegisterEngineComponents();
+    const char* json = R"({
+      "name": "Stage",
+      "components": [
+        { "type": "Camera", "fov": 50, "near": 0.05, "far": 1000, "mask": 1535, "clear": "color",
+          "clearColor": [0.3, 0.23, 0.18], "depth": 1 },
+        { "type": "Light", "kind": "key", "color": "#FFF0DD", "intensity": 1.2 },
+        { "type": "ParticleSystem", "rate": 60, "lifetime": [0.2, 0.4], "size": 0.5, "color": "#FF9030",
+          "shape": { "kind": "cone", "angle": 8, "radius": 0.2, "scale": [1, 1, 1] },
+          "sizeOverLife": [[0, 1], [1, 0.2]], "colorOverLife": [{ "time": 0, "color": "#FFFFFF" }],
+          "bursts": [{ "time": 0, "count": 5 }], "worldSpace": true, "seed": 9 },
+        { "type": "StateAnimator", "states": [{ "name": "Idle" }, { "name": "Open", "speed": 2 }],
+          "transitions": [{ "from": "Idle", "to": "Open", "parameter": "skiped" }], "default": "Idle" },
+        { "type": "ClipPlayer", "playOnShow": true, "loop": true }
+      ]
+    })";
+    auto tpl = engine::TemplateLoader().LoadText(json, "stage");
+    ASSERT_TRUE(tpl);
+    auto* camera = tpl->Root().GetComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->cullingMask, 0x5FFu);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 50.0f);
+    auto* particles = tpl->Root().GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_EQ(particles->shape.kind, engine::ParticleShape::Kind::Cone);
+    EXPECT_EQ(particles->seed, 9u);
+    auto* animator = tpl->Root().GetComponent<engine::StateAnimator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->states.size(), 2u);
+    EXPECT_EQ(animator->transitions[0].parameter, "skiped");
 }
 
 } // namespace
