@@ -172,6 +172,7 @@ void AudioSystem::StartVoice(int index, const core::Ref<AudioClip>& clip, AudioS
     }
     if (paused_ || (source && source->paused_)) device_->Pause(index);
     active_ = true;
+    quietSeconds_ = 0.0f;
     UpdateMixing();
 }
 
@@ -220,7 +221,7 @@ void AudioSystem::SetPaused(bool paused) {
 }
 
 void AudioSystem::UpdateMixing() {
-    const bool wanted = active_ && !paused_;
+    const bool wanted = !paused_ && (active_ || quietSeconds_ < kRestAfterQuietSeconds);
     if (wanted == mixing_) return;
     mixing_ = wanted;
     device_->SetMixing(wanted);
@@ -232,7 +233,13 @@ int AudioSystem::BusyVoices() const {
 }
 
 void AudioSystem::Update(float seconds) {
-    if (!active_) return;
+    if (!active_) {
+        if (mixing_) {
+            quietSeconds_ += seconds;
+            UpdateMixing();
+        }
+        return;
+    }
     device_->Advance(seconds);
     ReapVoices();
     if (!paused_) TrackSources(seconds);
@@ -242,6 +249,7 @@ void AudioSystem::Update(float seconds) {
                   const AudioSource* source = weak.Get();
                   return source && source->playing_;
               });
+    if (active_) quietSeconds_ = 0.0f;
     UpdateMixing();
 }
 

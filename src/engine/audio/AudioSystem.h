@@ -79,8 +79,10 @@ private:
     void TrackSources(float seconds);
     void GiveVoicesBack();
     void SweepBuffers();
-    // Keeps the device mixing exactly while something can be heard.
+    // Keeps the device mixing while something can be heard, and a little after: a
+    // device that rests takes a moment to wake, which would delay the next tap's sound.
     void UpdateMixing();
+    static constexpr float kRestAfterQuietSeconds = 2.0f;
 
     std::unique_ptr<AudioDevice> device_;
     std::vector<Voice> voices_;
@@ -93,6 +95,7 @@ private:
     bool active_ = false;
     bool sweepDue_ = false;
     bool mixing_ = true;
+    float quietSeconds_ = kRestAfterQuietSeconds;
 };
 
 } // namespace engine

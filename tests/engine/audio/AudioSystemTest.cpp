@@ -203,14 +203,16 @@ TEST_F(AudioSystemTest, MixesOnlyWhileSomethingCanBeHeard) {
     audio_->PlayOneShot(Clip(0.2f));
     EXPECT_TRUE(device_->Mixing());
     Run(0.3f);
-    EXPECT_FALSE(device_->Mixing()) << "the shot has ended";
+    EXPECT_TRUE(device_->Mixing()) << "the shot has ended, but the next may come soon";
+    Run(2.0f);
+    EXPECT_FALSE(device_->Mixing()) << "quiet for two seconds: the device rests";
     music->Play();
     audio_->SetPaused(true);
     EXPECT_FALSE(device_->Mixing()) << "the listener is paused";
     audio_->SetPaused(false);
     EXPECT_TRUE(device_->Mixing());
     music->Stop();
-    Run(0.1f);
+    Run(2.1f);
     EXPECT_FALSE(device_->Mixing());
 }
 
