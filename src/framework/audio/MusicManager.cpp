@@ -1,0 +1,182 @@
+#include "framework/audio/MusicManager.h"
+
+#include "core/Log.h"
+#include "core/Statics.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "framework/FApplication.h"
+#include "framework/audio/SoundManager.h"
+
+#include <utility>
+
+namespace Nimbra::Common {
+namespace {
+
+struct MusicState {
+    MusicManager::PlayerState playerState = MusicManager::PlayerState::mute;
+    core::Ref<engine::AudioSource> source[2];
+    float stateProgress = 0;
+    core::Ref<UpdatableObject> updater;
+    bool updaterBinded = false;
+    float trackValume = 1, trackPrevValume = 1;
+    float currentVolume = 1, globalVolume = 1;
+};
+
+MusicState& S() {
+    static MusicState state;
+    return state;
+}
+
+const core::ResetHook kReset([] { S() = MusicState(); });
+
+void Bind() {
+    MusicState& s = S();
+    if (s.updaterBinded || !s.updater) return;
+    s.updater->Enable();
+    s.updaterBinded = true;
+}
+
+float Full() { return MusicManager::FinalyCurrent5Valume(); }
+
+void SetVolume(int index, float volume) {
+    if (S().source[index]) S().source[index]->SetVolume(volume);
+}
+
+bool HasClip(int index) { return S().source[index] && S().source[index]->Clip(); }
+
+} // namespace
+
+void MusicManager::Init() {
+    MusicState& s = S();
+    engine::AudioSystem* audio = SoundManager::Audio();
+    for (auto& source : s.source) {
+        source = audio ? audio->CreateSource() : nullptr;
+        if (!source) continue;
+        source->SetVolume(0);
+        source->SetSpatialBlend(0);
+        source->SetLoop(true);
+        source->SetPriority(kPriority);
+    }
+    s.updater = core::Make<UpdatableObject>([](float dt) { MusicManager::Update(dt); }, 0.0f);
+    s.updaterBinded = false;
+    s.playerState = PlayerState::mute;
+    s.currentVolume = 1;
+}
+
+void MusicManager::Play(const core::Ref<engine::AudioClip>& clip, float valume) {
+    MusicState& s = S();
+    if (!s.source[0]) return;
+    s.trackPrevValume = s.trackValume;
+    s.trackValume = valume;
+    PlayerState next = PlayerState::fadeIn;
+    if (HasClip(0)) {
+        if (s.source[0]->Clip() == clip) {
+            // The same track fading out comes back instead of ending in silence.
+            if (s.playerState == PlayerState::fadeOut) {
+                s.playerState = PlayerState::fadeIn;
+                s.stateProgress = 1 - s.stateProgress;
+                Bind();
+            }
+            return;
+        }
+        std::swap(s.source[0], s.source[1]);
+        next = PlayerState::switchTrack;
+    }
+    s.source[0]->SetClip(clip);
+    s.source[0]->SetVolume(0);
+    s.playerState = next;
+    s.stateProgress = 0;
+    s.source[0]->Play();
+    Bind();
+}
+
+void MusicManager::Disable(bool forced) {
+    MusicState& s = S();
+    if (!HasClip(0)) return;
+    s.stateProgress = forced ? 1 : 0;
+    s.playerState = PlayerState::fadeOut;
+    Bind();
+}
+
+void MusicManager::Update(float dt) {
+    MusicState& s = S();
+    switch (s.playerState) {
+    case PlayerState::fadeIn:
+        s.stateProgress += dt * kFadeRatePerSecond;
+        if (s.stateProgress < 1) {
+            SetVolume(0, s.stateProgress * Full());
+        } else {
+            SetVolume(0, Full());
+            s.playerState = PlayerState::loop;
+            StopUpdating();
+        }
+        break;
+    case PlayerState::fadeOut: {
+        s.stateProgress += dt * kFadeRatePerSecond;
+        // A fade-out during a cross-fade takes the old track down too, so nothing keeps looping.
+        const float old = s.source[1] ? s.source[1]->Volume() : 0;
+        if (s.stateProgress < 1) {
+            SetVolume(0, (1 - s.stateProgress) * Full());
+            SetVolume(1, std::min(old, (1 - s.stateProgress) * Full()));
+        } else {
+            for (int i = 0; i < 2; ++i) {
+                if (!s.source[i]) continue;
+                s.source[i]->SetVolume(0);
+                s.source[i]->Stop();
+                s.source[i]->SetClip(nullptr);
+            }
+            s.playerState = PlayerState::mute;
+            StopUpdating();
+        }
+        break;
+    }
+    case PlayerState::switchTrack:
+        s.stateProgress += dt * kSwitchRatePerSecond;
+        if (s.stateProgress < 1) {
+            SetVolume(0, s.stateProgress * Full());
+            SetVolume(1, s.trackPrevValume * s.globalVolume * s.currentVolume * (1 - s.stateProgress));
+        } else {
+            SetVolume(0, Full());
+            SetVolume(1, 0);
+            s.playerState = PlayerState::loop;
+            StopUpdating();
+        }
+        break;
+    case PlayerState::loop:
+    case PlayerState::mute:
+        break;
+    }
+}
+
+void MusicManager::StopUpdating() {
+    MusicState& s = S();
+    if (s.updater) s.updater->Disable();
+    s.updaterBinded = false;
+}
+
+void MusicManager::RemoveManager() {
+    core::Log::Message("------------------- MusicManager.RemoveManager");
+    StopUpdating();
+    for (auto& source : S().source) {
+        if (source) source->Remove();
+        source = nullptr;
+    }
+}
+
+float MusicManager::correntVolume() { return S().currentVolume; }
+void MusicManager::correntVolume(float value) {
+    S().currentVolume = value;
+    if (S().playerState == PlayerState::loop) SetVolume(0, Full());
+}
+float MusicManager::globalVolume() { return S().globalVolume; }
+void MusicManager::globalVolume(float value) {
+    S().globalVolume = value;
+    if (S().playerState == PlayerState::loop) SetVolume(0, Full());
+}
+float MusicManager::FinalyCurrent5Valume() { return S().currentVolume * S().globalVolume * S().trackValume; }
+MusicManager::PlayerState MusicManager::State() { return S().playerState; }
+engine::AudioSource* MusicManager::Source(int index) { return S().source[index].Get(); }
+bool MusicManager::Updating() { return S().updaterBinded; }
+
+} // namespace Nimbra::Common

@@ -1,0 +1,39 @@
+#pragma once
+// One music track at a time on two looping sources, with fades in and out and a
+// cross-fade between tracks. Source 0 is the current track, source 1 the one fading
+// away. Its updater is registered only while a fade runs.
+#include "core/Ref.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+} // namespace engine
+
+namespace Nimbra::Common {
+
+class MusicManager {
+public:
+    enum class PlayerState { fadeIn = 0, fadeOut = 1, switchTrack = 2, loop = 3, mute = 4 };
+
+    static constexpr float kFadeRatePerSecond = 0.75f;
+    static constexpr float kSwitchRatePerSecond = 0.3f;
+    static constexpr int kPriority = 180;
+
+    static void Init();
+    static void Play(const core::Ref<engine::AudioClip>& clip, float valume);
+    static void Disable(bool forced = false);
+    static void Update(float dt);
+    static void StopUpdating();
+    static void RemoveManager();
+
+    static float correntVolume();
+    static void correntVolume(float value);
+    static float globalVolume();
+    static void globalVolume(float value);
+    static float FinalyCurrent5Valume();
+    static PlayerState State();
+    static engine::AudioSource* Source(int index);
+    static bool Updating();
+};
+
+} // namespace Nimbra::Common
