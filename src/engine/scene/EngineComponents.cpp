@@ -2,7 +2,9 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/StateAnimator.h"
+#include "engine/particles/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/particles/TrailRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/rendering/Camera.h"
@@ -165,9 +167,38 @@ void RegisterParticles() {
     });
 }
 
+void RegisterLines() {
+    ComponentRegistry::Register<LineRenderer>("LineRenderer", [](LineRenderer& c, FieldReader& f) {
+        std::vector<core::Vec3> points;
+        if (f.Read("points", points)) c.SetPositions(points);
+        core::Color color;
+        if (f.Read("startColor", color)) c.startColor = color.ToVec4();
+        if (f.Read("endColor", color)) c.endColor = color.ToVec4();
+        f.Read("startWidth", c.startWidth);
+        f.Read("endWidth", c.endWidth);
+        f.Read("worldSpace", c.worldSpace);
+        std::vector<core::Ref<Material>> materials;
+        if (f.Read("materials", materials)) c.SetSharedMaterials(std::move(materials));
+    });
+    ComponentRegistry::Register<TrailRenderer>("TrailRenderer", [](TrailRenderer& c, FieldReader& f) {
+        // A negative time keeps every point.
+        if (f.Read("time", c.timeSeconds) && c.timeSeconds < 0.0f) c.timeSeconds = TrailRenderer::kForever;
+        f.Read("emitting", c.emitting);
+        f.Read("minVertexDistance", c.minVertexDistance);
+        f.Read("width", c.widthMultiplier);
+        ReadCurve(f, "widthCurve", c.widthCurve);
+        core::Color color;
+        if (f.Read("startColor", color)) c.startColor = color.ToVec4();
+        if (f.Read("endColor", color)) c.endColor = color.ToVec4();
+        std::vector<core::Ref<Material>> materials;
+        if (f.Read("materials", materials)) c.SetSharedMaterials(std::move(materials));
+    });
+}
+
 } // namespace
 
 void RegisterEngineComponents() {
+    RegisterLines();
     RegisterRendering();
     RegisterAnimation();
     RegisterParticles();
