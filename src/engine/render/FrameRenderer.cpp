@@ -79,8 +79,9 @@ private:
         Mesh& mesh = *item.mesh;
         if (item.subMesh < 0 || item.subMesh >= mesh.SubMeshCount()) return;
         ++stats.drawn;
-        const bool mergeable =
-            mesh.IsDynamic() && mesh.VertexCount() <= static_cast<size_t>(kBatchMeshVertexLimit);
+        const bool mergeable = mesh.IsDynamic() &&
+                               mesh.VertexCount() <= static_cast<size_t>(kBatchMeshVertexLimit) &&
+                               mesh.IndicesValid();
         if (mergeable) {
             if (!batcher_.Accepts(d.material, mesh.VertexCount())) {
                 Flush(stats);

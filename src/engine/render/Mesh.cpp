@@ -2,6 +2,7 @@
 
 #include "engine/render/Graphics.h"
 
+#include "core/Log.h"
 #include "core/Ref.h"
 
 namespace engine {
@@ -136,15 +137,27 @@ Mesh::Buffers Mesh::GpuBuffers() {
     if (uploadedVersion_ == version_) return gpu_;
     std::vector<Vertex> vertices;
     FillVertices(vertices);
+    const std::vector<uint32_t>* indices = &data_.indices;
+    static const std::vector<uint32_t> none;
+    if (!IndicesValid()) {
+        core::Log::Error("mesh '{}': an index points past its {} vertices; it draws nothing", name_,
+                         data_.positions.size());
+        indices = &none;
+    }
     if (gpu_.vertices) {
         device.UpdateBuffer(gpu_.vertices, Bytes(vertices));
-        device.UpdateBuffer(gpu_.indices, Bytes(data_.indices));
+        device.UpdateBuffer(gpu_.indices, Bytes(*indices));
     } else {
         gpu_.vertices = device.CreateBuffer(BufferKind::Vertex, Bytes(vertices), dynamic_);
-        gpu_.indices = device.CreateBuffer(BufferKind::Index, Bytes(data_.indices), dynamic_);
+        gpu_.indices = device.CreateBuffer(BufferKind::Index, Bytes(*indices), dynamic_);
     }
     uploadedVersion_ = version_;
     return gpu_;
+}
+
+bool Mesh::IndicesValid() const {
+    const size_t n = data_.positions.size();
+    return std::all_of(data_.indices.begin(), data_.indices.end(), [n](uint32_t i) { return i < n; });
 }
 
 void Mesh::Changed() {

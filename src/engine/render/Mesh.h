@@ -38,6 +38,8 @@ public:
     void RecalculateNormals();
 
     size_t VertexCount() const { return data_.positions.size(); }
+    // False when an index points past the vertices; such a mesh draws nothing.
+    bool IndicesValid() const;
     int SubMeshCount() const { return data_.SubMeshCount(); }
     SubMesh GetSubMesh(int i) const { return data_.GetSubMesh(i); }
 

@@ -15,7 +15,7 @@ public:
     bool HasDepth() const { return depth_; }
     int Samples() const { return samples_; }
     void SetSamples(int samples);
-    void Resize(int width, int height);
+    void Resize(int width, int height) override;
 
     // The device target, made when needed.
     TargetId GpuTarget();

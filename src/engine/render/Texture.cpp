@@ -98,7 +98,7 @@ void Texture::SetPixel(int x, int y, Color32 color) {
     }
 }
 
-void Texture::Resize(int width, int height) { Resize(width, height, desc_.format); }
+void Texture::Resize(int width, int height) { Texture::Resize(width, height, desc_.format); }
 
 void Texture::Resize(int width, int height, TextureFormat format) {
     desc_.width = std::max(width, 0);

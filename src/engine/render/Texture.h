@@ -50,7 +50,7 @@ public:
     void SetPixel(int x, int y, Color32 color);
 
     // New size (and optionally format), cleared to zero, same handle.
-    void Resize(int width, int height);
+    virtual void Resize(int width, int height);
     void Resize(int width, int height, TextureFormat format);
 
     // The device texture, uploading first when needed.

@@ -1,6 +1,7 @@
 #include "engine/render/Primitives.h"
 
 #include "RenderFixture.h"
+#include "support/LogGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,18 @@ TEST_F(MeshTest, NormalsPointOutOfClockwiseFacesAndSubMeshesSliceIndices) {
     EXPECT_EQ(mesh->SubMeshCount(), 2);
     EXPECT_EQ(mesh->GetSubMesh(1).indexStart, 12u);
     EXPECT_EQ(MeshData{}.SubMeshCount(), 1);
+}
+
+TEST_F(MeshTest, IndicesPastTheVerticesDrawNothingAndSayWhich) {
+    MeshData data = QuadData();
+    data.indices.back() = 4;
+    auto mesh = core::Make<Mesh>(data, "broken");
+    mesh->SetDynamic(true);
+    EXPECT_FALSE(mesh->IndicesValid());
+    testing_support::ExpectLog error(core::LogLevel::Error,
+                                     "mesh 'broken': an index points past its 4 vertices");
+    const auto* uploaded = Device().BufferData(mesh->GpuBuffers().indices);
+    EXPECT_TRUE(uploaded->empty());
 }
 
 } // namespace

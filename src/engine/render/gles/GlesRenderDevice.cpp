@@ -267,7 +267,27 @@ bool GlesRenderDevice::ReadPixels(TargetId target, const RectInt& rect, std::vec
     }
     rgba.resize(static_cast<size_t>(rect.width) * rect.height * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glReadPixels(rect.x, rect.y, rect.width, rect.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+    GLuint resolve = 0, color = 0;
+    if (samples > 0) {
+        // A multisampled screen cannot be read directly: resolve the rectangle first.
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, rect.width, rect.height);
+        glGenFramebuffers(1, &resolve);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve);
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glBlitFramebuffer(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height, 0, 0, rect.width,
+                          rect.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolve);
+        glReadPixels(0, 0, rect.width, rect.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        glDeleteFramebuffers(1, &resolve);
+        glDeleteRenderbuffers(1, &color);
+    } else {
+        glReadPixels(rect.x, rect.y, rect.width, rect.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return glGetError() == GL_NO_ERROR;
 }
