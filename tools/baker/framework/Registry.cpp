@@ -7,7 +7,9 @@
     X(AtlasPass)                                                                                             \
     X(GlyphSetPass)                                                                                          \
     X(SoundPass)                                                                                             \
-    X(MusicPass)
+    X(MusicPass)                                                                                             \
+    X(ModelPass)                                                                                             \
+    X(TerrainPass)
 
 namespace bake {
 

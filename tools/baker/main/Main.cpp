@@ -1,6 +1,7 @@
 // tarvok-bake: turns the content sources into the packaged resources of the game.
 #include "baker/framework/Baker.h"
 #include "baker/framework/Registry.h"
+#include "baker/preview/PreviewCommand.h"
 #include "core/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -15,6 +16,11 @@ int main(int argc, char** argv) {
     cli.add_flag("--check", options.checkOnly, "Only check the sources; write nothing");
     cli.add_option("-j,--jobs", options.threads, "Threads to bake on (default: the hardware threads)");
     cli.add_flag("-q,--quiet", quiet, "Print only faults");
+    bake::preview::PreviewOptions preview;
+    cli.add_option("--preview", preview.output,
+                   "After baking, draw models, landscapes and atlases into this PNG");
+    cli.add_option("items", preview.items,
+                   "What --preview draws: model names, terrain/<name>, .mesh or .png files (all by default)");
     CLI11_PARSE(cli, argc, argv);
     if (!options.checkOnly && options.out.empty()) {
         std::fprintf(stderr, "tarvok-bake: --out is needed unless --check is given\n");
@@ -25,5 +31,8 @@ int main(int argc, char** argv) {
     bake::BakeResult result = bake::Bake(options, bake::AllPasses());
     for (const auto& error : result.errors)
         std::fprintf(stderr, "%s\n", error.c_str());
-    return result.Ok() ? 0 : 1;
+    if (!result.Ok()) return 1;
+    if (preview.output.empty()) return 0;
+    preview.baked = options.out;
+    return bake::preview::RunPreview(preview);
 }

@@ -1,0 +1,121 @@
+#include "baker/framework/BakeError.h"
+#include "baker/terrain/PoissonDisc.h"
+#include "baker/terrain/TerrainBuilder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace bake::terrain;
+
+TerrainSpec Coast(uint64_t seed) {
+    TerrainSpec spec;
+    spec.landscape = "coast";
+    spec.seed = seed;
+    spec.width = 120;
+    spec.length = 240;
+    spec.chunkLength = 80;
+    spec.cell = 8;
+    HeightLayer hills;
+    hills.octaves = {90.0f, 4, 0.5f, spec.length};
+    hills.amplitude = 12;
+    HeightLayer ridges = hills;
+    ridges.kind = HeightLayer::Kind::Ridged;
+    ridges.octaves.scale = 60;
+    spec.layers = {hills, ridges};
+    spec.shore = {true, -10.0f, 0.3f, 20.0f, 100.0f, 20.0f};
+    PropSpec rock;
+    rock.model = "rock";
+    rock.spacing = 9;
+    rock.maxSlope = 0.3f;
+    spec.props = {rock};
+    return spec;
+}
+
+Landscape Sea() {
+    Landscape l;
+    l.bands = {{0.0f, {0.8f, 0.7f, 0.5f}}, {10.0f, {0.4f, 0.5f, 0.3f}}};
+    l.waterLevel = 0.0f;
+    return l;
+}
+
+engine::MeshFileData Pebble() {
+    engine::MeshFileData m;
+    m.mesh.positions = {{0, 0, 0}, {0, 1, 0.5f}, {0.5f, 0, 0}};
+    m.mesh.normals = {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}};
+    m.mesh.colors32 = {{90, 90, 90, 255}, {90, 90, 90, 255}, {90, 90, 90, 255}};
+    m.mesh.indices = {0, 1, 2};
+    m.materials = {"lit"};
+    m.mesh.subMeshes = {{0, 3}};
+    for (auto p : m.mesh.positions)
+        m.bounds.Encapsulate(p);
+    return m;
+}
+
+std::vector<engine::MeshFileData> Bake(const TerrainSpec& spec) {
+    HeightField field(spec);
+    Landscape landscape = Sea();
+    auto props = PlaceProps(spec, field, landscape);
+    engine::MeshFileData pebble = Pebble();
+    std::vector<engine::MeshFileData> chunks;
+    for (int i = 0; i < spec.ChunkCount(); ++i)
+        chunks.push_back(BuildChunk(spec, landscape, field, i, props, {&pebble}));
+    return chunks;
+}
+
+TEST(Terrain, TheSameSeedBakesTheSameChunks) {
+    auto first = Bake(Coast(11));
+    EXPECT_EQ(first.size(), 3u);
+    EXPECT_EQ(first, Bake(Coast(11)));
+    EXPECT_NE(first, Bake(Coast(12)));
+}
+
+TEST(Terrain, ChunksMeetWithoutSeamsAndTheLoopCloses) {
+    TerrainSpec spec = Coast(5);
+    HeightField field(spec);
+    for (float x = -60.0f; x <= 60.0f; x += 7.5f) {
+        EXPECT_NEAR(field.At(x, spec.length), field.At(x, 0.0f), 1e-3f) << "x " << x;
+    }
+    // The last grid row of one chunk is the first of the next, in chunk-local z.
+    auto chunks = Bake(spec);
+    auto edge = [&](const engine::MeshFileData& chunk, float localZ) {
+        std::map<int, float> heights;
+        for (size_t i = 0; i < chunk.mesh.indices.size(); ++i) {
+            core::Vec3 p = chunk.mesh.positions[chunk.mesh.indices[i]];
+            if (std::abs(p.z - localZ) < 1e-3f) heights[static_cast<int>(std::lround(p.x * 10))] = p.y;
+        }
+        return heights;
+    };
+    for (size_t i = 0; i < chunks.size(); ++i) {
+        auto end = edge(chunks[i], spec.chunkLength);
+        auto start = edge(chunks[(i + 1) % chunks.size()], 0.0f);
+        ASSERT_FALSE(end.empty());
+        for (auto [x, h] : end)
+            EXPECT_NEAR(start[x], h, 1e-3f) << "chunk " << i << " x " << x / 10.0f;
+    }
+}
+
+TEST(Terrain, PropsStandOnDryGentleGround) {
+    TerrainSpec spec = Coast(9);
+    HeightField field(spec);
+    auto props = PlaceProps(spec, field, Sea());
+    ASSERT_GT(props.size(), 10u);
+    for (const auto& p : props) {
+        EXPECT_GT(field.At(p.position.x, p.position.z), 0.0f);
+        EXPECT_LE(field.Slope(p.position.x, p.position.z), spec.props[0].maxSlope);
+    }
+}
+
+TEST(Terrain, PoissonDiscKeepsItsSpacingAndFillsTheArea) {
+    auto points = PoissonDisc({0, 0}, {100, 60}, 5.0f, 3);
+    for (size_t i = 0; i < points.size(); ++i) {
+        for (size_t j = i + 1; j < points.size(); ++j)
+            ASSERT_GE(glm::length(points[i] - points[j]), 5.0f);
+        EXPECT_TRUE(points[i].x >= 0 && points[i].x < 100 && points[i].y >= 0 && points[i].y < 60);
+    }
+    // A maximal spread packs well over half the hexagonal density.
+    EXPECT_GT(points.size(), static_cast<size_t>(0.5 * 6000 / (0.866 * 25)));
+    EXPECT_EQ(points, PoissonDisc({0, 0}, {100, 60}, 5.0f, 3));
+}
+
+} // namespace

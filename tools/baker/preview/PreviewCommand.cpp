@@ -1,0 +1,107 @@
+#include "baker/preview/PreviewCommand.h"
+
+#include "baker/framework/BakeError.h"
+#include "baker/framework/Files.h"
+#include "baker/image/Png.h"
+#include "baker/preview/ContactSheet.h"
+#include "core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+namespace bake::preview {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> ReadBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<fs::path> ChunksOf(const fs::path& folder) {
+    std::vector<fs::path> chunks;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (entry.path().extension() == ".mesh") chunks.push_back(entry.path());
+    std::sort(chunks.begin(), chunks.end());
+    return chunks;
+}
+
+SheetCell Cell(const PreviewOptions& options, const std::string& item) {
+    fs::path direct(item);
+    if (direct.extension() == ".png" && fs::exists(direct))
+        return {direct.stem() == "atlas" ? direct.parent_path().filename().string() : direct.stem().string(),
+                FitPictureCell(DecodePng(ReadBytes(direct), item), kCellPixels)};
+    if (direct.extension() == ".mesh" && fs::exists(direct))
+        return {direct.stem().string(),
+                RenderModelCell(engine::MeshFile::Read(direct.string()), kCellPixels)};
+    fs::path folder = fs::is_directory(direct) ? direct : options.baked / item;
+    if (item.rfind("terrain/", 0) == 0 || fs::is_directory(direct)) {
+        std::vector<engine::MeshFileData> chunks;
+        for (const auto& path : ChunksOf(folder))
+            chunks.push_back(engine::MeshFile::Read(path.string()));
+        if (chunks.empty()) throw BakeError(folder.string(), "", "holds no terrain chunks");
+        return {item, RenderTerrainCell(chunks, kCellPixels)};
+    }
+    fs::path mesh = options.baked / "models" / (item + ".mesh");
+    if (!fs::exists(mesh)) throw BakeError(mesh.string(), "", fmt::format("no baked model '{}'", item));
+    return {item, RenderModelCell(engine::MeshFile::Read(mesh.string()), kCellPixels)};
+}
+
+std::vector<std::string> Everything(const fs::path& baked) {
+    std::vector<std::string> items;
+    std::error_code error;
+    fs::path models = baked / "models";
+    for (auto it = fs::recursive_directory_iterator(models, error); it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        if (error) break;
+        if (it->path().extension() != ".mesh") continue;
+        std::string name = fs::relative(it->path(), models).replace_extension().generic_string();
+        items.push_back(name);
+    }
+    for (const auto& entry : fs::directory_iterator(baked / "terrain", error))
+        if (entry.is_directory()) items.push_back("terrain/" + entry.path().filename().string());
+    for (auto it = fs::recursive_directory_iterator(baked / "ui", error);
+         it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (error) break;
+        if (it->path().extension() == ".png") items.push_back(it->path().string());
+    }
+    std::sort(items.begin(), items.end());
+    return items;
+}
+
+} // namespace
+
+int RunPreview(const PreviewOptions& options) {
+    std::vector<std::string> items = options.items.empty() ? Everything(options.baked) : options.items;
+    if (items.empty()) {
+        core::Log::Error("tarvok-bake: nothing to preview in {}", options.baked.string());
+        return 1;
+    }
+    std::vector<SheetCell> cells;
+    int failures = 0;
+    for (const auto& item : items) {
+        try {
+            cells.push_back(Cell(options, item));
+        } catch (const std::exception& e) {
+            core::Log::Error(std::string_view(e.what()));
+            ++failures;
+        }
+    }
+    if (cells.empty()) return 1;
+    int columns = int(std::ceil(std::sqrt(double(cells.size()))));
+    Image sheet = ComposeSheet(cells, std::min(columns, 5));
+    auto bytes = EncodePng(sheet);
+    std::ofstream file(options.output, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!file) {
+        core::Log::Error("tarvok-bake: cannot write {}", options.output.string());
+        return 1;
+    }
+    core::Log::Message("preview: {} cells in {}", cells.size(), options.output.string());
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace bake::preview

@@ -1,0 +1,205 @@
+#include "baker/terrain/TerrainBuilder.h"
+
+#include "baker/terrain/PoissonDisc.h"
+#include "core/math/Rotation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace bake::terrain {
+namespace {
+
+// Ground within this share of a prop's footprint beyond its edge is shaded by it.
+constexpr float kContactReach = 1.6f;
+constexpr float kContactDarkening = 0.6f;
+
+uint64_t Hash(uint64_t a, uint64_t b) {
+    uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull + (a << 6) + (a >> 2));
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 29);
+}
+
+std::string Hex(core::Vec3 c) {
+    auto byte = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return fmt::format("#{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b));
+}
+
+float Footprint(const engine::MeshFileData& mesh) {
+    core::Vec3 size = mesh.bounds.Size();
+    return std::max(size.x, size.z) * 0.5f;
+}
+
+} // namespace
+
+std::vector<PlacedProp> PlaceProps(const TerrainSpec& spec, const HeightField& field,
+                                   const Landscape& landscape) {
+    std::vector<PlacedProp> placed;
+    std::vector<float> radii;
+    float half = spec.width * 0.5f;
+    for (size_t type = 0; type < spec.props.size(); ++type) {
+        const PropSpec& prop = spec.props[type];
+        Random random(Hash(spec.seed, type + 101));
+        auto points =
+            PoissonDisc({-half, 0.0f}, {half, spec.length}, prop.spacing, Hash(spec.seed, type + 7));
+        for (core::Vec2 p : points) {
+            float keep = random.Unit();
+            float yaw = random.Range(0.0f, 360.0f), scale = random.Range(prop.minScale, prop.maxScale);
+            float chance =
+                prop.clusters
+                    ? prop.density * std::clamp(field.Cluster(p.x, p.y, type) * 2.2f - 0.6f, 0.0f, 1.0f)
+                    : prop.density;
+            if (keep >= chance) continue;
+            float h = field.At(p.x, p.y);
+            if (h < prop.minHeight || h > prop.maxHeight || h < landscape.waterLevel + 0.3f) continue;
+            if (field.Slope(p.x, p.y) > prop.maxSlope) continue;
+            // Earlier kinds keep their ground: a tree does not grow through a house.
+            float radius = prop.spacing * 0.45f;
+            bool clear = true;
+            for (size_t i = 0; i < placed.size() && clear; ++i)
+                clear = glm::length(core::Vec2(placed[i].position.x, placed[i].position.z) - p) >=
+                        radius + radii[i];
+            if (!clear) continue;
+            placed.push_back({type, {p.x, h - prop.sink * scale, p.y}, yaw, scale});
+            radii.push_back(radius);
+        }
+    }
+    return placed;
+}
+
+engine::MeshFileData BuildChunk(const TerrainSpec& spec, const Landscape& landscape, const HeightField& field,
+                                int chunk, const std::vector<PlacedProp>& props,
+                                const std::vector<const engine::MeshFileData*>& propMeshes) {
+    float z0 = spec.chunkLength * static_cast<float>(chunk);
+    int nx = std::max(1, static_cast<int>(std::lround(spec.width / spec.cell)));
+    int nz = std::max(1, static_cast<int>(std::lround(spec.chunkLength / spec.cell)));
+    float dx = spec.width / static_cast<float>(nx), dz = spec.chunkLength / static_cast<float>(nz);
+    float half = spec.width * 0.5f;
+    // Heights on the grid, exactly as the neighbouring chunks see their shared rows.
+    std::vector<float> heights(static_cast<size_t>(nx + 1) * static_cast<size_t>(nz + 1));
+    auto H = [&](int i, int k) -> float& {
+        return heights[static_cast<size_t>(k) * static_cast<size_t>(nx + 1) + static_cast<size_t>(i)];
+    };
+    for (int k = 0; k <= nz; ++k)
+        for (int i = 0; i <= nx; ++i)
+            H(i, k) = field.At(-half + dx * static_cast<float>(i), z0 + dz * static_cast<float>(k));
+
+    // Props near this chunk, for the contact shading of the ground.
+    struct Contact {
+        core::Vec2 at;
+        float radius;
+    };
+    std::vector<Contact> contacts;
+    for (const auto& prop : props) {
+        float r = Footprint(*propMeshes[prop.type]) * prop.scale;
+        if (prop.position.z + r * kContactReach < z0 ||
+            prop.position.z - r * kContactReach > z0 + spec.chunkLength)
+            continue;
+        contacts.push_back({{prop.position.x, prop.position.z}, r});
+    }
+
+    engine::MeshFileData out;
+    engine::MeshData& mesh = out.mesh;
+    auto emitTriangle = [&](core::Vec3 a, core::Vec3 b, core::Vec3 c, float rawHeight, uint64_t id) {
+        core::Vec3 n = glm::normalize(glm::cross(b - a, c - a));
+        core::Vec3 centre = (a + b + c) / 3.0f;
+        core::Vec3 color;
+        // Props shade the ground they stand on; like the models' occlusion, this rides in alpha.
+        float open = 1.0f;
+        if (rawHeight < landscape.waterLevel) {
+            color = landscape.WaterColor(landscape.waterLevel - rawHeight);
+        } else {
+            color = landscape.LandColor(centre.y, 1.0f - n.y);
+            for (const auto& contact : contacts) {
+                float reach = contact.radius * kContactReach;
+                float d = glm::length(core::Vec2(centre.x, centre.z) - contact.at);
+                if (d < reach) open = std::min(open, 1.0f - kContactDarkening * (1.0f - d / reach));
+            }
+        }
+        float jitter = (static_cast<float>(Hash(spec.seed, id) >> 40) / static_cast<float>(1 << 24) - 0.5f) *
+                       2.0f * landscape.jitter;
+        color *= 1.0f + jitter;
+        engine::Color32 packed = engine::ToColor32(engine::Color(color, open));
+        for (core::Vec3 p : {a, b, c}) {
+            mesh.indices.push_back(static_cast<uint32_t>(mesh.positions.size()));
+            mesh.positions.push_back({p.x, p.y, p.z - z0});
+            mesh.normals.push_back(n);
+            mesh.colors32.push_back(packed);
+        }
+    };
+    for (int k = 0; k < nz; ++k) {
+        for (int i = 0; i < nx; ++i) {
+            float x0 = -half + dx * static_cast<float>(i), x1 = x0 + dx;
+            float za = z0 + dz * static_cast<float>(k), zb = za + dz;
+            float h00 = H(i, k), h10 = H(i + 1, k), h01 = H(i, k + 1), h11 = H(i + 1, k + 1);
+            auto point = [&](float x, float z, float h) {
+                return core::Vec3(x, std::max(h, landscape.waterLevel), z);
+            };
+            core::Vec3 p00 = point(x0, za, h00), p10 = point(x1, za, h10), p01 = point(x0, zb, h01),
+                       p11 = point(x1, zb, h11);
+            uint64_t id = (static_cast<uint64_t>(chunk * nz + k) << 20) ^ static_cast<uint64_t>(i);
+            // The diagonal alternates, so the facets do not all lean one way.
+            if ((i + k) % 2 == 0) {
+                emitTriangle(p00, p01, p11, (h00 + h01 + h11) / 3.0f, id * 2);
+                emitTriangle(p00, p11, p10, (h00 + h11 + h10) / 3.0f, id * 2 + 1);
+            } else {
+                emitTriangle(p00, p01, p10, (h00 + h01 + h10) / 3.0f, id * 2);
+                emitTriangle(p01, p11, p10, (h01 + h11 + h10) / 3.0f, id * 2 + 1);
+            }
+        }
+    }
+
+    // Props join the lit sub-mesh, and their glowing parts (lamps) a second one.
+    std::vector<uint32_t> glowIndices;
+    for (const auto& prop : props) {
+        if (prop.position.z < z0 || prop.position.z >= z0 + spec.chunkLength) continue;
+        const engine::MeshFileData& model = *propMeshes[prop.type];
+        core::Mat4 m = glm::translate(core::Mat4(1.0f), prop.position - core::Vec3(0.0f, 0.0f, z0)) *
+                       glm::mat4_cast(core::Euler(0.0f, prop.yawDegrees, 0.0f)) *
+                       glm::scale(core::Mat4(1.0f), core::Vec3(prop.scale));
+        auto base = static_cast<uint32_t>(mesh.positions.size());
+        core::Mat3 turn(glm::mat4_cast(core::Euler(0.0f, prop.yawDegrees, 0.0f)));
+        for (size_t v = 0; v < model.mesh.VertexCount(); ++v) {
+            mesh.positions.push_back(core::Vec3(m * core::Vec4(model.mesh.positions[v], 1.0f)));
+            mesh.normals.push_back(v < model.mesh.normals.size() ? turn * model.mesh.normals[v]
+                                                                 : core::Vec3(0, 1, 0));
+            mesh.colors32.push_back(model.mesh.ColorAt(v));
+        }
+        for (int s = 0; s < model.mesh.SubMeshCount(); ++s) {
+            engine::SubMesh sub = model.mesh.GetSubMesh(s);
+            bool glow = static_cast<size_t>(s) < model.materials.size() &&
+                        model.materials[static_cast<size_t>(s)] == "glow";
+            auto& target = glow ? glowIndices : mesh.indices;
+            for (uint32_t i = sub.indexStart; i < sub.indexStart + sub.indexCount; ++i)
+                target.push_back(base + model.mesh.indices[i]);
+        }
+    }
+    auto litCount = static_cast<uint32_t>(mesh.indices.size());
+    mesh.subMeshes.push_back({0, litCount});
+    out.materials.push_back("lit");
+    if (!glowIndices.empty()) {
+        mesh.indices.insert(mesh.indices.end(), glowIndices.begin(), glowIndices.end());
+        mesh.subMeshes.push_back({litCount, static_cast<uint32_t>(glowIndices.size())});
+        out.materials.push_back("glow");
+    }
+    for (auto p : mesh.positions)
+        out.bounds.Encapsulate(p);
+    return out;
+}
+
+std::string TerrainIndex(const TerrainSpec& spec, const Landscape& landscape) {
+    std::string chunks;
+    for (int i = 0; i < spec.ChunkCount(); ++i) {
+        chunks += fmt::format("{}\n        {{ \"mesh\": \"chunk_{}.mesh\", \"z\": {} }}", i ? "," : "", i,
+                              spec.chunkLength * static_cast<float>(i));
+    }
+    return fmt::format(
+        "{{\n    \"landscape\": \"{}\",\n    \"width\": {},\n    \"length\": {},\n    \"chunkLength\": {},\n"
+        "    \"loop\": {},\n    \"waterLevel\": {},\n    \"fog\": \"{}\",\n    \"chunks\": [{}\n    ]\n}}\n",
+        spec.landscape, spec.width, spec.length, spec.chunkLength, spec.loop ? "true" : "false",
+        landscape.waterLevel < -1e8f ? 0.0f : landscape.waterLevel, Hex(landscape.fogColor), chunks);
+}
+
+} // namespace bake::terrain

@@ -1,0 +1,80 @@
+// Terrain: each description in terrain/ (but the shared landscapes.json) becomes
+// terrain/<name>/chunk_<i>.mesh and terrain/<name>/index.json. Props are models, so
+// the model files are inputs too.
+#include "baker/framework/Pass.h"
+#include "baker/models/ModelBaker.h"
+#include "baker/models/ModelLibrary.h"
+#include "baker/terrain/TerrainBuilder.h"
+
+#include <fmt/format.h>
+
+namespace bake {
+namespace {
+
+constexpr const char* kTerrainRoot = "terrain";
+constexpr const char* kLandscapesFile = "terrain/landscapes.json";
+
+void BakeTerrain(JobContext& context, const std::string& file) {
+    Json root = Json::Parse(context.ReadSource(file), file);
+    terrain::TerrainSpec spec = terrain::TerrainSpec::FromJson(root);
+    Json landscapes = Json::Parse(context.ReadSource(kLandscapesFile), kLandscapesFile);
+    const Json* entry = landscapes.Find(spec.landscape);
+    if (!entry)
+        root.Find("landscape")->Fail(fmt::format("no landscape '{}' in {}", spec.landscape, kLandscapesFile));
+    terrain::Landscape landscape = terrain::Landscape::FromJson(*entry);
+
+    models::ModelLibrary library(
+        [&context](const std::string& relative) { return context.ReadSource(relative); });
+    std::vector<engine::MeshFileData> propMeshes;
+    for (size_t i = 0; i < spec.props.size(); ++i) {
+        std::string path = spec.props[i].model + ".json";
+        if (!library.Find(path))
+            root.Find("props")->Items()[i].Find("model")->Fail(
+                fmt::format("no model '{}' below {}/", spec.props[i].model, models::kModelRoot));
+        models::AssembledModel model = models::AssembleModel(library, path);
+        if (!context.CheckOnly()) propMeshes.push_back(models::FinishModel(std::move(model)));
+    }
+    if (context.CheckOnly()) return;
+
+    std::vector<const engine::MeshFileData*> meshes;
+    for (const auto& m : propMeshes)
+        meshes.push_back(&m);
+    terrain::HeightField field(spec);
+    auto props = terrain::PlaceProps(spec, field, landscape);
+    std::string name = file.substr(std::string(kTerrainRoot).size() + 1);
+    name = name.substr(0, name.size() - 5);
+    std::string folder = fmt::format("{}/{}/", kTerrainRoot, name);
+    for (int i = 0; i < spec.ChunkCount(); ++i) {
+        auto chunk = terrain::BuildChunk(spec, landscape, field, i, props, meshes);
+        context.Write(folder + fmt::format("chunk_{}.mesh", i), engine::MeshFile::Encode(chunk));
+    }
+    context.WriteText(folder + "index.json", terrain::TerrainIndex(spec, landscape));
+}
+
+std::vector<Job> PlanTerrain(const SourceTree& tree) {
+    std::vector<std::filesystem::path> shared{tree.Absolute(kLandscapesFile)};
+    for (const auto& model : tree.Under(models::kModelRoot, ".json"))
+        shared.push_back(tree.Absolute(model));
+    std::vector<Job> jobs;
+    for (const auto& file : tree.Under(kTerrainRoot, ".json")) {
+        if (file == kLandscapesFile) continue;
+        Job job;
+        job.key = "terrain:" + file;
+        job.inputs = shared;
+        job.inputs.push_back(tree.Absolute(file));
+        job.bake = [file](JobContext& context) { BakeTerrain(context, file); };
+        jobs.push_back(std::move(job));
+    }
+    return jobs;
+}
+
+} // namespace
+
+Pass TerrainPass() {
+    Pass pass;
+    pass.name = "terrain";
+    pass.plan = PlanTerrain;
+    return pass;
+}
+
+} // namespace bake
