@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     bake::preview::PreviewOptions preview;
     cli.add_option("--preview", preview.output,
                    "After baking, draw models, landscapes and atlases into this PNG");
+    cli.add_flag("--software", preview.software, "Draw the preview with the software rasteriser, not GL ES");
     cli.add_option("items", preview.items,
                    "What --preview draws: model names, terrain/<name>, .mesh or .png files (all by default)");
     CLI11_PARSE(cli, argc, argv);
@@ -34,5 +35,6 @@ int main(int argc, char** argv) {
     if (!result.Ok()) return 1;
     if (preview.output.empty()) return 0;
     preview.baked = options.out;
+    preview.source = options.source;
     return bake::preview::RunPreview(preview);
 }

@@ -1,8 +1,9 @@
 #include "baker/preview/ContactSheet.h"
 
+#include "baker/preview/GlesPreview.h"
 #include "baker/preview/SoftwareRenderer.h"
 #include "baker/preview/TextPainter.h"
-#include "core/math/Rotation.h"
+#include "engine/render/CameraView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@ constexpr int kLabelPixels = 22;
 const core::Vec3 kBackgroundTop{0.36f, 0.39f, 0.43f};
 const core::Vec3 kBackgroundBottom{0.21f, 0.23f, 0.26f};
 const core::Vec3 kLabelColor{0.95f, 0.86f, 0.62f};
+constexpr float kChunkViewUnits = 160.0f;
 
 struct Extent {
     core::Vec3 min{1e30f}, max{-1e30f};
@@ -35,53 +37,62 @@ Extent Measure(const engine::MeshData& mesh, const core::Mat4& m = core::Mat4(1.
 
 } // namespace
 
-Image RenderModelCell(const engine::MeshFileData& model, int pixels, float yawDegrees) {
+Image RenderModelCell(const engine::MeshFileData& model, int pixels, GlesPreview* gles) {
     SoftwareRenderer renderer(pixels, pixels, 3);
     renderer.ClearGradient(kBackgroundTop, kBackgroundBottom);
-    core::Mat4 turn = glm::mat4_cast(core::Euler(0.0f, yawDegrees, 0.0f));
-    Extent e = Measure(model.mesh, turn);
+    Extent e = Measure(model.mesh);
     core::Vec3 centre = e.Centre();
-    float radius = 0.0f;
+    float radius = 1e-3f;
     for (auto p : model.mesh.positions)
-        radius = std::max(radius, glm::length(core::Vec3(turn * core::Vec4(p, 1.0f)) - centre));
-    radius = std::max(radius, 1e-3f);
+        radius = std::max(radius, glm::length(p - centre));
     float fov = glm::radians(kFieldOfViewDegrees);
     float distance = radius / std::sin(fov * 0.5f) * 1.02f;
     // Three quarters from the front and the right, from above: nose, flank and back at once.
     core::Vec3 eye = centre + glm::normalize(core::Vec3(0.78f, 0.62f, 0.92f)) * distance;
     core::Mat4 view = glm::lookAt(eye, centre, core::Vec3(0, 1, 0));
-    core::Mat4 projection = glm::perspective(fov, 1.0f, distance * 0.05f, distance * 4.0f);
-    renderer.SetCamera(view, projection, eye);
+    float nearPlane = distance * 0.05f, farPlane = distance * 4.0f;
+    renderer.SetCamera(view, glm::perspective(fov, 1.0f, nearPlane, farPlane), eye);
     float floorY = e.min.y - (e.max.y - e.min.y) * 0.25f - radius * 0.05f;
-    renderer.DrawFloorShadow(model.mesh, turn, floorY, 0.45f, pixels / 40);
+    renderer.DrawFloorShadow(model.mesh, core::Mat4(1.0f), floorY, 0.45f, pixels / 40);
     LightRig rig;
-    renderer.DrawMesh(model.mesh, model.materials, turn, rig);
+    if (gles) {
+        return gles->DrawModel(
+            model, renderer.Resolve(), view,
+            engine::CameraView::Perspective(kFieldOfViewDegrees, 1.0f, nearPlane, farPlane),
+            rig.keyDirection);
+    }
+    renderer.DrawMesh(model.mesh, model.materials, core::Mat4(1.0f), rig);
     return renderer.Resolve();
 }
 
-Image RenderTerrainCell(const std::vector<engine::MeshFileData>& chunks, int pixels) {
+Image RenderTerrainCell(const TerrainView& terrain, int pixels) {
     SoftwareRenderer renderer(pixels, pixels, 2);
     LightRig rig;
-    rig.fogColor = {0.55f, 0.62f, 0.68f};
-    renderer.ClearGradient(rig.fogColor, rig.fogColor);
+    rig.terrain = true;
+    rig.keyDirection = glm::normalize(core::Vec3(-0.45f, 0.8f, -0.4f));
     Extent e;
-    for (const auto& chunk : chunks) {
+    for (const auto& chunk : terrain.chunks) {
         Extent c = Measure(chunk.mesh);
         e.Add(c.min);
         e.Add(c.max);
     }
-    core::Vec3 size = e.max - e.min;
-    // Looking down the scroll direction from high above, as the battle camera does.
-    core::Vec3 target{e.Centre().x, e.min.y, e.min.z + size.z * 0.45f};
-    core::Vec3 eye = target + core::Vec3(0.0f, size.z * 0.55f, -size.z * 0.42f);
-    core::Mat4 view = glm::lookAt(eye, target, core::Vec3(0, 1, 0));
-    core::Mat4 projection = glm::perspective(glm::radians(50.0f), 1.0f, 1.0f, size.z * 4.0f);
+    // The battle camera: pitched down 73.5 degrees with a 50 degree view, high over the
+    // first chunk, looking along the scroll.
+    const float kPitchDegrees = 73.5f, kHeightUnits = 300.0f;
+    core::Vec3 target{e.Centre().x, 0.0f, kChunkViewUnits};
+    float pitch = glm::radians(kPitchDegrees);
+    core::Vec3 eye = target + core::Vec3(0.0f, std::sin(pitch), -std::cos(pitch)) * kHeightUnits;
+    core::Mat4 view = glm::lookAt(eye, target, core::Vec3(0, 0, 1));
+    core::Mat4 projection = glm::perspective(glm::radians(50.0f), 1.0f, 1.0f, kHeightUnits * 4.0f);
     renderer.SetCamera(view, projection, eye);
-    float reach = glm::length(target - eye);
-    rig.fogStart = reach * 0.7f;
-    rig.fogEnd = reach * 2.2f;
-    for (const auto& chunk : chunks)
-        renderer.DrawMesh(chunk.mesh, chunk.materials, core::Mat4(1.0f), rig);
+    rig.fogColor = terrain.fog;
+    rig.fogStart = kHeightUnits * 0.9f;
+    rig.fogEnd = kHeightUnits * 1.6f;
+    renderer.ClearGradient(rig.fogColor, rig.fogColor);
+    for (size_t i = 0; i < terrain.chunks.size(); ++i) {
+        core::Mat4 place = glm::translate(core::Mat4(1.0f), core::Vec3(0.0f, 0.0f, terrain.starts[i]));
+        renderer.DrawMesh(terrain.chunks[i].mesh, terrain.chunks[i].materials, place, rig);
+    }
     return renderer.Resolve();
 }
 

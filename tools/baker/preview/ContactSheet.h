@@ -12,9 +12,19 @@ namespace bake::preview {
 
 inline constexpr int kCellPixels = 400;
 
-Image RenderModelCell(const engine::MeshFileData& model, int pixels, float yawDegrees = 0.0f);
-// The chunks in their baked places, seen from high above and behind like the battle camera.
-Image RenderTerrainCell(const std::vector<engine::MeshFileData>& chunks, int pixels);
+class GlesPreview;
+
+// With `gles` the model is drawn by the engine's renderer, else by the software one.
+Image RenderModelCell(const engine::MeshFileData& model, int pixels, GlesPreview* gles = nullptr);
+// A baked landscape: its chunks, where each starts along z, and its fog colour.
+struct TerrainView {
+    std::vector<engine::MeshFileData> chunks;
+    std::vector<float> starts;
+    core::Vec3 fog{0.6f, 0.67f, 0.71f};
+};
+
+// The landscape as the battle camera sees it, high above and pitched down, fogged.
+Image RenderTerrainCell(const TerrainView& terrain, int pixels);
 Image FitPictureCell(const Image& picture, int pixels);
 
 struct SheetCell {

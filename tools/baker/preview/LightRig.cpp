@@ -18,6 +18,11 @@ core::Vec3 LightRig::Shade(core::Vec3 albedo, float occlusion, core::Vec3 normal
     // A little wrap keeps the shadow side from going flat.
     float key = std::clamp((glm::dot(normal, keyDirection) + 0.15f) / 1.15f, 0.0f, 1.0f);
     core::Vec3 ambient = glm::mix(groundAmbient, skyAmbient, normal.y * 0.5f + 0.5f) * occlusion;
+    if (terrain) {
+        float grey = glm::dot(albedo, core::Vec3(0.299f, 0.587f, 0.114f));
+        core::Vec3 muted = glm::mix(core::Vec3(grey), albedo, terrainSaturation);
+        return Fog(*this, muted * (ambient + keyColor * key * 0.8f), distance);
+    }
     core::Vec3 color = albedo * (ambient + keyColor * key * (0.5f + 0.5f * occlusion));
     float gloss = 8.0f + (64.0f - 8.0f) * glossiness;
     float highlight =

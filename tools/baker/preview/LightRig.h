@@ -19,6 +19,9 @@ struct LightRig {
     core::Vec3 fogColor{0.6f, 0.66f, 0.72f};
     float fogStart = 1e9f;
     float fogEnd = 2e9f;
+    // The landscape's own light: softer key, no highlight or rim, colours a little greyed.
+    bool terrain = false;
+    float terrainSaturation = 0.75f;
 
     // The lit colour of a surface point; `toEye` is the unit vector from the point to the eye.
     core::Vec3 Shade(core::Vec3 albedo, float occlusion, core::Vec3 normal, core::Vec3 toEye,

@@ -2,9 +2,12 @@
 
 #include "baker/framework/BakeError.h"
 #include "baker/framework/Files.h"
+#include "baker/framework/Json.h"
 #include "baker/image/Png.h"
 #include "baker/preview/ContactSheet.h"
+#include "baker/preview/GlesPreview.h"
 #include "core/Log.h"
+#include "core/math/Color.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,34 +23,38 @@ std::vector<uint8_t> ReadBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-std::vector<fs::path> ChunksOf(const fs::path& folder) {
-    std::vector<fs::path> chunks;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error))
-        if (entry.path().extension() == ".mesh") chunks.push_back(entry.path());
-    std::sort(chunks.begin(), chunks.end());
-    return chunks;
+// The chunks and fog of a baked landscape, from its index.
+TerrainView LoadTerrain(const fs::path& folder) {
+    std::string name = (folder / "index.json").string();
+    Json index = Json::Parse(ReadFile(folder / "index.json"), name);
+    TerrainView view;
+    const Json* chunks = index.Find("chunks");
+    if (!chunks) index.Fail("no chunks listed");
+    for (const Json& chunk : chunks->Items()) {
+        view.chunks.push_back(engine::MeshFile::Read((folder / chunk.Find("mesh")->String()).string()));
+        view.starts.push_back(static_cast<float>(chunk.Find("z")->Number()));
+    }
+    if (view.chunks.empty()) throw BakeError(name, "", "lists no terrain chunks");
+    if (const Json* fog = index.Find("fog")) {
+        if (auto color = core::ParseHexColor(fog->String())) view.fog = {color->r, color->g, color->b};
+    }
+    return view;
 }
 
-SheetCell Cell(const PreviewOptions& options, const std::string& item) {
+SheetCell Cell(const PreviewOptions& options, const std::string& item, GlesPreview* gles) {
     fs::path direct(item);
     if (direct.extension() == ".png" && fs::exists(direct))
         return {direct.stem() == "atlas" ? direct.parent_path().filename().string() : direct.stem().string(),
                 FitPictureCell(DecodePng(ReadBytes(direct), item), kCellPixels)};
     if (direct.extension() == ".mesh" && fs::exists(direct))
         return {direct.stem().string(),
-                RenderModelCell(engine::MeshFile::Read(direct.string()), kCellPixels)};
+                RenderModelCell(engine::MeshFile::Read(direct.string()), kCellPixels, gles)};
     fs::path folder = fs::is_directory(direct) ? direct : options.baked / item;
-    if (item.rfind("terrain/", 0) == 0 || fs::is_directory(direct)) {
-        std::vector<engine::MeshFileData> chunks;
-        for (const auto& path : ChunksOf(folder))
-            chunks.push_back(engine::MeshFile::Read(path.string()));
-        if (chunks.empty()) throw BakeError(folder.string(), "", "holds no terrain chunks");
-        return {item, RenderTerrainCell(chunks, kCellPixels)};
-    }
+    if (item.rfind("terrain/", 0) == 0 || fs::is_directory(direct))
+        return {item, RenderTerrainCell(LoadTerrain(folder), kCellPixels)};
     fs::path mesh = options.baked / "models" / (item + ".mesh");
     if (!fs::exists(mesh)) throw BakeError(mesh.string(), "", fmt::format("no baked model '{}'", item));
-    return {item, RenderModelCell(engine::MeshFile::Read(mesh.string()), kCellPixels)};
+    return {item, RenderModelCell(engine::MeshFile::Read(mesh.string()), kCellPixels, gles)};
 }
 
 std::vector<std::string> Everything(const fs::path& baked) {
@@ -80,11 +87,17 @@ int RunPreview(const PreviewOptions& options) {
         core::Log::Error("tarvok-bake: nothing to preview in {}", options.baked.string());
         return 1;
     }
+    std::unique_ptr<GlesPreview> gles;
+    if (!options.software) {
+        std::string why;
+        gles = GlesPreview::Open(options.source, why);
+        if (!gles) core::Log::Message("preview: drawing in software ({})", why);
+    }
     std::vector<SheetCell> cells;
     int failures = 0;
     for (const auto& item : items) {
         try {
-            cells.push_back(Cell(options, item));
+            cells.push_back(Cell(options, item, gles.get()));
         } catch (const std::exception& e) {
             core::Log::Error(std::string_view(e.what()));
             ++failures;

@@ -11,6 +11,10 @@ struct PreviewOptions {
     std::filesystem::path output;
     // The baked content folder that names are looked up in.
     std::filesystem::path baked;
+    // The content sources, whose shaders the engine's renderer draws with.
+    std::filesystem::path source;
+    // Draw with the software rasteriser even where GL ES is at hand.
+    bool software = false;
     // Model names ("player.plane.falcon"), "terrain/<landscape>", or paths to .mesh
     // and .png files; none means every model, landscape and atlas in the baked folder.
     std::vector<std::string> items;
