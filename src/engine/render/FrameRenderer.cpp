@@ -10,12 +10,19 @@
 #include "engine/render/ShaderGlobals.h"
 #include "engine/render/UniformBinder.h"
 
+#include <limits>
+
 namespace engine {
 
 class FrameRenderer::Impl {
 public:
+    struct QueueRange {
+        int min = std::numeric_limits<int>::min();
+        int max = std::numeric_limits<int>::max();
+    };
+
     void Render(const CameraView& camera, std::span<const DrawItem> items, Material* override,
-                RenderStats& stats) {
+                QueueRange queues, RenderStats& stats) {
         stats = {};
         stats.submitted = static_cast<int>(items.size());
         RenderDevice& device = Graphics::Device();
@@ -28,7 +35,7 @@ public:
         matrices_.cameraPosition = core::Vec3(toWorld[3]);
         SetCameraGlobals(toWorld);
 
-        Cull(camera, items, stats);
+        Cull(camera, items, queues, stats);
         SortDraws(visible_, camera.view, override, sorted_);
 
         device.BeginPass(PassFor(camera));
@@ -62,12 +69,15 @@ private:
         return pass;
     }
 
-    void Cull(const CameraView& camera, std::span<const DrawItem> items, RenderStats& stats) {
+    void Cull(const CameraView& camera, std::span<const DrawItem> items, QueueRange queues,
+              RenderStats& stats) {
         visible_.clear();
         const Frustum frustum(matrices_.viewProjection);
         for (const DrawItem& item : items) {
             const bool inMask = item.layer >= 0 && item.layer < 32 && (camera.cullingMask >> item.layer) & 1u;
-            if (inMask && frustum.Intersects(item.worldBounds))
+            const int queue = item.material ? item.material->RenderQueue() : 0;
+            const bool inQueues = queue >= queues.min && queue <= queues.max;
+            if (inMask && inQueues && frustum.Intersects(item.worldBounds))
                 visible_.push_back(&item);
             else
                 ++stats.culled;
@@ -137,12 +147,12 @@ FrameRenderer::FrameRenderer()
 FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::Render(const CameraView& camera, std::span<const DrawItem> items) {
-    impl_->Render(camera, items, nullptr, stats_);
+    impl_->Render(camera, items, nullptr, {}, stats_);
 }
 
 void FrameRenderer::RenderWithOverride(const CameraView& camera, std::span<const DrawItem> items,
-                                       Material& override) {
-    impl_->Render(camera, items, &override, stats_);
+                                       Material& override, int minQueue, int maxQueue) {
+    impl_->Render(camera, items, &override, {minQueue, maxQueue}, stats_);
 }
 
 } // namespace engine

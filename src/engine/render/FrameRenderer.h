@@ -34,8 +34,13 @@ public:
 
     // Sets the camera globals, opens the pass (clearing as asked), draws, closes.
     void Render(const CameraView& camera, std::span<const DrawItem> items);
-    // Draws every item with one material in place of its own (thumbnails, effects).
-    void RenderWithOverride(const CameraView& camera, std::span<const DrawItem> items, Material& override);
+    // Draws the items whose own material's queue lies in [minQueue, maxQueue] with
+    // one material in place of theirs; by default the opaque ones (thumbnails,
+    // depth and mask passes).
+    void RenderWithOverride(const CameraView& camera, std::span<const DrawItem> items, Material& override,
+                            int minQueue = 0, int maxQueue = kOpaqueQueueEnd);
+
+    static constexpr int kOpaqueQueueEnd = 2500;
 
     const RenderStats& LastStats() const { return stats_; }
 

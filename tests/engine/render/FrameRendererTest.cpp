@@ -117,6 +117,21 @@ TEST_F(FrameRendererTest, CullsByLayerMaskAndFrustum) {
     EXPECT_EQ(renderer.LastStats().culled, 4);
 }
 
+TEST_F(FrameRendererTest, OverrideDrawsOnlyOpaqueItemsWithItsOwnMaterial) {
+    auto solid = render_test::Quad(false);
+    auto opaque = MakeMaterial("Test/Opaque");
+    auto blended = MakeMaterial("Test/Blended");
+    auto mask = MakeMaterial("Test/Opaque");
+    mask->SetFloat("tag", 3.0f);
+    std::vector<DrawItem> items = {Item(solid.Get(), opaque.Get(), {0, 0, 0}),
+                                   Item(solid.Get(), blended.Get(), {0, 0, 1}),
+                                   Item(solid.Get(), opaque.Get(), {0, 0, 2})};
+    renderer.RenderWithOverride(camera, items, *mask);
+    ASSERT_EQ(Device().Draws().size(), 2u);
+    for (const auto& draw : Device().Draws())
+        EXPECT_EQ(Device().Uniform(draw, "tag")->f[0], 3.0f);
+}
+
 TEST_F(FrameRendererTest, ClearsAsTheCameraAsksAndSetsCameraGlobals) {
     auto rt = core::Make<RenderTexture>(32, 16);
     const struct {

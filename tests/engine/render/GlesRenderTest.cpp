@@ -156,6 +156,25 @@ TEST_F(GlesRenderTest, RenderTextureFeedsAnotherCamera) {
     EXPECT_GT(middle.b, middle.r);
 }
 
+TEST_F(GlesRenderTest, OverlayCameraClearsDepthOnlyAndDrawsOverTheScene) {
+    auto cube = core::Make<Mesh>(CubeData(1.0f, Color32{200, 60, 40, 255}));
+    auto lit = core::Make<Material>(ShaderLibrary::Find("Tarvok/Lit"));
+    const Image scene = Draw(*cube, *lit);
+
+    // A small quad close to the overlay's camera, in the lower left quarter only.
+    auto quad = core::Make<Mesh>(QuadData(0.5f));
+    auto unlit = core::Make<Material>(ShaderLibrary::Find("Tarvok/Unlit"));
+    unlit->SetMainColor({0, 1, 0, 1});
+    camera.view = core::Mat4(1.0f);
+    camera.projection = CameraView::Orthographic(-1, 1, -1, 1, -1, 1);
+    camera.clear = ClearFlags::DepthOnly;
+    const Image stacked = Draw(*quad, *unlit, glm::translate(core::Mat4(1.0f), {-0.5f, -0.5f, 0.5f}));
+
+    ExpectColor(stacked.At(32, 32), {0, 1, 0, 1});
+    EXPECT_EQ(stacked.At(52, 50), scene.At(52, 50)); // the cube survives beside it
+    EXPECT_EQ(stacked.At(120, 120), scene.At(120, 120));
+}
+
 TEST_F(GlesRenderTest, BlitCopiesThroughAMaterialAndKeepsItsTexture) {
     auto cube = core::Make<Mesh>(CubeData(1.0f, Color32{230, 200, 60, 255}));
     auto lit = core::Make<Material>(ShaderLibrary::Find("Tarvok/Lit"));
