@@ -46,8 +46,9 @@ core::Ref<Texture> ParticleLook::SoftSpot() {
             const float dx = (x + 0.5f) / kSpotPixels * 2.0f - 1.0f;
             const float dy = (y + 0.5f) / kSpotPixels * 2.0f - 1.0f;
             const float r = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
-            // A hot core that fades softly: a gaussian held to zero at the rim.
-            const float falloff = std::exp(-r * r * 4.0f) * (1.0f - r * r);
+            // Broad and soft, reaching zero at the rim, with a slightly hotter middle.
+            const float body = (1.0f - r * r) * (1.0f - r * r);
+            const float falloff = body * (0.75f + 0.25f * std::exp(-r * r * 10.0f));
             uint8_t* p = &pixels[static_cast<size_t>((y * kSpotPixels + x) * 4)];
             p[0] = p[1] = p[2] = 255;
             p[3] = static_cast<uint8_t>(std::clamp(falloff, 0.0f, 1.0f) * 255.0f + 0.5f);

@@ -63,12 +63,13 @@ void SceneRenderer::PublishLights() {
 void SceneRenderer::RenderFrame() {
     SceneManager::Get().RunStarts();
     PublishLights();
-    items_.clear();
-    CollectDrawItems(items_);
     std::vector<Camera*> cameras = SceneManager::Get().FindComponents<Camera>();
     std::erase_if(cameras, [](Camera* c) { return !c->IsActiveAndEnabled(); });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    if (!cameras.empty()) SetBillboard(*cameras.front());
+    items_.clear();
+    CollectDrawItems(items_);
     stats_ = {};
     for (Camera* camera : cameras) {
         Frame().Render(camera->View(), items_);
