@@ -12,6 +12,7 @@
 #include "engine/render/gles/GlesRenderDevice.h"
 
 #include "EglTestContext.h"
+#include "support/LogGuard.h"
 
 #include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
@@ -173,6 +174,22 @@ TEST_F(GlesRenderTest, OverlayCameraClearsDepthOnlyAndDrawsOverTheScene) {
     ExpectColor(stacked.At(32, 32), {0, 1, 0, 1});
     EXPECT_EQ(stacked.At(52, 50), scene.At(52, 50)); // the cube survives beside it
     EXPECT_EQ(stacked.At(120, 120), scene.At(120, 120));
+}
+
+TEST_F(GlesRenderTest, AShaderThatDoesNotCompileLogsItsNameAndDrawsNothing) {
+    std::string error;
+    auto shader = Shader::FromText("Test/Typo",
+                                   "@vertex\nvoid main() { gl_Position = vec4(0.0); }\n"
+                                   "@fragment\nvoid main() { tk_FragColor = vec4(nope); }\n",
+                                   nullptr, error);
+    ASSERT_TRUE(shader) << error;
+    auto material = core::Make<Material>(shader);
+    auto cube = core::Make<Mesh>(CubeData());
+    testing_support::ExpectLog log(core::LogLevel::Error, "shader Test/Typo: fragment stage");
+    Draw(*cube, *material);
+    Draw(*cube, *material);
+    EXPECT_EQ(log.Seen(), 1);
+    EXPECT_EQ(renderer.LastStats().drawCalls, 0);
 }
 
 TEST_F(GlesRenderTest, BlitCopiesThroughAMaterialAndKeepsItsTexture) {

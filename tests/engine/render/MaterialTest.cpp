@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 
 #include "RenderFixture.h"
+#include "support/LogGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,17 @@ TEST_F(MaterialTest, DrawsBindMaterialThenGlobalThenDefaultValues) {
     // An unset _MainTex samples the shared white texture.
     ASSERT_EQ(draw.textures.size(), 1u);
     EXPECT_EQ(draw.textures[0].texture, Texture::White()->GpuTexture());
+}
+
+TEST_F(MaterialTest, MissingAndBrokenShadersLogOnceAndGiveNull) {
+    {
+        testing_support::ExpectLog missing(core::LogLevel::Error, "shader Test/Missing not found");
+        EXPECT_FALSE(ShaderLibrary::Find("Test/Missing"));
+        EXPECT_FALSE(ShaderLibrary::Find("Test/Missing"));
+        EXPECT_EQ(missing.Seen(), 1);
+    }
+    testing_support::ExpectLog broken(core::LogLevel::Error, "Test/Broken:3: unknown directive '@bogus'");
+    EXPECT_FALSE(ShaderLibrary::Find("Test/Broken"));
 }
 
 } // namespace

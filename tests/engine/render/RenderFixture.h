@@ -22,6 +22,7 @@ inline const std::map<std::string, std::string, std::less<>>& TestShaders() {
          "@property _Color color 1 1 1 1\n@property _MainTex texture\n@property tag float\n"
          "@vertex\nvoid main() { gl_Position = tk_MatrixVP * tk_ObjectToWorld * vec4(tk_Position, 1.0); }\n"
          "@fragment\nvoid main() { tk_FragColor = _Color; }\n"},
+        {"Test/Broken", "@vertex\n@fragment\n@bogus\n"},
     };
     return shaders;
 }
