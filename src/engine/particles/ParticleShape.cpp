@@ -20,7 +20,7 @@ ParticleShape::Sample OnMesh(const Mesh& mesh, core::Random& random) {
         u = 1.0f - u;
         v = 1.0f - v;
     }
-    // Clockwise front faces: the front normal is (c - a) x (b - a) turned round.
+    // With clockwise front faces in a left-handed space, (b - a) x (c - a) points out of the front.
     const core::Vec3 normal = core::Normalized(glm::cross(b - a, c - a));
     return {a + (b - a) * u + (c - a) * v, normal};
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/HookCalls.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/rendering/MeshFilter.h"
 #include "engine/scene/rendering/SceneRenderer.h"
 
 #include <cmath>
@@ -99,6 +100,9 @@ core::Mat4 ParticleSystem::EmitterMatrix() const { return Owner().LocalToWorld()
 
 void ParticleSystem::EmitOne() {
     if (ParticleCount() >= maxParticles) return;
+    // A mesh shape with no mesh of its own emits from the object's mesh.
+    if (shape.kind == ParticleShape::Kind::MeshSurface && !shape.mesh && OwnerOrNull())
+        if (const MeshFilter* filter = Owner().GetComponent<MeshFilter>()) shape.mesh = filter->SharedMesh();
     const ParticleShape::Sample s = shape.Pick(random_);
     Particle p;
     p.position = s.position;

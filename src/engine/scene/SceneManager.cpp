@@ -52,8 +52,12 @@ SceneManager::SceneManager()
 }
 
 SceneManager::~SceneManager() {
+    // At exit other systems may already be gone, so objects go without their hooks.
+    const bool hooks = HookCalls::Enabled();
+    HookCalls::SetEnabled(false);
     for (const core::Ref<Scene>& scene : scenes_)
         scene->Remove();
+    HookCalls::SetEnabled(hooks);
 }
 
 void SceneManager::SetActiveScene(Scene& scene) {

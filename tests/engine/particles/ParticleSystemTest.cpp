@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/rendering/MeshFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,24 @@ TEST(ParticleSystem, ShapesStayInsideTheirScaledVolume) {
         for (const auto& p : ps.Particles())
             for (int i = 0; i < 3; ++i)
                 ASSERT_LE(std::fabs(p.position[i]), k.limit[i] + 1e-4f) << static_cast<int>(k.kind);
+    }
+}
+
+TEST(ParticleSystem, MeshShapeEmitsFromTheObjectsMesh) {
+    auto o = SceneObject::Create("Hull");
+    engine::MeshData quad;
+    quad.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
+    quad.indices = {0, 1, 2, 0, 2, 3};
+    o->AddComponent<engine::MeshFilter>().SetSharedMesh(core::Make<engine::Mesh>(quad));
+    ParticleSystem& ps = o->AddComponent<ParticleSystem>();
+    ps.shape.kind = engine::ParticleShape::Kind::MeshSurface;
+    ps.startLifetime = {5.0f, 5.0f};
+    ps.Emit(50);
+    for (const auto& p : ps.Particles()) {
+        EXPECT_NEAR(p.position.y, 0.0f, 1e-5f);
+        EXPECT_LE(std::fabs(p.position.x), 1.0f);
+        // Clockwise seen from above: the front faces up.
+        EXPECT_GT(p.velocity.y, 0.0f);
     }
 }
 
