@@ -9,7 +9,8 @@
     X(SoundPass)                                                                                             \
     X(MusicPass)                                                                                             \
     X(ModelPass)                                                                                             \
-    X(TerrainPass)
+    X(TerrainPass)                                                                                           \
+    X(ShaderPass)
 
 namespace bake {
 
