@@ -1,7 +1,5 @@
 #include "driver/GameDriver.h"
 
-#include "engine/render/Screenshot.h"
-
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -20,7 +18,11 @@ GameDriver::GameDriver(DriverOptions options) {
     boot.dataFolder = options.dataFolder;
     boot.contentFolder = options.contentFolder;
     boot.headless = !options.gl;
-    if (options.gl && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (options.gl) {
+        if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        // The software rasteriser's worker threads upset the leak checker at exit.
+        setenv("LP_NUM_THREADS", "0", 0);
+    }
     if (options.gl) boot.window = options.screenPixels;
     boot.headlessScreen = options.screenPixels;
     boot.clock = std::move(clock);
@@ -86,17 +88,23 @@ bool GameDriver::TapElement(std::string_view name) {
     return true;
 }
 
-bool GameDriver::SavePng(const std::filesystem::path& file) {
+engine::Image GameDriver::CaptureFrame() {
     const bool rendering = Engine().Rendering();
     engine::Image image;
-    const core::IVec2 screen = Engine().ScreenPixels();
+    // Read before the frame is shown: after a swap the back buffer is undefined.
     const core::Token token = Engine().OnBeforePresent().Connect([&] {
+        const core::IVec2 screen = Engine().ScreenPixels();
         image = engine::CaptureScreen({0, 0, screen.x, screen.y});
     });
     Engine().SetRendering(true);
     Step();
     Engine().SetRendering(rendering);
     Engine().OnBeforePresent().Disconnect(token);
+    return image;
+}
+
+bool GameDriver::SavePng(const std::filesystem::path& file) {
+    const engine::Image image = CaptureFrame();
     if (image.rgba.empty()) {
         ADD_FAILURE() << "the render device cannot read back the frame for " << file;
         return false;

@@ -9,6 +9,7 @@
 #include "engine/input/Key.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Screenshot.h"
 
 #include <filesystem>
 #include <functional>
@@ -64,8 +65,11 @@ public:
     void SetElementLocator(ElementLocator locator) { locator_ = std::move(locator); }
     bool TapElement(std::string_view name);
 
-    // Draws one frame and writes it as PNG; false (and a test failure) when the
-    // render device cannot read back, as the null device cannot.
+    // Draws one frame and reads it back; empty when the render device cannot read,
+    // as the null device cannot.
+    engine::Image CaptureFrame();
+    // Draws one frame and writes it as PNG; false (and a test failure) when it
+    // cannot be read back or written.
     bool SavePng(const std::filesystem::path& file);
 
 private:

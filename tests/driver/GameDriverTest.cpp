@@ -118,6 +118,25 @@ TEST_F(DriverFixture, SigtermClosesThroughTheOneClosePathAndSavesSettings) {
     EXPECT_EQ(saved.GetFloat("music"), 0.25f);
 }
 
+TEST_F(DriverFixture, SavesTheFrameDrawnWithGl) {
+    options.gl = true;
+    options.screenPixels = {120, 260};
+    std::unique_ptr<driver::GameDriver> game;
+    try {
+        game = std::make_unique<driver::GameDriver>(options);
+    } catch (const app::BootError& e) {
+        GTEST_SKIP() << e.what();
+    }
+    game->Step(2);
+    const engine::Image image = game->CaptureFrame();
+    ASSERT_EQ(image.width, 120);
+    ASSERT_EQ(image.height, 260);
+    for (core::IVec2 p : {core::IVec2{0, 0}, core::IVec2{60, 130}, core::IVec2{119, 259}})
+        EXPECT_EQ(image.At(p.x, p.y), engine::ToColor32(app::DemoScene::kNavy)) << p.x << "," << p.y;
+    EXPECT_TRUE(game->SavePng(root / "frame.png"));
+    EXPECT_GT(fs::file_size(root / "frame.png"), 0u);
+}
+
 TEST_F(DriverFixture, BootFailsWithOneLineWithoutContent) {
     options.contentFolder = root / "missing";
     try {

@@ -107,6 +107,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw PlatformError(fmt::format("no video: {}", SDL_GetError()));
     }
+    // Loaded once for the process: unloading the GL driver with the last window
+    // would leave its own allocations unreachable, and a later window would load
+    // it all over again.
+    static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!glLoaded) throw PlatformError(fmt::format("no OpenGL ES library: {}", SDL_GetError()));
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform);
 
     SDL_Rect usable{0, 0, 0, 0};
@@ -143,9 +148,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options) {
 }
 
 SdlPlatform::~SdlPlatform() {
-    if (context_) SDL_GL_DeleteContext(context_);
+    if (context_) {
+        SDL_GL_MakeCurrent(window_, nullptr);
+        SDL_GL_DeleteContext(context_);
+    }
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // Video stays initialised for the rest of the process, for the same reason the
+    // GL library stays loaded.
 }
 
 void SdlPlatform::UpdateSizes() {
