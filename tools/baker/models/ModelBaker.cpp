@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kOcclusionReachShare = 0.3f;
 // Occlusion needs vertices this close (a share of the largest extent) to show joints.
-constexpr float kDetailShare = 0.05f;
+constexpr float kDetailShare = 0.12f;
 
 } // namespace
 
