@@ -7,9 +7,14 @@
 namespace engine {
 namespace {
 
+// Resources held by other statics may free their handles while the process exits,
+// after the state below is gone; epoch 0 then tells them the device went with it.
+bool stateGone = false;
+
 struct State {
     std::unique_ptr<RenderDevice> device;
     uint32_t epoch = 1;
+    ~State() { stateGone = true; }
 };
 
 State& Current() {
@@ -27,7 +32,7 @@ RenderDevice& Graphics::Device() {
     return *s.device;
 }
 
-uint32_t Graphics::Epoch() { return Current().epoch; }
+uint32_t Graphics::Epoch() { return stateGone ? 0 : Current().epoch; }
 
 void Graphics::SetDevice(std::unique_ptr<RenderDevice> device) {
     State& s = Current();
