@@ -1,0 +1,84 @@
+// The shader of every GUI picture. Positions are GUI pixels (y down); "_Crop" is
+// the clip as (-left, -top, right, bottom) and discards what lies outside; the
+// blend factors are material values (5/10 alpha, 1/1 additive, 1/0 replace). The
+// keywords switch colour correction, tint, vertex squash and perspective, masks
+// and vertex colours.
+@queue transparent
+@blend _MySrcMode _MyDstMode
+@zwrite off
+@ztest always
+@cull off
+@keywords SGUI_CORRECTION_SATURATION SGUI_CORRECTION_ALPHA_CLIP SGUI_TINT_MULTIPLAY SGUI_TINT_OVERLAY SGUI_VETREX_PROCESS_MATRIX SGUI_VETREX_PROCESS_PERSPECTIVE SGUI_MASK_STENCIL SGUI_MASK_MOTION SGUI_MESH_COLOR_MULTIPLAY
+@property _Color color 1 1 1 1
+@property _MainTex texture white
+@property _uvOffset vector 0 0 1 1
+@property _Crop vector 1000000000 1000000000 1000000000 1000000000
+@property _MySrcMode float 5
+@property _MyDstMode float 10
+@property _CorrectionData vector 1 0 1 0
+@property _MeshModifMatrix vector 1 1 0 0
+@property _MeshModifPetcpectiveCenter vector 0 0 0 0
+@property _Mask texture white
+@property _mask_FlowOffset vector 0 0 0 0
+@property _mask_Projection vector 1 1 0 0
+@property _stancil_UV vector 0 0 1 1
+@property _stancil_Threashold vector 0 1 0 0
+
+@vertex
+out vec4 vColor;
+out vec2 vUv;
+out vec2 vPixel;
+
+// How far the perspective squash leans per pixel from its centre.
+const float kPerspectivePerPixel = 0.001;
+
+void main() {
+    vec4 world = tk_ObjectToWorld * vec4(tk_Position, 1.0);
+#if defined(SGUI_VETREX_PROCESS_MATRIX) || defined(SGUI_VETREX_PROCESS_PERSPECTIVE)
+    vec2 centre = _MeshModifPetcpectiveCenter.xy;
+    vec2 d = world.xy - centre;
+#ifdef SGUI_VETREX_PROCESS_PERSPECTIVE
+    float w = 1.0 + (d.y * _MeshModifMatrix.z + d.x * _MeshModifMatrix.w) * kPerspectivePerPixel;
+    world.xy = centre + d * _MeshModifMatrix.xy / max(w, 0.05);
+#else
+    world.xy = centre + d * _MeshModifMatrix.xy;
+#endif
+#endif
+    vPixel = world.xy;
+    vColor = _Color;
+#ifdef SGUI_MESH_COLOR_MULTIPLAY
+    vColor *= tk_Color;
+#endif
+    vUv = tk_Uv0 * _uvOffset.zw + _uvOffset.xy;
+    gl_Position = tk_MatrixVP * world;
+}
+
+@fragment
+in vec4 vColor;
+in vec2 vUv;
+in vec2 vPixel;
+
+void main() {
+    if (vPixel.x < -_Crop.x || vPixel.y < -_Crop.y || vPixel.x > _Crop.z || vPixel.y > _Crop.w) discard;
+    vec4 tex = texture(_MainTex, vUv);
+#ifdef SGUI_TINT_OVERLAY
+    vec4 c = vec4(mix(tex.rgb, vColor.rgb, vColor.a), tex.a);
+#else
+    vec4 c = tex * vColor;
+#endif
+#ifdef SGUI_CORRECTION_SATURATION
+    float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    c.rgb = mix(vec3(grey), c.rgb, _CorrectionData.x);
+#endif
+#ifdef SGUI_CORRECTION_ALPHA_CLIP
+    c.a = smoothstep(_CorrectionData.y, _CorrectionData.z, c.a);
+#endif
+#ifdef SGUI_MASK_STENCIL
+    float m = texture(_Mask, vUv * _stancil_UV.zw + _stancil_UV.xy).a;
+    c.a *= smoothstep(_stancil_Threashold.x, _stancil_Threashold.y, m);
+#endif
+#ifdef SGUI_MASK_MOTION
+    c.a *= texture(_Mask, vUv * _mask_Projection.xy + _mask_FlowOffset.xy).a;
+#endif
+    tk_FragColor = c;
+}

@@ -1,0 +1,479 @@
+#pragma once
+// The node of the retained UI tree and the base of every element: containers,
+// pictures, panels, text, sliders, screens. Parents own their children; the links
+// up and sideways are weak or plain, so a screen may keep a Ref to an element after
+// it is removed and ask IsRemoved(). Setters store and flag for the layout pass;
+// the GUI lays out flagged branches. Setters chain: derive through Chain<Self, Base>
+// (Chain.h) and every setter returns the derived type.
+//
+// Width(5) is 5 points (the default unit); Width(Unit(5)) is 5 pixels.
+#include "core/List.h"
+#include "core/Math.h"
+#include "core/Ref.h"
+#include "core/Signal.h"
+#include "ui/elements/ElementEnums.h"
+#include "ui/elements/Matrix2x2.h"
+#include "ui/elements/StyleRect.h"
+#include "ui/elements/Unit.h"
+#include "ui/events/Event.h"
+#include "ui/render/RenderModes.h"
+
+#include <any>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+
+namespace engine {
+class Material;
+class Texture;
+} // namespace engine
+
+namespace Nimbra::UI {
+
+namespace Style {
+class PropertyTable;
+}
+class Animation;
+class ElementComponent;
+class GUI;
+class IRelieasable;
+class RenderObject;
+struct KeyFrame;
+
+using EventHandler = core::Signal<Element&, Event&>;
+using ElementFilter = std::function<bool(Element&)>;
+
+// What kind of render object an element stands on; fixed at construction.
+enum class RenderKind { plain, mesh };
+
+class Element : public core::Object {
+public:
+    Element();
+    explicit Element(GUI* owner);
+    ~Element() override;
+
+    // Tree. Append of a child that has a parent moves it; Append onto a removed
+    // element removes the child.
+    Element& Append(Element& child);
+    Element& Append(const core::Ref<Element>& child) { return Append(*child); }
+    Element& Append(std::initializer_list<Element*> children);
+    Element& AppendTo(Element& parent);
+    Element& AppendTo(const core::Ref<Element>& parent) { return AppendTo(*parent); }
+    Element& AppendToRoot();
+    Element& AppendToRoot3d();
+    void SetNext(Element& element);
+    void Cut();
+    // Ends the element and its subtree; a second call is reported and ignored.
+    void Remove();
+    Element& Empty();
+    void SetOwner(GUI* owner);
+
+    // Lookup.
+    Element* parentNode() const { return parent_; }
+    Element* lastParent() const { return lastParent_.Get(); }
+    Element* firstChild() const { return firstChild_.Get(); }
+    Element* nextElement() const { return next_.Get(); }
+    Element* previousElement() const { return prev_; }
+    int childCount() const;
+    Element* root() const;
+    // Child names joined by "/", the first matching child at each step.
+    Element* GetChild(std::string_view path) const;
+    Element* operator[](std::string_view path) const { return GetChild(path); }
+    Element* GetChild(const ElementFilter& filter, bool recurently) const;
+    template <class T>
+    T* GetChild(bool recurently) const {
+        return static_cast<T*>(
+            GetChild([](Element& e) { return dynamic_cast<T*>(&e) != nullptr; }, recurently));
+    }
+    Element* GetNeighbor(const ElementFilter& filter) const;
+    Element* GetParent(const ElementFilter& filter) const;
+    bool IsChild(const Element& ancestor) const;
+    Element& SelfAndEachChildren(const std::function<void(Element&)>& action, bool recurently);
+    Element& EachChildren(const std::function<void(Element&)>& action, bool recurently);
+    template <class T>
+    T* As() {
+        return dynamic_cast<T*>(this);
+    }
+    core::Ref<Element> Ref() { return core::Ref<Element>(this); }
+
+    // Identity.
+    int iUID() const { return uid_; }
+    const std::string& id() const { return id_; }
+    Element& SetId(std::string id);
+    const std::string& name() const { return name_; }
+    Element& SetName(std::string name);
+    GUI* owner() const;
+    std::string parentStack() const;
+    // The dynamic type's name, for messages.
+    std::string TypeName() const;
+
+    // Attributes of any type; reading one of another type throws.
+    Element& SetAttribute(const std::string& name) { return SetAttribute(name, true); }
+    template <class T>
+    Element& SetAttribute(const std::string& name, T value) {
+        if (!attr_) attr_ = std::make_unique<std::unordered_map<std::string, std::any>>();
+        (*attr_)[name] = std::any(std::move(value));
+        return *this;
+    }
+    bool CheckAttribute(const std::string& name) const { return attr_ && attr_->count(name) != 0; }
+    template <class T>
+    T GetAttribute(const std::string& name) const {
+        const std::any& value = FindAttribute(name);
+        if (const T* v = std::any_cast<T>(&value)) return *v;
+        throw std::invalid_argument("attribute '" + name + "' of " + TypeName() +
+                                    " is not of the asked type");
+    }
+
+    // Style text (see the style language); a faulty text is logged, never thrown.
+    Element& Style(std::string_view text);
+    // The properties the style language knows for this element.
+    virtual const UI::Style::PropertyTable& propertyTable() const;
+
+    // Visibility and fades.
+    Element& Show();
+    Element& Hide();
+    bool bVisible() const { return bVisible_; }
+    bool realVisible() const { return realVisible_; }
+    Element& FadeIn(float duration, std::function<void()> callback = nullptr);
+    Element& FadeOut(float duration, std::function<void()> callback = nullptr);
+    Element& FadeRemove(float duration);
+    Element& FadeInRecursively(float duration);
+    Element& FadeOutRecursively(float duration);
+
+    // Animation queue.
+    Element& Animate(core::Ref<Animation> animation);
+    Element& Animate(float duration, std::initializer_list<core::Ref<KeyFrame>> keys);
+    Element& Animate(float duration, std::function<void()> callback,
+                     std::initializer_list<core::Ref<KeyFrame>> keys);
+    Element& Animate(float delay);
+    Element& StopAnimation(bool forcedFinish);
+    Animation* animation() const { return animation_.Get(); }
+
+    // Colour belongs to the element alone; children keep theirs.
+    virtual core::Vec4 color() const { return color_; }
+    virtual void color(const core::Vec4& c);
+    Element& SetColor(const core::Vec4& c) {
+        color(c);
+        return *this;
+    }
+    Element& SetOpacity(float alpha);
+
+    // 2-D rotation in degrees about the screen normal.
+    Element& SetRotation(float degrees);
+    float rotationAngle() const { return rotationAngle_; }
+    void ApplayRotationToChild();
+
+    // 3-D placement.
+    bool is3d() const { return is3d_; }
+    Element& SetAs3D();
+    Element& SetWorldPosition(const core::Vec3& position);
+    Element& SetWorldRotation(const core::Quat& rotation);
+    const core::Vec3& worldPosition() const { return position3d_; }
+    const core::Quat& worldRotation() const { return rotation3d_; }
+    Element& SetObstruct(bool obstruct) {
+        obstruct3D_ = obstruct;
+        return *this;
+    }
+    bool obstruct3D() const { return obstruct3D_; }
+    bool inheritedObstruction() const;
+
+    // Scale of the drawing and of the crop; taken by the next layout.
+    Element& SetScale(const core::Vec2& scale);
+    const core::Vec2& scale() const { return scale_; }
+
+    // Layout inputs. Float forms are in the default unit (points).
+    Element& Left(float v) { return Left(DefaultUnit(v)); }
+    Element& Left(Unit v) { return SetH(v, ElementAlignH::left); }
+    Element& Center(float v) { return Center(DefaultUnit(v)); }
+    Element& Center(Unit v) { return SetH(v, ElementAlignH::center); }
+    Element& Right(float v) { return Right(DefaultUnit(v)); }
+    Element& Right(Unit v) { return SetH(v, ElementAlignH::right); }
+    Element& Top(float v) { return Top(DefaultUnit(v)); }
+    Element& Top(Unit v) { return SetV(v, ElementAlignV::top); }
+    Element& Middle(float v) { return Middle(DefaultUnit(v)); }
+    Element& Middle(Unit v) { return SetV(v, ElementAlignV::middle); }
+    Element& Bottom(float v) { return Bottom(DefaultUnit(v)); }
+    Element& Bottom(Unit v) { return SetV(v, ElementAlignV::bottom); }
+    Element& Width(float v) { return Width(DefaultUnit(v)); }
+    Element& Width(Unit v);
+    Element& Height(float v) { return Height(DefaultUnit(v)); }
+    Element& Height(Unit v);
+    // Width and height in one call.
+    Element& Size(float w, float h) { return Width(w).Height(h); }
+    Element& Size(Unit w, Unit h) { return Width(w).Height(h); }
+    Element& Padding(const StyleRect& padding);
+    Element& ZIndex(int z);
+    Element& SetScrollX(float v);
+    Element& SetScrollY(float v);
+    Element& SetCropMode(CropMode mode);
+    Element& DesableCroping(bool disable) {
+        return SetCropMode(disable ? CropMode::none : CropMode::fullCrop);
+    }
+    Element& IgnoreEvents(bool ignore) {
+        notGeneratingEvent_ = ignore;
+        return *this;
+    }
+    Element& SetTestPointType(PointTestType type) {
+        testPointType_ = type;
+        return *this;
+    }
+    Element& SetOuter(bool outer, Element* clippingBy);
+    Element& SetOuter(Element& clippingBy) { return SetOuter(true, &clippingBy); }
+    Element& SetCursor(CursorType cursor) {
+        cursor_ = cursor;
+        return *this;
+    }
+
+    // Readers of the inputs. The offset readers derive what is not stored from the
+    // laid-out geometry, in the stored unit.
+    Unit width() const { return width_; }
+    Unit height() const { return height_; }
+    Unit left() const;
+    Unit center() const;
+    Unit right() const;
+    Unit top() const;
+    Unit middle() const;
+    Unit bottom() const;
+    Unit horizontalRaw() const { return left_; }
+    Unit verticalRaw() const { return top_; }
+    ElementAlignH GetAlignH() const { return alignH_; }
+    ElementAlignV GetAlignV() const { return alignV_; }
+    const StyleRect& padding() const { return padding_; }
+    int zIndex() const { return zIndex_; }
+    float scrollX() const { return scrollX_; }
+    float scrollY() const { return scrollY_; }
+    CropMode cropMode() const { return cropMode_; }
+    CursorType cursor() const { return cursor_; }
+    PointTestType testPointType() const { return testPointType_; }
+    bool isOuterElement() const { return isOuterElement_; }
+    bool haveOuterElement() const { return haveOuterElement_; }
+    bool notGeneratingEvent() const { return notGeneratingEvent_; }
+    Element* clippingBy() const { return clippingBy_.Get(); }
+    Element* eventReference() const { return eventReference_.Get(); }
+    void SetEventReference(Element* target) { eventReference_ = target; }
+    core::Vec2 childBounds() const;
+
+    // Layout results, in whole pixels for 2-D elements.
+    const core::Vec2& v2Position() const { return v2Position_; }
+    const core::Vec2& v2Size() const { return v2Size_; }
+    const StyleRect& clientRect() const { return clientRect_; }
+    const StyleRect& cropRect() const { return cropRect_; }
+    int curentZIndex() const { return curentZIndex_; }
+    const core::Vec2& boundsInParent() const { return boundsInParent_; }
+    bool needRebuild() const { return bnr_; }
+    bool childNeedRebuild() const { return childNeedRebuild_; }
+    // Sets the own flag and flags every ancestor.
+    void Invalidate();
+    Element& SetSize(const core::Vec2& size) {
+        ApplySize(size);
+        return *this;
+    }
+    Element& SetPosition(const core::Vec2& offset) {
+        ApplyPosition(offset);
+        return *this;
+    }
+
+    // Events. Adders chain; a handler added twice runs twice.
+    using Handler = std::function<void(Element&, Event&)>;
+    EventHandler onTap, onFingerDown, onFigerUp, onFigerOver, onFigerOut, onFigerMove, onFigerDrag,
+        onFigerHover, onRebuild;
+    Element& OnTap(Handler h) { return Add(onTap, std::move(h)); }
+    Element& OnTap(std::function<void()> h) { return OnTap(Wrap(std::move(h))); }
+    Element& OnFingerDown(Handler h) { return Add(onFingerDown, std::move(h)); }
+    Element& OnFingerUp(Handler h) { return Add(onFigerUp, std::move(h)); }
+    Element& OnFingerOver(Handler h) { return Add(onFigerOver, std::move(h)); }
+    Element& OnFingerOut(Handler h) { return Add(onFigerOut, std::move(h)); }
+    Element& OnFingerMove(Handler h) { return Add(onFigerMove, std::move(h)); }
+    Element& OnFingerDrag(Handler h) { return Add(onFigerDrag, std::move(h)); }
+    Element& OnFingerHover(Handler h) { return Add(onFigerHover, std::move(h)); }
+    Element& OnRebuild(Handler h) { return Add(onRebuild, std::move(h)); }
+    Element& OnRebuild(std::function<void()> h) { return OnRebuild(Wrap(std::move(h))); }
+    // Delivers one event to the handler list of its kind.
+    virtual void HandleEvent(UI::Event& e);
+    // Hit test in GUI pixels, in the element's rotated frame.
+    virtual bool TestPoint(const core::Vec2& point) const;
+    uint32_t fingerHoverState = 0;
+
+    // Components and released resources.
+    template <class T, class... A>
+    T& AddComponent(A&&... args) {
+        auto component = core::Make<T>(std::forward<A>(args)...);
+        AttachComponent(component);
+        return *component;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.Get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T& GetOrAddComponent() {
+        if (T* t = GetComponent<T>()) return *t;
+        return AddComponent<T>();
+    }
+    Element& RegisterUsing(std::shared_ptr<IRelieasable> releasable);
+    Element& RegisterUsing(std::function<void()> release);
+
+    // Per frame, for every attached element, visible or not, parents first.
+    virtual void Update(float deltaSeconds);
+
+    // Render object and material; plain elements have neither.
+    RenderObject* renderObject() const { return renderObject_.Get(); }
+    engine::Material* GetMaterial() const;
+    bool materialIsShared() const { return materialIsShared_; }
+
+    // Called by the layout pass.
+    virtual void Crop(const StyleRect&) {}
+
+    // Material. Every writer does nothing on an element without a material.
+    Element& SetMaterial(core::Ref<engine::Material> material);
+    virtual Element& SetSharedMaterial(core::Ref<engine::Material> material);
+    int renderQueue() const;
+    Element& SetRenderQueue(int queue);
+    Element& Render_Correction(RMode_Correction mode);
+    Element& Render_Tint(RMode_TintColor mode);
+    Element& Render_VertexProcessing(RMode_VetrexProcess mode);
+    Element& Render_Mask(RMode_Mask mode);
+    Element& Render_MeshColor(RMode_MeshColor mode);
+    virtual void Render_Blending(RMode_Blending mode);
+    Element& SetBlending(RMode_Blending mode) {
+        Render_Blending(mode);
+        return *this;
+    }
+    Element& RenderMode_Reset();
+    Element& textureOffsetScale(const core::Vec4& offsetScale);
+    const core::Vec4& textureOffsetScale() const { return textureOffset_; }
+    float saturation() const { return correctionData_.x; }
+    Element& saturation(float value);
+    Element& SetAlphaSmoothStep(float min, float max);
+    Element& SetMatrixMeshModif(const core::Vec4& v);
+    const core::Vec4& matrixMeshModif() const { return matrixMeshModif_; }
+    Element& perspectiveCenter(const core::Vec2& centre);
+    Element& PrepareToPerspective();
+    Element& RemoveParspective();
+    Element& SetPerspectiveMatrix(const core::Vec2& centre, const core::Vec4& matrix);
+    Element& SetPerspectiveRotation(const PerspectiveParams& params);
+    Element& SetMotionTexture(core::Ref<engine::Texture> texture);
+    Element& SetStencilTexture(core::Ref<engine::Texture> texture);
+    Element& SetMotionOffset(const core::Vec2& offset);
+    Element& SetStencilProjection(const core::Vec4& v);
+    Element& SetStencilSegments(const core::Vec4& v);
+    Element& SetStencilFade(float down, float top);
+
+protected:
+    // Elements that draw pass RenderKind::mesh; no virtual call picks it.
+    explicit Element(RenderKind kind, GUI* owner = nullptr);
+
+    void OnRemove() override;
+    void OnRelease() override;
+    // Layout hooks: derived elements rebuild meshes here.
+    virtual void ApplySize(const core::Vec2& size);
+    virtual void ApplyPosition(const core::Vec2& offset);
+    virtual void ShowAction();
+    virtual void HideAction();
+    virtual void OnRemoveElement() {}
+
+    core::Ref<RenderObject> renderObject_;
+    core::Ref<engine::Material> material_;
+    bool materialIsShared_ = false;
+    core::Vec4 color_{1.0f};
+    core::Vec4 correctionData_{0.0f};
+    core::Vec4 matrixMeshModif_{0.0f};
+    core::Vec4 textureOffset_{0.0f, 0.0f, 1.0f, 1.0f};
+    core::Vec2 perspectiveCenter_{0.0f};
+
+private:
+    friend class LayoutPass;
+    friend class GUI;
+
+    static Unit DefaultUnit(float v) { return {v, Metrics::defaultUnit}; }
+    static Handler Wrap(std::function<void()> h) {
+        return [h = std::move(h)](Element&, Event&) { h(); };
+    }
+    Element& Add(EventHandler& list, Handler h) {
+        list.Connect(std::move(h));
+        return *this;
+    }
+    Element& SetH(Unit v, ElementAlignH align);
+    Element& SetV(Unit v, ElementAlignV align);
+    void Init(GUI* owner, RenderKind kind);
+    void LinkLast(Element& child);
+    void Unlink();
+    void ShowChildren();
+    void HideChildren();
+    void AttachComponent(core::Ref<ElementComponent> component);
+    const std::any& FindAttribute(const std::string& name) const;
+    float DerivedOffset(float pixels, Unit stored) const;
+    void RunComponents();
+    void AdvanceAnimation(float deltaSeconds);
+
+    // Tree links: the parent owns the first child, each child its next sibling.
+    Element* parent_ = nullptr;
+    core::Weak<Element> lastParent_;
+    core::Ref<Element> firstChild_;
+    core::Ref<Element> next_;
+    Element* prev_ = nullptr;
+    Element* lastChild_ = nullptr;
+    core::Weak<GUI> owner_;
+    core::Weak<Element> eventReference_;
+    core::Weak<Element> clippingBy_;
+
+    bool is3d_ = false;
+    bool notGeneratingEvent_ = false;
+    bool haveOuterElement_ = false;
+    bool isOuterElement_ = false;
+    bool bVisible_ = true;
+    bool realVisible_ = true;
+    bool bnr_ = true;
+    bool childNeedRebuild_ = false;
+    bool obstruct3D_ = true;
+    int uid_ = 0;
+    int zIndex_ = 1;
+    int curentZIndex_ = 1;
+    CursorType cursor_ = CursorType::inherit;
+    CropMode cropMode_ = CropMode::fullCrop;
+    PointTestType testPointType_ = PointTestType::rectangle;
+    EPosition position_ = EPosition::absolute;
+    ElementAlignH alignH_ = ElementAlignH::left;
+    ElementAlignV alignV_ = ElementAlignV::top;
+
+    core::Vec2 v2Position_{0.0f};
+    core::Vec2 v2Size_{0.0f};
+    core::Vec2 boundsInParent_{0.0f};
+    float calcelatedOffsetTop_ = 0.0f;
+    float scrollX_ = 0.0f;
+    float scrollY_ = 0.0f;
+    StyleRect clientRect_;
+    StyleRect cropRect_;
+    StyleRect padding_{0, 0, 0, 0, UnitType::pixel};
+    Unit left_, top_, width_, height_;
+
+    core::Vec2 scale_{1.0f};
+    float rotationAngle_ = 0.0f;
+    Matrix2x2 rotationMatrix_;
+    Matrix2x2 worldRotateMatrix_;
+    core::Vec2 localX_{1.0f, 0.0f};
+    core::Vec2 localY_{0.0f, 1.0f};
+    core::Vec3 position3d_{0.0f};
+    core::Quat rotation3d_{1.0f, 0.0f, 0.0f, 0.0f};
+
+    std::string id_;
+    std::string name_;
+    std::unique_ptr<std::unordered_map<std::string, std::any>> attr_;
+    core::List<core::Ref<ElementComponent>> components_;
+    core::Ref<Animation> animation_;
+};
+
+// Builds an element and runs its set-up; the Ref owns it until a parent does.
+template <class T, class... A>
+core::Ref<T> New(A&&... args) {
+    return core::Make<T>(std::forward<A>(args)...);
+}
+
+} // namespace Nimbra::UI

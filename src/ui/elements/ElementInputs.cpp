@@ -1,0 +1,374 @@
+// The element's setters and readers of layout inputs, visibility, colour, rotation
+// and 3-D placement.
+#include "ui/elements/Element.h"
+
+#include "framework/develop/DevTools.h"
+#include "ui/render/RenderObject.h"
+#include "ui/style/StyleParser.h"
+
+#include "core/Log.h"
+#include "engine/render/Material.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Nimbra::UI {
+
+namespace {
+void Warn(const std::string& text) { Develop::DevTools::Report(text, "", Develop::ReportLevel::warning); }
+constexpr float kDegreesToRadians = 0.017453292f;
+} // namespace
+
+Element& Element::SetH(Unit v, ElementAlignH align) {
+    left_ = v;
+    alignH_ = align;
+    Invalidate();
+    return *this;
+}
+
+Element& Element::SetV(Unit v, ElementAlignV align) {
+    top_ = v;
+    alignV_ = align;
+    Invalidate();
+    return *this;
+}
+
+Element& Element::Width(Unit v) {
+    width_ = v;
+    Invalidate();
+    return *this;
+}
+
+Element& Element::Height(Unit v) {
+    height_ = v;
+    Invalidate();
+    return *this;
+}
+
+Element& Element::Padding(const StyleRect& padding) {
+    padding_ = padding;
+    Invalidate();
+    return *this;
+}
+
+Element& Element::ZIndex(int z) {
+    zIndex_ = z;
+    Invalidate();
+    return *this;
+}
+
+Element& Element::SetScrollX(float v) {
+    scrollX_ = std::trunc(v + 0.5f);
+    Invalidate();
+    return *this;
+}
+
+Element& Element::SetScrollY(float v) {
+    scrollY_ = std::trunc(v + 0.5f);
+    Invalidate();
+    return *this;
+}
+
+Element& Element::SetCropMode(CropMode mode) {
+    cropMode_ = mode;
+    if (mode == CropMode::none && renderObject_) {
+        if (material_ && !materialIsShared_) {
+            const StyleRect open = StyleRect::Unbounded();
+            material_->SetVector("_Crop", core::Vec4(-open.left, -open.top, open.right, open.bottom));
+        }
+        return *this;
+    }
+    Invalidate();
+    return *this;
+}
+
+Element& Element::SetOuter(bool outer, Element* clippingBy) {
+    isOuterElement_ = outer;
+    clippingBy_ = clippingBy;
+    if (parent_ && !notGeneratingEvent_) parent_->haveOuterElement_ = true;
+    return *this;
+}
+
+Element& Element::SetScale(const core::Vec2& scale) {
+    scale_ = scale;
+    if (renderObject_) renderObject_->localScale = scale;
+    return *this;
+}
+
+// Readers --------------------------------------------------------------------
+
+float Element::DerivedOffset(float pixels, Unit stored) const {
+    switch (stored.type) {
+    case UnitType::points:
+        return Metrics::pointScale != 0.0f ? pixels / Metrics::pointScale : 0.0f;
+    case UnitType::screenHeight:
+        return Metrics::screenHeight != 0.0f ? pixels / Metrics::screenHeight : 0.0f;
+    case UnitType::screenWidth:
+        return Metrics::screenWidth != 0.0f ? pixels / Metrics::screenWidth : 0.0f;
+    case UnitType::percent: {
+        if (!parent_) return 0.0f;
+        const bool horizontal = &stored == &left_;
+        const float span = horizontal ? parent_->clientRect_.Width() : parent_->clientRect_.Height();
+        return span != 0.0f ? pixels * 100.0f / span : 0.0f;
+    }
+    default:
+        return pixels;
+    }
+}
+
+Unit Element::left() const {
+    if (alignH_ == ElementAlignH::left) return left_;
+    const float pl = parent_ ? parent_->clientRect_.left : 0.0f;
+    return {DerivedOffset(v2Position_.x - pl, left_), left_.type};
+}
+
+Unit Element::center() const {
+    if (alignH_ == ElementAlignH::center) return left_;
+    if (alignH_ == ElementAlignH::left) return {0.0f, UnitType::invalid};
+    const float pl = parent_ ? parent_->clientRect_.left : 0.0f;
+    const float pr = parent_ ? parent_->clientRect_.right : 0.0f;
+    return {DerivedOffset(v2Position_.x + v2Size_.x / 2.0f - (pl + pr) / 2.0f, left_), left_.type};
+}
+
+Unit Element::right() const {
+    if (alignH_ == ElementAlignH::right) return left_;
+    if (alignH_ == ElementAlignH::left) return {0.0f, UnitType::invalid};
+    const float pr = parent_ ? parent_->clientRect_.right : 0.0f;
+    return {DerivedOffset(pr - v2Position_.x - v2Size_.x, left_), left_.type};
+}
+
+Unit Element::top() const {
+    if (alignV_ == ElementAlignV::top) return top_;
+    if (alignV_ == ElementAlignV::middle) return {0.0f, UnitType::invalid};
+    const float pt = parent_ ? parent_->clientRect_.top : 0.0f;
+    return {DerivedOffset(v2Position_.y - pt, top_), top_.type};
+}
+
+Unit Element::middle() const {
+    if (alignV_ == ElementAlignV::middle) return top_;
+    return {0.0f, UnitType::invalid};
+}
+
+Unit Element::bottom() const {
+    if (alignV_ == ElementAlignV::bottom) return top_;
+    if (alignV_ == ElementAlignV::middle) return {0.0f, UnitType::invalid};
+    const float pb = parent_ ? parent_->clientRect_.bottom : 0.0f;
+    return {DerivedOffset(pb - v2Position_.y - v2Size_.y, top_), top_.type};
+}
+
+// Style ----------------------------------------------------------------------
+
+Element& Element::Style(std::string_view text) {
+    try {
+        StyleParser::ApplyStyle(text, *this);
+    } catch (const std::exception& e) {
+        core::Log::Error("Style parsing error {}. {}", e.what(), text);
+    }
+    return *this;
+}
+
+// Visibility -----------------------------------------------------------------
+
+Element& Element::Show() {
+    Invalidate();
+    if (!bVisible_ && (!parent_ || parent_->realVisible_)) {
+        bVisible_ = true;
+        Invalidate();
+        ShowAction();
+        ShowChildren();
+    } else {
+        bVisible_ = true;
+    }
+    return *this;
+}
+
+Element& Element::Hide() {
+    Invalidate();
+    if (bVisible_) {
+        bVisible_ = false;
+        HideAction();
+        HideChildren();
+    }
+    return *this;
+}
+
+void Element::ShowAction() {
+    realVisible_ = true;
+    if (renderObject_) renderObject_->active = true;
+}
+
+void Element::HideAction() {
+    realVisible_ = false;
+    if (renderObject_) renderObject_->active = false;
+}
+
+void Element::ShowChildren() {
+    for (Element* c = firstChild_.Get(); c; c = c->next_.Get())
+        if (c->bVisible_) {
+            c->ShowAction();
+            c->ShowChildren();
+        }
+}
+
+void Element::HideChildren() {
+    for (Element* c = firstChild_.Get(); c; c = c->next_.Get()) {
+        c->HideAction();
+        c->HideChildren();
+    }
+}
+
+// Colour and rotation -------------------------------------------------------
+
+void Element::color(const core::Vec4& c) {
+    color_ = c;
+    if (material_) material_->SetColor("_Color", c);
+}
+
+Element& Element::SetOpacity(float alpha) {
+    core::Vec4 c = color();
+    c.a = alpha;
+    color(c);
+    return *this;
+}
+
+Element& Element::SetRotation(float degrees) {
+    rotationAngle_ = degrees;
+    rotationMatrix_ = Matrix2x2::Rotation(degrees * kDegreesToRadians);
+    // A root has no parent to turn with; its own rotation is its world rotation.
+    worldRotateMatrix_ = parent_ ? parent_->worldRotateMatrix_ * rotationMatrix_ : rotationMatrix_;
+    localX_ = worldRotateMatrix_.left();
+    localY_ = worldRotateMatrix_.up();
+    if (renderObject_) renderObject_->localRotationDegrees = degrees;
+    return *this;
+}
+
+void Element::ApplayRotationToChild() {
+    for (Element* c = firstChild_.Get(); c; c = c->next_.Get()) {
+        c->worldRotateMatrix_ = worldRotateMatrix_ * c->rotationMatrix_;
+        c->localX_ = c->worldRotateMatrix_.left();
+        c->localY_ = c->worldRotateMatrix_.up();
+        c->ApplayRotationToChild();
+    }
+}
+
+// 3-D placement ---------------------------------------------------------------
+
+Element& Element::SetAs3D() {
+    is3d_ = true;
+    cropMode_ = CropMode::none;
+    return *this;
+}
+
+Element& Element::SetWorldPosition(const core::Vec3& position) {
+    if (!is3d_) {
+        Warn("Try set world position to 2D gui");
+        return *this;
+    }
+    if (IsRemoved()) {
+        Warn("Try pisitioning deleted 3D element");
+        return *this;
+    }
+    position3d_ = position;
+    return *this;
+}
+
+Element& Element::SetWorldRotation(const core::Quat& rotation) {
+    if (!is3d_) {
+        Warn("Try positioning 2D GUI");
+        return *this;
+    }
+    rotation3d_ = rotation;
+    Invalidate();
+    return *this;
+}
+
+bool Element::inheritedObstruction() const {
+    for (const Element* e = this; e; e = e->parent_)
+        if (e->obstruct3D_) return true;
+    return false;
+}
+
+// Events and hit test -------------------------------------------------------
+
+void Element::HandleEvent(UI::Event& e) {
+    EventHandler* list = nullptr;
+    switch (e.eventType()) {
+    case EventType::tap:
+        list = &onTap;
+        break;
+    case EventType::fingerDown:
+        list = &onFingerDown;
+        break;
+    case EventType::fingerUp:
+        list = &onFigerUp;
+        break;
+    case EventType::fingerOver:
+        list = &onFigerOver;
+        break;
+    case EventType::fingerOut:
+        list = &onFigerOut;
+        break;
+    case EventType::fingerHover:
+        list = &onFigerHover;
+        break;
+    case EventType::fingerMove:
+        list = &onFigerMove;
+        break;
+    case EventType::fingerDragStart:
+        list = &onFigerDrag;
+        break;
+    case EventType::rebuild:
+        list = &onRebuild;
+        break;
+    default:
+        throw std::invalid_argument(
+            fmt::format("Element {} not support event {}", TypeName(), EventTypeName(e.eventType())));
+    }
+    if (!list->Empty()) list->Raise(*this, e);
+}
+
+bool Element::TestPoint(const core::Vec2& point) const {
+    const core::Vec2 d = point - v2Position_;
+    const float u = glm::dot(localX_, d);
+    const float v = glm::dot(localY_, d);
+    const float w = v2Size_.x, h = v2Size_.y;
+    switch (testPointType_) {
+    case PointTestType::rectangle:
+        return u >= 0.0f && u <= w && v >= 0.0f && v <= h;
+    case PointTestType::ellipsoid: {
+        const float a = u / w - 0.5f, b = v / h - 0.5f;
+        return (2 * a) * (2 * a) + (2 * b) * (2 * b) <= 1.0f;
+    }
+    case PointTestType::horizotnalHexogon: {
+        if (u < 0.0f || v < 0.0f || u > w || v > h) return false;
+        const float k = std::abs(v - h / 2.0f) / 2.0f;
+        return k <= u && u <= w - k;
+    }
+    }
+    return false;
+}
+
+// Layout hooks ----------------------------------------------------------------
+
+void Element::ApplySize(const core::Vec2& size) {
+    const core::Vec2 d = size - v2Size_;
+    if (d.x * d.x + d.y * d.y < 1e-10f) return;
+    v2Size_ = size;
+    childNeedRebuild_ = true;
+    clientRect_ = {v2Position_.x, v2Position_.y, v2Position_.x + v2Size_.x, v2Position_.y + v2Size_.y,
+                   Metrics::defaultUnit};
+}
+
+void Element::ApplyPosition(const core::Vec2& offset) {
+    v2Position_ = parent_ ? offset + parent_->v2Position_ : offset;
+    if (renderObject_)
+        renderObject_->localPosition =
+            core::Vec3(offset.x, offset.y, is3d_ ? 0.0f : static_cast<float>(zIndex_) * 0.1f);
+    childNeedRebuild_ = true;
+    clientRect_ = {v2Position_.x, v2Position_.y, v2Position_.x + v2Size_.x, v2Position_.y + v2Size_.y,
+                   Metrics::defaultUnit};
+}
+
+engine::Material* Element::GetMaterial() const { return material_.Get(); }
+
+} // namespace Nimbra::UI

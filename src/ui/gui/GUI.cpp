@@ -1,0 +1,213 @@
+#include "ui/gui/GUI.h"
+
+#include "core/Statics.h"
+#include "framework/develop/DevTools.h"
+#include "ui/gui/CameraGUI.h"
+#include "ui/input/GuiFrame.h"
+#include "ui/layout/LayoutPass.h"
+#include "ui/render/RenderPools.h"
+#include "ui/style/StyleParser.h"
+
+#include <fmt/format.h>
+
+namespace Nimbra::UI {
+
+namespace {
+core::Weak<GUI> gActive;
+int gIdGen = 0;
+const core::ResetHook kReset([] {
+    gActive.Reset();
+    gIdGen = 0;
+    Metrics::pointScale = 1.0f;
+    Metrics::tapZoneSize = 0.0f;
+    Metrics::screenWidth = 0.0f;
+    Metrics::screenHeight = 0.0f;
+    Metrics::defaultUnit = UnitType::points;
+});
+constexpr int kRoot3dZIndex = -99;
+constexpr int kRoot3dDepth = -999;
+} // namespace
+
+void GUI::Init(UnitType defaultUnit) {
+    RenderPools::PrepareCash();
+    Metrics::defaultUnit = defaultUnit;
+    StyleParser::Init();
+}
+
+GUI* GUI::Active() { return gActive.Get(); }
+
+int GUI::GetNextId() { return ++gIdGen; }
+
+GUI::GUI(std::string ownerName, bool hasCamera3d)
+    : ownerName_(std::move(ownerName))
+    , hasCamera3d_(hasCamera3d) {
+    elementsById_.reserve(300);
+    fingers_.reserve(10);
+}
+
+GUI::~GUI() = default;
+
+void GUI::SetUp() {
+    root_ = CreateRootNode();
+    root3d_ = core::Make<UI::Element>(this);
+    root3d_->SetAs3D();
+    root3d_->SetName(fmt::format("GUI {} 3d", ownerName_));
+    root3d_->haveOuterElement_ = true;
+    root3d_->SetEventReference(root_.Get());
+    root3d_->zIndex_ = kRoot3dZIndex;
+    root3d_->curentZIndex_ = kRoot3dDepth;
+    root3d_->SetCursor(CursorType::arrow);
+    UpdateScreenData();
+    gActive = this;
+}
+
+core::Ref<Rect> GUI::CreateRootNode() {
+    auto root = core::Make<Rect>(this);
+    root->SetName(fmt::format("GUI Root {}", ownerName_));
+    root->SetObstruct(false);
+    root->Width(Unit(100.0f, UnitType::percent)).Height(Unit(100.0f, UnitType::percent));
+    const float w = static_cast<float>(CameraGUI::width()), h = static_cast<float>(CameraGUI::height());
+    root->SetSize({w + 2.0f, h + 2.0f});
+    root->SetPosition({-1.0f, -1.0f});
+    root->cropRect_ = root->clientRect_;
+    root->SetCursor(CursorType::arrow);
+    return root;
+}
+
+void GUI::Activation() {
+    gActive = this;
+    root_->Show();
+    root3d_->Show();
+}
+
+void GUI::Deactivation() {
+    root_->Hide();
+    root3d_->Hide();
+}
+
+void GUI::Remove() {
+    if (removed_) return;
+    removed_ = true;
+    EndFingers();
+    root_->Remove();
+    while (!layers_.empty()) {
+        core::Ref<Rect> layer = std::move(layers_.back());
+        layers_.pop_back();
+        if (!layer->IsRemoved()) layer->Remove();
+    }
+    root3d_->Remove();
+    elementsById_.clear();
+    if (gActive.Get() == this) gActive.Reset();
+}
+
+void GUI::PushRoot() {
+    root_->Hide();
+    layers_.push_back(root_);
+    root_ = CreateRootNode();
+}
+
+void GUI::PopRoot() {
+    if (layers_.empty()) throw std::logic_error("Try pop root element without push");
+    if (root_->IsRemoved()) return;
+    core::Ref<Rect> previous = std::move(layers_.back());
+    layers_.pop_back();
+    core::Ref<Rect> current = std::exchange(root_, previous);
+    root_->Show();
+    current->Remove();
+}
+
+void GUI::RegisterId(const std::string& id, UI::Element& target) {
+    auto [it, added] = elementsById_.try_emplace(id, &target);
+    if (!added) {
+        if (it->second.Dead()) {
+            it->second = &target;
+            return;
+        }
+        Develop::DevTools::Report("there is alrady contain gui element with id " + id, "",
+                                  Develop::ReportLevel::warning);
+    }
+}
+
+void GUI::RemoveId(const std::string& id) { elementsById_.erase(id); }
+
+UI::Element* GUI::GetElementById(const std::string& id) const {
+    auto it = elementsById_.find(id);
+    return it == elementsById_.end() ? nullptr : it->second.Get();
+}
+
+void GUI::SetFocus(IFocusElement* target) {
+    if (focusElement_.Get()) {
+        if (target && &target->Element() == focusElement_.Get()) return;
+        if (focus_) focus_->SetFocus(false);
+    }
+    if (target) {
+        focusElement_ = &target->Element();
+        focus_ = target;
+        target->SetFocus(true);
+    } else {
+        focusElement_.Reset();
+        focus_ = nullptr;
+    }
+}
+
+bool GUI::cursorOnGUI() const {
+    UI::Element* top = topElement_.Get();
+    return top && top != root_.Get();
+}
+
+void GUI::UpdateScreenData() {
+    Metrics::screenHeight = static_cast<float>(CameraGUI::height());
+    Metrics::screenWidth = static_cast<float>(CameraGUI::width());
+    ScreenSizeChanged();
+}
+
+void GUI::UpdateCamera() {
+    if (CameraGUI::version() == cameraVersion_) return;
+    cameraVersion_ = CameraGUI::version();
+    const float w = static_cast<float>(CameraGUI::width()), h = static_cast<float>(CameraGUI::height());
+    root_->SetSize({w + 2.0f, h + 2.0f});
+    root_->SetPosition({-1.0f, -1.0f});
+    root_->Invalidate();
+    root_->Width(Unit(w)).Height(Unit(h));
+    root_->cropRect_ = root_->clientRect_;
+    UpdateScreenData();
+    LayoutPass::ForcedRebuildChild(*root_, event_);
+}
+
+void GUI::UpdateFocus() {
+    UI::Element* holder = focusElement_.Get();
+    if (GuiFrame::Current().tabWentDown && holder) {
+        // Tab groups are formed by the text area; without one Tab does nothing.
+    }
+    if (!holder || !focus_) return;
+    if (!holder->realVisible() || holder->IsRemoved()) {
+        SetFocus(nullptr);
+        return;
+    }
+    focus_->UpdateInput();
+    if (!GuiFrame::Current().text.empty()) focus_->InsertString(GuiFrame::Current().text);
+}
+
+void GUI::TryBuild() { LayoutPass::TryBuild(*root_, *root3d_, event_); }
+
+void GUI::Update() {
+    core::Ref<GUI> keep(this);
+    maxDeep_ = 0;
+    topElement_.Reset();
+    RenderPools::UpdateCash();
+    UpdateCamera();
+    TryBuild();
+    PrepireTouches();
+    ProcessTouches();
+    UpdateFocus();
+    TryBuild();
+    const float dt = GuiFrame::Current().deltaSeconds;
+    core::Ref<Rect> root = root_;
+    core::Ref<UI::Element> root3d = root3d_;
+    root->Update(dt);
+    root3d->Update(dt);
+    CustomUpdate();
+    TryBuild();
+}
+
+} // namespace Nimbra::UI

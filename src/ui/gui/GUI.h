@@ -1,0 +1,126 @@
+#pragma once
+// The root of one environment's user interface: a 2-D and a 3-D root element, the
+// elements by id, the fingers, the one reusable event, drag and drop, and the
+// frame step that lays out, dispatches touches, moves focus and updates elements.
+// New elements join the active GUI, the one constructed or activated last.
+#include "core/List.h"
+#include "framework/environments/EnvironmentParts.h"
+#include "ui/elements/Rect.h"
+#include "ui/events/Event.h"
+#include "ui/input/DragDropManager.h"
+#include "ui/input/FingerTouchState.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+struct DrawItem;
+}
+
+namespace Nimbra::UI {
+
+// An element that takes keyboard focus.
+class IFocusElement {
+public:
+    virtual ~IFocusElement() = default;
+    virtual void SetFocus(bool focusEnable) = 0;
+    virtual void InsertString(const std::string& text) = 0;
+    virtual void UpdateInput() = 0;
+    virtual UI::Element& Element() = 0;
+};
+
+class GUI : public Environments::IEnvironmentGui {
+public:
+    // The name titles the roots; with a 3-D camera the 3-D root takes part in touches.
+    explicit GUI(std::string ownerName, bool hasCamera3d = false);
+    ~GUI() override;
+
+    // One-time start of the UI: the GUI shader, the pools, the style tables.
+    static void Init(UnitType defaultUnit);
+    static GUI* Active();
+    static int GetNextId();
+
+    // The environment's calls.
+    void Activate() override { Activation(); }
+    void Deactivate() override { Deactivation(); }
+    void Update() override;
+    void RemoveGui() override { Remove(); }
+    virtual void Activation();
+    virtual void Deactivation();
+    virtual void Remove();
+    bool removed() const { return removed_; }
+    virtual void ScreenSizeChanged() {}
+    virtual void CustomUpdate() {}
+
+    Rect& RootNode() const { return *root_; }
+    Element& RootNode3d() const { return *root3d_; }
+    void PushRoot();
+    void PopRoot();
+
+    void RegisterId(const std::string& id, UI::Element& target);
+    void RemoveId(const std::string& id);
+    UI::Element* GetElementById(const std::string& id) const;
+
+    void SetFocus(IFocusElement* target);
+    UI::Element* focusElement() const { return focusElement_.Get(); }
+    bool KeyboardLocked() const { return focusElement_.Get() != nullptr; }
+    bool IsControlCaptured() const { return KeyboardLocked(); }
+    bool cursorOnGUI() const;
+
+    UI::Element* TopElement() const { return topElement_.Get(); }
+    const core::List<std::unique_ptr<FingerTouchState>>& GetTouhes() const { return fingers_; }
+    DragDropManager& DragDrop() { return dragDrop_; }
+    UI::Event& currentEvent() { return event_; }
+    const std::string& ownerName() const { return ownerName_; }
+
+    // The frame's steps, public for tests and tools.
+    void TryBuild();
+    void PrepireTouches();
+    void ProcessTouches();
+    void FingerHoverOnElement(UI::Element& target, FingerTouchState& finger);
+    void FingerHoverOutElement(UI::Element& target, FingerTouchState& finger);
+
+    // What the GUI camera draws this frame, back to front.
+    void CollectDrawItems(std::vector<engine::DrawItem>& items) const;
+
+    // Removes the element and clears the handle, unless it is gone already.
+    template <class T>
+    static void Release(core::Ref<T>& element) {
+        if (element && !element->IsRemoved()) {
+            element->Remove();
+            element.Reset();
+        }
+    }
+
+protected:
+    void SetUp() override;
+
+private:
+    core::Ref<Rect> CreateRootNode();
+    void UpdateCamera();
+    void UpdateScreenData();
+    void UpdateFocus();
+    void Bubble(EventType type, UI::Element* start, FingerTouchState& finger);
+    void Send(EventType type, UI::Element& target, FingerTouchState& finger);
+    void EndFingers();
+
+    std::string ownerName_;
+    bool hasCamera3d_;
+    bool removed_ = false;
+    core::Ref<Rect> root_;
+    core::Ref<UI::Element> root3d_;
+    core::List<core::Ref<Rect>> layers_;
+    std::unordered_map<std::string, core::Weak<UI::Element>> elementsById_;
+    core::List<std::unique_ptr<FingerTouchState>> fingers_;
+    UI::Event event_;
+    DragDropManager dragDrop_;
+    core::Weak<UI::Element> focusElement_;
+    IFocusElement* focus_ = nullptr;
+    core::Weak<UI::Element> topElement_;
+    int maxDeep_ = 0;
+    bool forcedFingerOut_ = false;
+    int cameraVersion_ = -99;
+};
+
+} // namespace Nimbra::UI

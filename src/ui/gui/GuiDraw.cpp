@@ -1,0 +1,41 @@
+// What the GUI camera draws: every shown drawing element, placed through its
+// ancestors' rotations, ordered by accumulated depth and then by tree order.
+#include "engine/render/DrawItem.h"
+#include "engine/render/Mesh.h"
+#include "ui/gui/CameraGUI.h"
+#include "ui/gui/GUI.h"
+#include "ui/render/RenderObject.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Nimbra::UI {
+
+namespace {
+constexpr float kDegreesToRadians = 0.017453292f;
+
+void Collect(const Element& e, const core::Mat4& parentWorld, const core::Vec2& parentPosition,
+             std::vector<engine::DrawItem>& items) {
+    if (!e.realVisible() || e.is3d()) return;
+    core::Mat4 world = glm::translate(parentWorld, core::Vec3(e.v2Position() - parentPosition, 0.0f));
+    if (e.rotationAngle() != 0.0f)
+        world = glm::rotate(world, e.rotationAngle() * kDegreesToRadians, core::Vec3(0.0f, 0.0f, 1.0f));
+    const RenderObject* ro = e.renderObject();
+    if (ro && ro->active && ro->HasMesh() && e.GetMaterial() && ro->mesh().VertexCount() > 0) {
+        engine::DrawItem item;
+        item.mesh = &ro->mesh();
+        item.material = e.GetMaterial();
+        item.world = glm::scale(world, core::Vec3(e.scale(), 1.0f));
+        item.layer = CameraGUI::kGuiLayer;
+        item.sortingDepth = -static_cast<float>(e.curentZIndex());
+        items.push_back(item);
+    }
+    for (const Element* c = e.firstChild(); c; c = c->nextElement())
+        Collect(*c, world, e.v2Position(), items);
+}
+} // namespace
+
+void GUI::CollectDrawItems(std::vector<engine::DrawItem>& items) const {
+    Collect(*root_, core::Mat4(1.0f), core::Vec2(0.0f), items);
+}
+
+} // namespace Nimbra::UI

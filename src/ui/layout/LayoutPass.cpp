@@ -1,0 +1,216 @@
+#include "ui/layout/LayoutPass.h"
+
+#include "framework/develop/DevTools.h"
+#include "ui/elements/Element.h"
+
+#include "engine/render/Material.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Nimbra::UI {
+
+namespace {
+
+void Warn(const std::string& header, const std::string& content = "") {
+    Develop::DevTools::Report(header, content, Develop::ReportLevel::warning);
+}
+
+// Pixels of a length, or false for a unit layout does not take.
+bool ToPixels(Unit u, float parentSpan, float& out) {
+    switch (u.type) {
+    case UnitType::pixel:
+        out = u.value;
+        return true;
+    case UnitType::percent:
+        out = u.value * parentSpan * 0.01f;
+        return true;
+    case UnitType::screenHeight:
+        out = u.value * Metrics::screenHeight;
+        return true;
+    case UnitType::screenWidth:
+        out = u.value * Metrics::screenWidth;
+        return true;
+    case UnitType::points:
+        out = u.value * Metrics::pointScale;
+        return true;
+    default:
+        return false;
+    }
+}
+
+float PaddingFactor(UnitType type) {
+    switch (type) {
+    case UnitType::pixel:
+        return 1.0f;
+    case UnitType::screenHeight:
+        return Metrics::screenHeight;
+    case UnitType::screenWidth:
+        return Metrics::screenWidth;
+    case UnitType::points:
+        return Metrics::pointScale;
+    default:
+        throw std::invalid_argument(std::string("Unit not implement ") + UnitTypeName(type));
+    }
+}
+
+// Halves go to the even neighbour, as the layout has always rounded sizes.
+float RoundHalfEven(float v) { return std::nearbyint(v); }
+
+std::string Hierarchy(const Element& e) {
+    std::string path;
+    for (const Element* p = &e; p; p = p->parentNode())
+        path = p->name() + (path.empty() ? "" : "/" + path);
+    return "hierarhy: " + path;
+}
+
+float Offset(Unit u, float span, const Element& e, const char* which) {
+    float v = 0.0f;
+    if (!ToPixels(u, span, v)) {
+        Warn(fmt::format("GUI-> Invalid unit type for {} of element {}", which, e.name()));
+        return 0.0f;
+    }
+    return v;
+}
+
+} // namespace
+
+void LayoutPass::TryBuild(Element& root, Element& root3d, Event& event) {
+    if (root.childNeedRebuild_) {
+        RebuildChild(root, event);
+        root.bnr_ = false;
+    }
+    if (root3d.childNeedRebuild_) {
+        RebuildChild(root3d, event);
+        root3d.bnr_ = false;
+    }
+}
+
+void LayoutPass::RebuildChild(Element& element, Event& event) {
+    if (!element.firstChild_) {
+        element.childNeedRebuild_ = false;
+        return;
+    }
+    core::Ref<Element> keep(&element);
+    bool laid = false;
+    for (core::Ref<Element> c = element.firstChild_; c;) {
+        core::Ref<Element> next = c->next_;
+        if (c->bnr_) {
+            RebuildElem(*c, event);
+            laid = true;
+        } else if (c->childNeedRebuild_) {
+            RebuildChild(*c, event);
+        }
+        c = next && next->parent_ == &element ? next : core::Ref<Element>();
+    }
+    element.childNeedRebuild_ = false;
+    if (laid) {
+        event.eventType(EventType::rebuild);
+        element.HandleEvent(event);
+    }
+}
+
+void LayoutPass::ForcedRebuildChild(Element& element, Event& event) {
+    core::Ref<Element> keep(&element);
+    for (core::Ref<Element> c = element.firstChild_; c;) {
+        core::Ref<Element> next = c->next_;
+        RebuildElem(*c, event);
+        c = next && next->parent_ == &element ? next : core::Ref<Element>();
+    }
+    element.childNeedRebuild_ = false;
+    event.eventType(EventType::rebuild);
+    element.HandleEvent(event);
+}
+
+void LayoutPass::RebuildElem(Element& e, Event& event) {
+    if (!e.realVisible_) return;
+    e.bnr_ = false;
+    const float k = PaddingFactor(e.padding_.unitType);
+    const float pl = e.padding_.left * k, pt = e.padding_.top * k, pr = e.padding_.right * k,
+                pb = e.padding_.bottom * k;
+    e.calcelatedOffsetTop_ = 0.0f;
+
+    Element* parent = e.parent_;
+    const StyleRect parentClient = parent ? parent->clientRect_ : StyleRect{};
+    const float W = parentClient.Width(), H = parentClient.Height();
+
+    float w = e.v2Size_.x, h = e.v2Size_.y;
+    if (!ToPixels(e.width_, W, w)) {
+        w = e.v2Size_.x;
+        Warn("GUI-> Invalid width of element " + e.name_, Hierarchy(e));
+    }
+    if (!ToPixels(e.height_, H, h)) {
+        h = e.v2Size_.y;
+        Warn("GUI-> Invalid height of element " + e.name_, Hierarchy(e));
+    }
+    if (!e.is3d_) {
+        w = RoundHalfEven(w - pl - pr);
+        h = RoundHalfEven(h - pt - pb);
+    }
+    e.ApplySize({w, h});
+    w = e.v2Size_.x;
+    h = e.v2Size_.y;
+
+    float x = 0.0f, y = 0.0f;
+    switch (e.alignH_) {
+    case ElementAlignH::left:
+        x = pl + Offset(e.left_, W, e, "left");
+        break;
+    case ElementAlignH::center:
+        x = W / 2.0f - w / 2.0f + Offset(e.left_, W, e, "center");
+        break;
+    case ElementAlignH::right:
+        x = W - Offset(e.left_, W, e, "right") - w - pr;
+        break;
+    }
+    switch (e.alignV_) {
+    case ElementAlignV::top:
+        y = pt + Offset(e.top_, H, e, "top");
+        break;
+    case ElementAlignV::middle:
+        y = H / 2.0f - h / 2.0f + Offset(e.top_, H, e, "middle");
+        break;
+    case ElementAlignV::bottom:
+        y = H - Offset(e.top_, H, e, "bottom") - h - pb;
+        break;
+    }
+    e.boundsInParent_ = {x + w, y + h};
+    if (parent) {
+        x -= parent->scrollX_;
+        y -= parent->scrollY_;
+    }
+    e.curentZIndex_ = (parent ? parent->curentZIndex_ : 0) + e.zIndex_;
+    if (e.is3d_) {
+        if (e.material_) e.material_->SetRenderQueue(e.curentZIndex_ + 3010);
+    } else {
+        x = std::floor(x);
+        y = std::floor(y);
+    }
+    e.ApplyPosition({x, y});
+
+    // Clip source: the parent's crop, or for an outer element its clipping element's
+    // or the nearest ancestor's that is not itself outer.
+    StyleRect s = parent ? parent->cropRect_ : StyleRect::Unbounded();
+    if (e.isOuterElement_ && parent) {
+        if (Element* by = e.clippingBy_.Get()) {
+            s = by->cropRect_;
+        } else {
+            const Element* a = parent->parent_;
+            while (a && a->isOuterElement_)
+                a = a->parent_;
+            s = a ? a->cropRect_ : parent->cropRect_;
+        }
+    }
+    StyleRect c = e.clientRect_;
+    if (e.scale_.x != 1.0f) c.right = c.left + (c.right - c.left) * e.scale_.x;
+    if (e.scale_.y != 1.0f) c.bottom = c.top + (c.bottom - c.top) * e.scale_.y;
+    c.left = std::max(c.left, s.left);
+    c.top = std::max(c.top, s.top);
+    c.right = std::min(c.right, s.right);
+    c.bottom = std::min(c.bottom, s.bottom);
+    e.cropRect_ = c;
+    e.Crop(s);
+    ForcedRebuildChild(e, event);
+}
+
+} // namespace Nimbra::UI

@@ -1,0 +1,211 @@
+// The properties every element understands: sizes and offsets with units, size and
+// padding shorthands, scale, depth, colour, opacity, saturation, blending and tint.
+#include "ui/elements/Element.h"
+#include "ui/style/StyleParser.h"
+
+#include <fmt/format.h>
+
+namespace Nimbra::UI::Style {
+
+namespace {
+
+using T = StyleTokenType;
+
+[[noreturn]] void Fail(const Element& e, const std::string& message) { throw ElementException(message, e); }
+
+const char* Name(T t) { return StyleTokenTypeName(t); }
+
+// One number: the single-value properties share their messages' shape.
+float OneNumber(Element& e, const PropertyTokens& tokens, const char* property, const char* formatMessage) {
+    if (tokens.Count() != 1) Fail(e, formatMessage);
+    if (tokens[0].TokenType != T::Number)
+        Fail(e, fmt::format("Unexpected token {} expected Number in property '{}'", Name(tokens[0].TokenType),
+                            property));
+    return tokens[0].number;
+}
+
+const std::string& OneName(Element& e, const PropertyTokens& tokens, const char* property,
+                           const char* formatMessage) {
+    if (tokens.Count() != 1) Fail(e, formatMessage);
+    if (tokens[0].TokenType != T::Identificator)
+        Fail(e, fmt::format("Unexpected token {} expected Identificator in property '{}'",
+                            Name(tokens[0].TokenType), property));
+    return tokens[0].text;
+}
+
+void Size(Element& e, const PropertyTokens& t) {
+    const UnitType def = Metrics::defaultUnit;
+    switch (t.Count()) {
+    case 1:
+        if (t[0].TokenType != T::Number) Fail(e, "Invalis format 'size' ");
+        e.Width(Unit(t[0].number, def)).Height(Unit(t[0].number, def));
+        return;
+    case 2: {
+        if (t[0].TokenType != T::Number)
+            Fail(e, fmt::format("Unexpected first token {} expected Number in property `size` ",
+                                Name(t[0].TokenType)));
+        if (t[1].TokenType == T::Identificator) {
+            const UnitType u = UnitPostfixToType(t[1].text, &e);
+            e.Width(Unit(t[0].number, u)).Height(Unit(t[0].number, u));
+        } else if (t[1].TokenType == T::Number) {
+            e.Width(Unit(t[0].number, def)).Height(Unit(t[1].number, def));
+        } else {
+            Fail(e,
+                 fmt::format(
+                     "Unexpected second token {} expected one of [Number,Identificator] in property `size` ",
+                     Name(t[1].TokenType)));
+        }
+        return;
+    }
+    case 4: {
+        static constexpr const char* kOrdinals[] = {"first", "second", "third", "forth"};
+        static constexpr T kExpected[] = {T::Number, T::Identificator, T::Number, T::Identificator};
+        for (size_t i = 0; i < 4; ++i)
+            if (t[i].TokenType != kExpected[i])
+                Fail(e, fmt::format("Unexpected {} token {} expected Number in property `size` ",
+                                    kOrdinals[i], Name(t[i].TokenType)));
+        e.Width(Unit(t[0].number, UnitPostfixToType(t[1].text, &e)))
+            .Height(Unit(t[2].number, UnitPostfixToType(t[3].text, &e)));
+        return;
+    }
+    default:
+        Fail(e, "Invalid format Size property");
+    }
+}
+
+bool Matches(const PropertyTokens& t, std::initializer_list<T> types) {
+    if (t.Count() != types.size()) return false;
+    size_t i = 0;
+    for (T type : types)
+        if (t[i++].TokenType != type) return false;
+    return true;
+}
+
+void Padding(Element& e, const PropertyTokens& t) {
+    const UnitType def = Metrics::defaultUnit;
+    switch (t.Count()) {
+    case 1:
+        if (!Matches(t, {T::Number})) Fail(e, "Invalid format padding property 1");
+        e.Padding({t[0].number, t[0].number, t[0].number, t[0].number, def});
+        return;
+    case 2:
+        if (Matches(t, {T::Number, T::Identificator})) {
+            const UnitType u = UnitPostfixToType(t[1].text, &e);
+            e.Padding({t[0].number, t[0].number, t[0].number, t[0].number, u});
+        } else if (Matches(t, {T::Number, T::Number})) {
+            // Top and bottom first, then left and right.
+            e.Padding({t[1].number, t[0].number, t[1].number, t[0].number, def});
+        } else {
+            Fail(e, "Invalid format padding property 2");
+        }
+        return;
+    case 4:
+        if (!Matches(t, {T::Number, T::Number, T::Number, T::Number}))
+            Fail(e, "Invalid format padding property 4");
+        // Top, right, bottom, left.
+        e.Padding({t[3].number, t[0].number, t[1].number, t[2].number, def});
+        return;
+    default:
+        Fail(e, fmt::format("Invalid format padding property. Tokens{}", t.Count()));
+    }
+}
+
+void Scale(Element& e, const PropertyTokens& t) {
+    if (t.Count() == 1) {
+        if (t[0].TokenType != T::Number)
+            Fail(e, fmt::format("Unexpected first token {} expected Number in property `scale` ",
+                                Name(t[0].TokenType)));
+        e.SetScale({t[0].number, t[0].number});
+        return;
+    }
+    if (t.Count() == 2) {
+        if (t[0].TokenType != T::Number)
+            Fail(e, fmt::format("Unexpected first token {} expected Number in property `scale` ",
+                                Name(t[0].TokenType)));
+        if (t[1].TokenType != T::Number)
+            Fail(e, fmt::format("Unexpected second token {} expected Number in property `scale` ",
+                                Name(t[1].TokenType)));
+        e.SetScale({t[0].number, t[1].number});
+        return;
+    }
+    Fail(e, "Invalid format Scale property");
+}
+
+void Color(Element& e, const PropertyTokens& t) {
+    if (t.Count() != 1) Fail(e, "Invalid format color property");
+    if (t[0].TokenType != T::Color)
+        Fail(e, fmt::format("Unexpected token {} expected Color in property 'color'", Name(t[0].TokenType)));
+    e.SetColor(t[0].color);
+}
+
+PropertyTable BuildDefault() {
+    PropertyTable table;
+    auto unit = [](auto setter) {
+        return [setter](Element& e, const PropertyTokens& t) { (e.*setter)(ParseSimpleUnit(t, e)); };
+    };
+    using Setter = Element& (Element::*)(Unit);
+    table.AddParser({"width", unit(static_cast<Setter>(&Element::Width))})
+        .AddParser({"scale", Scale})
+        .AddParser({"height", unit(static_cast<Setter>(&Element::Height))})
+        .AddParser({"color", Color})
+        .AddParser({"z-index",
+                    [](Element& e, const PropertyTokens& t) {
+                        if (t.Count() != 1) Fail(e, "Invalid format z-index property");
+                        if (t[0].TokenType != T::Number)
+                            Fail(e, fmt::format("Unexpected token {} expected Number in property 'z-index'",
+                                                Name(t[0].TokenType)));
+                        e.ZIndex(t[0].AsInt());
+                    }})
+        .AddParser({"left", unit(static_cast<Setter>(&Element::Left))})
+        .AddParser({"center", unit(static_cast<Setter>(&Element::Center))})
+        .AddParser({"right", unit(static_cast<Setter>(&Element::Right))})
+        .AddParser({"top", unit(static_cast<Setter>(&Element::Top))})
+        .AddParser({"middle", unit(static_cast<Setter>(&Element::Middle))})
+        .AddParser({"bottom", unit(static_cast<Setter>(&Element::Bottom))})
+        .AddParser({"size", Size})
+        .AddParser({"blend",
+                    [](Element& e, const PropertyTokens& t) {
+                        const std::string& mode = OneName(e, t, "blend", "Invalid format 'blend' property");
+                        if (mode == "normal") {
+                            e.Render_Blending(RMode_Blending::normal);
+                        } else if (mode == "additive") {
+                            e.Render_Blending(RMode_Blending::additive);
+                        } else {
+                            Fail(e, "Invalid blending " + mode + "  mode ");
+                        }
+                    }})
+        .AddParser({"tint",
+                    [](Element& e, const PropertyTokens& t) {
+                        const std::string& mode = OneName(e, t, "tint", "Invalid format 'tint' property");
+                        if (mode == "overlay") {
+                            e.Render_Tint(RMode_TintColor::overlay);
+                        } else if (mode == "multiplay") {
+                            e.Render_Tint(RMode_TintColor::multiplay);
+                        } else {
+                            Fail(e, "Invalid tint " + mode + "  mode ");
+                        }
+                    }})
+        .AddParser({"saturation",
+                    [](Element& e, const PropertyTokens& t) {
+                        e.saturation(OneNumber(e, t, "saturation", "Invalid format saturation property"));
+                    }})
+        .AddParser({"opacity",
+                    [](Element& e, const PropertyTokens& t) {
+                        e.SetOpacity(OneNumber(e, t, "opacity", "Invalid format opacity property"));
+                    }})
+        .AddParser({"padding", Padding});
+    return table;
+}
+
+} // namespace
+
+const PropertyTable& PropertyTable::Default() {
+    static const PropertyTable table = BuildDefault();
+    return table;
+}
+
+} // namespace Nimbra::UI::Style
+
+namespace Nimbra::UI {
+const Style::PropertyTable& Element::propertyTable() const { return Style::PropertyTable::Default(); }
+} // namespace Nimbra::UI

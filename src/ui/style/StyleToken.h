@@ -1,0 +1,76 @@
+#pragma once
+// One token of a style text and the per-property token list the parsers read.
+#include "core/List.h"
+#include "core/Math.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Nimbra::UI {
+class Element;
+}
+
+namespace Nimbra::UI::Style {
+
+enum class StyleTokenType : int {
+    Begin = 0,
+    End = 1,
+    Identificator = 2,
+    Number = 3,
+    Color = 4,
+    ValueAssignment = 5,
+    PropertySplitter = 6,
+    PropertyEnd = 7
+};
+
+const char* StyleTokenTypeName(StyleTokenType type);
+
+struct StyleToken {
+    StyleTokenType TokenType = StyleTokenType::Begin;
+    std::string text;
+    float number = 0.0f;
+    core::Vec4 color{0.0f};
+
+    const std::string& AsString() const;
+    float AsNumber() const;
+    int AsInt() const;
+    core::Vec4 AsColor() const;
+};
+
+class PropertyTokens {
+public:
+    void Clear(std::string_view name) {
+        property_.assign(name);
+        count_ = 0;
+    }
+    // Reuses the token slots of earlier properties, so a warm parser allocates nothing.
+    StyleToken& Add() {
+        if (count_ == tokens_.size()) tokens_.emplace_back();
+        return tokens_[count_++];
+    }
+    const std::string& Property() const { return property_; }
+    size_t Count() const { return count_; }
+    const StyleToken& operator[](size_t i) const {
+        if (i >= count_) core::ThrowIndexOutOfRange(i, count_);
+        return tokens_[i];
+    }
+    const StyleToken& First() const { return (*this)[0]; }
+    const StyleToken& Last() const { return (*this)[count_ - 1]; }
+
+private:
+    std::string property_;
+    core::List<StyleToken> tokens_;
+    size_t count_ = 0;
+};
+
+// A styling error on one element; the log entry names the element.
+class ElementException : public std::runtime_error {
+public:
+    ElementException(const std::string& message, const Element& element)
+        : std::runtime_error(message)
+        , element(&element) {}
+    const Element* element;
+};
+
+} // namespace Nimbra::UI::Style

@@ -1,0 +1,144 @@
+// Tree, units, layout and lifetime of elements.
+#include "support/UiFixture.h"
+
+#include "framework/statistic/MetricsController.h"
+#include "support/LogGuard.h"
+#include "ui/elements/Rect.h"
+
+namespace ui_test {
+namespace {
+
+using namespace Nimbra::UI::literals;
+using testing_support::ExpectLog;
+
+using ElementTree = UiFixture;
+
+TEST_F(ElementTree, RootCoversTheScreenAndPointsFollowItsHeight) {
+    Frame();
+    EXPECT_EQ(Root().v2Position(), core::Vec2(-1.0f, -1.0f));
+    EXPECT_EQ(Root().v2Size(), core::Vec2(1082.0f, 1922.0f));
+    EXPECT_NEAR(Metrics::pointScale, 0.7583f, 1e-4f);
+    EXPECT_NEAR(Metrics::tapZoneSize, 38.4f, 1e-4f);
+
+    // Width(100) is points; Width(Unit(100)) is pixels.
+    auto points = New<Rect>()->Width(100).Height(Unit(50)).AppendToRoot().Ref();
+    Frame();
+    EXPECT_EQ(points->v2Size(), core::Vec2(76.0f, 50.0f));
+
+    CameraGUI::Update(540, 960);
+    Frame();
+    EXPECT_EQ(points->v2Size(), core::Vec2(38.0f, 50.0f));
+    EXPECT_EQ(Root().v2Size(), core::Vec2(542.0f, 962.0f));
+}
+
+TEST_F(ElementTree, PaddingInsetsThePercentBox) {
+    auto parent = New<Rect>()->Size(Unit(300), Unit(100)).AppendToRoot().Ref();
+    struct Case {
+        const char* name;
+        std::function<void(Rect&)> place;
+        float x, width;
+    };
+    const Case cases[] = {
+        {"left", [](Rect& r) { r.Left(Unit(0)); }, 10.0f, 280.0f},
+        {"right", [](Rect& r) { r.Right(Unit(0)); }, 10.0f, 280.0f},
+        // A centred child ignores the padding for its place but not its size.
+        {"center", [](Rect& r) { r.Center(Unit(0)); }, 10.0f, 280.0f},
+    };
+    for (const Case& c : cases) {
+        auto child =
+            New<Rect>()->Width(100_pc).Height(Unit(20)).Padding({10, 0, 10, 0, UnitType::pixel}).Ref();
+        c.place(*child);
+        child->AppendTo(*parent);
+        Frame();
+        EXPECT_EQ(child->v2Size().x, c.width) << c.name;
+        EXPECT_EQ(child->v2Position().x - parent->v2Position().x, c.x) << c.name;
+        child->Remove();
+    }
+}
+
+TEST_F(ElementTree, SizesRoundHalfToEvenAndScrollMovesChildren) {
+    auto parent = New<Rect>()->Size(Unit(300), Unit(300)).AppendToRoot().Ref();
+    auto a = New<Rect>()->Width(Unit(10.5f)).Height(Unit(11.5f)).AppendTo(*parent).Ref();
+    Frame();
+    EXPECT_EQ(a->v2Size(), core::Vec2(10.0f, 12.0f));
+    const float y = a->v2Position().y;
+    parent->SetScrollY(40.4f);
+    Frame();
+    EXPECT_EQ(parent->scrollY(), 40.0f);
+    EXPECT_EQ(a->v2Position().y, y - 40.0f);
+    EXPECT_EQ(a->curentZIndex(), 3);
+}
+
+TEST_F(ElementTree, OneAnchorPerAxisAndDerivedOffsetsInTheStoredUnit) {
+    auto e = New<Rect>()->Size(Unit(100), Unit(100)).Left(10).Right(20).AppendToRoot().Ref();
+    Frame();
+    EXPECT_EQ(e->GetAlignH(), ElementAlignH::right);
+    EXPECT_EQ(e->v2Position().x, std::floor(-1.0f + 1082.0f - 20.0f * Metrics::pointScale - 100.0f));
+    // Read as a left offset in points, it converts back from pixels.
+    const Unit left = e->left();
+    EXPECT_EQ(left.type, UnitType::points);
+    EXPECT_NEAR(left.value * Metrics::pointScale, e->v2Position().x + 1.0f, 1e-3f);
+}
+
+TEST_F(ElementTree, AppendMovesHidingFollowsTheParent) {
+    auto a = New<Rect>()->AppendToRoot().Ref();
+    auto b = New<Rect>()->AppendToRoot().Ref();
+    auto child = New<Rect>()->SetName("child").AppendTo(*a).Ref();
+    child->AppendTo(*b);
+    EXPECT_EQ(a->childCount(), 0);
+    EXPECT_EQ(child->parentNode(), b.Get());
+    EXPECT_EQ(child->lastParent(), a.Get());
+
+    b->Hide();
+    auto late = New<Rect>()->AppendTo(*b).Ref();
+    EXPECT_TRUE(late->bVisible());
+    EXPECT_FALSE(late->realVisible());
+    b->Show();
+    EXPECT_TRUE(late->realVisible());
+    EXPECT_EQ(Root()["child"], nullptr);
+    EXPECT_EQ(b->GetChild("child"), child.Get());
+}
+
+TEST_F(ElementTree, RemovedElementsStayReadableAndHarmless) {
+    auto window = New<Rect>()->SetName("window").AppendToRoot().Ref();
+    auto label = New<Rect>()->SetId("label").AppendTo(*window).Ref();
+    window->Remove();
+    EXPECT_TRUE(label->IsRemoved());
+    EXPECT_EQ(gui->GetElementById("label"), nullptr);
+
+    // A second removal is reported to analytics and otherwise ignored.
+    const size_t before = Nimbra::Statistic::MetricsController::Queued().size();
+    window->Remove();
+    EXPECT_EQ(Nimbra::Statistic::MetricsController::Queued().size(), before + 1);
+
+    // Appending onto a removed parent removes the child.
+    auto orphan = New<Rect>()->Ref();
+    orphan->AppendTo(*window);
+    EXPECT_TRUE(orphan->IsRemoved());
+    Frame();
+    EXPECT_EQ(window->parentNode(), nullptr);
+    EXPECT_EQ(window->lastParent(), &Root());
+}
+
+TEST_F(ElementTree, DuplicateIdKeepsTheFirstAndWarns) {
+    auto a = New<Rect>()->SetId("x").AppendToRoot().Ref();
+    ExpectLog warn(core::LogLevel::Warning, "alrady contain gui element with id x");
+    auto b = New<Rect>()->SetId("x").AppendToRoot().Ref();
+    EXPECT_EQ(gui->GetElementById("x"), a.Get());
+}
+
+TEST_F(ElementTree, UnitTextAndAttributes) {
+    EXPECT_EQ(Unit(12.5f, UnitType::percent).ToStyleString(), "12.500%");
+    EXPECT_EQ(Unit(3.0f, UnitType::points).ToStyleString(), "3.000");
+    EXPECT_EQ(Unit::Parse("4sh"), Unit(4.0f, UnitType::screenHeight));
+    EXPECT_EQ(Unit::Parse("auto").type, UnitType::automatic);
+
+    auto e = New<Rect>()->SetAttribute("count", 3).SetAttribute("flag").Ref();
+    EXPECT_EQ(e->GetAttribute<int>("count"), 3);
+    EXPECT_TRUE(e->GetAttribute<bool>("flag"));
+    EXPECT_THROW(e->GetAttribute<float>("count"), std::invalid_argument);
+    EXPECT_THROW(e->GetAttribute<int>("missing"), std::out_of_range);
+}
+
+} // namespace
+} // namespace ui_test
