@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,7 +26,9 @@ engine::MeshFileData Sample() {
 
 TEST(MeshFile, RoundTripsEveryPart) {
     auto data = Sample();
-    auto path = (std::filesystem::temp_directory_path() / "tarvok_meshfile_test.mesh").string();
+    auto path =
+        (std::filesystem::temp_directory_path() / ("tarvok-meshfile-" + std::to_string(::getpid()) + ".mesh"))
+            .string();
     engine::MeshFile::Write(path, data);
     EXPECT_EQ(engine::MeshFile::Read(path), data);
     std::filesystem::remove(path);

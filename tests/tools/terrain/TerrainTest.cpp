@@ -1,12 +1,21 @@
 #include "baker/framework/BakeError.h"
+#include "baker/framework/Pass.h"
 #include "baker/terrain/PoissonDisc.h"
 #include "baker/terrain/TerrainBuilder.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace bake {
+Pass TerrainPass();
+}
 
 namespace {
 
 using namespace bake::terrain;
+using bake::TerrainPass;
 
 TerrainSpec Coast(uint64_t seed) {
     TerrainSpec spec;
@@ -116,6 +125,48 @@ TEST(Terrain, PoissonDiscKeepsItsSpacingAndFillsTheArea) {
     // A maximal spread packs well over half the hexagonal density.
     EXPECT_GT(points.size(), static_cast<size_t>(0.5 * 6000 / (0.866 * 25)));
     EXPECT_EQ(points, PoissonDisc({0, 0}, {100, 60}, 5.0f, 3));
+}
+
+TEST(Terrain, FaultsNameTheFileAndPlace) {
+    struct Case {
+        const char* name;
+        const char* terrain;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"unknown field", R"({"landscape": "coast", "lenght": 100, "height": []})",
+         "terrain/t.json:lenght (1:"},
+        {"part chunks", R"({"landscape": "coast", "length": 250, "chunkLength": 100, "height": []})",
+         "whole chunks"},
+        {"noise kind", R"({"landscape": "coast", "height": [{"kind": "perlin"}]})", "height[0].kind"},
+        {"missing landscape", R"({"landscape": "moon", "height": []})", "no landscape 'moon'"},
+        {"dangling prop", R"({"landscape": "coast", "height": [], "props": [{"model": "props/ghost"}]})",
+         "terrain/t.json:props[0].model"},
+    };
+    // A folder of this process's own, as the optimised and sanitized runs may overlap.
+    auto root =
+        std::filesystem::temp_directory_path() / ("tarvok-terrain-faults-" + std::to_string(::getpid()));
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "terrain");
+        std::filesystem::create_directories(root / "models");
+        std::ofstream(root / "terrain/landscapes.json")
+            << R"({"coast": {"bands": [{"at": 0, "color": "#808080"}], "fog": "#9AAAB3"}})";
+        std::ofstream(root / "models/palette.json") << "{}";
+        std::ofstream(root / "terrain/t.json") << c.terrain;
+        bake::SourceTree tree(root);
+        auto jobs = TerrainPass().plan(tree);
+        ASSERT_EQ(jobs.size(), 1u);
+        bake::JobContext context(root, false);
+        try {
+            jobs[0].bake(context);
+            ADD_FAILURE() << c.name << " was accepted";
+        } catch (const bake::BakeError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos)
+                << c.name << ": " << e.what();
+        }
+    }
+    std::filesystem::remove_all(root);
 }
 
 } // namespace
