@@ -1,0 +1,368 @@
+#include "battle/simulation/collision/CollisionManager.h"
+
+#include "battle/simulation/backend/LevelBackend.h"
+#include "battle/simulation/camera/BackCamera.h"
+#include "battle/simulation/collision/BackCollider.h"
+#include "battle/simulation/damage/DestroyableAllied.h"
+#include "battle/simulation/damage/DestroyableEnemy.h"
+#include "battle/simulation/shots/Shot.h"
+#include "battle/simulation/triggers/Trigger.h"
+#include "core/Log.h"
+
+#include <algorithm>
+
+namespace Tarvok::Battle::BackEnd {
+
+namespace {
+
+struct Box {
+    float minX, minY, maxX, maxY;
+};
+
+Box BoundsOf(const ColliderProjection& shape) {
+    return Box{shape.GetSupportPoint({-1.0f, 0.0f}).x, shape.GetSupportPoint({0.0f, -1.0f}).y,
+               shape.GetSupportPoint({1.0f, 0.0f}).x, shape.GetSupportPoint({0.0f, 1.0f}).y};
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
+template <class T>
+void Compact(std::vector<T*>& list) {
+    std::erase(list, nullptr);
+}
+
+template <class T>
+void NullOut(std::vector<T*>& list, T* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end()) *it = nullptr;
+}
+
+} // namespace
+
+CollisionManager::CollisionManager(LevelBackend& level)
+    : _level(&level)
+    , _camera(&level.Camera()) {
+    _enemies.reserve(50);
+    _allied.reserve(50);
+    _alliedShots.reserve(150);
+    _enemyShots.reserve(300);
+}
+
+void CollisionManager::RegisterEnemy(DestroyableEnemy& enemy) {
+    if (enemy.Colliders().empty()) {
+        core::Log::Message("Enemy Colliders is null!");
+        return;
+    }
+    _enemies.push_back(&enemy);
+    if (enemy.IsRamm) _rams.push_back(&enemy);
+}
+
+// Removal leaves a gap that the next compaction closes, so that a kill inside a walk
+// never shifts the entries being walked.
+void CollisionManager::RemoveEnemy(DestroyableEnemy& enemy) {
+    NullOut(_enemies, &enemy);
+    NullOut(_rams, &enemy);
+}
+
+void CollisionManager::RegisterPlayer(DestroyableAllied& allied) {
+    if (allied.Colliders().empty()) {
+        core::Log::Message("Player Colliders is null!");
+        return;
+    }
+    _allied.push_back(&allied);
+}
+
+void CollisionManager::RemovePlayer(DestroyableAllied& allied) { NullOut(_allied, &allied); }
+
+void CollisionManager::RegisterTrigger(Trigger& trigger, TriggerTargetType type) {
+    if (type == TriggerTargetType::EnemyCollider) {
+        _enemyTriggers.push_back(&trigger);
+    } else if (type == TriggerTargetType::AlliedColliders) {
+        _alliedTriggers.push_back(&trigger);
+    } else {
+        throw std::runtime_error("unknown trigger type " + std::to_string(static_cast<int32_t>(type)));
+    }
+}
+
+void CollisionManager::RemoveTrigger(Trigger& trigger, TriggerTargetType type) {
+    if (type == TriggerTargetType::EnemyCollider) {
+        NullOut(_enemyTriggers, &trigger);
+    } else if (type == TriggerTargetType::AlliedColliders) {
+        NullOut(_alliedTriggers, &trigger);
+    } else {
+        throw std::runtime_error("unknown trigger type");
+    }
+}
+
+int64_t CollisionManager::SubscribeOnHit(int32_t entityID, int32_t puid, HitCallback callback) {
+    const int64_t id = _nextSubscriberId++;
+    _subscribers[entityID].push_back(SPUIDSubscriber{puid, id, std::move(callback)});
+    return id;
+}
+
+void CollisionManager::UnSubscribeOnHit(int32_t entityID, int64_t id) {
+    auto it = _subscribers.find(entityID);
+    if (it == _subscribers.end()) return;
+    auto& list = it->second;
+    auto found = std::find_if(list.begin(), list.end(), [&](const SPUIDSubscriber& s) { return s.Id == id; });
+    if (found != list.end()) list.erase(found);
+}
+
+void CollisionManager::CallSubscribers(int32_t entityID, int32_t puid, Shot* shot, Destroyable& target) {
+    auto it = _subscribers.find(entityID);
+    if (it == _subscribers.end() || it->second.empty()) return;
+    // Copied first: a callback may subscribe or unsubscribe.
+    std::vector<HitCallback> calls;
+    for (const auto& s : it->second)
+        if (s.Puid == puid) calls.push_back(s.Subscriber);
+    for (auto& call : calls)
+        call(shot, target);
+}
+
+void CollisionManager::UpdateProjections() {
+    for (DestroyableEnemy* enemy : _enemies) {
+        if (!enemy || !enemy->IsActive()) continue;
+        for (BackCollider* c : enemy->Colliders())
+            c->UpdateProjection(*_camera);
+    }
+    for (DestroyableAllied* allied : _allied) {
+        if (!allied || !allied->IsActive()) continue;
+        for (BackCollider* c : allied->Colliders())
+            c->UpdateProjection(*_camera);
+    }
+    for (auto* list : {&_enemyTriggers, &_alliedTriggers}) {
+        for (Trigger* t : *list) {
+            if (!t || !t->IsActive()) continue;
+            for (BackCollider* c : t->Colliders())
+                c->UpdateProjection(*_camera);
+        }
+    }
+}
+
+bool CollisionManager::CheckColliderAndShot(const ColliderProjection& projection, Shot& shot) {
+    const core::Vec2 p = shot.Position;
+    const core::Vec2 d = shot.Direction();
+    switch (shot.ColliderType) {
+    case ShotColliderType::Point:
+        return _solver.CheckContains(projection, p);
+    case ShotColliderType::RayShort:
+        _ray.Set(p - d * 2.0f, p + d * 2.0f);
+        return _solver.CheckCollisionExist(projection, _ray);
+    case ShotColliderType::RayLong:
+        _ray.Set(p - d * 5.0f, p + d * 5.0f);
+        return _solver.CheckCollisionExist(projection, _ray);
+    case ShotColliderType::RayDirect: {
+        Shot* next = shot.NextShot.Get();
+        if (!next || next->Removed) return false;
+        _ray.Set(next->Position, p);
+        return _solver.CheckCollisionExist(projection, _ray);
+    }
+    case ShotColliderType::Circle: {
+        _circle.Set(p, shot.ColliderScale);
+        if (!_solver.CheckCollisionExist(projection, _circle)) return false;
+        if (Shot* prev = shot.PrevShot.Get()) prev->ForcedSetPosition(_solver.LastColliderPoint);
+        return true;
+    }
+    default:
+        throw std::runtime_error("Unkonwo shot collider type " +
+                                 std::to_string(static_cast<int32_t>(shot.ColliderType)));
+    }
+}
+
+namespace {
+// The area a shot's test can reach, for the cheap rejection ahead of the exact test.
+Box ShotBounds(const Shot& shot) {
+    core::Vec2 a = shot.Position;
+    core::Vec2 b = shot.Position;
+    const core::Vec2 d = shot.Direction();
+    float pad = 0.0f;
+    switch (shot.ColliderType) {
+    case ShotColliderType::RayShort:
+        a -= d * 2.0f;
+        b += d * 2.0f;
+        break;
+    case ShotColliderType::RayLong:
+        a -= d * 5.0f;
+        b += d * 5.0f;
+        break;
+    case ShotColliderType::RayDirect:
+        if (Shot* next = shot.NextShot.Get()) b = next->Position;
+        break;
+    case ShotColliderType::Circle:
+        pad = shot.ColliderScale;
+        break;
+    default:
+        break;
+    }
+    return Box{std::min(a.x, b.x) - pad, std::min(a.y, b.y) - pad, std::max(a.x, b.x) + pad,
+               std::max(a.y, b.y) + pad};
+}
+} // namespace
+
+void CollisionManager::CheckAlliedShots() {
+    for (size_t e = 0; e < _enemies.size(); ++e) {
+        DestroyableEnemy* enemy = _enemies[e];
+        if (!enemy || !enemy->IsActive()) continue;
+        for (BackCollider* collider : enemy->Colliders()) {
+            const ColliderProjection& shape = collider->GetProjection();
+            const Box box = BoundsOf(shape);
+            for (size_t s = 0; s < _alliedShots.size(); ++s) {
+                if (!enemy->IsActive()) break;
+                Shot& shot = *_alliedShots[s];
+                if (shot.Removed || shot.LastContack == enemy) continue;
+                if (shot.ColliderType != ShotColliderType::Rect && !Overlap(box, ShotBounds(shot))) continue;
+                if (!CheckColliderAndShot(shape, shot)) continue;
+                shot.SetLastContack(enemy);
+                shot.HitObject(enemy->Hp);
+                enemy->Hit(shot.SpawnData.Damage, &shot);
+                CallSubscribers(shot.SpawnData.EntityID, shot.SpawnData.EmitterPuid, &shot, *enemy);
+            }
+        }
+    }
+}
+
+void CollisionManager::CheckEnemyShots() {
+    for (size_t s = 0; s < _enemyShots.size(); ++s) {
+        Shot& shot = *_enemyShots[s];
+        if (shot.Removed) continue;
+        const Box shotBox = ShotBounds(shot);
+        for (size_t a = 0; a < _allied.size() && !shot.Removed; ++a) {
+            DestroyableAllied* allied = _allied[a];
+            if (!allied || !allied->IsActive()) continue;
+            for (BackCollider* collider : allied->Colliders()) {
+                const ColliderProjection& shape = collider->GetProjection();
+                if (shot.ColliderType != ShotColliderType::Rect && !Overlap(BoundsOf(shape), shotBox))
+                    continue;
+                if (!CheckColliderAndShot(shape, shot)) continue;
+                shot.HitObject(100000);
+                allied->Hit(shot.SpawnData.Damage, &shot);
+                CallSubscribers(shot.SpawnData.EntityID, shot.SpawnData.EmitterPuid, &shot, *allied);
+                // A spent shot hits nothing more.
+                break;
+            }
+        }
+    }
+}
+
+void CollisionManager::CheckRams() {
+    for (size_t r = 0; r < _rams.size(); ++r) {
+        DestroyableEnemy* ram = _rams[r];
+        if (!ram || !ram->IsActive()) continue;
+        for (BackCollider* rc : ram->Colliders()) {
+            for (size_t a = 0; a < _allied.size(); ++a) {
+                DestroyableAllied* allied = _allied[a];
+                if (!allied || !allied->IsActive()) continue;
+                for (BackCollider* ac : allied->Colliders()) {
+                    // A ram destroyed by an earlier pair deals nothing more.
+                    if (!ram->IsActive() || !allied->IsActive()) break;
+                    if (!_solver.CheckCollisionExist(rc->GetProjection(), ac->GetProjection())) continue;
+                    const int32_t h = ram->Hp;
+                    ram->HitFrom(h + 1, -1);
+                    allied->HitFrom(h, ram->OwnerEntity().UniqID());
+                }
+            }
+        }
+    }
+}
+
+bool CollisionManager::Meets(Destroyable& target, const ColliderProjection& shape) {
+    for (BackCollider* c : target.Colliders())
+        if (_solver.CheckCollisionExist(shape, c->GetProjection())) return true;
+    return false;
+}
+
+void CollisionManager::CheckTriggers(std::vector<Trigger*>& triggers, bool alliedTargets) {
+    for (size_t t = 0; t < triggers.size(); ++t) {
+        Trigger* trigger = triggers[t];
+        if (!trigger || !trigger->IsActive()) continue;
+        for (BackCollider* tc : trigger->Colliders()) {
+            const ColliderProjection& shape = tc->GetProjection();
+            const size_t count = alliedTargets ? _allied.size() : _enemies.size();
+            for (size_t i = 0; i < count; ++i) {
+                Destroyable* target = alliedTargets ? static_cast<Destroyable*>(_allied[i]) : _enemies[i];
+                if (!target || !target->IsActive() || !trigger->IsActive()) continue;
+                if (!Meets(*target, shape)) continue;
+                const bool entered = trigger->CheckOver(*target);
+                if (entered && trigger->CallsHitSubscribers()) {
+                    CallSubscribers(trigger->OwnerEntity().InstanceID, trigger->SubscriberPuid(), nullptr,
+                                    *target);
+                }
+            }
+        }
+        trigger->CheckEntriesOut([&](Destroyable& entry) {
+            for (BackCollider* tc : trigger->Colliders())
+                if (Meets(entry, tc->GetProjection())) return true;
+            return false;
+        });
+    }
+}
+
+void CollisionManager::Prune() {
+    Compact(_enemies);
+    Compact(_rams);
+    Compact(_allied);
+    Compact(_enemyTriggers);
+    Compact(_alliedTriggers);
+    std::erase_if(_alliedShots, [](const core::Ref<Shot>& s) { return s->Removed; });
+    std::erase_if(_enemyShots, [](const core::Ref<Shot>& s) { return s->Removed; });
+}
+
+void CollisionManager::Update() {
+    Prune();
+    UpdateProjections();
+    CheckAlliedShots();
+    CheckEnemyShots();
+    CheckRams();
+    CheckTriggers(_alliedTriggers, true);
+    CheckTriggers(_enemyTriggers, false);
+    Prune();
+}
+
+void CollisionManager::FindTargetsInRange(core::Vec2 position, float radius,
+                                          std::vector<DestroyableEnemy*>& list) {
+    list.clear();
+    CircleProjection circle;
+    circle.Set(position, radius);
+    GetEnemiesInArea(list, circle);
+}
+
+void CollisionManager::GetEnemiesInArea(std::vector<DestroyableEnemy*>& buffer,
+                                        const ColliderProjection& area) {
+    for (size_t i = 0; i < _enemies.size(); ++i) {
+        DestroyableEnemy* enemy = _enemies[i];
+        if (!enemy || !enemy->IsActive()) continue;
+        for (BackCollider* c : enemy->Colliders())
+            if (_solver.CheckCollisionExist(area, c->GetProjection())) buffer.push_back(enemy);
+    }
+}
+
+void CollisionManager::GetAlliedsArea(std::vector<DestroyableAllied*>& buffer,
+                                      const ColliderProjection& area) {
+    for (size_t i = 0; i < _allied.size(); ++i) {
+        DestroyableAllied* allied = _allied[i];
+        if (!allied || !allied->IsActive()) continue;
+        for (BackCollider* c : allied->Colliders())
+            if (_solver.CheckCollisionExist(area, c->GetProjection())) buffer.push_back(allied);
+    }
+}
+
+DestroyableEnemy* CollisionManager::GetEnemyInArea(const ColliderProjection& area) {
+    for (DestroyableEnemy* enemy : _enemies)
+        if (enemy && enemy->IsActive() && Meets(*enemy, area)) return enemy;
+    return nullptr;
+}
+
+DestroyableAllied* CollisionManager::GetAllaiedInArea(const ColliderProjection& area) {
+    for (DestroyableAllied* allied : _allied)
+        if (allied && allied->IsActive() && Meets(*allied, area)) return allied;
+    return nullptr;
+}
+
+void CollisionManager::KillAllEnemy() {
+    for (size_t i = 0; i < _enemies.size(); ++i)
+        if (_enemies[i] && _enemies[i]->IsActive()) _enemies[i]->HitFrom(99999, -1);
+}
+
+} // namespace Tarvok::Battle::BackEnd

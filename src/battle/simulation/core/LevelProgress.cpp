@@ -1,0 +1,75 @@
+#include "battle/simulation/core/LevelProgress.h"
+
+#include <cmath>
+
+namespace Tarvok::Battle::Core {
+
+int32_t StarsAccrualData::Count() const {
+    const float product = _modiFactor * static_cast<float>(_count);
+    return static_cast<int32_t>(std::nearbyint(product));
+}
+
+LevelProgress::LevelProgress()
+    : DestroyedChain(
+          core::Make<Nimbra::Common::ObservableValuePrivate<int32_t>>("destroyedChain", 0, _setChain))
+    , DestroyedChainTier(core::Make<Nimbra::Common::ObservableValuePrivate<int32_t>>("destroyedChainTier", 0,
+                                                                                     _setChainTier)) {
+    Rewards.reserve(10);
+}
+
+void LevelProgress::EnemyDestroyed() {
+    ++DestroyedEnemyCount;
+    const int32_t chain = Chain() + 1;
+    _setChain(chain);
+    const int32_t tier = chain / CHAIN_TIER_LENGTH;
+    if (tier != ChainTier()) _setChainTier(tier);
+}
+
+void LevelProgress::EnemySkiped() {
+    ++SkipedEnemyCount;
+    _setChain(0);
+    _setChainTier(0);
+}
+
+void LevelProgress::AddScore(int32_t scores) { Scores += scores * (ChainTier() + 1); }
+
+void LevelProgress::FixPlayerDeath(float scrollValue, int32_t byUniqID, core::Vec2 position,
+                                   bool killedByBoss) {
+    LastHitScrollPosition = scrollValue;
+    LastPlayerPosition = position;
+    KilledByUniqID = byUniqID;
+    isKilledByBoss = killedByBoss;
+    DiedBefore = true;
+}
+
+void LevelProgress::AddReward(const core::Ref<Model::Reward>& reward) {
+    if (!reward) return;
+    for (auto& other : Rewards) {
+        if (reward->IsStackable(*other)) {
+            other->StackWith(*reward);
+            return;
+        }
+    }
+    Rewards.push_back(reward);
+}
+
+void LevelProgress::RegisterStarsModificator(float factor, StarAccrualModification shown) {
+    StarFactors.push_back(factor);
+    StarAccrualModifications.push_back(std::move(shown));
+}
+
+void LevelProgress::SetContinueAfterDefeat(int32_t choice) {
+    SecondChanceChoose =
+        choice == 1 ? SecondChance::Rewarded : (choice == 3 ? SecondChance::Coins : SecondChance::None);
+}
+
+int32_t LevelProgress::AccrualStars(IStarsSink& sink) {
+    StarsAccrualData data(StarsCollected, 1.0f);
+    for (float factor : StarFactors)
+        data.AddModificatorFactor(factor);
+    const int32_t count = data.Count() * (StarsDoubled + 1);
+    sink.AddStars(count, "level");
+    return count;
+}
+
+} // namespace Tarvok::Battle::Core

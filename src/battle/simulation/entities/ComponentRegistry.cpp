@@ -1,0 +1,57 @@
+// The table from component type ids to the classes built for them. The first class
+// listed for an id keeps it.
+#include "battle/simulation/commands/BahaviourCommandExecuter.h"
+#include "battle/simulation/damage/DestroyProcessor.h"
+#include "battle/simulation/damage/DestroyableAllied.h"
+#include "battle/simulation/damage/DestroyableEnemy.h"
+#include "battle/simulation/entities/BackComponent.h"
+#include "battle/simulation/entities/BackComponentException.h"
+#include "battle/simulation/operations/Operations.h"
+#include "battle/simulation/player/EquipmentWeapon.h"
+#include "battle/simulation/player/PlayerPlane.h"
+#include "battle/simulation/player/Player_Interractor.h"
+#include "battle/simulation/shots/ShotController.h"
+#include "battle/simulation/shots/ShotEmitter.h"
+#include "battle/simulation/triggers/Trigger.h"
+
+#include <unordered_map>
+
+namespace Tarvok::Battle::BackEnd {
+
+namespace {
+
+using Factory = core::Ref<BackComponent> (*)(const Json&);
+
+template <class T>
+core::Ref<BackComponent> Build(const Json& root) {
+    return core::Make<T>(root);
+}
+
+template <class... T>
+std::unordered_map<ComponentType, Factory> MakeTable() {
+    std::unordered_map<ComponentType, Factory> table;
+    (table.emplace(T::kType, &Build<T>), ...);
+    return table;
+}
+
+const std::unordered_map<ComponentType, Factory>& Table() {
+    static const auto table =
+        MakeTable<DestroyableContainer, DestroyableBossWrack, DestroyableEnemySimple, DestroyableAllied,
+                  DestroyablePlayerPlane, PlayerPlane, EquipmentWeapon, Player_Interractor, PlayetHitTrigger,
+                  EnemyHitTrigger, SingleDirectionShotEmitter, IntervalShotController,
+                  Operation_ComponentActivator, Operation_DeactivateOwnerEntity, Operation_CompliteLevel,
+                  Operation_SpawnBossReward, DestroyProcessor_SpawnBooster, BahaviourCommandExecuter>();
+    return table;
+}
+
+} // namespace
+
+core::Ref<BackComponent> BackComponent::Parse(const Json& root) {
+    const auto id = static_cast<ComponentType>(Core::ReadInt(root, "_type", 0));
+    const auto& table = Table();
+    auto it = table.find(id);
+    if (it == table.end()) throw BackComponentException("Unknown component " + ComponentTypeName(id));
+    return it->second(root);
+}
+
+} // namespace Tarvok::Battle::BackEnd

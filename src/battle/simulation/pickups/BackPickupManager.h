@@ -1,0 +1,143 @@
+#pragma once
+// The loot of a level: coins, boosters and rewards fly out from where they spawn,
+// drift toward the player's plane under a magnet force and are consumed when they
+// come close. The manager owns the pickups and writes their change records.
+#include "battle/simulation/core/ChangeRecords.h"
+#include "battle/simulation/core/FastRandom.h"
+#include "battle/simulation/core/Pickup.h"
+#include "battle/simulation/core/UpdateData.h"
+#include "battle/simulation/pickups/RewardGenerators.h"
+#include "core/Signal.h"
+
+#include <memory>
+#include <vector>
+
+namespace Tarvok::Battle::BackEnd {
+
+class BackComponent;
+class BackPickupManager;
+class LevelBackend;
+class PlayerPlane;
+
+class BackPickup : public Core::Pickup {
+public:
+    using Pickup::Pickup;
+    void SetManager(BackPickupManager* manager) { _manager = manager; }
+    void SetSpawnPosition(core::Vec2 p);
+    virtual core::Ref<Model::Reward> RewardOf() const { return {}; }
+
+protected:
+    void UpdateAction() override;
+    void RemoveAction() override;
+    void SetPhase(Core::PickupPhase phase) override;
+    virtual void ConsumeAction(PlayerPlane& consumer) = 0;
+
+    BackPickupManager* _manager = nullptr;
+    float _phaseProgress = 0.0f;
+    core::Vec2 _spawnPosition{0.0f};
+    core::Vec2 _spawnDirection{0.0f};
+    PlayerPlane* _consumer = nullptr;
+};
+
+class CoinBack : public BackPickup {
+public:
+    CoinBack(Core::PickupTier tier, int32_t count)
+        : BackPickup(Core::PickupType::Coin, tier)
+        , _count(count) {}
+    int32_t Count() const { return _count; }
+
+protected:
+    void ConsumeAction(PlayerPlane& consumer) override;
+
+private:
+    int32_t _count;
+};
+
+class BoosterBack : public BackPickup {
+public:
+    BoosterBack(BoosterType type, Core::PickupTier tier)
+        : BackPickup(Core::PickupType::Booster, tier)
+        , Booster(type) {}
+    uint8_t PackedParam() const override {
+        return static_cast<uint8_t>(static_cast<int32_t>(Booster) * 4 + (static_cast<int32_t>(Tier) & 3));
+    }
+    BoosterType Booster;
+
+protected:
+    void ConsumeAction(PlayerPlane& consumer) override;
+};
+
+class RewardPickupBack : public BackPickup {
+public:
+    explicit RewardPickupBack(core::Ref<Model::Reward> reward)
+        : BackPickup(Core::PickupType::Reward, Core::PickupTier::Low)
+        , _reward(std::move(reward)) {}
+    uint8_t PackedParam() const override { return 1; }
+    core::Ref<Model::Reward> RewardOf() const override { return _reward; }
+
+protected:
+    void ConsumeAction(PlayerPlane& consumer) override;
+
+private:
+    core::Ref<Model::Reward> _reward;
+};
+
+struct SpawnCoinsData {
+    SpawnCoinsData(BackComponent* spawner, core::Vec3 position, float count)
+        : Spawner(spawner)
+        , SpawnPosition(position)
+        , Count(count)
+        , StartCount(count) {}
+    void AddCoins(float n) { Count += n; }
+    int32_t ResultCount(Core::FastRandom& random) const;
+
+    BackComponent* Spawner;
+    core::Vec3 SpawnPosition;
+    float Count;
+    float StartCount;
+};
+
+class BackPickupManager {
+public:
+    static constexpr int32_t COIN_T1_COUNT = 1;
+    static constexpr int32_t COIN_T2_COUNT = 4;
+    static constexpr int32_t COIN_T3_COUNT = 12;
+    static constexpr float BASE_RESOURCE_RATIO = 56.0f;
+
+    explicit BackPickupManager(LevelBackend& level);
+    ~BackPickupManager();
+
+    void Update();
+    void AddPickup(std::unique_ptr<BackPickup> pickup);
+    void AddPickup(std::unique_ptr<BackPickup> pickup, core::Vec3 worldPosition);
+    float CalculateCoinsCount(float srcCount);
+    void SpawnCoins(SpawnCoinsData& data);
+    void CheckRandomRewardSpawn(BackComponent* owner, core::Vec3 worldPosition);
+    void SpawnBossReward(core::Vec3 worldPosition);
+    // The magnet force at a point; consumer is the plane that takes a pickup there.
+    core::Vec2 GetMagneteForce(core::Vec2 position, PlayerPlane*& consumer) const;
+    void RemovePickup(BackPickup& pickup);
+    void RemoveProcessed(int32_t frame);
+    static int32_t GetCoinCount(int32_t tier);
+
+    LevelBackend& BackLevel() const { return *_level; }
+    const Core::PickupsUpdateData& GetUpdateData() const { return _updateData; }
+    const std::vector<std::unique_ptr<BackPickup>>& ActivePickups() const { return _activePickups; }
+
+    core::Signal<SpawnCoinsData&> OnSpawnCoin;
+
+private:
+    LevelBackend* _level;
+    std::vector<core::Vec2> _playerPosAtFrame;
+    std::vector<PlayerPlane*> _playerPlanes;
+    std::vector<std::unique_ptr<BackPickup>> _activePickups;
+    uint16_t _nextPickupID = 1;
+    Core::FastRandom _randomizer;
+    bool _bossRerwardSpawned = false;
+    std::vector<Core::PickupAdded> _addedPickup;
+    std::vector<Core::PickupUpdated> _updatedPickup;
+    std::vector<Core::PickupRemoved> _removedPickup;
+    Core::PickupsUpdateData _updateData;
+};
+
+} // namespace Tarvok::Battle::BackEnd

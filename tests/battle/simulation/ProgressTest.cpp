@@ -1,0 +1,101 @@
+#include "BattleHarness.h"
+
+#include "battle/simulation/core/LevelProgress.h"
+#include "battle/simulation/damage/DestroyableEnemy.h"
+#include "battle/simulation/pickups/BackPickupManager.h"
+#include "battle/simulation/player/PlayerDataBack.h"
+
+#include <gtest/gtest.h>
+
+namespace battle_test {
+namespace {
+
+using Core::LevelProgress;
+
+struct Sink : Core::IStarsSink {
+    void AddStars(int32_t count, const std::string& source) override {
+        total += count;
+        last = source;
+    }
+    int32_t total = 0;
+    std::string last;
+};
+
+TEST(Progress, TheTenthKillScoresAtTheNewTierAndAnEscapeResetsTheChain) {
+    LevelProgress progress;
+    for (int i = 0; i < 10; ++i) {
+        progress.EnemyDestroyed();
+        progress.AddScore(100);
+    }
+    EXPECT_EQ(progress.Scores, 1100);
+    EXPECT_EQ(progress.ChainTier(), 1);
+    int tierChanges = 0;
+    progress.DestroyedChainTier->BindObserver([&](auto&) { ++tierChanges; });
+    progress.EnemySkiped();
+    EXPECT_EQ(progress.Chain(), 0);
+    EXPECT_EQ(progress.ChainTier(), 0);
+    EXPECT_EQ(tierChanges, 2); // the report at binding and the one fall to 0
+}
+
+TEST(Progress, StarsRoundHalvesToEvenAndDoubling) {
+    struct Case {
+        int32_t stars;
+        std::vector<float> factors;
+        bool doubled;
+        int32_t credited;
+    };
+    const Case cases[] = {{12, {0.3f}, false, 16},
+                          {5, {0.25f, 0.25f}, false, 8},
+                          {3, {0.25f, 0.25f}, false, 4},
+                          {12, {0.3f}, true, 32}};
+    for (const auto& c : cases) {
+        LevelProgress progress;
+        progress.AddStar(c.stars);
+        for (float f : c.factors)
+            progress.RegisterStarsModificator(f, {"booster.30", 0.3f});
+        progress.SetStarsDoubled(c.doubled);
+        Sink sink;
+        EXPECT_EQ(progress.AccrualStars(sink), c.credited);
+        EXPECT_EQ(sink.total, c.credited);
+        EXPECT_EQ(sink.last, "level");
+    }
+}
+
+TEST(Progress, TwentyOneCoinsDropAsTwelveFourAndOnesAndAreCollected) {
+    Battle battle("minimal");
+    battle.Touch();
+    ASSERT_TRUE(battle.RunUntil([&] { return battle.level->State() == Core::LevelState::Process; }));
+    auto& pickups = battle.level->PickupsManager();
+    auto& plane = *battle.level->Players()[0]->PlaneEntity;
+    BackEnd::SpawnCoinsData data(nullptr, plane.RootPosition(), 21.0f);
+    pickups.SpawnCoins(data);
+    std::vector<int> worth;
+    for (const auto& p : pickups.ActivePickups())
+        worth.push_back(static_cast<BackEnd::CoinBack&>(*p).Count());
+    EXPECT_EQ(worth, (std::vector<int>{12, 4, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(pickups.ActivePickups().front()->Id, 2);
+    ASSERT_TRUE(
+        battle.RunUntil([&] { return pickups.ActivePickups().empty(); }, battle.level->CurrentTime + 5.0f));
+    EXPECT_EQ(battle.level->PlayerProgress->StarsCollected, 21);
+}
+
+TEST(Progress, AShotEnemyIsCountedScoredAndShedsCoins) {
+    Battle battle("skirmish");
+    battle.Touch();
+    auto* enemyEntity = battle.level->GetEntity(3);
+    ASSERT_NE(enemyEntity, nullptr);
+    auto* enemy = enemyEntity->GetComponent<BackEnd::DestroyableEnemySimple>();
+    ASSERT_TRUE(battle.RunUntil([&] { return enemy->IsDestroyed; }, 20.0f));
+    const auto& progress = *battle.level->PlayerProgress;
+    EXPECT_EQ(progress.SpawnedEnemyCount, 1);
+    EXPECT_EQ(progress.DestroyedEnemyCount, 1);
+    EXPECT_EQ(progress.Scores, 5);
+    EXPECT_FALSE(battle.level->PickupsManager().ActivePickups().empty());
+    bool scored = false;
+    for (const auto& e : battle.events)
+        scored = scored || (e.EventNumber() == 10 && e.CustomInt == 5);
+    EXPECT_TRUE(scored);
+}
+
+} // namespace
+} // namespace battle_test
