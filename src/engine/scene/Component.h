@@ -5,6 +5,7 @@
 // and OnDestroy when it goes. The object owns its components; the link back is
 // cleared when the object lets go.
 #include "core/Ref.h"
+#include "core/fields/FieldOps.h"
 #include "engine/scene/ReferenceMap.h"
 #include "engine/scene/SceneClock.h"
 
@@ -91,14 +92,23 @@ private:
     bool destroyed_ = false;
 };
 
-// Gives a component type its Clone through its copy constructor. Fields that are
-// references into the object's own tree are remapped by RemapReferences.
+// Gives a component type its Clone through its copy constructor. A type with a
+// field table (kFields) also gets its references remapped from the table; others
+// override RemapReferences.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
 public:
     using Base::Base;
     core::Ref<Component> Clone() const override {
         return core::Make<Derived>(static_cast<const Derived&>(*this));
+    }
+    void RemapReferences(const ReferenceMap& map) override {
+        Base::RemapReferences(map);
+        if constexpr (core::HasFields<Derived>)
+            core::RemapRefs(static_cast<Derived&>(*this), [&map](core::Object* original) {
+                core::Object* copy = map.Find(original);
+                return copy ? copy : original;
+            });
     }
 };
 

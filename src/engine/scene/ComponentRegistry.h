@@ -34,6 +34,10 @@ public:
                   }});
     }
 
+    // A type with a field table (kFields): its fields load from the table.
+    template <class T>
+    static void RegisterFields(std::string name);
+
     static const Entry* Find(std::string_view name);
     static const Entry* Find(const std::type_info& type);
     // The registered name of the component's type, or empty.
@@ -44,3 +48,10 @@ private:
 };
 
 } // namespace engine
+
+#include "engine/scene/FieldReader.h"
+
+template <class T>
+void engine::ComponentRegistry::RegisterFields(std::string name) {
+    Register<T>(std::move(name), [](T& component, FieldReader& fields) { fields.LoadTable(component); });
+}

@@ -7,6 +7,7 @@
 #include "engine/particles/TrailRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldReader.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/rendering/Camera.h"
 #include "engine/scene/rendering/Light.h"
 #include "engine/scene/rendering/MeshFilter.h"
@@ -198,6 +199,11 @@ void RegisterLines() {
 } // namespace
 
 void RegisterEngineComponents() {
+    FieldReader::RegisterAssetType<Template>();
+    FieldReader::RegisterAssetType<AnimationClip>();
+    FieldReader::RegisterAssetType<Mesh>();
+    FieldReader::RegisterAssetType<Material>();
+    FieldReader::RegisterAssetType<Texture>();
     RegisterLines();
     RegisterRendering();
     RegisterAnimation();

@@ -5,8 +5,84 @@
 #include "engine/scene/ComponentRegistry.h"
 
 #include <fmt/format.h>
+#include <typeindex>
+#include <unordered_map>
 
 namespace engine {
+namespace {
+
+// Asset types by C++ type: a fixed description of the program, never reset.
+std::unordered_map<std::type_index, core::Ref<core::Object> (*)(Resources&, std::string_view)>& AssetTypes() {
+    static std::unordered_map<std::type_index, core::Ref<core::Object> (*)(Resources&, std::string_view)>
+        types;
+    return types;
+}
+
+} // namespace
+
+void FieldReader::AddAssetType(const std::type_info& type, AssetLoad load) { AssetTypes()[type] = load; }
+
+core::FieldOptions FieldReader::TableOptions() {
+    core::FieldOptions options;
+    TemplateReadContext* context = context_;
+    const std::string base = jsonPath_;
+    options.loadRef = [context, base](const core::Json& value, const core::RefTarget& target,
+                                      std::string_view path, std::string& error) {
+        if (value.IsNull()) return target.Set(nullptr);
+        if (!value.IsString()) {
+            error = "a reference is a path text";
+            return false;
+        }
+        const std::string_view text = value.AsString();
+        if (!text.empty() && text[0] == '#') {
+            const std::string jsonPath = fmt::format("{}.{}", base, path);
+            context->links.push_back([context, target, jsonPath,
+                                      reference = std::string(text.substr(1))](SceneObject& root) {
+                const size_t colon = reference.find(':');
+                SceneObject* object =
+                    context->ResolveObject(root, std::string_view(reference).substr(0, colon), jsonPath);
+                if (!object) return;
+                if (colon == std::string::npos && target.Set(object)) return;
+                const std::string_view typeName = colon == std::string::npos
+                                                      ? std::string_view()
+                                                      : std::string_view(reference).substr(colon + 1);
+                const ComponentRegistry::Entry* entry =
+                    typeName.empty() ? nullptr : ComponentRegistry::Find(typeName);
+                for (const core::Ref<Component>& c : object->Components()) {
+                    if (entry && std::type_index(typeid(*c)) != entry->type) continue;
+                    if (target.Set(c.Get())) return;
+                }
+                context->Error(jsonPath,
+                               fmt::format("'{}' has nothing of the type this field holds", object->Name()));
+            });
+            return true;
+        }
+        auto load = AssetTypes().find(target.Type());
+        if (load == AssetTypes().end() || !context->resources) {
+            error = fmt::format("cannot load '{}' here: no asset loader for this field", text);
+            return false;
+        }
+        core::Ref<core::Object> asset = load->second(*context->resources, text);
+        if (!asset) {
+            error = fmt::format("no asset '{}'", text);
+            return false;
+        }
+        return target.Set(asset.Get());
+    };
+    return options;
+}
+
+void FieldReader::ReportTableError(std::string_view error) {
+    const size_t colon = error.find(": ");
+    const std::string_view head = error.substr(0, colon);
+    const bool hasPath = colon != std::string_view::npos && !head.empty() &&
+                         head.find_first_of(" \"'") == std::string_view::npos;
+    if (!hasPath) {
+        context_->Error(jsonPath_, error);
+        return;
+    }
+    context_->Error(fmt::format("{}.{}", jsonPath_, head), error.substr(colon + 2));
+}
 
 void TemplateReadContext::Error(std::string_view jsonPath, std::string_view message) {
     errors.push_back(fmt::format("{}: {}: {}", fileName, jsonPath, message));

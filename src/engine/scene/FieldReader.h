@@ -9,6 +9,7 @@
 // are resolved once the whole tree is read.
 #include "core/Math.h"
 #include "core/Ref.h"
+#include "core/fields/FieldOps.h"
 #include "core/json/Json.h"
 #include "core/math/Color.h"
 #include "engine/assets/Resources.h"
@@ -124,6 +125,30 @@ public:
         return value;
     }
 
+    // Reads every field still unread through the type's field table (kFields), with
+    // references written as above and assets by path; unknown keys are errors.
+    template <class T>
+    bool LoadTable(T& object) {
+        core::Json rest = core::Json::NewObject();
+        for (const core::JsonMember& member : object_.Members())
+            if (!read_.count(member.key)) {
+                rest.Set(member.key, member.value);
+                read_.insert(member.key);
+            }
+        std::string error;
+        if (core::LoadFields(object, rest, &error, TableOptions())) return true;
+        ReportTableError(error);
+        return false;
+    }
+
+    // Lets table fields of type Ref<T> or Weak<T> load T assets by path.
+    template <class T>
+    static void RegisterAssetType() {
+        AddAssetType(typeid(T), [](Resources& resources, std::string_view path) {
+            return core::Ref<core::Object>(resources.Load<T>(path));
+        });
+    }
+
     void Error(std::string_view key, std::string_view message) { context_->Error(PathOf(key), message); }
     // Marks keys as handled elsewhere ("type", "enabled").
     void Skip(std::string_view key) { read_.insert(std::string(key)); }
@@ -133,6 +158,12 @@ public:
 
 private:
     using Assign = std::function<void(core::Object*)>;
+    using AssetLoad = core::Ref<core::Object> (*)(Resources&, std::string_view);
+
+    static void AddAssetType(const std::type_info& type, AssetLoad load);
+    core::FieldOptions TableOptions();
+    // Joins a table error's own path ("pivot: ...") onto this reader's.
+    void ReportTableError(std::string_view error);
 
     template <class T>
     static bool (*Matcher())(Component&) {

@@ -152,3 +152,54 @@ TEST(TemplateLoader, ReadsTheEngineComponents) {
 }
 
 } // namespace
+
+namespace {
+
+// Declares its fields once; loading and remapping both come from the table.
+class Spinner : public engine::ComponentOf<Spinner> {
+public:
+    float speed = 1.0f;
+    core::Vec3 axis{0.0f, 1.0f, 0.0f};
+    core::Weak<SceneObject> pivot;
+    core::Weak<Spinner> partner;
+    static constexpr auto kFields =
+        core::Fields(core::Field("speed", &Spinner::speed), core::Field("axis", &Spinner::axis),
+                     core::Field("pivot", &Spinner::pivot), core::Field("partner", &Spinner::partner));
+};
+
+TEST(TemplateLoader, FieldTablesLoadAndRemapWithoutCustomCode) {
+    engine::ComponentRegistry::RegisterFields<Spinner>("Spinner");
+    const char* json = R"({
+      "components": [ { "type": "Spinner", "speed": 90, "axis": [0, 0, 1], "pivot": "#Arm", "partner": "#Arm:Spinner" } ],
+      "children": [ { "name": "Arm", "components": [ { "type": "Spinner", "enabled": false } ] } ]
+    })";
+    auto tpl = engine::TemplateLoader().LoadText(json, "units/spinner");
+    ASSERT_TRUE(tpl);
+    Spinner* spinner = tpl->Root().GetComponent<Spinner>();
+    EXPECT_EQ(spinner->speed, 90.0f);
+    EXPECT_EQ(spinner->axis, core::Vec3(0, 0, 1));
+    SceneObject* arm = tpl->Root().FindChild("Arm");
+    EXPECT_EQ(spinner->pivot.Get(), arm);
+    EXPECT_EQ(spinner->partner.Get(), arm->GetComponent<Spinner>());
+    EXPECT_FALSE(arm->GetComponent<Spinner>()->Enabled());
+
+    auto copy = engine::Instantiate(*tpl);
+    Spinner* copied = copy->GetComponent<Spinner>();
+    EXPECT_EQ(copied->pivot.Get(), copy->FindChild("Arm"));
+    EXPECT_EQ(copied->partner.Get(), copy->FindChild("Arm")->GetComponent<Spinner>());
+
+    const std::pair<const char*, const char*> errors[] = {
+        {R"({"components": [{"type": "Spinner", "sped": 1}]})", "units/spinner: $.components[0]"},
+        {R"({"components": [{"type": "Spinner", "pivot": "#Nope"}]})",
+         "units/spinner: $.components[0].pivot: no object 'Nope' in this template"},
+        {R"({"components": [{"type": "Spinner", "pivot": "models/x"}]})",
+         "units/spinner: $.components[0].pivot: cannot load 'models/x' here"},
+    };
+    for (const auto& [bad, message] : errors) {
+        SCOPED_TRACE(bad);
+        testing_support::ExpectLog error(core::LogLevel::Error, message);
+        EXPECT_FALSE(engine::TemplateLoader().LoadText(bad, "units/spinner"));
+    }
+}
+
+} // namespace
