@@ -16,6 +16,7 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ShaderLibrary.h"
+#include "engine/render/TextureLoader.h"
 #include "engine/render/gles/GlesRenderDevice.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/rendering/SceneRenderer.h"
@@ -68,6 +69,7 @@ std::unique_ptr<Application> Application::Boot(BootOptions options) {
     engine::ShaderLibrary::SetContentRoot(app->contentFolder_);
     app->resources_ = std::make_unique<engine::Resources>(app->contentFolder_);
     engine::RegisterAudioLoaders(*app->resources_);
+    engine::RegisterTextureLoader(*app->resources_);
     // Without a sound device the game plays on silently.
     app->audio_ = core::Make<engine::AudioSystem>(engine::OpenAudioDevice(
         options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Speakers));
