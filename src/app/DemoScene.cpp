@@ -14,34 +14,39 @@
 #include "engine/scene/rendering/MeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace app {
 
 namespace {
 
-constexpr float kModelSpacing = 6.0f;
 constexpr const char* kLitShader = "Tarvok/Lit";
+constexpr float kFieldOfViewDegrees = 40.0f;
+constexpr float kCameraPitchDegrees = 28.0f;
+// The grid fills this share of the screen's narrower fit.
+constexpr float kGridShareOfScreen = 0.92f;
+// Each model starts turned a little further than the one before, so they do not
+// all show the same side.
+constexpr float kPhaseDegreesPerModel = 40.0f;
 
 } // namespace
 
 DemoScene::DemoScene(engine::Engine& engine, const std::filesystem::path& contentFolder)
     : engine_(engine) {
     camera_ = engine::SceneObject::Create("Camera");
-    camera_->SetLocalPosition({0.0f, 6.0f, -14.0f});
-    camera_->SetLocalEulerAngles({20.0f, 0.0f, 0.0f});
     engine::Camera& camera = camera_->AddComponent<engine::Camera>();
     camera.clearFlags = engine::ClearFlags::Color;
     camera.clearColor = kNavy;
-    camera.fieldOfView = 50.0f;
+    camera.fieldOfView = kFieldOfViewDegrees;
     camera.nearPlane = 0.05f;
 
     lights_ = engine::SceneObject::Create("Lights");
     auto key = engine::SceneObject::Create("Key", lights_.Get());
-    key->SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
+    key->SetLocalEulerAngles({45.0f, 35.0f, 0.0f});
     key->AddComponent<engine::Light>().kind = engine::Light::Kind::Key;
     auto rim = engine::SceneObject::Create("Rim", lights_.Get());
-    rim->SetLocalEulerAngles({10.0f, 160.0f, 0.0f});
+    rim->SetLocalEulerAngles({15.0f, 200.0f, 0.0f});
     engine::Light& rimLight = rim->AddComponent<engine::Light>();
     rimLight.kind = engine::Light::Kind::Rim;
     rimLight.color = {0.55f, 0.7f, 1.0f, 1.0f};
@@ -51,19 +56,21 @@ DemoScene::DemoScene(engine::Engine& engine, const std::filesystem::path& conten
     ambientLight.color = {0.35f, 0.42f, 0.55f, 1.0f};
     ambientLight.intensity = 0.6f;
 
-    turntable_ = engine::SceneObject::Create("Turntable");
+    grid_ = engine::SceneObject::Create("Models");
     AddModels(contentFolder);
     engine_.On(
         engine::FrameStage::Updates,
         [this](const engine::Time& time) {
-            turntable_->SetLocalEulerAngles({0.0f, float(time.SinceStart()) * kTurnDegreesPerSecond, 0.0f});
+            const float turn = float(time.SinceStart()) * kTurnDegreesPerSecond;
+            for (int i = 0; i < grid_->ChildCount(); ++i)
+                grid_->Child(i).SetLocalEulerAngles({0.0f, turn + kPhaseDegreesPerModel * float(i), 0.0f});
         },
         this);
 }
 
 DemoScene::~DemoScene() {
     engine_.OffOwner(this);
-    for (auto* object : {&camera_, &lights_, &turntable_})
+    for (auto* object : {&camera_, &lights_, &grid_})
         if (*object) (*object)->Remove();
 }
 
@@ -80,18 +87,55 @@ void DemoScene::AddModels(const std::filesystem::path& contentFolder) {
     if (!shader) return;
     auto material = core::Make<engine::Material>(shader, "demo");
 
-    const float first = -0.5f * kModelSpacing * float(files.size() - 1);
+    std::vector<engine::MeshFileData> models;
+    std::vector<std::string> names;
     for (const std::filesystem::path& file : files) {
         std::optional<engine::MeshFileData> data = engine::MeshFile::TryRead(file.string());
-        if (!data) continue;
-        auto model = engine::SceneObject::Create(file.stem().string(), turntable_.Get());
-        model->SetLocalPosition({first + kModelSpacing * float(models_), 0.0f, 0.0f});
+        if (!data || data->bounds.Empty()) continue;
+        models.push_back(std::move(*data));
+        names.push_back(file.stem().string());
+    }
+    const int count = int(models.size());
+    if (count == 0) return;
+    // As many columns as make the grid about the screen's shape.
+    const core::IVec2 screen = engine_.ScreenPixels();
+    const float aspect = float(screen.x) / float(std::max(1, screen.y));
+    const int columns = std::clamp(int(std::lround(std::sqrt(float(count) * aspect))), 1, count);
+    const int rows = (count + columns - 1) / columns;
+    for (int i = 0; i < count; ++i) {
+        const engine::Bounds& bounds = models[size_t(i)].bounds;
+        const core::Vec3 size = bounds.Size();
+        const float scale = kCellSize * kModelShareOfCell / std::max({size.x, size.y, size.z, 1e-3f});
+        const int column = i % columns;
+        const int row = i / columns;
+        // The pivot turns in the cell's centre; the model inside it is centred on it.
+        auto pivot = engine::SceneObject::Create(names[size_t(i)], grid_.Get());
+        pivot->SetLocalPosition({kCellSize * (float(column) - 0.5f * float(columns - 1)),
+                                 kCellSize * (0.5f * float(rows - 1) - float(row)), 0.0f});
+        auto model = engine::SceneObject::Create(names[size_t(i)] + ".mesh", pivot.Get());
+        model->SetLocalScale(core::Vec3(scale));
+        model->SetLocalPosition(-bounds.Center() * scale);
         model->AddComponent<engine::MeshFilter>().SetSharedMesh(
-            core::Make<engine::Mesh>(std::move(data->mesh), file.stem().string()));
+            core::Make<engine::Mesh>(std::move(models[size_t(i)].mesh), names[size_t(i)]));
         model->AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
         ++models_;
     }
+    FrameGrid(columns, rows);
     core::Log::Message("demo scene: {} models", models_);
+}
+
+void DemoScene::FrameGrid(int columns, int rows) {
+    const core::IVec2 screen = engine_.ScreenPixels();
+    const float aspect = float(screen.x) / float(std::max(1, screen.y));
+    const float halfTan = std::tan(glm::radians(kFieldOfViewDegrees * 0.5f)) * kGridShareOfScreen;
+    const float width = kCellSize * float(columns);
+    const float height = kCellSize * float(rows);
+    const float distance =
+        std::max(height / (2.0f * halfTan), width / (2.0f * halfTan * aspect)) + kCellSize * 0.5f;
+    const float pitch = glm::radians(kCameraPitchDegrees);
+    // Looking a little down at the grid's centre, from in front of it (-z).
+    camera_->SetLocalPosition({0.0f, distance * std::sin(pitch), -distance * std::cos(pitch)});
+    camera_->SetLocalEulerAngles({kCameraPitchDegrees, 0.0f, 0.0f});
 }
 
 } // namespace app
