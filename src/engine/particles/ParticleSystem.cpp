@@ -51,6 +51,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
     , noiseStrength(other.noiseStrength)
     , noiseFrequency(other.noiseFrequency)
     , seed(other.seed)
+    , renderMesh(other.renderMesh)
     , mesh_(core::Make<Mesh>(MeshData{}, "particles")) {
     mesh_->SetDynamic(true);
 }
@@ -156,6 +157,29 @@ void ParticleSystem::Step(float dt) {
     if (wasPlaying && !playing_ && OwnerOrNull()) HookCalls::ParticleSystemStopped(Owner());
 }
 
+void ParticleSystem::AppendQuad(const Particle&, const core::Vec3& c, float halfSize, Color32 color,
+                                MeshData& data) const {
+    const ViewBasis& view = SceneRenderer::Get().Billboard();
+    const core::Vec3 r = view.right * halfSize, u = view.up * halfSize;
+    const uint32_t base = static_cast<uint32_t>(data.positions.size());
+    data.positions.insert(data.positions.end(), {c - r - u, c - r + u, c + r + u, c + r - u});
+    data.uv0.insert(data.uv0.end(), {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}});
+    data.colors32.insert(data.colors32.end(), 4, color);
+    data.indices.insert(data.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void ParticleSystem::AppendMesh(const core::Vec3& c, float size, Color32 color, MeshData& data) const {
+    const MeshData& source = renderMesh->Data();
+    const uint32_t base = static_cast<uint32_t>(data.positions.size());
+    for (size_t i = 0; i < source.positions.size(); ++i) {
+        data.positions.push_back(c + source.positions[i] * size);
+        data.uv0.push_back(i < source.uv0.size() ? source.uv0[i] : core::Vec2(0.0f));
+        data.colors32.push_back(color);
+    }
+    for (uint32_t index : source.indices)
+        data.indices.push_back(base + index);
+}
+
 Bounds ParticleSystem::WorldBounds() const {
     Bounds b;
     const core::Mat4 m = worldSpace ? core::Mat4(1.0f) : EmitterMatrix();
@@ -171,7 +195,6 @@ void ParticleSystem::CollectDrawItems(std::vector<DrawItem>& out) {
     if (particles_.empty()) return;
     if (SharedMaterials().empty()) SetSharedMaterial(ParticleLook::AdditiveMaterial());
     if (!SharedMaterial()) return;
-    const ViewBasis& view = SceneRenderer::Get().Billboard();
     MeshData& data = mesh_->Edit();
     data.positions.clear();
     data.colors32.clear();
@@ -184,12 +207,10 @@ void ParticleSystem::CollectDrawItems(std::vector<DrawItem>& out) {
             p.size * (sizeOverLifetime.Empty() ? 1.0f : sizeOverLifetime.Evaluate(life)) * 0.5f;
         const Color32 color = ToColor32(p.color * colorOverLifetime.Evaluate(life));
         const core::Vec3 c = core::Vec3(m * core::Vec4(p.position, 1.0f));
-        const core::Vec3 r = view.right * size, u = view.up * size;
-        const uint32_t base = static_cast<uint32_t>(data.positions.size());
-        data.positions.insert(data.positions.end(), {c - r - u, c - r + u, c + r + u, c + r - u});
-        data.uv0.insert(data.uv0.end(), {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}});
-        data.colors32.insert(data.colors32.end(), 4, color);
-        data.indices.insert(data.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        if (renderMesh)
+            AppendMesh(c, size * 2.0f, color, data);
+        else
+            AppendQuad(p, c, size, color, data);
     }
     DrawItem item;
     item.mesh = mesh_.Get();

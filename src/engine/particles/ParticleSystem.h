@@ -66,6 +66,9 @@ public:
     float noiseStrength = 0.0f;
     float noiseFrequency = 1.0f;
     uint32_t seed = 1;
+    // Draws each particle as a copy of this mesh, scaled by its size, instead of a
+    // camera-facing quad (particles inside GUI scenes).
+    core::Ref<Mesh> renderMesh;
 
     void Play();
     void Stop(bool clear = false);
@@ -94,6 +97,9 @@ protected:
 private:
     void Step(float seconds);
     void EmitOne();
+    void AppendQuad(const Particle& p, const core::Vec3& center, float halfSize, Color32 color,
+                    MeshData& data) const;
+    void AppendMesh(const core::Vec3& center, float size, Color32 color, MeshData& data) const;
     core::Mat4 EmitterMatrix() const;
 
     std::vector<Particle> particles_;

@@ -163,6 +163,7 @@ void RegisterParticles() {
         f.Read("noiseFrequency", c.noiseFrequency);
         int seed = 1;
         if (f.Read("seed", seed)) c.seed = static_cast<uint32_t>(seed);
+        f.Read("renderMesh", c.renderMesh);
         std::vector<core::Ref<Material>> materials;
         if (f.Read("materials", materials)) c.SetSharedMaterials(std::move(materials));
     });

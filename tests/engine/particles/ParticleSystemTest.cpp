@@ -1,6 +1,9 @@
+#include "../render/RenderFixture.h"
+
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/rendering/MeshFilter.h"
+#include "engine/scene/rendering/SceneRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +122,28 @@ TEST(ParticleSystem, MeshShapeEmitsFromTheObjectsMesh) {
         // Clockwise seen from above: the front faces up.
         EXPECT_GT(p.velocity.y, 0.0f);
     }
+}
+
+class ParticleDrawing : public testing::Test, public render_test::NullDeviceTest {};
+
+TEST_F(ParticleDrawing, QuadsOrMeshCopiesInOneMesh) {
+    auto o = SceneObject::Create("Effect");
+    ParticleSystem& ps = o->AddComponent<ParticleSystem>();
+    ps.SetSharedMaterial(core::Make<engine::Material>(engine::ShaderLibrary::Find("Test/Blended")));
+    ps.startLifetime = {5.0f, 5.0f};
+    ps.Emit(10);
+    auto vertices = [] {
+        std::vector<engine::DrawItem> items;
+        engine::SceneRenderer::Get().CollectDrawItems(items);
+        EXPECT_EQ(items.size(), 1u);
+        return items.empty() ? 0 : static_cast<int>(items[0].mesh->VertexCount());
+    };
+    EXPECT_EQ(vertices(), 40);
+    engine::MeshData triangle;
+    triangle.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    triangle.indices = {0, 1, 2};
+    ps.renderMesh = core::Make<engine::Mesh>(triangle);
+    EXPECT_EQ(vertices(), 30);
 }
 
 } // namespace
