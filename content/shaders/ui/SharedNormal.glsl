@@ -80,5 +80,7 @@ void main() {
 #ifdef SGUI_MASK_MOTION
     c.a *= texture(_Mask, vUv * _mask_Projection.xy + _mask_FlowOffset.xy).a;
 #endif
+    // Additive blending (one, one) takes straight-alpha art: weigh the colour by its alpha.
+    if (_MySrcMode < 1.5 && _MyDstMode > 0.5) c.rgb *= c.a;
     tk_FragColor = c;
 }

@@ -1,0 +1,85 @@
+#pragma once
+// A container whose children scroll under a dragging finger, glide on after the
+// lift with a decaying speed, and squash by up to a tenth along the axis when
+// pulled past an end, springing back once the finger lifts. The caller tells the
+// content length (scrollingZoneSize) and clips the children.
+//   New<ScrollingZoneVertical>()->Size(100_pc, 80_pc).AppendTo(window).Ref()->scrollingZoneSize(rows *
+//   rowPixels);
+#include "ui/elements/Rect.h"
+
+namespace Nimbra::UI {
+
+enum class Overscroll : int { positive = 0, negative = 1, none = 2 };
+
+class FingerTouchState;
+
+class ScrollingZone : public Rect {
+public:
+    static constexpr float friction = 1.0f;
+    static constexpr float dynamicFriction = 0.0013f;
+    // Largest squash, reached at one zone length of overscroll.
+    static constexpr float kMaxTension = 0.1f;
+    static constexpr float kReturnPerSecond = 0.6f;
+
+    float scrollingZoneSize() const { return maxScroll_; }
+    void scrollingZoneSize(float pixels) { maxScroll_ = pixels; }
+    void BlockScrilling(bool blocked) { blocked_ = blocked; }
+    float scrollPercent() const { return scrollPercent_; }
+    float scrollOffset() const { return scrollOffset_; }
+    Overscroll overscrollState() const { return overscrollState_; }
+    float overscrollTansion() const { return tension_; }
+    bool touchLocked() const { return touchLocked_; }
+    bool inertialMoving() const { return inertialMoving_; }
+    float inertialSpeed() const { return inertialSpeed_; }
+
+    void SetScrolling(float offset);
+    void ScrollintTo(float percent);
+    void SetOverscrill(float overscroll);
+    EventHandler onScrolling;
+
+    void Update(float deltaSeconds) override;
+
+protected:
+    explicit ScrollingZone(bool vertical);
+    void SetUp() override;
+
+private:
+    float Length() const;
+    float Range() const { return maxScroll_ - Length(); }
+    float Along(core::Vec2 v) const { return vertical_ ? v.y : v.x; }
+    void OnDragStart(Event& e);
+    void FollowUpdate(FingerTouchState& finger);
+    void FollowEnd();
+    void Squash(float t);
+
+    bool vertical_;
+    float maxScroll_ = 0.0f;
+    bool blocked_ = false;
+    bool inertialMoving_ = false;
+    float inertialSpeed_ = 0.0f;
+    bool overscrollReturn_ = false;
+    bool touchLocked_ = false;
+    float scrollOffset_ = 0.0f;
+    float scrollPercent_ = 0.0f;
+    Overscroll overscrollState_ = Overscroll::none;
+    float tension_ = 0.0f;
+    float startOffset_ = 0.0f;
+    float lastDragOffset_ = 0.0f;
+    float dragSpeed_ = 0.0f;
+};
+
+class ScrollingZoneVertical : public Chain<ScrollingZoneVertical, ScrollingZone> {
+public:
+    ScrollingZoneVertical()
+        : Chain(true) {}
+};
+
+class ScrollingZoneHorizontal : public Chain<ScrollingZoneHorizontal, ScrollingZone> {
+public:
+    ScrollingZoneHorizontal()
+        : Chain(false) {}
+    // The offset in screen heights.
+    void ScrollintToSH(float offset) { SetScrolling(offset * Metrics::screenHeight); }
+};
+
+} // namespace Nimbra::UI

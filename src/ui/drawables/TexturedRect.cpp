@@ -1,0 +1,143 @@
+#include "ui/drawables/TexturedRect.h"
+
+#include "core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "framework/develop/DevTools.h"
+#include "ui/drawables/SpriteAnimator.h"
+#include "ui/render/RenderObject.h"
+
+#include <fmt/format.h>
+
+namespace Nimbra::UI {
+
+namespace {
+// Work buffers: each quad writes its values here and its mesh copies them.
+core::Vec3 sVertex[4];
+const uint32_t kTris[6] = {0, 1, 2, 0, 2, 3};
+} // namespace
+
+TexturedRectBase::~TexturedRectBase() = default;
+
+void TexturedRectBase::WriteCorners() {
+    const core::Vec2 s = v2Size(), p = pivot_;
+    sVertex[0] = {-p.x, -p.y, 0.0f};
+    sVertex[1] = {s.x - p.x, -p.y, 0.0f};
+    sVertex[2] = {s.x - p.x, s.y - p.y, 0.0f};
+    sVertex[3] = {-p.x, s.y - p.y, 0.0f};
+}
+
+void TexturedRectBase::PrepareMesh() {
+    if (meshInited_ || !renderObject_) return;
+    meshInited_ = true;
+    engine::Mesh& m = mesh();
+    WriteCorners();
+    m.SetPositions(sVertex);
+    m.SetUv0(uv_);
+    m.SetIndices(kTris);
+    if (colored_) m.SetColors(std::span<const engine::Color>(colors_));
+}
+
+void TexturedRectBase::ApplySize(const core::Vec2& size) {
+    if (IsRemoved() || !renderObject_) return;
+    const core::Vec2 d = size - v2Size();
+    if (d.x * d.x + d.y * d.y < 1e-10f && !pivotChanged_) return;
+    Element::ApplySize(size);
+    pivotChanged_ = false;
+    if (!meshInited_) {
+        PrepareMesh();
+        return;
+    }
+    WriteCorners();
+    mesh().SetPositions(sVertex);
+}
+
+void TexturedRectBase::ApplyPivot(const core::Vec2& pivot) {
+    pivot_ = pivot;
+    pivotChanged_ = true;
+    Invalidate();
+}
+
+void TexturedRectBase::ApplyTexture(core::Ref<engine::Texture> texture) {
+    if (!texture) throw std::invalid_argument("SetTexture needs a texture");
+    const core::Vec2 size(static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
+    ApplyTexture(std::move(texture), core::Vec2(0.0f), size, UnitType::pixel);
+}
+
+void TexturedRectBase::ApplyTexture(core::Ref<engine::Texture> texture, core::Vec2 p0, core::Vec2 p1,
+                                    UnitType unit) {
+    if (IsRemoved() || !material_) {
+        core::Log::Warning("Set Texture to removed TextureRect");
+        return;
+    }
+    if (texture) {
+        material_->SetTexture("_MainTex", texture);
+    } else {
+        texture = material_->GetTexture("_MainTex");
+        if (!texture && unit == UnitType::pixel) return;
+    }
+    texture_ = texture;
+    float uL, vT, uR, vB;
+    if (unit == UnitType::uv) {
+        uL = p0.x, vT = p0.y, uR = p1.x, vB = p1.y;
+    } else if (unit == UnitType::pixel) {
+        const float W = static_cast<float>(texture->Width()), H = static_cast<float>(texture->Height());
+        uL = p0.x / W, vT = (H - p0.y) / H, uR = p1.x / W, vB = (H - p1.y) / H;
+    } else {
+        Develop::DevTools::Report(fmt::format("invalid texture coordinat type for gui #{}", iUID()), "",
+                                  Develop::ReportLevel::warning);
+        return;
+    }
+    uv_ = {core::Vec2(uL, vT), core::Vec2(uR, vT), core::Vec2(uR, vB), core::Vec2(uL, vB)};
+    if (!meshInited_) {
+        PrepareMesh();
+        return;
+    }
+    mesh().SetUv0(uv_);
+}
+
+void TexturedRectBase::ApplySprite(const AtlasSprite& sprite, SpriteSetMode mode, int clumpH, int) {
+    if (mode != SpriteSetMode::textureOnly && mode != SpriteSetMode::textureAndSize) return;
+    StyleRect uv = sprite.Uv;
+    if (clumpH != 0 && sprite.Texture) {
+        const float du = static_cast<float>(clumpH) / static_cast<float>(sprite.Texture->Width());
+        uv.left += du;
+        uv.right -= du;
+    }
+    if (sprite.Uv.unitType == UnitType::uv) {
+        ApplyTexture(sprite.Texture, uv.topLeft(), uv.bottomRight(), UnitType::uv);
+    } else if (material_ && !IsRemoved()) {
+        // The placeholder of a missing sprite: a white texture, on which any uv look the same.
+        material_->SetTexture("_MainTex", sprite.Texture);
+        texture_ = sprite.Texture;
+    }
+    if (mode == SpriteSetMode::textureAndSize) Width(sprite.Width).Height(sprite.Height);
+}
+
+void TexturedRectBase::ApplyVertexPaint(const std::array<core::Vec4, 4>* colors) {
+    if (!renderObject_) return;
+    PrepareMesh();
+    if (colors) {
+        if (!colored_) Render_MeshColor(RMode_MeshColor::multiplay);
+        colored_ = true;
+        colors_ = *colors;
+        mesh().SetColors(std::span<const engine::Color>(colors_));
+    } else {
+        Render_MeshColor(RMode_MeshColor::disabled);
+        colored_ = false;
+    }
+}
+
+SpriteAnimator& TexturedRectBase::PrepareAnimator() {
+    if (animator_) throw std::logic_error("Spote animator already exists");
+    animator_ = std::make_unique<SpriteAnimator>(*this);
+    return *animator_;
+}
+
+void TexturedRectBase::Update(float deltaSeconds) {
+    Element::Update(deltaSeconds);
+    if (animator_ && realVisible()) animator_->Update(deltaSeconds);
+}
+
+} // namespace Nimbra::UI

@@ -1,0 +1,104 @@
+#pragma once
+// One quad: a sprite, a rectangle of a texture, or with no texture a plain or
+// vertex-coloured rectangle. Corners follow the laid-out size and the pivot.
+//   New<TexturedRect>()->SetSprite(Atlas::Sprite("main", "coin"), SpriteSetMode::textureAndSize)
+//       .Center(0).Top(40).AppendTo(panel);
+#include "engine/render/Texture.h"
+#include "ui/drawables/AtlasSprite.h"
+#include "ui/drawables/SpriteAnimator.h"
+#include "ui/render/MeshRendererElement.h"
+
+#include <array>
+#include <memory>
+
+namespace Nimbra::UI {
+
+enum class SpriteSetMode : int { textureOnly = 0, textureAndSize = 1 };
+
+// Setters of quads keep the derived type too: QuadChain<Self> for classes built on it.
+template <class Self, class Base>
+class QuadApi;
+
+class TexturedRectBase : public MeshRendererElement {
+public:
+    using MeshRendererElement::MeshRendererElement;
+    ~TexturedRectBase() override;
+
+    void ApplySprite(const AtlasSprite& sprite, SpriteSetMode mode, int clumpH = 0, int clumpV = 0);
+    // The rectangle from p0 (upper left) to p1 (lower right) in pixel or uv units.
+    void ApplyTexture(core::Ref<engine::Texture> texture, core::Vec2 p0, core::Vec2 p1, UnitType unit);
+    void ApplyTexture(core::Ref<engine::Texture> texture);
+    void ApplyVertexPaint(const std::array<core::Vec4, 4>* colors);
+    void ApplyPivot(const core::Vec2& pivot);
+
+    const core::Vec2& pivot() const { return pivot_; }
+    engine::Texture* texture() const { return texture_.Get(); }
+    // The four uv in vertex order (upper left, upper right, lower right, lower left).
+    const std::array<core::Vec2, 4>& uv() const { return uv_; }
+    SpriteAnimator* spriteAnimator() const { return animator_.get(); }
+    SpriteAnimator& PrepareAnimator();
+
+    void Update(float deltaSeconds) override;
+
+protected:
+    void ApplySize(const core::Vec2& size) override;
+
+private:
+    void PrepareMesh();
+    void WriteCorners();
+
+    core::Vec2 pivot_{0.0f};
+    bool pivotChanged_ = false;
+    bool meshInited_ = false;
+    core::Ref<engine::Texture> texture_;
+    std::array<core::Vec2, 4> uv_{core::Vec2(0, 1), core::Vec2(1, 1), core::Vec2(1, 0), core::Vec2(0, 0)};
+    bool colored_ = false;
+    std::array<core::Vec4, 4> colors_{};
+    std::unique_ptr<SpriteAnimator> animator_;
+};
+
+template <class Self, class Base = TexturedRectBase>
+class QuadApi : public Chain<Self, Base> {
+public:
+    using Chain<Self, Base>::Chain;
+    Self& SetSprite(const AtlasSprite& sprite, SpriteSetMode mode = SpriteSetMode::textureAndSize,
+                    int clumpH = 0, int clumpV = 0) {
+        this->ApplySprite(sprite, mode, clumpH, clumpV);
+        return static_cast<Self&>(*this);
+    }
+    Self& SetTexture(core::Ref<engine::Texture> texture) {
+        this->ApplyTexture(std::move(texture));
+        return static_cast<Self&>(*this);
+    }
+    Self& SetTexture(core::Ref<engine::Texture> texture, const StyleRect& rect) {
+        this->ApplyTexture(std::move(texture), rect.topLeft(), rect.bottomRight(), rect.unitType);
+        return static_cast<Self&>(*this);
+    }
+    Self& SetTexture(core::Ref<engine::Texture> texture, core::Vec2 p0, core::Vec2 p1, UnitType unit) {
+        this->ApplyTexture(std::move(texture), p0, p1, unit);
+        return static_cast<Self&>(*this);
+    }
+    // Four colours in vertex order; a vertical gradient is two top and two bottom.
+    Self& VertexPaint(const std::array<core::Vec4, 4>& colors) {
+        this->ApplyVertexPaint(&colors);
+        return static_cast<Self&>(*this);
+    }
+    Self& VertexPaint(std::nullptr_t) {
+        this->ApplyVertexPaint(nullptr);
+        return static_cast<Self&>(*this);
+    }
+    Self& VerticalGradient(const core::Vec4& top, const core::Vec4& bottom) {
+        return VertexPaint(std::array<core::Vec4, 4>{top, top, bottom, bottom});
+    }
+    Self& SetPivot(const core::Vec2& pivot) {
+        this->ApplyPivot(pivot);
+        return static_cast<Self&>(*this);
+    }
+};
+
+class TexturedRect : public QuadApi<TexturedRect> {
+public:
+    using QuadApi::QuadApi;
+};
+
+} // namespace Nimbra::UI

@@ -1,0 +1,163 @@
+// Scrolling zones, sliders, the page carousel and animations, driven frame by frame.
+#include "support/UiFixture.h"
+
+#include "ui/animation/KeyFrames.h"
+#include "ui/controls/PageSlider.h"
+#include "ui/controls/SimpleSlider.h"
+#include "ui/drawables/ScrollingZone.h"
+#include "ui/drawables/TexturedRect.h"
+#include "ui/render/RenderObject.h"
+
+namespace ui_test {
+namespace {
+
+using engine::TouchPhase;
+using Controls = UiFixture;
+
+TEST_F(Controls, ZoneScrollsSquashesAndSpringsBack) {
+    Metrics::tapZoneSize = 10.0f;
+    auto zone = New<ScrollingZoneVertical>()->Size(Unit(500), Unit(1000)).AppendToRoot().Ref();
+    zone->scrollingZoneSize(3000.0f);
+    auto inside = New<TexturedRect>()->Size(Unit(100), Unit(100)).Top(Unit(400)).AppendTo(*zone).Ref();
+    auto below = New<TexturedRect>()->Size(Unit(100), Unit(100)).Top(Unit(2500)).AppendTo(*zone).Ref();
+    Frame();
+    const float x = 100.0f, y0 = 900.0f;
+    Frame({Finger(0, TouchPhase::Began, {x, y0})});
+    Frame({Finger(0, TouchPhase::Moved, {x, y0 - 20})}); // the drag starts here
+    Frame({Finger(0, TouchPhase::Moved, {x, y0 - 320})});
+    EXPECT_FLOAT_EQ(zone->scrollOffset(), 300.0f);
+    EXPECT_FLOAT_EQ(zone->scrollPercent(), 0.15f);
+    EXPECT_TRUE(inside->renderObject()->active);
+    EXPECT_FALSE(below->renderObject()->active);
+
+    // Past the end by one zone height: squashed to 90 % about the top edge.
+    Frame({Finger(0, TouchPhase::Moved, {x, y0 - 20 - 3000})});
+    EXPECT_EQ(zone->overscrollState(), Overscroll::positive);
+    EXPECT_FLOAT_EQ(zone->scrollOffset(), 2000.0f);
+    EXPECT_NEAR(zone->overscrollTansion(), 0.1f, 1e-6f);
+    EXPECT_NEAR(inside->matrixMeshModif().y, 0.9f, 1e-6f);
+    Frame({Finger(0, TouchPhase::Ended, {x, y0 - 20 - 3000})});
+    GuiFrame::Current().deltaSeconds = 1.0f / 60.0f;
+    // Back within a sixth of a second.
+    for (int i = 0; i < 11; ++i)
+        Frame();
+    EXPECT_EQ(zone->overscrollState(), Overscroll::none);
+    EXPECT_FALSE(zone->touchLocked());
+    EXPECT_FLOAT_EQ(zone->scrollOffset(), 2000.0f);
+
+    // No range to scroll over reads as 0, never as infinity.
+    zone->scrollingZoneSize(0.0f);
+    zone->SetScrolling(50.0f);
+    EXPECT_EQ(zone->scrollPercent(), 0.0f);
+}
+
+TEST_F(Controls, ZoneLetsGoOfAFingerItNeverSawLift) {
+    Metrics::tapZoneSize = 10.0f;
+    auto zone = New<ScrollingZoneVertical>()->Size(Unit(500), Unit(1000)).AppendToRoot().Ref();
+    zone->scrollingZoneSize(3000.0f);
+    Frame();
+    Frame({Finger(0, TouchPhase::Began, {100, 900})});
+    Frame({Finger(0, TouchPhase::Moved, {100, 800})});
+    EXPECT_TRUE(zone->touchLocked());
+    Frame(); // the environment switched away: no lift ever comes
+    EXPECT_FALSE(zone->touchLocked());
+}
+
+TEST_F(Controls, ShortSliderStepsAndSurvivesRemovalMidDrag) {
+    auto slider = New<Advanced::ShortSlider>(0, 100, 0, true)->Ref();
+    AtlasSprite sprite(engine::Texture::White(), {0, 1, 1, 0, UnitType::uv}, Unit(20.0f), Unit(20.0f));
+    slider->SetStretch(Unit(5), Unit(0), sprite, Unit(2)).SetProgressBar(Unit(5), Unit(0), sprite, Unit(2));
+    slider->SetRunner(Unit(0), sprite);
+    slider->Width(Unit(1000)).AppendToRoot();
+    std::vector<int> changes;
+    int completions = 0;
+    slider->onChange.Connect([&](auto&, int16_t v) { changes.push_back(v); });
+    slider->onEditComplited.Connect([&](auto&, int16_t) { ++completions; });
+    Frame();
+    const float left = slider->v2Position().x, y = slider->v2Position().y + 5;
+    // The slider follows the finger from the frame after it went down.
+    Frame({Finger(0, TouchPhase::Began, {left + 374, y})});
+    Frame({Finger(0, TouchPhase::Stationary, {left + 374, y})});
+    Frame({Finger(0, TouchPhase::Moved, {left + 376, y})});
+    Frame({Finger(0, TouchPhase::Moved, {left + 2000, y})});
+    EXPECT_EQ(changes, (std::vector<int>{37, 38, 100}));
+    EXPECT_TRUE(slider->fingerBuisy());
+    slider->Remove();
+    Frame({Finger(0, TouchPhase::Moved, {left + 10, y})});
+    Frame({Finger(0, TouchPhase::Ended, {left + 10, y})});
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(slider->fingerBuisy());
+}
+
+TEST_F(Controls, CarouselSlidesOneSwitchAtATime) {
+    auto pages = New<Advanced::PageSlider>(4)->Size(Unit(500), Unit(500)).AppendToRoot().Ref();
+    std::vector<std::string> log;
+    pages->onPageChangingStarted.Connect([&](auto&, int p) { log.push_back("start " + std::to_string(p)); });
+    pages->onPageChanged.Connect([&](auto&, int p) { log.push_back("end " + std::to_string(p)); });
+    pages->ShowPage(2);
+    Frame();
+    log.clear();
+    GuiFrame::Current().deltaSeconds = 0.125f;
+    pages->SwitchToPage(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"start 3"}));
+    pages->SwitchToPage(1); // ignored while the slide runs
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    EXPECT_EQ(log.size(), 1u);
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"start 3", "end 3"}));
+    EXPECT_EQ(pages->curentPageIndex(), 3);
+    EXPECT_EQ(pages->GetPage(3).left(), Unit(0.0f));
+    EXPECT_FALSE(pages->GetPage(2).bVisible());
+
+    // A cancelled drag outside any finger leaves the carousel free to switch again.
+    pages->CancelDrag();
+    for (int i = 0; i < 6; ++i)
+        Frame();
+    pages->SwitchToPage(0);
+    EXPECT_EQ(log.back(), "start 0");
+}
+
+TEST_F(Controls, AnimationsQueueAndStop) {
+    GuiFrame::Current().deltaSeconds = 0.25f;
+    auto e = New<Rect>()->Left(Unit(0)).AppendToRoot().Ref();
+    std::vector<int> done;
+    e->Animate(1.0f, [&] { done.push_back(1); }, {core::Make<Animations::Left>(50.0f)})
+        .Animate(1.0f, [&] { done.push_back(2); }, {core::Make<Animations::Left>(100.0f)});
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_EQ(e->left().value, 50.0f);
+    EXPECT_EQ(done, std::vector<int>{1});
+    Frame();
+    EXPECT_FLOAT_EQ(e->left().value, 62.5f); // the second starts from where the first ended
+
+    // A forced stop ends every queued animation in order; a callback stopping again does not loop.
+    e->StopAnimation(false);
+    done.clear();
+    e->Animate(1.0f,
+               [&] {
+                   done.push_back(1);
+                   e->StopAnimation(true);
+               },
+               {core::Make<Animations::Opacity>(0.0f)})
+        .Animate(1.0f, [&] { done.push_back(2); }, {core::Make<Animations::Left>(10.0f)});
+    e->StopAnimation(true);
+    EXPECT_EQ(done, (std::vector<int>{1, 2}));
+    EXPECT_EQ(e->color().a, 0.0f);
+    EXPECT_EQ(e->left().value, 10.0f);
+    EXPECT_EQ(e->animation(), nullptr);
+
+    // Fades: out hides at the end; out on a hidden element does nothing.
+    int faded = 0;
+    e->SetOpacity(1.0f).FadeOut(0.5f, [&] { ++faded; });
+    Frame();
+    Frame();
+    EXPECT_FALSE(e->bVisible());
+    e->FadeOut(0.5f, [&] { ++faded; });
+    Frame();
+    Frame();
+    EXPECT_EQ(faded, 1);
+}
+
+} // namespace
+} // namespace ui_test

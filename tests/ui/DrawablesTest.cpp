@@ -1,0 +1,184 @@
+// Atlases, quads, sliced pictures, arcs and tiles, on the null device.
+#include "support/UiFixture.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "framework/statistic/MetricsController.h"
+#include "support/LogGuard.h"
+#include "ui/drawables/Arc.h"
+#include "ui/drawables/Atlas.h"
+#include "ui/drawables/Panel.h"
+#include "ui/drawables/TexturedRect.h"
+#include "ui/drawables/TileTextureRect.h"
+#include "ui/render/RenderPools.h"
+
+#include <numbers>
+
+namespace ui_test {
+namespace {
+
+using testing_support::ExpectLog;
+using Drawables = UiFixture;
+
+core::Ref<engine::Texture> Tex(int w, int h) { return core::Make<engine::Texture>(w, h); }
+
+TEST_F(Drawables, AtlasMapLines) {
+    struct Case {
+        const char* map;
+        bool ok;
+        int sprites;
+    };
+    const Case cases[] = {
+        {"x:0.5 0.5 1 0 10 20\n", true, 1},
+        {"x:0.5 0.5 1 0 10 20\r\ny:0 1 1 0 4 4\r\n", true, 2},
+        {":0 1 1 0 4 4\nno colon here\n\nx:0 1 1 0 4 4 \n", true, 1},
+        {"x:0 1 1 0 4 4\nx:0 1 1 0 4 4\n", false, 0}, // a name twice
+        {"x:0  1 1 0 4 4\n", false, 0},               // a doubled blank
+        {"x:0 1 1 0 4\n", false, 0},                  // five fields
+        {"x:a:0 1 1 0 4 4\n", false, 0},              // second colon inside the first field
+        {"x:0 1 1 0 4.5 4\n", false, 0},              // size not whole
+    };
+    for (const Case& c : cases) {
+        auto atlas = core::Make<Atlas>(Tex(64, 64), "test/");
+        if (c.ok) {
+            atlas->Parse(c.map, [](float v) { return Unit(v, UnitType::points); });
+            EXPECT_EQ(atlas->SpriteCount(), c.sprites) << c.map;
+        } else {
+            EXPECT_THROW(atlas->Parse(c.map, nullptr), std::runtime_error) << c.map;
+        }
+    }
+    auto atlas = core::Make<Atlas>(Tex(64, 64), "test/");
+    atlas->Parse("x:0.5 0.5 1 0 10 20\r\n", [](float v) { return Unit(v, UnitType::points); });
+    const AtlasSprite x = (*atlas)["x"];
+    EXPECT_EQ(x.Uv, StyleRect(0.5f, 0.5f, 1.0f, 0.0f, UnitType::uv));
+    EXPECT_EQ(x.Width, Unit(10.0f, UnitType::points));
+    EXPECT_EQ(x.Height, Unit(20.0f, UnitType::points));
+    EXPECT_EQ((x * 0.5f).Width.value, 5.0f);
+    AtlasSprite flopped = x;
+    EXPECT_EQ(flopped.FlopU().FlopU().Uv, x.Uv);
+
+    ExpectLog warn(core::LogLevel::Warning, "Atlas test/ not contain sprite missing");
+    const size_t before = Nimbra::Statistic::MetricsController::Queued().size();
+    const AtlasSprite missing = (*atlas)["missing"];
+    EXPECT_EQ(missing.Texture, engine::Texture::White());
+    EXPECT_EQ(missing.Width, Unit(1.0f));
+    EXPECT_EQ(Nimbra::Statistic::MetricsController::Queued().size(), before + 1);
+}
+
+TEST_F(Drawables, AtlasLocksCount) {
+    Atlas::Add("static", Tex(8, 8), "a:0 1 1 0 8 8\n", nullptr);
+    EXPECT_TRUE(Atlas::ContainsAtlas("static"));
+    EXPECT_EQ(Atlas::Sprite("static", "a").Width, Unit(8.0f));
+    EXPECT_THROW(Atlas::Get("nothing"), std::out_of_range);
+    ExpectLog warn(core::LogLevel::Warning, "assimetric atlas unlock: nothing");
+    Atlas::UnlockTemporary("nothing");
+    EXPECT_THROW(Atlas::LockTemporary("ui/atlas/none/", "none"), std::runtime_error);
+    EXPECT_FALSE(Atlas::ContainsAtlas("none"));
+    Atlas::UnloadAllAtlas();
+    EXPECT_FALSE(Atlas::ContainsAtlas("static"));
+}
+
+TEST_F(Drawables, QuadUvFromPixelRectangles) {
+    auto quad = New<TexturedRect>()->SetTexture(Tex(256, 128)).AppendToRoot().Ref();
+    using V = core::Vec2;
+    EXPECT_EQ(quad->uv(), (std::array<V, 4>{V(0, 1), V(1, 1), V(1, 0), V(0, 0)}));
+    quad->SetTexture(Tex(256, 128), V(64, 32), V(128, 96), UnitType::pixel);
+    EXPECT_EQ(quad->uv(),
+              (std::array<V, 4>{V(0.25f, 0.75f), V(0.5f, 0.75f), V(0.5f, 0.25f), V(0.25f, 0.25f)}));
+
+    // textureAndSize takes the sprite's size; a mode outside the two does nothing.
+    AtlasSprite sprite(Tex(64, 64), {0, 1, 1, 0, UnitType::uv}, Unit(30.0f, UnitType::points),
+                       Unit(20.0f, UnitType::points));
+    quad->SetSprite(sprite, SpriteSetMode::textureOnly);
+    EXPECT_EQ(quad->width(), Unit());
+    quad->SetSprite(sprite, static_cast<SpriteSetMode>(2)).SetSprite(sprite, SpriteSetMode::textureAndSize);
+    EXPECT_EQ(quad->width(), Unit(30.0f, UnitType::points));
+
+    // Vertex colours switch mesh colours on and off.
+    const core::Vec4 a(1, 0, 0, 1), b(0, 0, 1, 1);
+    quad->VerticalGradient(a, b).VertexPaint(nullptr).VerticalGradient(a, b);
+    EXPECT_TRUE(quad->GetMaterial()->IsKeywordEnabled("SGUI_MESH_COLOR_MULTIPLAY"));
+
+    // A removed quad keeps nothing of its pooled mesh or material, and later writes only warn.
+    quad->Remove();
+    EXPECT_EQ(quad->GetMaterial(), nullptr);
+    EXPECT_EQ(quad->renderObject(), nullptr);
+    ExpectLog warn(core::LogLevel::Warning, "Set Texture to removed TextureRect");
+    quad->SetTexture(Tex(4, 4)).SetColor({1, 1, 1, 0.5f});
+}
+
+TEST_F(Drawables, PanelSlicesAtHalfScale) {
+    Metrics::pointScale = 0.5f;
+    auto texture = Tex(1024, 512);
+    AtlasSprite sprite(texture, {0.0f, 1.0f, 0.25f, 0.5f, UnitType::uv}, Unit(128.0f), Unit(128.0f));
+    auto panel =
+        New<Panel>(Points(40))->SetSprite(sprite, 24).Size(Unit(200), Unit(100)).AppendToRoot().Ref();
+    Frame();
+    const auto v = panel->vertices();
+    ASSERT_EQ(v.size(), 16u);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(v[static_cast<size_t>(c)].x,
+                  (std::array<float, 4>{0, 20, 180, 200}[static_cast<size_t>(c)]));
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(v[static_cast<size_t>(r * 4)].y,
+                  (std::array<float, 4>{0, 20, 80, 100}[static_cast<size_t>(r)]));
+    EXPECT_NEAR(panel->uv()[1].x, 0.0234375f, 1e-6f);
+    EXPECT_NEAR(panel->uv()[4].y, 1.0f - 0.046875f, 1e-6f);
+
+    // A new border size rebuilds without a size change; a percent one is refused.
+    panel->SetBordrSize(Points(20));
+    Frame();
+    EXPECT_EQ(panel->vertices()[1].x, 10.0f);
+    auto bad = New<Panel>(Percent(10))->Size(Unit(50), Unit(50)).AppendToRoot().Ref();
+    EXPECT_THROW(Frame(), std::invalid_argument);
+}
+
+TEST_F(Drawables, ArcSegmentsAndPlaceholderSprite) {
+    auto arc = New<Arc>(Points(100), Points(20), 0.0f, std::numbers::pi_v<float>)->AppendToRoot().Ref();
+    EXPECT_EQ(arc->GetSegmentsCount(), 19);
+    Frame();
+    EXPECT_EQ(arc->mesh().VertexCount(), 38u);
+    arc->SetAngularSize(0.15f);
+    Frame();
+    EXPECT_EQ(arc->mesh().VertexCount(), 0u);
+    // The white stand-in for a missing sprite sets a pixel thickness: drawn, never thrown.
+    arc->SetAngularSize(1.0f).SetSprite(
+        AtlasSprite(engine::Texture::White(), StyleRect(0, 0, 1, 1), Unit(1.0f), Unit(1.0f)),
+        SpriteSetMode::textureAndSize);
+    EXPECT_NO_THROW(Frame());
+}
+
+TEST_F(Drawables, TilesRunOnAcrossPartialColumns) {
+    auto tiles = New<TileTextureRect>()->Size(Unit(230), Unit(100)).AppendToRoot().Ref();
+    auto tex = Tex(64, 64);
+    struct Case {
+        float offset;
+        int columns;
+    };
+    for (const Case c : {Case{0.0f, 3}, Case{20.0f, 4}}) {
+        tiles->SetTexture(tex, {0, 0}, {64, 64}, UnitType::pixel, {100, 100}, {c.offset, 0});
+        Frame();
+        EXPECT_EQ(tiles->countTileX(), c.columns) << c.offset;
+    }
+}
+
+TEST_F(Drawables, PoolsDriftBackToTheirRange) {
+    std::vector<core::Ref<TexturedRect>> quads;
+    for (int i = 0; i < 300; ++i)
+        quads.push_back(New<TexturedRect>()->AppendToRoot().Ref());
+    for (auto& q : quads)
+        q->Remove();
+    quads.clear();
+    core::ReleaseRemoved();
+    EXPECT_GE(RenderPools::SpareObjects(), 300);
+    const int start = RenderPools::SpareObjects();
+    Frame();
+    EXPECT_EQ(RenderPools::SpareObjects(), start - 1);
+    for (int i = 0; i < 300; ++i)
+        Frame();
+    EXPECT_EQ(RenderPools::SpareObjects(), RenderPools::kMaxSpares);
+}
+
+} // namespace
+} // namespace ui_test

@@ -1,0 +1,210 @@
+// Draws a sheet of every drawable through GL ES into a picture, checks a few
+// pixels and leaves the picture in the temporary folder to look at. Skips where
+// the machine has no GL ES or the content is not baked.
+#include "../engine/render/EglTestContext.h"
+
+#include "core/Object.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gles/GlesRenderDevice.h"
+#include "framework/common/Utillities.h"
+#include "ui/controls/SimpleSlider.h"
+#include "ui/drawables/Arc.h"
+#include "ui/drawables/Atlas.h"
+#include "ui/drawables/Panel.h"
+#include "ui/drawables/ScrollingZone.h"
+#include "ui/drawables/TexturedRect.h"
+#include "ui/drawables/TileTextureRect.h"
+#include "ui/gui/CameraGUI.h"
+#include "ui/gui/GUI.h"
+#include "ui/input/GuiFrame.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace ui_test {
+namespace {
+
+using namespace Nimbra::UI;
+using namespace Nimbra::UI::literals;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+class UiPicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto& context = render_test::EglTestContext::Get();
+        if (!context.Available()) GTEST_SKIP() << "no GL ES: " << context.Why();
+        const std::filesystem::path content(TARVOK_TEST_CONTENT);
+        if (!std::filesystem::exists(content / "ui/atlas/main/map.txt")) GTEST_SKIP() << "content not baked";
+        engine::Graphics::SetDevice(std::make_unique<engine::GlesRenderDevice>());
+        engine::ShaderLibrary::SetContentRoot(std::filesystem::path(TARVOK_SOURCE_DIR) / "content");
+        resources = std::make_unique<engine::Resources>(content);
+        Nimbra::Common::Utillities::SetResources(resources.get());
+        CameraGUI::Init();
+        CameraGUI::Update(kWidth, kHeight);
+        GUI::Init(UnitType::points);
+        gui = core::Make<GUI>("Picture");
+        target = core::Make<engine::RenderTexture>(kWidth, kHeight, true, 1);
+    }
+    void TearDown() override {
+        if (gui) gui->Remove();
+        gui.Reset();
+        core::ReleaseRemoved();
+        core::ReleaseRemoved();
+        Atlas::UnloadAllAtlas();
+        target.Reset();
+        Nimbra::Common::Utillities::SetResources(nullptr);
+        resources.reset();
+        engine::ShaderLibrary::Clear();
+        engine::Graphics::SetDevice(nullptr);
+    }
+
+    engine::Image Draw() {
+        GuiFrame::Current().touches.clear();
+        gui->Update();
+        std::vector<engine::DrawItem> items;
+        gui->CollectDrawItems(items);
+        engine::CameraView view = CameraGUI::View();
+        view.clearColor = {0.08f, 0.11f, 0.2f, 1.0f};
+        view.clear = engine::ClearFlags::Color;
+        view.target = target.Get();
+        renderer.Render(view, items);
+        return engine::CaptureTexture(*target);
+    }
+    // Pixels of the picture count rows from the bottom.
+    static engine::Color32 At(const engine::Image& image, int x, int y) {
+        return image.At(x, kHeight - 1 - y);
+    }
+
+    std::unique_ptr<engine::Resources> resources;
+    core::Ref<GUI> gui;
+    core::Ref<engine::RenderTexture> target;
+    engine::FrameRenderer renderer;
+};
+
+TEST_F(UiPicture, SheetOfDrawables) {
+    Atlas& main = Atlas::LockTemporary("ui/atlas/main/", "main");
+    Rect& root = gui->RootNode();
+
+    // A window: a nine-slice panel with a title bar and a close button on it.
+    auto window = New<Panel>(Points(60))
+                      ->SetSprite(main["panel"], 24)
+                      .Size(Unit(500), Unit(380))
+                      .Center(Unit(0))
+                      .Top(Unit(20))
+                      .AppendTo(root)
+                      .Ref();
+    New<StretchHorizontal>(Points(30))
+        ->SetSprite(main["bar"], 12)
+        .Width(Unit(400))
+        .Center(Unit(0))
+        .Top(Unit(30))
+        .SetColor({0.95f, 0.82f, 0.45f, 1})
+        .AppendTo(*window);
+    New<TexturedRect>()->SetSprite(main["close"]).Right(Unit(20)).Top(Unit(20)).AppendTo(*window);
+    New<TexturedRect>()->SetSprite(main["button_green"]).Center(Unit(0)).Bottom(Unit(30)).AppendTo(*window);
+    New<TexturedRect>()->SetSprite(main["coin"]).Left(Unit(40)).Middle(Unit(0)).AppendTo(*window);
+    New<TexturedRect>()
+        ->SetSprite(main["gear"])
+        .Left(Unit(120))
+        .Middle(Unit(0))
+        .SetRotation(20.0f)
+        .AppendTo(*window);
+    New<TexturedRect>()
+        ->SetSprite(main["star"])
+        .Left(Unit(200))
+        .Middle(Unit(0))
+        .SetColor({1, 0.85f, 0.3f, 1})
+        .AppendTo(*window);
+    New<TexturedRect>()
+        ->SetSprite(main["glow"])
+        .Left(Unit(280))
+        .Middle(Unit(0))
+        .SetBlending(RMode_Blending::additive)
+        .SetColor({0.4f, 0.8f, 1.0f, 1.0f})
+        .AppendTo(*window);
+
+    // A vertical gradient, a dark panel behind a higher-depth red square, a border.
+    New<TexturedRect>()
+        ->Size(Unit(500), Unit(50))
+        .Center(Unit(0))
+        .Top(Unit(410))
+        .VerticalGradient({0.9f, 0.75f, 0.35f, 1}, {0.2f, 0.3f, 0.5f, 1})
+        .AppendTo(root);
+    auto dark = New<Panel>(Points(60))
+                    ->SetSprite(main["panel_dark"], 24)
+                    .Size(Unit(240), Unit(140))
+                    .Left(Unit(20))
+                    .Top(Unit(470))
+                    .AppendTo(root)
+                    .Ref();
+    New<TexturedRect>()
+        ->Size(Unit(80), Unit(80))
+        .Left(Unit(100))
+        .Top(Unit(500))
+        .ZIndex(5)
+        .SetColor({0.9f, 0.2f, 0.2f, 1})
+        .AppendTo(root);
+    New<Border>(Points(40))
+        ->SetSprite(main["panel"], 24)
+        .Size(Unit(240), Unit(140))
+        .Right(Unit(20))
+        .Top(Unit(470))
+        .AppendTo(root);
+
+    // A progress ring and a slider from one texture.
+    New<Arc>(Points(240), Points(60), -std::numbers::pi_v<float> / 2, std::numbers::pi_v<float> * 1.4f)
+        ->SetSprite(main["bar"])
+        .SetColor({0.3f, 0.9f, 0.5f, 1})
+        .Left(Unit(130))
+        .Top(Unit(710))
+        .AppendTo(root);
+    auto slider = New<Advanced::ShortSlider>(0, 100, 65, true)->Ref();
+    slider->SetStretch(Points(30), Points(30), main["bar_back"], 12)
+        .SetProgressBar(Points(30), Unit(0), main["bar"], 12);
+    slider->SetRunner(Unit(-8), main["coin"] * 0.6f);
+    slider->Width(Unit(240)).Right(Unit(20)).Top(Unit(680)).AppendTo(root);
+
+    // A scrolling list clipped to its zone: the third row lies outside and is absent.
+    auto zone = New<ScrollingZoneVertical>()
+                    ->Size(Unit(240), Unit(150))
+                    .Left(Unit(280))
+                    .Top(Unit(800))
+                    .AppendTo(root)
+                    .Ref();
+    for (int i = 0; i < 3; ++i)
+        New<TexturedRect>()
+            ->SetSprite(main["bar_back"], SpriteSetMode::textureOnly)
+            .Size(Unit(220), Unit(55))
+            .Left(Unit(10))
+            .Top(Unit(10.0f + 75.0f * static_cast<float>(i)))
+            .AppendTo(*zone);
+
+    const engine::Image image = Draw();
+    const auto path = std::filesystem::temp_directory_path() / "tarvok-ui-sheet.png";
+    std::string error;
+    ASSERT_TRUE(engine::SavePng(image, path, error)) << error;
+
+    // The red square's higher depth covers the dark panel.
+    const engine::Color32 red = At(image, 140, 540);
+    EXPECT_GT(red.r, 180);
+    EXPECT_LT(red.g, 90);
+    // The gradient runs from gold at the top to blue at the bottom.
+    EXPECT_GT(At(image, 270, 412).r, At(image, 270, 457).r);
+    // The third row of the list is clipped away: background there.
+    const engine::Color32 clipped = At(image, 400, 958);
+    EXPECT_LT(clipped.r, 40);
+    EXPECT_LT(clipped.g, 50);
+}
+
+} // namespace
+} // namespace ui_test
