@@ -73,9 +73,14 @@ void Engine::RunFrame() {
         return;
     }
     if (paused_) {
-        // Nothing runs while minimised, but a focus loss still cancels the fingers.
-        input_.BeginFrame(events_, platform_->ScreenPixels());
+        // Nothing runs while minimised; the input waits, so that the first frame
+        // back reports the fingers a focus loss cancelled meanwhile.
+        heldInput_.insert(heldInput_.end(), events_.begin(), events_.end());
         return;
+    }
+    if (!heldInput_.empty()) {
+        events_.insert(events_.begin(), heldInput_.begin(), heldInput_.end());
+        heldInput_.clear();
     }
 
     time_.BeginFrame();

@@ -82,6 +82,7 @@ private:
     FramePacer pacer_;
     InputTracker input_;
     std::vector<PlatformEvent> events_;
+    std::vector<PlatformEvent> heldInput_;
     std::array<core::Signal<const Time&>, static_cast<size_t>(FrameStage::Count)> stages_;
     core::Signal<> onStart_;
     core::Signal<bool> onFocus_;

@@ -89,14 +89,14 @@ TEST_F(EngineFixture, WindowChangesBecomeSignals) {
     platform->Inject(PlatformEvent::Of(PlatformEventKind::FocusLost));
     platform->SetMinimised(true);
     engine->RunFrame();
-    EXPECT_EQ(engine->GetInput().Touches().size(), 1u);
-    EXPECT_EQ(engine->GetInput().Touches()[0].phase, engine::TouchPhase::Cancelled)
-        << "a minimised frame still cancels";
     engine->RunFrame();
     platform->SetMinimised(false);
     platform->Inject(PlatformEvent::Of(PlatformEventKind::FocusGained));
     platform->Resize({300, 600});
     engine->RunFrame();
+    ASSERT_EQ(engine->GetInput().Touches().size(), 1u);
+    EXPECT_EQ(engine->GetInput().Touches()[0].phase, engine::TouchPhase::Cancelled)
+        << "the first frame back reports the finger the focus loss cancelled";
     EXPECT_EQ(seen, "blur pause resume focus 300x600 ");
     EXPECT_EQ(updates, 2) << "nothing updates while minimised";
     EXPECT_EQ(engine->ScreenPixels(), core::IVec2(300, 600));
