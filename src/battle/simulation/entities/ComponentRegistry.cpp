@@ -1,17 +1,23 @@
 // The table from component type ids to the classes built for them. The first class
 // listed for an id keeps it.
+#include "battle/simulation/bosses/BossPhases.h"
 #include "battle/simulation/commands/BahaviourCommandExecuter.h"
 #include "battle/simulation/damage/DestroyProcessor.h"
 #include "battle/simulation/damage/DestroyableAllied.h"
 #include "battle/simulation/damage/DestroyableEnemy.h"
 #include "battle/simulation/entities/BackComponent.h"
 #include "battle/simulation/entities/BackComponentException.h"
+#include "battle/simulation/interact/Interractable.h"
+#include "battle/simulation/motion/Tweener.h"
 #include "battle/simulation/operations/Operations.h"
 #include "battle/simulation/player/EquipmentWeapon.h"
 #include "battle/simulation/player/PlayerPlane.h"
 #include "battle/simulation/player/Player_Interractor.h"
+#include "battle/simulation/shots/MoreControllers.h"
+#include "battle/simulation/shots/MoreEmitters.h"
 #include "battle/simulation/shots/ShotController.h"
 #include "battle/simulation/shots/ShotEmitter.h"
+#include "battle/simulation/spawners/Spawner.h"
 #include "battle/simulation/triggers/Trigger.h"
 
 #include <unordered_map>
@@ -40,7 +46,13 @@ const std::unordered_map<ComponentType, Factory>& Table() {
                   DestroyablePlayerPlane, PlayerPlane, EquipmentWeapon, Player_Interractor, PlayetHitTrigger,
                   EnemyHitTrigger, SingleDirectionShotEmitter, IntervalShotController,
                   Operation_ComponentActivator, Operation_DeactivateOwnerEntity, Operation_CompliteLevel,
-                  Operation_SpawnBossReward, DestroyProcessor_SpawnBooster, BahaviourCommandExecuter>();
+                  Operation_SpawnBossReward, DestroyProcessor_SpawnBooster, BahaviourCommandExecuter,
+                  Operation_StopMotion, LinearMove, MoveForwardCurve, MoveTreajectory, ScrollingCompensation,
+                  ConstantRotation, RotationByCurve, ScrollSpeedController, EnemyJetSpawner, AgentSpawner,
+                  BossHelperSpawner, InterractableAgent, BossPhaseController, Boss1_Phase1_Behaviour,
+                  Boss1_Phase2_Behaviour, Boss_2_Phase_Behaviour, StallEffect, PlayerGathlingShotEmitter,
+                  ShotgunShotEmitter, LinearArrayShotEmitter, SprayShotEmitter, TriggerShotEmitter,
+                  ContinuesShotController, BurstShotController, PlayerCustomWeaponController>();
     return table;
 }
 

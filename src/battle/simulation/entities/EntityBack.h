@@ -54,6 +54,8 @@ public:
     BackendObject* RootObject() const { return _root; }
     core::Vec3 RootPosition() const;
     int32_t MaxComponentPUID() const { return _maxComponentPUID; }
+    // Raises the PUID counter and returns the new value.
+    int32_t GetNextPUID() { return ++_nextPuid; }
     void SetActivationData(const AutoActivationData& data) { ActivationData = data; }
 
     void RegisterObject(const core::Ref<BackendObject>& obj);

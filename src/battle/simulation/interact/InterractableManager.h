@@ -1,11 +1,11 @@
 #pragma once
-// Keeps the active interactables and the planes' interactors of a level and brings
-// them together once per update.
+// Pairs the active interactables with the planes' interactors by distance in the
+// battle plane once per update.
 #include <vector>
 
 namespace Tarvok::Battle::BackEnd {
 
-class BackComponent;
+class Interractable;
 class LevelBackend;
 class Player_Interractor;
 
@@ -17,17 +17,18 @@ public:
         _interractors.reserve(7);
     }
 
-    void RegisterInterractable(BackComponent& interractable) { _interractables.push_back(&interractable); }
-    void RemoveInterractable(BackComponent& interractable);
+    void RegisterInterractable(Interractable& interractable);
+    void RemoveInterractable(Interractable& interractable);
     void RegisterInterracter(Player_Interractor& interractor) { _interractors.push_back(&interractor); }
     void RemoveInterracter(Player_Interractor& interractor);
-    void Update() {}
+    void Update();
 
     const std::vector<Player_Interractor*>& Interractors() const { return _interractors; }
+    const std::vector<Interractable*>& Interractables() const { return _interractables; }
 
 private:
     LevelBackend* _level;
-    std::vector<BackComponent*> _interractables;
+    std::vector<Interractable*> _interractables;
     std::vector<Player_Interractor*> _interractors;
 };
 

@@ -1,6 +1,7 @@
 #include "battle/simulation/operations/Operations.h"
 
 #include "battle/simulation/backend/LevelBackend.h"
+#include "battle/simulation/motion/Tweener.h"
 #include "battle/simulation/pickups/BackPickupManager.h"
 
 namespace Tarvok::Battle::BackEnd {
@@ -57,6 +58,16 @@ void Operation_CompliteLevel::Execute() {
     } else {
         level.Complite();
     }
+}
+
+void StopMotionOn(BackendObject* target) {
+    if (!target) return;
+    for (const auto& c : target->Components())
+        if (auto* tweener = dynamic_cast<Tweener*>(c.Get())) tweener->StopMotion();
+}
+
+void Operation_StopMotion::Execute() {
+    StopMotionOn(_targetPuid >= 0 ? OwnerEntity().GetObjectByPUID(_targetPuid) : nullptr);
 }
 
 void Operation_SpawnBossReward::Execute() {

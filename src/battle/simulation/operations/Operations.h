@@ -45,6 +45,21 @@ private:
     float _delay = 0.0f;
 };
 
+class Operation_StopMotion : public Operation {
+public:
+    TARVOK_COMPONENT_TYPE(Operation_StopMotion)
+    explicit Operation_StopMotion(const Json& root)
+        : Operation(root)
+        , _targetPuid(Core::ReadInt(root, "target", 0)) {}
+    void Execute() override;
+
+private:
+    int32_t _targetPuid;
+};
+
+// Stops every tweener on the object (not its children).
+void StopMotionOn(BackendObject* target);
+
 class Operation_SpawnBossReward : public Operation {
 public:
     TARVOK_COMPONENT_TYPE(Operation_SpawnBossReward)

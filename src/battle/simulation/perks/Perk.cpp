@@ -1,15 +1,188 @@
 #include "battle/simulation/perks/Perk.h"
 
+#include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/core/JsonRead.h"
 #include "battle/simulation/core/LoadError.h"
-
-#include <string>
+#include "battle/simulation/damage/DestroyableAllied.h"
+#include "battle/simulation/interact/Interractable.h"
+#include "battle/simulation/pickups/BackPickupManager.h"
+#include "battle/simulation/player/PlayerDataBack.h"
+#include "battle/simulation/player/PlayerPlane.h"
+#include "battle/simulation/player/Player_Interractor.h"
 
 namespace Tarvok::Battle::BackEnd {
 
+namespace {
+
+class OverrideCurrentEmtity : public Perk {
+public:
+    explicit OverrideCurrentEmtity(const core::Json& map)
+        : Perk(PerkID::Equipment_ReplaceEntity)
+        , _replaceTarget(Core::ReadString(map, "_replaceTo")) {}
+    bool IsEquipmentPerk() const override { return true; }
+    void ProcessConfig(Model::EquipmentConfig& config) override { config.EntityID = _replaceTarget; }
+
+private:
+    std::string _replaceTarget;
+};
+
+class PerkBackLevel_HpMultypler : public Perk {
+public:
+    explicit PerkBackLevel_HpMultypler(const core::Json& map)
+        : Perk(PerkID::Ship_HpMultipler)
+        , _coeficient(Core::ReadFloat(map, "_coef", 0.0f)) {}
+
+private:
+    float _coeficient;
+};
+
+// "_coef" is the added fraction of every coin spawn: 0.3 adds 30 %.
+class PerkBackLevelLootStars : public Perk {
+public:
+    explicit PerkBackLevelLootStars(const core::Json& map)
+        : Perk(PerkID::Level_LootStarsBonus)
+        , _coeficient(Core::ReadFloat(map, "_coef", 0.0f)) {}
+    bool IsEquipmentPerk() const override { return true; }
+    bool IsLevelPerk() const override { return true; }
+    void ProcessLevel(LevelBackend& level) override {
+        const float k = _coeficient;
+        level.PickupsManager().OnSpawnCoin.Connect(
+            [k](SpawnCoinsData& data) { data.AddCoins(k * data.Count); });
+    }
+
+private:
+    float _coeficient;
+};
+
+class PerkBackLevel_AutoRestore : public Perk {
+public:
+    static constexpr float kInvulnerableSeconds = 3.5f;
+    explicit PerkBackLevel_AutoRestore(const core::Json&)
+        : Perk(PerkID::Player_Autorestore) {}
+    bool IsPlayerPerk() const override { return true; }
+    void ProcessPlayer(PlayerDataBack& player) override {
+        DestroyablePlayerPlane* plane = player.PlayerDest;
+        plane->OnDestroyRequest.push_back([this, plane](OnPlayerDestroyRequest& request) {
+            if (_isUsed) return;
+            _isUsed = true;
+            request.Cancel();
+            plane->SetHP(1.0f);
+            plane->SetInvunarable(kInvulnerableSeconds);
+        });
+    }
+
+private:
+    bool _isUsed = false;
+};
+
+class PerkBackLevel_SpeedBoost : public Perk {
+public:
+    explicit PerkBackLevel_SpeedBoost(const core::Json& map)
+        : Perk(PerkID::Player_Speed)
+        , _coeficient(Core::ReadFloat(map, "_coef", 0.0f)) {}
+    bool IsPlayerPerk() const override { return true; }
+    void ProcessPlayer(PlayerDataBack& player) override {
+        player.PlaneComponent->AddSpeedModificator("perkBoost", _coeficient);
+    }
+
+private:
+    float _coeficient;
+};
+
+class PerkBackLevel_InterractAgentSpeed : public Perk {
+public:
+    explicit PerkBackLevel_InterractAgentSpeed(const core::Json& map)
+        : Perk(PerkID::Player_InterractAgentSpeed)
+        , _coeficient(Core::ReadFloat(map, "_coef", 0.0f)) {}
+    bool IsPlayerPerk() const override { return true; }
+    void ProcessPlayer(PlayerDataBack& player) override {
+        const float k = _coeficient;
+        player.Interractor->OnSpeedRequest.push_back([k](InterractRequest& request) { request.Multiply(k); });
+    }
+
+private:
+    float _coeficient;
+};
+
+// "_factor" is the added fraction of the credited stars: 0.3 adds 30 %.
+class PerkBackLevel_StarMultiplier : public Perk {
+public:
+    explicit PerkBackLevel_StarMultiplier(const core::Json& map)
+        : Perk(PerkID::Level_StarMultiplier)
+        , _factor(Core::ReadFloat(map, "_factor", 0.0f)) {}
+    bool IsLevelPerk() const override { return true; }
+    void ProcessLevel(LevelBackend& level) override {
+        level.PlayerProgress->RegisterStarsModificator(_factor,
+                                                       Core::StarAccrualModification{"booster.30", 0.3f});
+    }
+
+private:
+    float _factor;
+};
+
+template <class T>
+std::unique_ptr<Perk> Make(const core::Json& map) {
+    return std::make_unique<T>(map);
+}
+
+} // namespace
+
+std::string PerkIDName(PerkID id) {
+    switch (id) {
+    case PerkID::Weapon_MashineGun_DoubleShot:
+        return "Weapon_MashineGun_DoubleShot";
+    case PerkID::Weapon_RicochetProperty:
+        return "Weapon_RicochetProperty";
+    case PerkID::Weapon_PulseLaserWave:
+        return "Weapon_PulseLaserWave";
+    case PerkID::Weapon_PulseLaserContinues:
+        return "Weapon_PulseLaserContinues";
+    case PerkID::Weapon_FlexLaserWave:
+        return "Weapon_FlexLaserWave";
+    case PerkID::Weapon_HomingMissileMIRV:
+        return "Weapon_HomingMissileMIRV";
+    case PerkID::Weapon_HomingMissileVolume:
+        return "Weapon_HomingMissileVolume";
+    case PerkID::Equipment_ReplaceEntity:
+        return "Equipment_ReplaceEntity";
+    case PerkID::Fitting:
+        return "Fitting";
+    case PerkID::Ship_HpMultipler:
+        return "Ship_HpMultipler";
+    case PerkID::Level_LootStarsBonus:
+        return "Level_LootStarsBonus";
+    case PerkID::Player_Autorestore:
+        return "Player_Autorestore";
+    case PerkID::Player_Speed:
+        return "Player_Speed";
+    case PerkID::Player_InterractAgentSpeed:
+        return "Player_InterractAgentSpeed";
+    case PerkID::Level_StarMultiplier:
+        return "Level_StarMultiplier";
+    }
+    return std::to_string(static_cast<int32_t>(id));
+}
+
 std::unique_ptr<Perk> Perk::Create(const core::Json& map) {
-    const int32_t id = Core::ReadInt(map, "perkID", 0);
-    throw Core::LoadError("UnknownPerk " + std::to_string(id));
+    const auto id = static_cast<PerkID>(Core::ReadInt(map, "perkID", 0));
+    switch (id) {
+    case PerkID::Equipment_ReplaceEntity:
+        return Make<OverrideCurrentEmtity>(map);
+    case PerkID::Ship_HpMultipler:
+        return Make<PerkBackLevel_HpMultypler>(map);
+    case PerkID::Level_LootStarsBonus:
+        return Make<PerkBackLevelLootStars>(map);
+    case PerkID::Player_Autorestore:
+        return Make<PerkBackLevel_AutoRestore>(map);
+    case PerkID::Player_Speed:
+        return Make<PerkBackLevel_SpeedBoost>(map);
+    case PerkID::Player_InterractAgentSpeed:
+        return Make<PerkBackLevel_InterractAgentSpeed>(map);
+    case PerkID::Level_StarMultiplier:
+        return Make<PerkBackLevel_StarMultiplier>(map);
+    default:
+        throw Core::LoadError("UnknownPerk " + PerkIDName(id));
+    }
 }
 
 } // namespace Tarvok::Battle::BackEnd

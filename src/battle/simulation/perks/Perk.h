@@ -1,25 +1,57 @@
 #pragma once
-// The base of the player's perks, built from their perk maps by "perkID". A level perk
-// acts once on the level, a player perk once on its player.
+// The rules that fitted items and boosters bring into a battle, built from perk maps
+// by "perkID". A perk acts through up to three hooks: on an equipment while it is
+// built, on its player, and on the level once all players exist.
 #include "core/json/Json.h"
+#include "model/EquipmentConfig.h"
 
 #include <memory>
+#include <string>
 
 namespace Tarvok::Battle::BackEnd {
 
 class LevelBackend;
 class PlayerDataBack;
+class PlayerEquipment;
+
+enum class PerkID : int32_t {
+    Weapon_MashineGun_DoubleShot = 1,
+    Weapon_RicochetProperty = 10,
+    Weapon_PulseLaserWave = 20,
+    Weapon_PulseLaserContinues = 21,
+    Weapon_FlexLaserWave = 30,
+    Weapon_HomingMissileMIRV = 40,
+    Weapon_HomingMissileVolume = 41,
+    Equipment_ReplaceEntity = 70,
+    Fitting = 100,
+    Ship_HpMultipler = 150,
+    Level_LootStarsBonus = 200,
+    Player_Autorestore = 201,
+    Player_Speed = 202,
+    Player_InterractAgentSpeed = 203,
+    Level_StarMultiplier = 204,
+};
+
+std::string PerkIDName(PerkID id);
 
 class Perk {
 public:
+    explicit Perk(PerkID id)
+        : Id(id) {}
     virtual ~Perk() = default;
-    virtual bool IsLevelPerk() const { return false; }
-    virtual bool IsPlayerPerk() const { return false; }
-    virtual void ProcessLevel(LevelBackend&) {}
-    virtual void ProcessPlayer(PlayerDataBack&) {}
 
-    // Throws "UnknownPerk " + the id for an id that no perk carries.
+    virtual bool IsEquipmentPerk() const { return false; }
+    virtual bool IsPlayerPerk() const { return false; }
+    virtual bool IsLevelPerk() const { return false; }
+    virtual void ProcessConfig(Model::EquipmentConfig&) {}
+    virtual void ProcessComponent(PlayerEquipment&) {}
+    virtual void ProcessPlayer(PlayerDataBack&) {}
+    virtual void ProcessLevel(LevelBackend&) {}
+
+    // Throws "UnknownPerk " + the id's name for an id without a perk.
     static std::unique_ptr<Perk> Create(const core::Json& map);
+
+    const PerkID Id;
 };
 
 } // namespace Tarvok::Battle::BackEnd

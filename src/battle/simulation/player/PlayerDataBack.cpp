@@ -22,6 +22,8 @@ EquipmentData::EquipmentData(PlayerPlane& plane, EntityBack& planeEntity, Model:
     Json list = Config.Perks.IsObject() ? Config.Perks.Get("list") : Json();
     for (size_t i = 0; i < list.Size(); ++i)
         Perks.push_back(Perk::Create(list.At(i)));
+    for (auto& perk : Perks)
+        if (perk->IsEquipmentPerk()) perk->ProcessConfig(Config);
     if (Config.EntityID.size() < 2) return;
     BackEntity = EntityBack::Create(*planeEntity.BackLevel, Config.EntityID);
     BackEntity->EntityType = ShotType::AlliedShot;
@@ -36,6 +38,10 @@ EquipmentData::EquipmentData(PlayerPlane& plane, EntityBack& planeEntity, Model:
     for (PlayerEquipment* e : Equipment)
         e->Configure(Config.Config);
     if (auto* allied = BackEntity->GetComponent<DestroyableAllied>()) allied->SetMaxHP(kEquipmentHitPoints);
+    for (auto& perk : Perks)
+        if (perk->IsEquipmentPerk())
+            for (PlayerEquipment* e : Equipment)
+                perk->ProcessComponent(*e);
 }
 
 EquipmentData::~EquipmentData() = default;

@@ -1,7 +1,10 @@
 #include "battle/simulation/player/Player_Interractor.h"
 
 #include "battle/simulation/backend/LevelBackend.h"
+#include "battle/simulation/interact/Interractable.h"
 #include "battle/simulation/interact/InterractableManager.h"
+
+#include <algorithm>
 
 namespace Tarvok::Battle::BackEnd {
 
@@ -11,6 +14,25 @@ void Player_Interractor::CustomActivationActions() {
 
 void Player_Interractor::CustomDeactivationActions() {
     BackLevel().Interractables().RemoveInterracter(*this);
+}
+
+float Player_Interractor::GetInterractSpeed(InterractableType type) {
+    InterractRequest request(kInterractSpeed, type);
+    for (auto& handler : OnSpeedRequest)
+        handler(request);
+    return request.Value();
+}
+
+void Player_Interractor::CheckOver(Interractable& interractable) {
+    if (std::find(_interractables.begin(), _interractables.end(), &interractable) != _interractables.end())
+        return;
+    _interractables.push_back(&interractable);
+    interractable.BeginInterract(*this);
+}
+
+void Player_Interractor::CheckOut(Interractable& interractable) {
+    if (interractable.State() == InterractableState::Progress) interractable.Reset();
+    std::erase(_interractables, &interractable);
 }
 
 } // namespace Tarvok::Battle::BackEnd

@@ -1,10 +1,15 @@
 #pragma once
-// The plane's component that touches interactables such as agents to be saved.
+// The plane's component that touches interactables such as agents to be rescued.
 #include "battle/simulation/player/PlaneAffectedComponent.h"
 
+#include <functional>
 #include <vector>
 
 namespace Tarvok::Battle::BackEnd {
+
+class Interractable;
+class InterractRequest;
+enum class InterractableType : int32_t;
 
 class Player_Interractor : public PlaneAffectedComponent {
 public:
@@ -14,11 +19,21 @@ public:
     using PlaneAffectedComponent::PlaneAffectedComponent;
     const char* ClassName() const override { return "Player_Interractor"; }
 
-    float GetInterractRadius(int32_t) const { return kInterractRadius; }
+    float GetInterractRadius(InterractableType) const { return kInterractRadius; }
+    // The rescue speed after every handler of the request has had its say.
+    float GetInterractSpeed(InterractableType type);
+    void CheckOver(Interractable& interractable);
+    void CheckOut(Interractable& interractable);
+    std::vector<Interractable*>& Linked() { return _interractables; }
+
+    std::vector<std::function<void(InterractRequest&)>> OnSpeedRequest;
 
 protected:
     void CustomActivationActions() override;
     void CustomDeactivationActions() override;
+
+private:
+    std::vector<Interractable*> _interractables;
 };
 
 } // namespace Tarvok::Battle::BackEnd

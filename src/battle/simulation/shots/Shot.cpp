@@ -3,6 +3,7 @@
 #include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/core/JsonRead.h"
 #include "battle/simulation/shots/BackShotManager.h"
+#include "battle/simulation/shots/ShotKinds.h"
 
 #include <stdexcept>
 
@@ -28,6 +29,22 @@ core::Ref<Shot> Shot::Create(const core::Json& root) {
         return core::Make<LinearShot>(root);
     case BulletControllerType::Linked:
         return core::Make<LinkedShot>(root);
+    case BulletControllerType::Homing:
+        return core::Make<HomingShot>(root);
+    case BulletControllerType::Wobbling:
+        return core::Make<WobblingShot>(root);
+    case BulletControllerType::Attracted:
+        return core::Make<AttractedShot>(root);
+    case BulletControllerType::Laser:
+        return core::Make<LaserShot>(root);
+    case BulletControllerType::Dron:
+        return core::Make<DroneShot>(root);
+    case BulletControllerType::Curve1d:
+        return core::Make<Curve1DShot>(root);
+    case BulletControllerType::Flame:
+        return core::Make<FlameShot>(root);
+    case BulletControllerType::Mirv:
+        return core::Make<MIRVHeadsShot>(root);
     default:
         throw std::runtime_error("Unknown bullet controller component " + BulletControllerTypeName(type));
     }
