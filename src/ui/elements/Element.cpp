@@ -4,6 +4,7 @@
 #include "framework/develop/DevTools.h"
 #include "framework/statistic/MetricsController.h"
 #include "ui/animation/Animation.h"
+#include "ui/components/TabGroup.h"
 #include "ui/components/UsingCollection.h"
 #include "ui/gui/GUI.h"
 #include "ui/render/RenderObject.h"
@@ -78,6 +79,7 @@ Element& Element::Append(Element& child) {
     } else if (child.is3d_) {
         Warn("Trying put 3D Gui in 2D group");
     }
+    TabGroup::OnAppend(*this, child);
     LinkLast(child);
     Invalidate();
     child.Invalidate();
@@ -401,9 +403,13 @@ void Element::Update(float deltaSeconds) {
     core::Ref<Element> child = firstChild_;
     while (child) {
         core::Ref<Element> next = child->next_;
-        if (child->parent_ == this) child->Update(deltaSeconds);
-        // A child removed during its update no longer links to its next sibling.
-        child = next && next->parent_ == this ? next : core::Ref<Element>();
+        child->Update(deltaSeconds);
+        // Updates may remove or append siblings: go on from where the list now stands.
+        if (child->parent_ == this) {
+            child = child->next_;
+        } else {
+            child = next && next->parent_ == this ? next : core::Ref<Element>();
+        }
     }
 }
 

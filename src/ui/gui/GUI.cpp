@@ -2,6 +2,7 @@
 
 #include "core/Statics.h"
 #include "framework/develop/DevTools.h"
+#include "ui/components/TabGroup.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/input/GuiFrame.h"
 #include "ui/layout/LayoutPass.h"
@@ -176,9 +177,11 @@ void GUI::UpdateCamera() {
 
 void GUI::UpdateFocus() {
     UI::Element* holder = focusElement_.Get();
-    if (GuiFrame::Current().tabWentDown && holder) {
-        // Tab groups are formed by the text area; without one Tab does nothing.
-    }
+    // Tab moves focus only inside a tab group; elsewhere it is an ordinary key.
+    if (GuiFrame::Current().tabWentDown && holder &&
+        holder->GetParent([](UI::Element& e) { return e.CheckAttribute("_tabGroup"); }))
+        TabGroup::FocusOnNextTabElement(*holder);
+    holder = focusElement_.Get();
     if (!holder || !focus_) return;
     if (!holder->realVisible() || holder->IsRemoved()) {
         SetFocus(nullptr);
