@@ -1,4 +1,5 @@
 #include "battle/simulation/commands/Commands.h"
+#include "battle/simulation/commands/MoreCommands.h"
 
 #include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/camera/BackCamera.h"
@@ -64,6 +65,12 @@ std::unique_ptr<Command> Command::Create(const core::Json& map) {
         return std::make_unique<EntityOwnerDeactivate>(map);
     case BehaviourID::component_Activator:
         return std::make_unique<ComponentActivator>(map);
+    case BehaviourID::effect_changeLocalPosition:
+        return std::make_unique<EffectChangeLocalPosition>(map);
+    case BehaviourID::effect_stopMotion:
+        return std::make_unique<EffectStopMotion>(map);
+    case BehaviourID::effect_volumeExplosion:
+        return std::make_unique<EffectVolumeExplosion>(map);
     default:
         throw Core::LoadError("UnknownCommand" + BehaviourIDName(id));
     }

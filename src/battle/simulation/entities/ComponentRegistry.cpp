@@ -5,11 +5,15 @@
 #include "battle/simulation/damage/DestroyProcessor.h"
 #include "battle/simulation/damage/DestroyableAllied.h"
 #include "battle/simulation/damage/DestroyableEnemy.h"
+#include "battle/simulation/effects/StatusEffects.h"
 #include "battle/simulation/entities/BackComponent.h"
 #include "battle/simulation/entities/BackComponentException.h"
 #include "battle/simulation/interact/Interractable.h"
+#include "battle/simulation/motion/TargetTracking.h"
 #include "battle/simulation/motion/Tweener.h"
 #include "battle/simulation/operations/Operations.h"
+#include "battle/simulation/operations/TimedOperations.h"
+#include "battle/simulation/perks/BoosterEffect.h"
 #include "battle/simulation/player/EquipmentWeapon.h"
 #include "battle/simulation/player/PlayerPlane.h"
 #include "battle/simulation/player/Player_Interractor.h"
@@ -52,7 +56,10 @@ const std::unordered_map<ComponentType, Factory>& Table() {
                   BossHelperSpawner, InterractableAgent, BossPhaseController, Boss1_Phase1_Behaviour,
                   Boss1_Phase2_Behaviour, Boss_2_Phase_Behaviour, StallEffect, PlayerGathlingShotEmitter,
                   ShotgunShotEmitter, LinearArrayShotEmitter, SprayShotEmitter, TriggerShotEmitter,
-                  ContinuesShotController, BurstShotController, PlayerCustomWeaponController>();
+                  ContinuesShotController, BurstShotController, PlayerCustomWeaponController,
+                  Operation_ChangeLocalPosition, Operation_RotateOwner, Operation_RotateToIdentity,
+                  ExecuteAfterDestroy, FlamingEffect, FlameConeEffect, ServerControlledEffect, PlayerTracking,
+                  EnemyTracking, BoosterEffect>();
     return table;
 }
 

@@ -1,0 +1,13 @@
+#include "battle/simulation/perks/BoosterEffect.h"
+
+#include "battle/simulation/backend/LevelBackend.h"
+#include "battle/simulation/player/PlayerPlane.h"
+
+namespace Tarvok::Battle::BackEnd {
+
+void BoosterEffect::CustomStartAction() {
+    if (!Plane || _bindedBooster != 1) return;
+    Plane->OnDamageBoosterPickup.Connect([this] { BackLevel().RegisterComponentEvent(*this, 11, 0); }, this);
+}
+
+} // namespace Tarvok::Battle::BackEnd

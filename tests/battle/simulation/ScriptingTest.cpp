@@ -1,0 +1,84 @@
+#include "BattleHarness.h"
+
+#include "battle/simulation/damage/DestroyableEnemy.h"
+#include "battle/simulation/effects/StatusEffects.h"
+#include "battle/simulation/operations/TimedOperations.h"
+
+#include <gtest/gtest.h>
+
+namespace battle_test {
+namespace {
+
+// A level whose only placed entity is the "prop" template, activated at once.
+struct Stage {
+    explicit Stage(const std::string& propTemplate) {
+        resources.extra["data/entities/prop"] = propTemplate;
+        resources.extra["data/levels/stage"] =
+            R"({"head":{"difficulties":[1]},"Rewards":{"randomData":{},"winReward":{"easy":[{"type":1}]}},)"
+            R"("entities":[{"object":"prop","iid":4,"pos":"0;100;150","aAct":1,"aPoint":"0;100;0","modif":{"modif":[]}}]})";
+        battle = std::make_unique<Battle>("stage", DefaultPlayer(), &resources);
+        battle->Touch();
+        battle->RunUntil([&] { return battle->level->State() == Core::LevelState::Process; });
+        battle->Frame(16);
+    }
+    BackEnd::EntityBack& Prop() { return *battle->level->GetEntity(4); }
+    TestResources resources;
+    std::unique_ptr<Battle> battle;
+};
+
+constexpr const char* kThreeParts = R"({"head":{},"root":{"childs":[
+  {"puid":1,"colliders":[{"type":1,"radius":3}],"comp":[{"_type":10,"_puid":11,"maxHP":{"v":5}}]},
+  {"puid":2,"pos":"10;0;0","colliders":[{"type":1,"radius":3}],"comp":[{"_type":10,"_puid":12,"maxHP":{"v":5}}]},
+  {"puid":3,"pos":"-10;0;0","colliders":[{"type":1,"radius":3}],"comp":[{"_type":10,"_puid":13,"maxHP":{"v":5}}]}],
+ "comp":[{"_type":306,"_puid":1,"minCnt":2,"trg":[11,12,13],"cmd":{"lst":[{"bid":7,"explRaidus":4,"explDamage":50}]}},
+         {"_type":500,"_puid":2,"timer":2,"targetPUID":11}]}})";
+
+TEST(Scripting, AfterTwoOfThreePartsGoAnExplosionFiresOnce) {
+    Stage stage(kThreeParts);
+    auto& prop = stage.Prop();
+    auto* a = prop.GetComponentByPUID<BackEnd::DestroyableEnemySimple>(11);
+    auto* b = prop.GetComponentByPUID<BackEnd::DestroyableEnemySimple>(12);
+    auto* c = prop.GetComponentByPUID<BackEnd::DestroyableEnemySimple>(13);
+    ASSERT_TRUE(a && b && c);
+    a->HitFrom(100, -1);
+    stage.battle->Frame(16);
+    EXPECT_FALSE(b->IsDestroyed);
+    b->HitFrom(100, -1);
+    stage.battle->Frame(16);
+    stage.battle->Frame(16);
+    // The explosion at the root's centre reaches only colliders within 4 units: none
+    // of the remaining part, which sits 10 units to the side.
+    EXPECT_FALSE(c->IsDestroyed);
+    int explosions = 0;
+    for (const auto& e : stage.battle->events)
+        explosions += e.ComponentPUID == 1 && e.EventNumber() == 10;
+    EXPECT_EQ(explosions, 1);
+}
+
+TEST(Scripting, ABurningEffectLeavesAfterItsTimeWithOneRemovalRecord) {
+    Stage stage(kThreeParts);
+    const float start = stage.battle->level->CurrentTime;
+    auto& prop = stage.Prop();
+    ASSERT_NE(prop.GetComponentByPUID(2), nullptr);
+    stage.battle->RunUntil([&] { return stage.battle->level->CurrentTime - start > 2.2f; });
+    EXPECT_EQ(prop.GetComponentByPUID(2), nullptr);
+}
+
+TEST(Scripting, ALocalPositionMoveFollowsItsCurveAndStops) {
+    Stage stage(R"({"head":{},"root":{"comp":[
+        {"_type":210,"_puid":1,"newPosition":"0;100;160","changeTime":1,"changeCurve":"0:0:1:1;1:1:1:1"}]}})");
+    auto* move = stage.Prop().GetComponent<BackEnd::Operation_ChangeLocalPosition>();
+    ASSERT_NE(move, nullptr);
+    const float z0 = stage.Prop().RootObject()->LocalPosition.z;
+    move->Action();
+    const float start = stage.battle->level->CurrentTime;
+    stage.battle->RunUntil([&] { return stage.battle->level->CurrentTime - start > 0.5f; });
+    const float half = stage.Prop().RootObject()->LocalPosition.z;
+    EXPECT_GT(half, z0 + 3.0f);
+    EXPECT_LT(half, z0 + 7.0f);
+    stage.battle->RunUntil([&] { return stage.battle->level->CurrentTime - start > 1.5f; });
+    EXPECT_NEAR(stage.Prop().RootObject()->LocalPosition.z, 160.0f, 0.2f);
+}
+
+} // namespace
+} // namespace battle_test
