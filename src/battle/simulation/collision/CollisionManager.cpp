@@ -47,6 +47,7 @@ CollisionManager::CollisionManager(LevelBackend& level)
     _enemies.reserve(50);
     _allied.reserve(50);
     _alliedShots.reserve(150);
+    _shotBoxes.reserve(150);
     _enemyShots.reserve(300);
 }
 
@@ -193,6 +194,8 @@ Box ShotBounds(const Shot& shot) {
     case ShotColliderType::Circle:
         pad = shot.ColliderScale;
         break;
+    case ShotColliderType::Rect:
+        return Box{-1e30f, -1e30f, 1e30f, 1e30f};
     default:
         break;
     }
@@ -202,6 +205,11 @@ Box ShotBounds(const Shot& shot) {
 } // namespace
 
 void CollisionManager::CheckAlliedShots() {
+    _shotBoxes.resize(_alliedShots.size());
+    for (size_t s = 0; s < _alliedShots.size(); ++s) {
+        const Box b = ShotBounds(*_alliedShots[s]);
+        _shotBoxes[s] = ShotBox{b.minX, b.minY, b.maxX, b.maxY};
+    }
     for (size_t e = 0; e < _enemies.size(); ++e) {
         DestroyableEnemy* enemy = _enemies[e];
         if (!enemy || !enemy->IsActive()) continue;
@@ -210,9 +218,16 @@ void CollisionManager::CheckAlliedShots() {
             const Box box = BoundsOf(shape);
             for (size_t s = 0; s < _alliedShots.size(); ++s) {
                 if (!enemy->IsActive()) break;
+                if (s >= _shotBoxes.size()) {
+                    const Box b = ShotBounds(*_alliedShots[s]);
+                    _shotBoxes.push_back(ShotBox{b.minX, b.minY, b.maxX, b.maxY});
+                }
+                // The cheap rejection reads only the packed bounds.
+                const ShotBox& sb = _shotBoxes[s];
+                if (sb.minX > box.maxX || box.minX > sb.maxX || sb.minY > box.maxY || box.minY > sb.maxY)
+                    continue;
                 Shot& shot = *_alliedShots[s];
                 if (shot.Removed || shot.LastContack == enemy) continue;
-                if (shot.ColliderType != ShotColliderType::Rect && !Overlap(box, ShotBounds(shot))) continue;
                 if (!CheckColliderAndShot(shape, shot)) continue;
                 shot.SetLastContack(enemy);
                 shot.HitObject(enemy->Hp);

@@ -86,7 +86,11 @@ private:
     int64_t _nextSubscriberId = 1;
     std::vector<Trigger*> _enemyTriggers;
     std::vector<Trigger*> _alliedTriggers;
-    std::vector<HitCallback> _callScratch;
+    // Bounds of the allied shots, taken once per pass for the cheap rejection.
+    struct ShotBox {
+        float minX, minY, maxX, maxY;
+    };
+    std::vector<ShotBox> _shotBoxes;
 };
 
 } // namespace Tarvok::Battle::BackEnd
