@@ -22,6 +22,7 @@
 #include "battle/simulation/shots/ShotController.h"
 #include "battle/simulation/shots/ShotEmitter.h"
 #include "battle/simulation/spawners/Spawner.h"
+#include "battle/simulation/triggers/ChangeEquipmentTrigger.h"
 #include "battle/simulation/triggers/Trigger.h"
 
 #include <unordered_map>
@@ -59,7 +60,7 @@ const std::unordered_map<ComponentType, Factory>& Table() {
                   ContinuesShotController, BurstShotController, PlayerCustomWeaponController,
                   Operation_ChangeLocalPosition, Operation_RotateOwner, Operation_RotateToIdentity,
                   ExecuteAfterDestroy, FlamingEffect, FlameConeEffect, ServerControlledEffect, PlayerTracking,
-                  EnemyTracking, BoosterEffect>();
+                  EnemyTracking, BoosterEffect, ChangeEquipmentTrigger, TrainVagon>();
     return table;
 }
 
