@@ -80,5 +80,21 @@ TEST(Scripting, ALocalPositionMoveFollowsItsCurveAndStops) {
     EXPECT_NEAR(stage.Prop().RootObject()->LocalPosition.z, 160.0f, 0.2f);
 }
 
+TEST(Scripting, AClipMovesItsObjectAndItsStopCommandsRunOnce) {
+    Stage stage(R"({"head":{},"root":{"childs":[{"puid":1,"comp":[]}],"comp":[
+        {"_type":123,"_puid":1,"wtType":1,"anim_clips":1,"_speed":1,"cmdOnStop":{"lst":[{"bid":3}]},
+         "_clip_0":{"_looped":0,"1":{"m_LocalPosition.z":"0:0:10:10;1:10:10:10"}}}]}})");
+    BackEnd::BackendObject* part = stage.Prop().GetObjectByPUID(1);
+    ASSERT_NE(part, nullptr);
+    const float start = stage.battle->level->CurrentTime;
+    stage.battle->RunUntil([&] { return stage.battle->level->CurrentTime - start > 0.5f; });
+    EXPECT_GT(part->LocalPosition.z, 3.0f);
+    EXPECT_LT(part->LocalPosition.z, 7.0f);
+    EXPECT_NE(stage.battle->level->State(), Core::LevelState::Ended);
+    stage.battle->RunUntil([&] { return stage.battle->level->CurrentTime - start > 1.2f; });
+    EXPECT_FLOAT_EQ(part->LocalPosition.z, 10.0f);
+    EXPECT_EQ(stage.battle->level->State(), Core::LevelState::Ended);
+}
+
 } // namespace
 } // namespace battle_test

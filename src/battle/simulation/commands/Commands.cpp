@@ -1,5 +1,6 @@
 #include "battle/simulation/commands/Commands.h"
 #include "battle/simulation/commands/MoreCommands.h"
+#include "battle/simulation/motion/AnimatedMove.h"
 
 #include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/camera/BackCamera.h"
@@ -67,6 +68,8 @@ std::unique_ptr<Command> Command::Create(const core::Json& map) {
         return std::make_unique<ComponentActivator>(map);
     case BehaviourID::effect_changeLocalPosition:
         return std::make_unique<EffectChangeLocalPosition>(map);
+    case BehaviourID::effect_changeAnimation:
+        return std::make_unique<EffectChangeAnimation>(map);
     case BehaviourID::effect_stopMotion:
         return std::make_unique<EffectStopMotion>(map);
     case BehaviourID::effect_volumeExplosion:

@@ -9,6 +9,7 @@
 #include "battle/simulation/entities/BackComponent.h"
 #include "battle/simulation/entities/BackComponentException.h"
 #include "battle/simulation/interact/Interractable.h"
+#include "battle/simulation/motion/AnimatedMove.h"
 #include "battle/simulation/motion/TargetTracking.h"
 #include "battle/simulation/motion/Tweener.h"
 #include "battle/simulation/operations/Operations.h"
@@ -60,7 +61,8 @@ const std::unordered_map<ComponentType, Factory>& Table() {
                   ContinuesShotController, BurstShotController, PlayerCustomWeaponController,
                   Operation_ChangeLocalPosition, Operation_RotateOwner, Operation_RotateToIdentity,
                   ExecuteAfterDestroy, FlamingEffect, FlameConeEffect, ServerControlledEffect, PlayerTracking,
-                  EnemyTracking, BoosterEffect, ChangeEquipmentTrigger, TrainVagon>();
+                  EnemyTracking, BoosterEffect, ChangeEquipmentTrigger, TrainVagon, AnimatedMove,
+                  Operation_ChangeAnimation, Operation_AnimationPaused>();
     return table;
 }
 
