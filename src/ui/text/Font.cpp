@@ -30,7 +30,10 @@ Font::Font(std::vector<core::Ref<CharacterList>> characterLists)
     : characterLists_(std::move(characterLists)) {
     if (characterLists_.empty()) throw std::invalid_argument("characterSets is empty");
     name_ = characterLists_.front()->name;
+    builder_ = std::make_unique<TextBuilder>(*this);
 }
+
+Font::~Font() = default;
 
 void Font::Init() {
     R() = Registry{};

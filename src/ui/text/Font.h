@@ -3,9 +3,11 @@
 // by name with its default font ("system"). A character that no set of the font
 // has is reported once per font and run, then skipped by layout.
 #include "ui/text/glyphs/CharacterList.h"
+#include "ui/text/layout/TextBuilder.h"
 
 #include "core/Ref.h"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +23,7 @@ public:
     static constexpr const char* kDefaultFontName = "system";
 
     explicit Font(std::vector<core::Ref<CharacterList>> characterLists);
+    ~Font() override;
 
     static void Init();
     // A font of the named glyph sets, in that order; throws when one is missing or
@@ -44,6 +47,17 @@ public:
     // The glyph of the first set that has the character, or null (reported once).
     Glyph* GetBestGlyph(char32_t character);
 
+    // Lays the text out into the mesh record; see TextBuilder. One build at a time.
+    void CreateTextMesh(std::string_view text, TextRenderingParams& params, TextMesh& textMesh) {
+        builder_->CreateTextMesh(text, params, textMesh);
+    }
+    // A filter every text passes through before layout, or none.
+    static void SetStringPreprocess(TextBuilder::Preprocess preprocess) {
+        TextBuilder::SetStringPreprocess(std::move(preprocess));
+    }
+    static void SetTextDiretcion(TextDirection direction) { TextBuilder::SetTextDiretcion(direction); }
+    static TextDirection GetTextDirection() { return TextBuilder::GetTextDirection(); }
+
     const std::string& name() const { return name_; }
     const std::vector<core::Ref<CharacterList>>& characterLists() const { return characterLists_; }
     FontRenderMode renderMode = FontRenderMode::destantionField;
@@ -52,6 +66,7 @@ private:
     std::string name_;
     std::vector<core::Ref<CharacterList>> characterLists_;
     std::unordered_set<char32_t> charNotFound_;
+    std::unique_ptr<TextBuilder> builder_;
 };
 
 } // namespace Nimbra::UI

@@ -1,0 +1,98 @@
+#pragma once
+// Lays a text out into glyph quads for one font: left to right (or right to left),
+// line after line downwards from 0 at the top of the first line, with word wrap,
+// alignment, inline tags for colour, size, offset and embeds, tab stops and vertex
+// colours. One build at a time per font: the working state lives here.
+#include "ui/text/layout/TextMesh.h"
+#include "ui/text/layout/TextRenderingParams.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Nimbra::UI {
+
+class Font;
+class Glyph;
+
+class TextBuilder {
+public:
+    static constexpr int kMaxPrintedGlyphs = 15000;
+    static constexpr size_t kMaxMeshVertices = 59999;
+    static constexpr int kEmbedsPerText = 10;
+    using Preprocess = std::function<std::string(std::string_view)>;
+
+    explicit TextBuilder(Font& font);
+
+    // Builds the mesh; writes params.calculatedSize and, when asked, params.charPosition.
+    void CreateTextMesh(std::string_view text, TextRenderingParams& params, TextMesh& textMesh);
+
+    static void SetStringPreprocess(Preprocess preprocess);
+    static void SetTextDiretcion(TextDirection direction);
+    static TextDirection GetTextDirection();
+
+    // Character size in pixels of a size in any unit.
+    static float ToPixels(Unit size);
+
+private:
+    bool rtl() const { return rtl_; }
+    int PrecalculatePrintedGlyphsCount();
+    void SetActiveMesh(TextMesh& textMesh, int glyphs);
+    void ResetRendererState(TextRenderingParams& params);
+    void UpdateFontParams();
+    void StartLine();
+    void NewlineAndCorretReturn();
+    void WritePositionMap(size_t index);
+
+    void ProcessTab(size_t index);
+    void ProcessSpace(size_t index);
+    void ProcessGlyph(Glyph& glyph, size_t index);
+    void ProcessWordChar(char32_t c, size_t index);
+    void ProcessNotWordChar();
+    void CreateGlyph(Glyph& glyph);
+    void CheckWordWarp(size_t index);
+    void ApplayCurrentLineTextAlign();
+    void ApplyVerticalAligning();
+    void FinalMeshProcessing();
+    void EmbedsFinalProcessing();
+    void MoveQuads(int first, int count, core::Vec2 offset);
+
+    // Returns the index after the tag, or 0 when the "<" at index is no tag.
+    size_t ParseTags(size_t index);
+    void ParseOpening(std::u32string_view content, TextStyle& style);
+    void ParseTag_Embed(const std::string& value);
+    void CloseTag();
+
+    float Snap(float v) const;
+
+    Font& font_;
+    std::u32string text_;
+    std::vector<size_t> unitIndex_; // UTF-16 index of each code point, and the length
+    TextRenderingParams* base_ = nullptr;
+    TextMesh* mesh_ = nullptr;
+    TextStyle current_;
+    std::vector<TextStyle> stack_;
+    bool rtl_ = false;
+    bool building_ = false;
+    bool pixelSnap_ = false;
+    int capacity_ = 0;
+    float charSizeMul_ = 0.0f;
+    float baseLineStep_ = 0.0f;
+    float totalOffsetX_ = 0.0f;
+    float currentBaseLine_ = 0.0f;
+    int printedCount_ = 0;
+    int printedOnLine_ = 0;
+    int columnIndex_ = 0;
+    int wordLength_ = 0;
+    float wordStart_ = 0.0f;
+    float wordEnd_ = 0.0f;
+    bool isWord_ = false;
+    size_t wordFirstChar_ = 0;
+    std::array<TextEmbed, kEmbedsPerText> embeds_;
+    int embedsLineStart_ = -1;
+    int embedsCount_ = 0;
+};
+
+} // namespace Nimbra::UI
