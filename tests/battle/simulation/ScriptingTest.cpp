@@ -2,7 +2,9 @@
 
 #include "battle/simulation/damage/DestroyableEnemy.h"
 #include "battle/simulation/effects/StatusEffects.h"
+#include "battle/simulation/entities/BackComponentException.h"
 #include "battle/simulation/operations/TimedOperations.h"
+#include "core/json/JsonReader.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,23 @@ TEST(Scripting, AClipMovesItsObjectAndItsStopCommandsRunOnce) {
     stage.battle->RunUntil([&] { return stage.battle->level->CurrentTime - start > 1.2f; });
     EXPECT_FLOAT_EQ(part->LocalPosition.z, 10.0f);
     EXPECT_EQ(stage.battle->level->State(), Core::LevelState::Ended);
+}
+
+TEST(Scripting, ALoopedTimelineFiresEveryCycleAndACommandTimelineRunsItsFrames) {
+    Stage stage(R"({"head":{},"root":{"comp":[
+        {"_type":301,"_puid":1,"looped":1,"cycleLength":1,"events":[{"t":0.25,"cmp":3,"act":1},{"t":0.75,"cmp":3,"act":2}]},
+        {"_type":307,"_puid":2,"cycleLength":2,"timelineCommands":{"lst":[{"t":0.1,"cmd":{"bid":5,"newPosition":"0;100;170","changeTime":0.5,"changeCurve":"0:0:1:1;1:1:1:1"}}]}},
+        {"_type":180,"_puid":3,"_off":1,"interval":-1,"emitters":[]}]}})");
+    const float start = stage.battle->level->CurrentTime;
+    stage.battle->RunUntil([&] { return stage.battle->level->CurrentTime - start > 3.0f; });
+    int switchedOn = 0;
+    for (const auto& e : stage.battle->events)
+        switchedOn += e.EntityIID == 4 && e.ComponentPUID == 3 && e.EventNumber() == 1;
+    EXPECT_GE(switchedOn, 3);
+    EXPECT_LE(switchedOn, 4);
+    EXPECT_NEAR(stage.Prop().RootObject()->LocalPosition.z, 170.0f, 0.5f);
+    core::Json root = core::ParseJson(R"({"_type":301,"events":[]})");
+    EXPECT_THROW(BackEnd::BackComponent::Parse(root), BackEnd::BackComponentException);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "battle/simulation/shots/ShotController.h"
 #include "battle/simulation/shots/ShotEmitter.h"
 #include "battle/simulation/spawners/Spawner.h"
+#include "battle/simulation/timelines/BehaviourTimeline.h"
 #include "battle/simulation/triggers/ChangeEquipmentTrigger.h"
 #include "battle/simulation/triggers/Trigger.h"
 
@@ -47,22 +48,21 @@ std::unordered_map<ComponentType, Factory> MakeTable() {
 }
 
 const std::unordered_map<ComponentType, Factory>& Table() {
-    static const auto table =
-        MakeTable<DestroyableContainer, DestroyableBossWrack, DestroyableEnemySimple, DestroyableAllied,
-                  DestroyablePlayerPlane, PlayerPlane, EquipmentWeapon, Player_Interractor, PlayetHitTrigger,
-                  EnemyHitTrigger, SingleDirectionShotEmitter, IntervalShotController,
-                  Operation_ComponentActivator, Operation_DeactivateOwnerEntity, Operation_CompliteLevel,
-                  Operation_SpawnBossReward, DestroyProcessor_SpawnBooster, BahaviourCommandExecuter,
-                  Operation_StopMotion, LinearMove, MoveForwardCurve, MoveTreajectory, ScrollingCompensation,
-                  ConstantRotation, RotationByCurve, ScrollSpeedController, EnemyJetSpawner, AgentSpawner,
-                  BossHelperSpawner, InterractableAgent, BossPhaseController, Boss1_Phase1_Behaviour,
-                  Boss1_Phase2_Behaviour, Boss_2_Phase_Behaviour, StallEffect, PlayerGathlingShotEmitter,
-                  ShotgunShotEmitter, LinearArrayShotEmitter, SprayShotEmitter, TriggerShotEmitter,
-                  ContinuesShotController, BurstShotController, PlayerCustomWeaponController,
-                  Operation_ChangeLocalPosition, Operation_RotateOwner, Operation_RotateToIdentity,
-                  ExecuteAfterDestroy, FlamingEffect, FlameConeEffect, ServerControlledEffect, PlayerTracking,
-                  EnemyTracking, BoosterEffect, ChangeEquipmentTrigger, TrainVagon, AnimatedMove,
-                  Operation_ChangeAnimation, Operation_AnimationPaused>();
+    static const auto table = MakeTable<
+        DestroyableContainer, DestroyableBossWrack, DestroyableEnemySimple, DestroyableAllied,
+        DestroyablePlayerPlane, PlayerPlane, EquipmentWeapon, Player_Interractor, PlayetHitTrigger,
+        EnemyHitTrigger, SingleDirectionShotEmitter, IntervalShotController, Operation_ComponentActivator,
+        Operation_DeactivateOwnerEntity, Operation_CompliteLevel, Operation_SpawnBossReward,
+        DestroyProcessor_SpawnBooster, BahaviourCommandExecuter, Operation_StopMotion, LinearMove,
+        MoveForwardCurve, MoveTreajectory, ScrollingCompensation, ConstantRotation, RotationByCurve,
+        ScrollSpeedController, EnemyJetSpawner, AgentSpawner, BossHelperSpawner, InterractableAgent,
+        BossPhaseController, Boss1_Phase1_Behaviour, Boss1_Phase2_Behaviour, Boss_2_Phase_Behaviour,
+        StallEffect, PlayerGathlingShotEmitter, ShotgunShotEmitter, LinearArrayShotEmitter, SprayShotEmitter,
+        TriggerShotEmitter, ContinuesShotController, BurstShotController, PlayerCustomWeaponController,
+        Operation_ChangeLocalPosition, Operation_RotateOwner, Operation_RotateToIdentity, ExecuteAfterDestroy,
+        FlamingEffect, FlameConeEffect, ServerControlledEffect, PlayerTracking, EnemyTracking, BoosterEffect,
+        ChangeEquipmentTrigger, TrainVagon, AnimatedMove, Operation_ChangeAnimation,
+        Operation_AnimationPaused, BehaviourTimelineBack, BehaviourTimelineCommandsBack>();
     return table;
 }
 

@@ -1,0 +1,127 @@
+#include "battle/simulation/timelines/BehaviourTimeline.h"
+
+#include "battle/simulation/backend/LevelBackend.h"
+#include "battle/simulation/entities/BackComponentException.h"
+#include "battle/simulation/operations/ComponentAction.h"
+
+#include <fmt/format.h>
+
+namespace Tarvok::Battle::BackEnd {
+
+TimelineBase::TimelineBase(const Json& root)
+    : BackComponent(root)
+    , _looped(Core::ReadInt(root, "looped", 0) > 0)
+    , _cycleLength(Core::ReadFloat(root, "cycleLength", 0.0f))
+    , _startFrom(Core::ReadFloat(root, "startFrom", 0.0f))
+    , _playbackSpeedModificator(Core::ReadFloat(root, "playbackSpeed", 1.0f)) {
+    if (!(_cycleLength > 0.0f))
+        throw BackComponentException("BehaviourTimelineBack._cycleLength must be greater then zero", this);
+}
+
+void TimelineBase::StartNewCycle() {
+    _isPlayed = true;
+    _cycleEventIndex = 0;
+    _cycleTime = _startFrom;
+    if (_startFrom > 0.0f) {
+        const size_t count = EventCount();
+        size_t i = 0;
+        while (i < count && EventTime(i) < _startFrom)
+            ++i;
+        _cycleEventIndex = i < count ? static_cast<int32_t>(i) : -1;
+    }
+    if (EventCount() == 0) _cycleEventIndex = -1;
+}
+
+void TimelineBase::Update() {
+    if (!_isPlayed) return;
+    _cycleTime += BackLevel().CurrentInterval.DeltaTime * _playbackSpeedModificator;
+    CheckEvents();
+    if (_cycleTime < _cycleLength) return;
+    if (_looped) {
+        _startFrom = 0.0f;
+        StartNewCycle();
+    } else {
+        _isPlayed = false;
+    }
+}
+
+BehaviourTimelineBack::BehaviourTimelineBack(const Json& root)
+    : TimelineBase(root) {
+    Json list = Core::RequiredArray(root, "events");
+    for (size_t i = 0; i < list.Size(); ++i) {
+        const Json& e = list.At(i);
+        _events.push_back(TimelineEventBinding{Core::ReadFloat(e, "t", 0.0f), nullptr,
+                                               Core::ReadInt(e, "cmp", 0), 0, Core::ReadInt(e, "act", 0)});
+    }
+}
+
+void BehaviourTimelineBack::ReInitTargets() {
+    EntityBack& own = OwnerEntity();
+    for (auto& e : _events) {
+        if (e.TargetPuid <= 0) continue;
+        if (e.InstanceID <= 0 || e.InstanceID == own.InstanceID) {
+            e.Target = own.GetComponentByPUID(e.TargetPuid);
+            if (!e.Target) {
+                throw BackComponentException(fmt::format("Unknown target for the timeline {} Owner: {}:{} ",
+                                                         e.TargetPuid, own.PrefabID, own.InstanceID),
+                                             this);
+            }
+        } else {
+            EntityBack* other = BackLevel().GetEntity(e.InstanceID);
+            e.Target = other ? other->GetComponentByPUID(e.TargetPuid) : nullptr;
+            if (!e.Target) {
+                throw BackComponentException(
+                    fmt::format("Unknown target for the timeline comp PUID {} for entity {}", e.TargetPuid,
+                                e.InstanceID),
+                    this);
+            }
+        }
+    }
+}
+
+void BehaviourTimelineBack::CheckEvents() {
+    if (_cycleEventIndex < 0) return;
+    auto advance = [&] {
+        ++_cycleEventIndex;
+        if (_cycleEventIndex >= static_cast<int32_t>(_events.size())) _cycleEventIndex = -1;
+    };
+    TimelineEventBinding* e = &_events[static_cast<size_t>(_cycleEventIndex)];
+    if (!e->Target || !e->Target->Owner()) {
+        advance();
+        return;
+    }
+    while (_cycleEventIndex >= 0) {
+        e = &_events[static_cast<size_t>(_cycleEventIndex)];
+        if (e->Time > _cycleTime) break;
+        if (e->Target && e->Target->Owner()) ApplyComponentAction(*e->Target, e->Action);
+        advance();
+    }
+}
+
+BehaviourTimelineCommandsBack::BehaviourTimelineCommandsBack(const Json& root)
+    : TimelineBase(root) {
+    Json map = root.Get("timelineCommands");
+    Json list = map.IsObject() ? map.Get("lst") : Json();
+    for (size_t i = 0; i < list.Size(); ++i) {
+        const Json& frame = list.At(i);
+        _frames.push_back(
+            CommandFrame{Command::Create(Core::Required(frame, "cmd")), Core::ReadFloat(frame, "t", 0.0f)});
+    }
+}
+
+void BehaviourTimelineCommandsBack::CustomLinkProcess(const Json&) {
+    for (auto& frame : _frames)
+        frame.Cmd->ProccessLinks(OwnerEntity());
+}
+
+void BehaviourTimelineCommandsBack::CheckEvents() {
+    while (_cycleEventIndex >= 0) {
+        CommandFrame& frame = _frames[static_cast<size_t>(_cycleEventIndex)];
+        if (frame.Time > _cycleTime) break;
+        frame.Cmd->Execute(*this);
+        ++_cycleEventIndex;
+        if (_cycleEventIndex >= static_cast<int32_t>(_frames.size())) _cycleEventIndex = -1;
+    }
+}
+
+} // namespace Tarvok::Battle::BackEnd
