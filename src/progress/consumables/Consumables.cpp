@@ -1,0 +1,89 @@
+#include "progress/consumables/Consumables.h"
+
+#include "core/json/Json.h"
+#include "framework/FApplication.h"
+#include "framework/statistic/MetricsController.h"
+#include "progress/consumables/ConsumablesEvents.h"
+#include "progress/root/GameProgress.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Tarvok::Progress {
+namespace {
+using Nimbra::Statistic::CustomEventParam;
+using Nimbra::Statistic::MetricsController;
+
+int Sum(int a, int b) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, 0, std::numeric_limits<int32_t>::max()));
+}
+
+// How much of a spend the balance covers; an overdraft is reported and clamped.
+int Covered(int balance, int delta, const char* what, const char* check) {
+    if (balance >= delta) return delta;
+    std::string name = what;
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    MetricsController::LogError(
+        "Progress", std::string("Consumables error reduce ") + what + ": delta bigger than old" + name,
+        "Reduce" + name);
+    MetricsController::LogCustomEvent("issue", CustomEventParam("consumables", check));
+    return balance;
+}
+} // namespace
+
+Consumables::Consumables(GameProgress& progress)
+    : ProgressComponent(progress, "consumables")
+    , fuel_(*this) {}
+
+void Consumables::EarlyUpdate() { fuel_.Tick(Nimbra::FApplication::Time().LocalTime()); }
+
+void Consumables::AddStars(int delta, std::string_view source) {
+    stars_.Set(Sum(stars_.Value(), delta));
+    StarsEarned event(stars_.Value(), delta, std::string(source));
+    Progress().EventBus().RaiseImmediately(event);
+    MarkAsDirty();
+}
+
+void Consumables::AddGold(int delta, std::string_view source) {
+    gold_.Set(Sum(gold_.Value(), delta));
+    GoldAdded event(gold_.Value(), delta, std::string(source));
+    Progress().EventBus().RaiseImmediately(event);
+    MarkAsDirty();
+}
+
+void Consumables::ReduceStars(int delta, std::string_view target) {
+    delta = Covered(stars_.Value(), delta, "stars", "starsCheck");
+    stars_.Set(Sum(stars_.Value(), -delta));
+    StarsSpended event(stars_.Value(), delta, std::string(target));
+    Progress().EventBus().RaiseImmediately(event);
+    MarkAsDirty();
+}
+
+void Consumables::ReduceGold(int delta, std::string_view target) {
+    delta = Covered(gold_.Value(), delta, "gold", "goldCheck");
+    gold_.Set(Sum(gold_.Value(), -delta));
+    GoldSpended event(gold_.Value(), delta, std::string(target));
+    Progress().EventBus().RaiseImmediately(event);
+    MarkAsDirty();
+}
+
+void Consumables::Parse(const core::Json& map) {
+    stars_.Set(std::max(map.Get("stars").AsInt(0), 0));
+    gold_.Set(std::max(map.Get("gold").AsInt(0), 0));
+    const core::Json fuel = map.Get("fuel");
+    fuel_.Parse(fuel.IsObject() ? fuel : core::Json::NewObject(), Nimbra::FApplication::Time().LocalTime());
+}
+
+void Consumables::InitNew() { stars_.Set(0); }
+
+void Consumables::SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer) {
+    writer.WriteInt("stars", stars_.Value());
+    writer.WriteInt("gold", gold_.Value());
+    fuel_.WriteData(writer, "fuel");
+}
+
+void Consumables::PushRequest(NotificationRequest& request) {
+    fuel_.PushRequest(request, Nimbra::FApplication::Time().LocalTime());
+}
+
+} // namespace Tarvok::Progress

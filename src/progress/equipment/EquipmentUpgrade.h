@@ -1,0 +1,41 @@
+#pragma once
+// The upgrade and reforge rules of equipment. A step costs stars and a few units of
+// each of the item's upgrade resources and raises the level by one up to the maximum
+// of the tier; at that maximum a recipe of resources and other items reforges it
+// into the next tier at the same level. Upgrades stay locked until the tutorial has
+// shown the second failure.
+#include "progress/items/ItemEquipment.h"
+
+#include <functional>
+
+namespace Tarvok::Progress {
+
+class GameProgress;
+
+// The state an item would reach with its next step.
+struct ItemUpgradeProgress {
+    ItemTier Tier = ItemTier::tier_1;
+    int Level = 1;
+    int MaxLevel = 15;
+};
+
+class EquipmentUpgrade {
+public:
+    // Stars for the step from a level: L x (L div 2 + 15) + 50.
+    static int StarsCost(int level);
+    // Units of each upgrade resource for the step from a level, along the shared curve.
+    static int ResourceCount(int level);
+    // The next step; a tier-4 item at its last level shows where it stands.
+    static ItemUpgradeProgress GetUpgraded(const ItemEquipment& item);
+
+    static bool CanUpgrade(const ItemEquipment& item, const GameProgress& progress);
+    static bool CanReforge(const ItemEquipment& item);
+    // One upgrade step when allowed; marks the profile dirty.
+    static bool TryUpdate(ItemEquipment& item, GameProgress& progress);
+    // The reforge when allowed and every material is there. Items for which
+    // `isFitted` answers true are never consumed.
+    static bool TryReforge(ItemEquipment& item, GameProgress& progress,
+                           const std::function<bool(const ItemEquipment&)>& isFitted = {});
+};
+
+} // namespace Tarvok::Progress

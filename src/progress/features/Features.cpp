@@ -1,0 +1,24 @@
+#include "progress/features/Features.h"
+
+#include "core/json/Json.h"
+#include "progress/root/GameProgress.h"
+
+namespace Tarvok::Progress {
+
+Features::Features(GameProgress& progress)
+    : ProgressComponent(progress, "features") {}
+
+void Features::PlayerReady() {
+    if (Progress().Setup().tutorialStart) Progress().Setup().tutorialStart(Progress());
+}
+
+void Features::Parse(const core::Json& map) {
+    const core::Json flags = map.Get(JSON_FLAGS);
+    if (flags.IsObject()) flags_.Parse(flags);
+}
+
+void Features::SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer) {
+    flags_.GetJSON(writer, JSON_FLAGS);
+}
+
+} // namespace Tarvok::Progress

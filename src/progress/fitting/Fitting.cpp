@@ -1,0 +1,185 @@
+#include "progress/fitting/Fitting.h"
+
+#include "core/Errors.h"
+#include "core/json/Json.h"
+#include "framework/FApplication.h"
+#include "framework/json/JSON_Writer.h"
+#include "progress/items/Storage.h"
+#include "progress/root/GameProgress.h"
+
+namespace Tarvok::Progress {
+namespace {
+constexpr const char* kDefaultMainWeapon = "player.wpn.main.machingun";
+
+Model::EquipmentConfig ConfigOf(const ItemEquipment& item) {
+    Model::EquipmentConfig config;
+    config.EntityID = item.EquipmentPrefab().GetEntity(item.Tier());
+    config.Config = core::Json::NewObject();
+    config.Config.Set("itemId", static_cast<int>(item.ItemID()));
+    config.Config.Set("entity", config.EntityID);
+    config.Perks = core::Json::NewObject();
+    config.Perks.Set("list", core::Json::NewArray());
+    return config;
+}
+} // namespace
+
+Fitting::Fitting(GameProgress& progress, Storage& storage, IPlayerProgress& owner)
+    : progress_(progress)
+    , storage_(storage)
+    , owner_(owner) {}
+
+size_t Fitting::Index(FittingSlotID slot) {
+    const int id = static_cast<int>(slot);
+    if (id < 1 || id > kSlots) core::ThrowIndexOutOfRange(static_cast<size_t>(id), kSlots + 1);
+    return static_cast<size_t>(id - 1);
+}
+
+void Fitting::SetEquipment(FittingSlotID slot, core::Ref<ItemEquipment> item) {
+    slots_[Index(slot)] = std::move(item);
+    Recalculate();
+}
+
+ItemBooster* Fitting::Booster(int index) const {
+    if (index < 1 || index > kBoosterSlots) core::ThrowIndexOutOfRange(static_cast<size_t>(index), 3);
+    return boosters_[static_cast<size_t>(index - 1)].Get();
+}
+
+void Fitting::SetBooster(int index, core::Ref<ItemBooster> booster) {
+    if (index < 1 || index > kBoosterSlots) core::ThrowIndexOutOfRange(static_cast<size_t>(index), 3);
+    core::Ref<ItemBooster>& slot = boosters_[static_cast<size_t>(index - 1)];
+    if (slot && !slot->IsUnmontable()) storage_.RemoveBooster(*slot);
+    slot = nullptr;
+    if (booster && !booster->IsUnmontable()) {
+        const int32_t now = Nimbra::FApplication::Time().ServerTime();
+        if (booster->ExpierTime == 0) booster->ExpierTime = now + booster->Duration();
+        if (booster->ExpierTime <= now) booster = nullptr;
+    }
+    slot = std::move(booster);
+    owner_.MarkAsDirty();
+}
+
+bool Fitting::IsFitted(const ItemEquipment& item) const {
+    for (const core::Ref<ItemEquipment>& fitted : slots_)
+        if (fitted.Get() == &item) return true;
+    return false;
+}
+
+FittingSlotID Fitting::GetSlotForEquipment(EquipmentCategory category) const {
+    switch (category) {
+    case EquipmentCategory::MainWeapon:
+        return FittingSlotID::MainGun;
+    case EquipmentCategory::SecondaryWeapon:
+        return FittingSlotID::SecondaryGun;
+    case EquipmentCategory::Armor:
+        return FittingSlotID::Armor;
+    default:
+        break;
+    }
+    if (!slots_[Index(FittingSlotID::Drone_1)]) return FittingSlotID::Drone_1;
+    if (!slots_[Index(FittingSlotID::Drone_2)]) return FittingSlotID::Drone_2;
+    return FittingSlotID::Drone_1;
+}
+
+void Fitting::Recalculate() {
+    const Model::ShipCharacteristics plane = progress_.Hangar().ActiveSlot().Value()->Characteristics();
+    hitPoints_.Set(static_cast<int>(static_cast<float>(kBaseHitPoints) * plane.hpKoef + 0.5f));
+    agility_.Set(static_cast<int>(plane.agility * static_cast<float>(kAgilityScale)));
+    owner_.MarkAsDirty();
+}
+
+std::vector<Model::EquipmentConfig> Fitting::GetEquipmentConfigs() const {
+    std::vector<Model::EquipmentConfig> configs;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i]) {
+            configs.push_back(ConfigOf(*slots_[i]));
+        } else {
+            Model::EquipmentConfig empty;
+            if (i == 0) empty.EntityID = kDefaultMainWeapon;
+            configs.push_back(std::move(empty));
+        }
+    }
+    return configs;
+}
+
+std::vector<core::Json> Fitting::GetBoostersData() const {
+    std::vector<core::Json> perks;
+    for (const core::Ref<ItemBooster>& booster : boosters_)
+        if (booster) perks.push_back(booster->BoostersPrefab().Perk().Clone());
+    return perks;
+}
+
+void Fitting::BattleStarted() {
+    for (core::Ref<ItemBooster>& booster : boosters_) {
+        if (!booster || !booster->IsUnmontable()) continue;
+        storage_.RemoveBooster(*booster);
+        booster = nullptr;
+    }
+    owner_.MarkAsDirty();
+}
+
+void Fitting::Tick(int32_t now) {
+    for (int index = 1; index <= kBoosterSlots; ++index) {
+        ItemBooster* booster = Booster(index);
+        if (booster && !booster->IsUnmontable() && booster->ExpierTime <= now) SetBooster(index, nullptr);
+    }
+}
+
+void Fitting::InitNew() {
+    slots_ = {};
+    boosters_ = {};
+    if (auto* gun = dynamic_cast<ItemEquipment*>(storage_.GetFirstItem(ItemID::WeaponMainMachinegun)))
+        slots_[0] = core::Ref<ItemEquipment>(gun);
+    Recalculate();
+}
+
+void Fitting::Parse(const core::Json& map, int32_t now) {
+    slots_ = {};
+    boosters_ = {};
+    for (const core::Json& entry : map.Get("slt").Items()) {
+        const int id = entry.Get("id").AsInt(0);
+        if (id < 1 || id > kSlots) continue;
+        if (auto* item = storage_.GetItem<ItemEquipment>(entry.Get("item").AsInt(0)))
+            if (!IsFitted(*item)) slots_[static_cast<size_t>(id - 1)] = core::Ref<ItemEquipment>(item);
+    }
+    for (const core::Json& entry : map.Get("bSlt").Items()) {
+        const int id = entry.Get("id").AsInt(0);
+        if (id < 1 || id > kBoosterSlots) continue;
+        core::Ref<ItemBooster> booster(storage_.GetItem<ItemBooster>(entry.Get("bst").AsInt(0)));
+        if (!booster) continue;
+        if (!booster->IsUnmontable()) {
+            booster->ExpierTime = entry.Get("expTime").AsInt(0);
+            if (booster->ExpierTime != 0 && booster->ExpierTime <= now) {
+                storage_.RemoveBooster(*booster);
+                continue;
+            }
+        }
+        boosters_[static_cast<size_t>(id - 1)] = booster;
+    }
+    Recalculate();
+}
+
+void Fitting::GetJSON(Nimbra::DataProcess::JSON_Writer& writer, const char* name) const {
+    writer.BeginMap(name);
+    writer.BeginArray("slt");
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        writer.BeginMap();
+        writer.WriteInt("id", static_cast<int32_t>(i + 1));
+        if (slots_[i]) writer.WriteInt("item", slots_[i]->Uid());
+        writer.EndMap();
+    }
+    writer.EndArray();
+    writer.BeginArray("bSlt");
+    for (size_t i = 0; i < boosters_.size(); ++i) {
+        writer.BeginMap();
+        writer.WriteInt("id", static_cast<int32_t>(i + 1));
+        if (boosters_[i]) {
+            writer.WriteInt("bst", boosters_[i]->Uid());
+            if (boosters_[i]->ExpierTime != 0) writer.WriteInt("expTime", boosters_[i]->ExpierTime);
+        }
+        writer.EndMap();
+    }
+    writer.EndArray();
+    writer.EndMap();
+}
+
+} // namespace Tarvok::Progress

@@ -1,0 +1,71 @@
+#pragma once
+// What the jet carries into battle: five equipment slots (main weapon, secondary
+// weapon, armour, two drone bays) and two booster slots. It keeps the jet's hit
+// points and agility for the active plane, builds the equipment and perk data of the
+// battle definition, and uses up one-battle boosters when a battle starts. Saved as
+// {"slt":[{"id","item"}], "bSlt":[{"id","bst","expTime"}]}.
+#include "model/IFittingConfigProvider.h"
+#include "progress/items/BoosterItems.h"
+#include "progress/items/ItemEquipment.h"
+#include "progress/root/OwnedValue.h"
+
+#include <array>
+
+namespace Nimbra::DataProcess {
+class JSON_Writer;
+}
+
+namespace Tarvok::Progress {
+
+class GameProgress;
+class Storage;
+
+enum class FittingSlotID { MainGun = 1, SecondaryGun = 2, Armor = 3, Drone_1 = 4, Drone_2 = 5 };
+
+class Fitting : public Model::IFittingConfigProvider {
+public:
+    static constexpr int kBaseHitPoints = 80;
+    static constexpr int kAgilityScale = 80;
+    static constexpr int kSlots = 5;
+    static constexpr int kBoosterSlots = 2;
+
+    Fitting(GameProgress& progress, Storage& storage, IPlayerProgress& owner);
+
+    ItemEquipment* Equipment(FittingSlotID slot) const { return slots_[Index(slot)].Get(); }
+    // Fits an item, or empties the slot with none; the caller picks a suitable slot.
+    void SetEquipment(FittingSlotID slot, core::Ref<ItemEquipment> item);
+    ItemBooster* Booster(int index) const;
+    // A timed booster starts its countdown when first fitted; the one it replaces is used up.
+    void SetBooster(int index, core::Ref<ItemBooster> booster);
+    bool IsFitted(const ItemEquipment& item) const;
+    FittingSlotID GetSlotForEquipment(EquipmentCategory category) const;
+
+    Nimbra::Common::IObservableValueProvider<int>& HitPints() const { return hitPoints_.Get(); }
+    Nimbra::Common::IObservableValueProvider<int>& Agility() const { return agility_.Get(); }
+    void Recalculate();
+
+    int32_t GetHitPoints() const override { return hitPoints_.Value(); }
+    std::vector<Model::EquipmentConfig> GetEquipmentConfigs() const override;
+    std::vector<core::Json> GetBoostersData() const override;
+    // One-battle boosters leave their slots and the storage.
+    void BattleStarted();
+    // Timed boosters that have run out leave.
+    void Tick(int32_t now);
+
+    void InitNew();
+    void Parse(const core::Json& map, int32_t now);
+    void GetJSON(Nimbra::DataProcess::JSON_Writer& writer, const char* name) const;
+
+private:
+    static size_t Index(FittingSlotID slot);
+
+    GameProgress& progress_;
+    Storage& storage_;
+    IPlayerProgress& owner_;
+    std::array<core::Ref<ItemEquipment>, kSlots> slots_;
+    std::array<core::Ref<ItemBooster>, kBoosterSlots> boosters_;
+    OwnedValue<int> hitPoints_{"FittingHitPoints", kBaseHitPoints};
+    OwnedValue<int> agility_{"FittingAgility", kAgilityScale};
+};
+
+} // namespace Tarvok::Progress

@@ -1,0 +1,81 @@
+#include "progress/hangar/Hangar.h"
+
+#include "core/Log.h"
+#include "framework/FApplication.h"
+#include "framework/statistic/MetricsController.h"
+#include "progress/root/GameProgress.h"
+
+namespace Tarvok::Progress {
+
+void ShipSlot::Open(std::string_view source) {
+    if (!source.empty()) {
+        Nimbra::Statistic::MetricsController::LogCustomEvent(
+            "PlaneUnlocked", Nimbra::Statistic::CustomEventParam("OpenSource", std::string(source)));
+    }
+    opened_.Set(true);
+}
+
+Hangar::Hangar(GameProgress& progress)
+    : ProgressComponent(progress, "hangar") {
+    for (const core::Ref<ShipPrefab>& ship : progress.Ships().Ships())
+        slots_.push_back(core::Make<ShipSlot>(ship));
+    active_.Set(slots_.front());
+    QueueBasePlaneOpening();
+}
+
+void Hangar::QueueBasePlaneOpening() {
+    core::Ref<ShipSlot> first = slots_.front();
+    Nimbra::FApplication::AfterUpdate().Add([first] { first->Open({}); }, "BasePlaneSlotOpenning");
+}
+
+void Hangar::InitNew() { active_.Set(slots_.front()); }
+
+void Hangar::Parse(const core::Json& map) {
+    const core::Json* slots = map.Find(JSON_SLOTS_STATE);
+    if (!slots || !slots->IsArray()) throw std::invalid_argument("the hangar has no slot list");
+    for (const core::Json& entry : slots->Items()) {
+        if (!entry.IsObject()) continue;
+        ShipSlot* slot = GetSlotByUid(entry.Get("uid").AsInt(0));
+        if (slot && entry.Get("state").AsInt(0) > 0) slot->Open({});
+    }
+    ShipSlot* active = GetSlotByUid(map.Get(JSON_ACTIVE_SLOT).AsInt(0));
+    QueueBasePlaneOpening();
+    active_.Set(active ? core::Ref<ShipSlot>(active) : slots_.front());
+}
+
+void Hangar::SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer) {
+    writer.WriteInt(JSON_ACTIVE_SLOT, active_.Value()->Ship().Uid);
+    writer.BeginArray(JSON_SLOTS_STATE);
+    for (const core::Ref<ShipSlot>& slot : slots_) {
+        writer.BeginMap();
+        writer.WriteInt("uid", slot->Ship().Uid);
+        writer.WriteInt("state", slot->IsOpened().Value() ? 1 : 0);
+        writer.EndMap();
+    }
+    writer.EndArray();
+}
+
+void Hangar::SetActiveSlot(const core::Ref<ShipSlot>& slot) {
+    if (!slot) return;
+    active_.Set(slot);
+    Progress().Inventory().Fitting().Recalculate();
+    MarkAsDirty();
+}
+
+void Hangar::OpenShip(int uid, std::string_view source) {
+    ShipSlot* slot = GetSlotByUid(uid);
+    if (!slot) {
+        core::Log::Error("Ship slot not found: {}", uid);
+        return;
+    }
+    slot->Open(source);
+    MarkAsDirty();
+}
+
+ShipSlot* Hangar::GetSlotByUid(int uid) const {
+    for (const core::Ref<ShipSlot>& slot : slots_)
+        if (slot->Ship().Uid == uid) return slot.Get();
+    return nullptr;
+}
+
+} // namespace Tarvok::Progress

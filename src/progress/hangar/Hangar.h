@@ -1,0 +1,55 @@
+#pragma once
+// The "hangar" section: one slot per plane with its opened flag, and the active
+// plane that goes into battle. The first plane is opened for everyone on the frame
+// after the section starts.
+#include "progress/hangar/ShipCollection.h"
+#include "progress/root/OwnedValue.h"
+#include "progress/root/ProgressComponent.h"
+
+namespace Tarvok::Progress {
+
+class ShipSlot : public core::Object {
+public:
+    explicit ShipSlot(core::Ref<ShipPrefab> ship)
+        : ship_(std::move(ship)) {}
+
+    const ShipPrefab& Ship() const { return *ship_; }
+    Nimbra::Common::IObservableValueProvider<bool>& IsOpened() const { return opened_.Get(); }
+    // With a source the analytics hear where the plane came from.
+    void Open(std::string_view source);
+    // The plane as the battle builds it.
+    Model::ShipCharacteristics Characteristics() const { return ship_->Characteristics; }
+
+private:
+    core::Ref<ShipPrefab> ship_;
+    OwnedValue<bool> opened_{"ShipSLotOpened", false};
+};
+
+class Hangar : public ProgressComponent {
+public:
+    static constexpr const char* JSON_ACTIVE_SLOT = "activeSlot";
+    static constexpr const char* JSON_SLOTS_STATE = "slots";
+
+    explicit Hangar(GameProgress& progress);
+
+    const std::vector<core::Ref<ShipSlot>>& Slots() const { return slots_; }
+    Nimbra::Common::IObservableValueProvider<core::Ref<ShipSlot>>& ActiveSlot() const {
+        return active_.Get();
+    }
+    void SetActiveSlot(const core::Ref<ShipSlot>& slot);
+    void OpenShip(int uid, std::string_view source);
+    ShipSlot* GetSlotByUid(int uid) const;
+
+    void InitNew() override;
+    void Parse(const core::Json& map) override;
+    void SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer) override;
+    std::string ClassName() const override { return "Tarvok::Progress::Hangar"; }
+
+private:
+    void QueueBasePlaneOpening();
+
+    std::vector<core::Ref<ShipSlot>> slots_;
+    OwnedValue<core::Ref<ShipSlot>> active_{"actveShip"};
+};
+
+} // namespace Tarvok::Progress

@@ -1,0 +1,39 @@
+#pragma once
+// The planes of the game from "config/ShipsCollection", in order; the first is the
+// one every player starts with. Each has a designer-set uid that saves refer to.
+#include "core/Ref.h"
+#include "model/ShipCharacteristics.h"
+#include "progress/root/ConfigFile.h"
+
+#include <string>
+#include <vector>
+
+namespace Tarvok::Progress {
+
+class ShipPrefab : public core::Object {
+public:
+    int Uid = 0;
+    std::string EntityID;
+    std::string Name;
+    std::string Icon;
+    int Tier = 1;
+    Model::ShipCharacteristics Characteristics;
+};
+
+class ShipCollection : public core::Object {
+public:
+    static constexpr const char* kConfigPath = "config/ShipsCollection";
+
+    // Throws ConfigError: no plane, a repeated uid, a missing member.
+    static core::Ref<ShipCollection> Load(const ConfigSource& source);
+    static core::Ref<ShipCollection> FromJson(const core::Json& collection, std::string_view file);
+
+    const std::vector<core::Ref<ShipPrefab>>& Ships() const { return ships_; }
+    // Throws std::out_of_range naming the uid when no plane has it.
+    ShipPrefab& GetShipPrefabData(int uid) const;
+
+private:
+    std::vector<core::Ref<ShipPrefab>> ships_;
+};
+
+} // namespace Tarvok::Progress

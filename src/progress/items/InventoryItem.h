@@ -1,0 +1,64 @@
+#pragma once
+// An owned item: its configuration, tier and the storage's unique id, written as
+// {"uid","iid","tier", then the kind's own members}.
+#include "core/Ref.h"
+#include "core/json/Json.h"
+#include "framework/json/JSON_Writer.h"
+#include "progress/items/InventoryItemPrefab.h"
+#include "progress/root/IPlayerProgress.h"
+#include "progress/root/OwnedValue.h"
+
+#include <string>
+
+namespace Tarvok::Progress {
+
+class InventoryItem : public core::Object {
+public:
+    static constexpr const char* JSON_ITEM_ID = "iid";
+    static constexpr const char* JSON_UID = "uid";
+    static constexpr const char* JSON_TIER = "tier";
+
+    explicit InventoryItem(core::Ref<InventoryItemPrefab> prefab);
+
+    Tarvok::Progress::ItemID ItemID() const { return itemID_; }
+    ItemRarity Rariry() const { return rarity_; }
+    const std::string& ItemName();
+    ItemTier Tier() const { return tier_.Value(); }
+    Nimbra::Common::IObservableValueProvider<ItemTier>& TierObservable() const { return tier_.Get(); }
+    int32_t Uid() const { return uid_; }
+    InventoryItemPrefab& Prefab() const { return *prefab_; }
+
+    virtual bool IsStakable() const = 0;
+    virtual bool IsVisible() const { return true; }
+    // Takes the other item's count over; only stackable kinds can.
+    virtual void StackWith(InventoryItem& other, std::string_view source);
+    virtual void ChangeTier(ItemTier tier) {
+        tier_.Set(tier);
+        Changed();
+    }
+    virtual void GetCustomJSON(Nimbra::DataProcess::JSON_Writer& writer) = 0;
+    virtual void Parse(const core::Json& itemData);
+
+    // Throws once a uid is set.
+    void SetUID(int32_t uid);
+    void GetJSON(Nimbra::DataProcess::JSON_Writer& writer, const std::string* name = nullptr);
+
+    // The storage holding the item hears every change of it.
+    void SetOwner(IPlayerProgress* owner) { owner_ = owner; }
+
+protected:
+    void Changed() {
+        if (owner_) owner_->MarkAsDirty();
+    }
+
+private:
+    Tarvok::Progress::ItemID itemID_;
+    ItemRarity rarity_;
+    std::string itemName_;
+    OwnedValue<ItemTier> tier_{"ItemTier", ItemTier::tier_1};
+    core::Ref<InventoryItemPrefab> prefab_;
+    int32_t uid_ = 0;
+    IPlayerProgress* owner_ = nullptr;
+};
+
+} // namespace Tarvok::Progress

@@ -1,0 +1,26 @@
+#include "progress/items/InventoryItemPrefab.h"
+
+#include "progress/items/InventoryItem.h"
+#include "progress/root/ConfigFile.h"
+
+namespace Tarvok::Progress {
+
+core::Ref<InventoryItem> InventoryItemPrefab::BuildItem() { return CreateItem(); }
+
+void InventoryItemPrefab::ReadCommon(const ConfigNode& node) {
+    const int id = node.Int("id");
+    if (id <= 0 || id >= kItemTableSize) node.Fail("id", "must lie between 1 and 1023");
+    if (!IsKnownItemID(id)) node.Fail("id", "names no known item");
+    itemID_ = static_cast<Tarvok::Progress::ItemID>(id);
+    const int rarity = node.Int("rarity", 1);
+    if (rarity != 1 && rarity != 2 && rarity != 4) node.Fail("rarity", "must be 1, 2 or 4");
+    rarity_ = static_cast<ItemRarity>(rarity);
+    icon_ = node.String("icon");
+    wideIcon_ = node.String("wideIcon", "");
+    iconScale_ = node.Float("iconScale", 1.0f);
+    thumbsModel_ = node.String("thumbsModel", "");
+    cardModel_ = node.String("cardModel", "");
+    infoModel_ = node.String("infoModel", "");
+}
+
+} // namespace Tarvok::Progress

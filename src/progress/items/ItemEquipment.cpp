@@ -1,0 +1,114 @@
+#include "progress/items/ItemEquipment.h"
+
+#include "progress/root/ConfigFile.h"
+
+#include <algorithm>
+
+namespace Tarvok::Progress {
+
+int MaxLevelOfTier(ItemTier tier) {
+    switch (tier) {
+    case ItemTier::tier_1:
+        return 15;
+    case ItemTier::tier_2:
+        return 30;
+    case ItemTier::tier_3:
+        return 60;
+    case ItemTier::tier_4:
+        return 120;
+    }
+    return 10;
+}
+
+void ItemEquipmentPrefab::Read(const ConfigNode& node) {
+    ReadCommon(node);
+    const int category = node.Int("category");
+    if (category < 1 || category > 5 || category == 4) node.Fail("category", "must be 1, 2, 3 or 5");
+    category_ = static_cast<EquipmentCategory>(category);
+    entityID_ = node.String("entity");
+    if (node.Has("upgradeResources")) {
+        const core::Json& list = node.Value().Get("upgradeResources");
+        if (!list.IsArray()) node.Fail("upgradeResources", "must be an array of resource ids");
+        for (const core::Json& id : list.Items()) {
+            if (!id.IsInteger() || !IsKnownItemID(kResourceItemOffset + id.AsInt()) || id.AsInt() <= 0)
+                node.Fail("upgradeResources", "must hold resource ids (1-15, 20-22)");
+            upgradeResources_.push_back(static_cast<ResourceID>(id.AsInt()));
+        }
+    }
+    if (node.Has("recipes")) {
+        for (const ConfigNode& recipe : node.Array("recipes")) {
+            EquipmentRecipe parsed;
+            for (const ConfigNode& material : recipe.Array("materials")) {
+                RecipeMaterial entry;
+                if (material.Has("equipment")) {
+                    entry.isEquipment = true;
+                    entry.item = static_cast<Tarvok::Progress::ItemID>(material.Int("equipment"));
+                    const int tier = material.Int("tier", 1);
+                    if (tier < 1 || tier > 4) material.Fail("tier", "must lie between 1 and 4");
+                    entry.tier = static_cast<ItemTier>(tier);
+                } else {
+                    const int resource = material.Int("resource");
+                    if (resource <= 0 || !IsKnownItemID(kResourceItemOffset + resource))
+                        material.Fail("resource", "names no resource");
+                    entry.resource = static_cast<ResourceID>(resource);
+                    entry.count = material.Int("count", 1);
+                    if (entry.count <= 0) material.Fail("count", "must be above 0");
+                }
+                parsed.materials.push_back(entry);
+            }
+            recipes_.push_back(std::move(parsed));
+        }
+    }
+    if (node.Has("entities")) {
+        int previousTier = 5;
+        for (const ConfigNode& condition : node.Array("entities")) {
+            const int tier = condition.Int("minTier");
+            if (tier < 1 || tier > 4) condition.Fail("minTier", "must lie between 1 and 4");
+            // The first match wins, so the higher tiers come first.
+            if (tier >= previousTier) condition.Fail("minTier", "must fall from one condition to the next");
+            previousTier = tier;
+            entities_.push_back(
+                {static_cast<ItemTier>(tier), condition.Int("minLevel", 0), condition.String("entity")});
+        }
+    }
+}
+
+const std::string& ItemEquipmentPrefab::GetEntity(ItemTier tier) const {
+    for (const EntityCondition& condition : entities_)
+        if (condition.minTier <= tier) return condition.entity;
+    return entityID_;
+}
+
+const EquipmentRecipe* ItemEquipmentPrefab::Recipe(ItemTier tier) const {
+    const size_t index = static_cast<size_t>(static_cast<int>(tier) - 1);
+    return index < recipes_.size() ? &recipes_[index] : nullptr;
+}
+
+core::Ref<InventoryItem> ItemEquipmentPrefab::CreateItem() {
+    return core::Make<ItemEquipment>(core::Ref(this));
+}
+
+ItemEquipment::ItemEquipment(core::Ref<ItemEquipmentPrefab> prefab)
+    : InventoryItem(prefab)
+    , category_(prefab->Category()) {}
+
+void ItemEquipment::ChangeTier(ItemTier tier) {
+    InventoryItem::ChangeTier(static_cast<ItemTier>(std::clamp(static_cast<int>(tier), 1, 4)));
+}
+
+void ItemEquipment::SetLevel(int level) {
+    level_.Set(std::clamp(level, 1, MaxLevel()));
+    Changed();
+}
+
+void ItemEquipment::GetCustomJSON(Nimbra::DataProcess::JSON_Writer& writer) {
+    writer.WriteInt(JSON_LEVEL, Level());
+}
+
+void ItemEquipment::Parse(const core::Json& itemData) {
+    InventoryItem::Parse(itemData);
+    ChangeTier(static_cast<ItemTier>(std::max(itemData.Get(JSON_TIER).AsInt(0), 1)));
+    SetLevel(std::max(itemData.Get(JSON_LEVEL).AsInt(0), 1));
+}
+
+} // namespace Tarvok::Progress

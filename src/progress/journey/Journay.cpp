@@ -1,0 +1,142 @@
+#include "progress/journey/Journay.h"
+
+#include "core/Log.h"
+#include "core/json/Json.h"
+#include "core/math/Random.h"
+#include "framework/json/JSON_Writer.h"
+#include "progress/root/GameProgress.h"
+#include "progress/root/NotificationRequest.h"
+
+namespace Tarvok::Progress {
+
+core::Ref<JourneyStructure> JourneyStructure::Load(const ConfigSource& source) {
+    return FromJson(LoadConfig(source, kPath), kPath);
+}
+
+core::Ref<JourneyStructure> JourneyStructure::FromJson(const core::Json& root, std::string_view file) {
+    auto structure = core::Make<JourneyStructure>();
+    const ConfigNode node(std::string(file), "", root);
+    for (const ConfigNode& chapter : node.Array("chapters")) {
+        std::vector<JourneyLevelPrefab> levels;
+        for (const ConfigNode& level : chapter.Array("levels")) {
+            JourneyLevelPrefab prefab{level.String("id"), level.String("music"), level.Int("medals", 0)};
+            for (const JourneyLevelPrefab& other : levels)
+                if (other.LevelID == prefab.LevelID) level.Fail("id", "is used twice in the chapter");
+            levels.push_back(std::move(prefab));
+        }
+        structure->chapters.push_back(std::move(levels));
+    }
+    if (structure->chapters.empty() || structure->chapters[0].size() < 2)
+        node.Fail("chapters", "the first chapter needs at least two levels");
+    return structure;
+}
+
+JourneyLevelProgress* Chapter::GetLevelByID(std::string_view id) const {
+    for (const core::Ref<JourneyLevelProgress>& level : levels_)
+        if (level->Prefab().LevelID == id) return level.Get();
+    return nullptr;
+}
+
+Journay::Journay(GameProgress& progress)
+    : ProgressComponent(progress, "journay") {
+    for (const std::vector<JourneyLevelPrefab>& prefabs : progress.JourneyData().chapters) {
+        Chapter chapter;
+        JourneyLevelProgress* previous = nullptr;
+        for (const JourneyLevelPrefab& prefab : prefabs) {
+            chapter.levels_.push_back(core::Make<JourneyLevelProgress>(*this, prefab, previous));
+            previous = chapter.levels_.back().Get();
+        }
+        chapters_.push_back(std::move(chapter));
+    }
+}
+
+void Journay::InitNew() { Recount(); }
+
+void Journay::Parse(const core::Json& map) {
+    const core::Json* saved = map.Find(CHAPTERS_KEY);
+    if (!saved || !saved->IsArray()) throw std::invalid_argument("the journey has no chapter list");
+    for (size_t i = 0; i < chapters_.size() && i < saved->Size(); ++i) {
+        const core::Json levels = saved->At(i).Get("levels");
+        for (const core::Json& entry : levels.Items()) {
+            if (!entry.IsObject()) continue;
+            if (JourneyLevelProgress* level = chapters_[i].GetLevelByID(entry.Get("id").AsString()))
+                level->Load(entry);
+        }
+    }
+    Recount();
+}
+
+void Journay::Recount() {
+    int starts = 0;
+    int wins = 0;
+    for (const Chapter& chapter : chapters_)
+        for (const core::Ref<JourneyLevelProgress>& level : chapter.Levels())
+            for (const core::Ref<DifficultyProgress>& difficulty : level->Difficuties()) {
+                starts += difficulty->TrysCount.Value();
+                wins += difficulty->WinsCount.Value();
+            }
+    starts_.Set(starts);
+    wins_.Set(wins);
+    loses_.Set(starts - wins);
+    Refresh();
+}
+
+void Journay::Refresh() {
+    int medals = 0;
+    for (const Chapter& chapter : chapters_)
+        for (const core::Ref<JourneyLevelProgress>& level : chapter.Levels())
+            medals += level->Medels();
+    medals_.Set(medals);
+    // Levels in order: a level's opening depends on the one before it.
+    for (const Chapter& chapter : chapters_)
+        for (const core::Ref<JourneyLevelProgress>& level : std::vector(chapter.Levels()))
+            level->Refresh(medals);
+}
+
+void Journay::MissionStarted(DifficultyProgress& difficulty) {
+    starts_.Set(starts_.Value() + 1);
+    OnAnyMissionStarted.Invoke(difficulty);
+    MarkAsDirty();
+}
+
+void Journay::MissionEnded(DifficultyProgress& difficulty, Result result) {
+    if (result == Result::Win) {
+        wins_.Set(wins_.Value() + 1);
+    } else {
+        loses_.Set(loses_.Value() + 1);
+    }
+    try {
+        OnAnyMissionEnded.Invoke(difficulty, result);
+    } catch (const std::exception& failure) {
+        core::Log::Error("A mission end handler failed: {}", failure.what());
+    }
+    MarkAsDirty();
+}
+
+void Journay::SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer) {
+    writer.BeginArray(CHAPTERS_KEY);
+    for (const Chapter& chapter : chapters_) {
+        writer.BeginMap();
+        writer.BeginArray("levels");
+        for (const core::Ref<JourneyLevelProgress>& level : chapter.Levels())
+            level->GetJSON(writer);
+        writer.EndArray();
+        writer.EndMap();
+    }
+    writer.EndArray();
+}
+
+void Journay::PushRequest(NotificationRequest& request) {
+    for (const Chapter& chapter : chapters_) {
+        for (const core::Ref<JourneyLevelProgress>& level : chapter.Levels()) {
+            const int missing = level->Prefab().RequiredMedals - medals_.Value();
+            if (missing < 1 || missing > 3) continue;
+            const int delay = core::SharedRandom().Range(0.0f, 1.0f) < 0.5f ? 23040 : 34560;
+            request.Add({"push.pilot.get.level", delay, true, false, "push.pilot.get.level.title",
+                         "push.pilot.get.level.text", missing});
+            return;
+        }
+    }
+}
+
+} // namespace Tarvok::Progress

@@ -1,0 +1,81 @@
+#include "progress/journey/JourneyLevelProgress.h"
+
+#include "core/Errors.h"
+#include "core/json/Json.h"
+#include "framework/json/JSON_Writer.h"
+#include "progress/journey/Journay.h"
+
+namespace Tarvok::Progress {
+
+LevelEnded::LevelEnded(DifficultyProgress& difficulty, const Battle::Core::LevelProgress* levelProgress,
+                       Tarvok::Progress::Result result)
+    : ProgressEvent("levelEnded")
+    , Level(difficulty.Level())
+    , Difficulty(difficulty)
+    , LevelProgress(levelProgress)
+    , Result(result) {}
+
+JourneyLevelProgress::JourneyLevelProgress(Journay& journey, JourneyLevelPrefab prefab,
+                                           JourneyLevelProgress* previous)
+    : journey_(journey)
+    , prefab_(std::move(prefab))
+    , previous_(previous) {
+    for (int i = 0; i < 4; ++i)
+        difficulties_[static_cast<size_t>(i)] =
+            core::Make<DifficultyProgress>(*this, static_cast<Model::Difficulty>(i + 1));
+}
+
+void JourneyLevelProgress::SetDifficulty(int difficulty) {
+    if (difficulty < 1 || difficulty > 4) return;
+    SelectedDifficulty.Set(static_cast<Model::Difficulty>(difficulty));
+    journey_.MarkAsDirty();
+}
+
+DifficultyProgress& JourneyLevelProgress::GetDifficultyProgress(Model::Difficulty difficulty) const {
+    const int index = static_cast<int>(difficulty) - 1;
+    if (index < 0 || index >= 4) core::ThrowIndexOutOfRange(static_cast<size_t>(index), 4);
+    return *difficulties_[static_cast<size_t>(index)];
+}
+
+int JourneyLevelProgress::Medels() const {
+    int medals = 0;
+    for (const core::Ref<DifficultyProgress>& difficulty : difficulties_)
+        medals += difficulty->Medals();
+    return medals;
+}
+
+void JourneyLevelProgress::Refresh(int journeyMedals) {
+    if (difficulties_[0]->Complited.Value() && !Complited.Value()) Complited.Set(true);
+    for (size_t i = 1; i < difficulties_.size(); ++i)
+        if (difficulties_[i - 1]->EveryTaskComplited.Value() && !difficulties_[i]->Unlocked.Value())
+            difficulties_[i]->Unlocked.Set(true);
+    if (Opened.Value()) return;
+    if (!previous_ || (previous_->Complited.Value() && journeyMedals >= prefab_.RequiredMedals))
+        Opened.Set(true);
+}
+
+void JourneyLevelProgress::Load(const core::Json& map) {
+    MaxScores.Set(map.Get("maxScores").AsInt(0));
+    SetDifficulty(map.Get("selectedDiff").AsInt(1));
+    const core::Json* saved = map.Find("dif");
+    if (!saved || !saved->IsArray())
+        throw std::invalid_argument("level " + prefab_.LevelID + " has no difficulties");
+    for (const core::Json& entry : saved->Items()) {
+        const int id = entry.Get("id").AsInt(0);
+        if (id >= 1 && id <= 4) difficulties_[static_cast<size_t>(id - 1)]->Load(entry);
+    }
+}
+
+void JourneyLevelProgress::GetJSON(Nimbra::DataProcess::JSON_Writer& writer) const {
+    writer.BeginMap();
+    writer.WriteString("id", prefab_.LevelID);
+    writer.WriteInt("maxScores", MaxScores.Value());
+    writer.WriteInt("selectedDiff", static_cast<int32_t>(SelectedDifficulty.Value()));
+    writer.BeginArray("dif");
+    for (const core::Ref<DifficultyProgress>& difficulty : difficulties_)
+        difficulty->GetJSON(writer);
+    writer.EndArray();
+    writer.EndMap();
+}
+
+} // namespace Tarvok::Progress

@@ -1,0 +1,51 @@
+#pragma once
+// One journey level: its definition, the difficulty the player picked, whether it is
+// open and completed, and its four difficulties. A level opens when the one before
+// it in its chapter is completed and the journey holds enough medals; the first
+// level of a chapter is always open. Once open, it stays open.
+#include "progress/journey/DifficultyProgress.h"
+
+#include <string>
+
+namespace Tarvok::Progress {
+
+class Journay;
+
+struct JourneyLevelPrefab {
+    std::string LevelID;
+    std::string Music;
+    int RequiredMedals = 0;
+};
+
+class JourneyLevelProgress : public core::Object {
+public:
+    JourneyLevelProgress(Journay& journey, JourneyLevelPrefab prefab, JourneyLevelProgress* previous);
+
+    const JourneyLevelPrefab& Prefab() const { return prefab_; }
+    Journay& Journey() const { return journey_; }
+    JourneyLevelProgress* Previous() const { return previous_; }
+    OwnedValue<int> MaxScores{"levelDifficultyMaxScores", 0};
+    OwnedValue<bool> Complited{"levelDifficultyComplited", false};
+    OwnedValue<bool> Opened{"levelOpened", false};
+    OwnedValue<Model::Difficulty> SelectedDifficulty{"dif", Model::Difficulty::Normal};
+    // The mission selector picks 1 to 4; anything else is ignored.
+    void SetDifficulty(int difficulty);
+
+    // Difficulties 1 to 4; anything else throws core::IndexOutOfRange.
+    DifficultyProgress& GetDifficultyProgress(Model::Difficulty difficulty) const;
+    const std::array<core::Ref<DifficultyProgress>, 4>& Difficuties() const { return difficulties_; }
+    int Medels() const;
+
+    // Follows the difficulties and the journey: completion, unlocking, opening.
+    void Refresh(int journeyMedals);
+    void Load(const core::Json& map);
+    void GetJSON(Nimbra::DataProcess::JSON_Writer& writer) const;
+
+private:
+    Journay& journey_;
+    JourneyLevelPrefab prefab_;
+    JourneyLevelProgress* previous_;
+    std::array<core::Ref<DifficultyProgress>, 4> difficulties_;
+};
+
+} // namespace Tarvok::Progress

@@ -1,0 +1,209 @@
+#include "progress/root/GameProgress.h"
+
+#include "core/Log.h"
+#include "core/json/JsonReader.h"
+#include "framework/FApplication.h"
+#include "framework/save/ProgressFiles.h"
+#include "framework/statistic/MetricsController.h"
+#include "progress/consumables/Consumables.h"
+#include "progress/items/Inventory.h"
+#include "progress/root/KeptSection.h"
+#include "progress/root/NotificationRequest.h"
+
+namespace Tarvok::Progress {
+namespace {
+using Nimbra::FApplication;
+using Nimbra::DataProcess::JSON_Writer;
+using Nimbra::Statistic::CustomEventParam;
+using Nimbra::Statistic::MetricsController;
+
+// The member text of one section: its named map without the braces around it, so a
+// section that throws half-way leaves nothing in the document.
+std::string SectionMember(ProgressComponent& section) {
+    std::string buffer;
+    JSON_Writer writer(buffer);
+    writer.BeginDocument();
+    section.Save(writer);
+    writer.EndDocument();
+    return buffer.substr(1, buffer.size() - 2);
+}
+} // namespace
+
+GameProgress::GameProgress(ProgressSetup setup)
+    : setup_(std::move(setup)) {}
+
+GameProgress::~GameProgress() {
+    // After a reset of the application the handlers are gone with it.
+    if (!bound_ || !FApplication::HasEnvironments()) return;
+    FApplication::Time().OnTick.Remove({this, &GameProgress::Update});
+    FApplication::applicationClosed().Remove({this, &GameProgress::CheckSave});
+    FApplication::onFocusChanged().Remove({this, &GameProgress::OnFocusChanged});
+}
+
+core::Ref<GameProgress>
+GameProgress::TryLoadOrCreate(ProgressSetup setup,
+                              const std::function<void(core::Ref<GameProgress>)>& onCreated) {
+    if (!setup.items || !setup.ships || !setup.journey)
+        throw std::invalid_argument("a profile needs the items, the planes and the journey");
+    const Nimbra::DataProcess::ProgressReadResult read =
+        Nimbra::DataProcess::ProgressReader::Read(setup.saveName);
+    core::Ref<GameProgress> progress = core::Make<GameProgress>(std::move(setup));
+    if (onCreated) onCreated(progress);
+    progress->Init();
+    if (read.state == Nimbra::DataProcess::ReadState::Success && progress->TryLoad(read.rawData))
+        return progress;
+    progress->InitNewAll();
+    return progress;
+}
+
+template <class T>
+core::Ref<T> GameProgress::AddSection(core::Ref<T> section) {
+    components_.push_back(section);
+    return section;
+}
+
+core::Ref<KeptSection> GameProgress::Kept(const char* name) {
+    return AddSection(core::Make<KeptSection>(*this, name));
+}
+
+void GameProgress::Init() {
+    eventBus_ = std::make_unique<ProgressBus>();
+    Kept("pilot");
+    journey_ = AddSection(core::Make<Journay>(*this));
+    hangar_ = AddSection(core::Make<Tarvok::Progress::Hangar>(*this));
+    inventory_ = AddSection(core::Make<Tarvok::Progress::Inventory>(*this));
+    consumables_ = AddSection(core::Make<Tarvok::Progress::Consumables>(*this));
+    Kept("crates");
+    features_ = AddSection(core::Make<Tarvok::Progress::Features>(*this));
+    Kept("premium");
+    Kept("store");
+    Kept("statistic");
+    Kept("social");
+    Kept("metadata");
+    for (const core::Ref<ProgressComponent>& section : std::vector(components_))
+        section->PlayerCreated();
+    FApplication::Time().OnTick.Add({this, &GameProgress::Update});
+    FApplication::applicationClosed().Add({this, &GameProgress::CheckSave});
+    FApplication::onFocusChanged().Add({this, &GameProgress::OnFocusChanged});
+    bound_ = true;
+}
+
+ProgressComponent* GameProgress::Component(std::string_view name) const {
+    for (const core::Ref<ProgressComponent>& section : components_)
+        if (section->Name() == name) return section.Get();
+    return nullptr;
+}
+
+void GameProgress::InitNewAll() {
+    for (const core::Ref<ProgressComponent>& section : components_)
+        section->InitNew();
+    needSave_ = false;
+    for (const core::Ref<ProgressComponent>& section : components_)
+        section->PlayerReady();
+}
+
+bool GameProgress::TryLoad(std::span<const uint8_t> body) {
+    const std::string_view text(reinterpret_cast<const char*>(body.data()), body.size());
+    core::JsonError error;
+    const core::Json document = core::ParseJson(text, &error);
+    if (!document.IsObject()) return false;
+    for (const core::Ref<ProgressComponent>& section : components_)
+        ParseSection(*section, document.Find(section->Name()));
+    // Cleared before the ready step, so what the sections decide there (a daily
+    // redraw, an offer fired) is written on the first tick and not redone next start.
+    needSave_ = false;
+    for (const core::Ref<ProgressComponent>& section : components_)
+        section->PlayerReady();
+    loaded_ = true;
+    return true;
+}
+
+void GameProgress::ParseSection(ProgressComponent& section, const core::Json* member) {
+    if (member && member->IsObject()) {
+        try {
+            section.Parse(*member);
+            return;
+        } catch (const std::exception& failure) {
+            core::Log::Error("Component parse error {}: {}", section.ClassName(), failure.what());
+        }
+    } else if (member) {
+        core::Log::Warning("Progress section '{}' is {}, not an object: started new", section.Name(),
+                           member->KindName());
+    }
+    try {
+        section.InitNew();
+    } catch (const std::exception& failure) {
+        core::Log::Error("Component init error {}: {}", section.ClassName(), failure.what());
+    }
+}
+
+std::string GameProgress::GetSaveDocument() {
+    std::string document = "{";
+    for (const core::Ref<ProgressComponent>& section : components_) {
+        try {
+            std::string member = SectionMember(*section);
+            if (document.size() > 1) document += ',';
+            document += member;
+        } catch (const std::exception& failure) {
+            core::Log::Error("Section '{}' could not be saved: {}", section->Name(), failure.what());
+            MetricsController::LogError("SaveProgress", failure.what(), section->ClassName());
+            MetricsController::LogCustomEvent(
+                "issue", CustomEventParam("SaveProgress", std::vector<CustomEventParam>{}));
+        }
+    }
+    document += '}';
+    return document;
+}
+
+bool GameProgress::SaveAction(std::vector<uint8_t>& bytes) {
+    const std::string document = GetSaveDocument();
+    bytes.assign(document.begin(), document.end());
+    try {
+        Nimbra::DataProcess::ProgressWriter::Write(std::span<const uint8_t>(bytes), setup_.saveName);
+    } catch (const std::exception& failure) {
+        // The flag stays set, so the next tick tries again; the tick goes on.
+        core::Log::Error("Progress could not be written: {}", failure.what());
+        return false;
+    }
+    needSave_ = false;
+    return true;
+}
+
+void GameProgress::SaveImmedeate() {
+    if (!needSave_) return;
+    std::vector<uint8_t> bytes;
+    SaveAction(bytes);
+}
+
+void GameProgress::CheckSave() {
+    if (!needSave_) return;
+    std::vector<uint8_t> bytes;
+    if (SaveAction(bytes)) TryCloudSave(bytes);
+}
+
+void GameProgress::OnFocusChanged(Nimbra::ApplicationFocusChanged& change) {
+    if (!change.FocusState) CheckSave();
+}
+
+void GameProgress::TryCloudSave(std::span<const uint8_t> bytes) {
+    if (!setup_.cloudWrite || !setup_.cloudReady || !setup_.cloudReady()) return;
+    const int32_t now = FApplication::Time().LocalTime();
+    if (now < nextCloudSave_) return;
+    nextCloudSave_ = now + kCloudSaveIntervalSeconds;
+    setup_.cloudWrite(bytes);
+}
+
+void GameProgress::Update() {
+    for (const core::Ref<ProgressComponent>& section : std::vector(components_))
+        section->EarlyUpdate();
+    CheckSave();
+    for (const core::Ref<ProgressComponent>& section : std::vector(components_))
+        section->Update();
+}
+
+void GameProgress::PushNotificationsRequest(NotificationRequest& request) {
+    for (const core::Ref<ProgressComponent>& section : components_)
+        section->PushRequest(request);
+}
+
+} // namespace Tarvok::Progress

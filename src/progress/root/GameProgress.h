@@ -1,0 +1,118 @@
+#pragma once
+// The saved player model: twelve sections in a fixed order that is also the order of
+// the document, the profile's event bus and the dirty flag. A change only marks the
+// profile dirty; the next tick of the one-second clock writes the whole document,
+// and so do closing the game and losing focus. After a local write the same plain
+// document may go to the cloud slot, at most once every 300 s.
+#include "core/Ref.h"
+#include "progress/consumables/Consumables.h"
+#include "progress/features/Features.h"
+#include "progress/hangar/Hangar.h"
+#include "progress/items/Inventory.h"
+#include "progress/items/ItemRegistry.h"
+#include "progress/journey/Journay.h"
+#include "progress/root/ConfigFile.h"
+#include "progress/root/IPlayerProgress.h"
+#include "progress/root/ProgressComponent.h"
+#include "progress/root/ProgressEvent.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Nimbra {
+class ApplicationFocusChanged;
+}
+
+namespace Tarvok::Progress {
+
+class KeptSection;
+
+class GameProgress;
+
+// What a profile is built from. The registry is shared by the profiles of a run.
+struct ProgressSetup {
+    core::Ref<ItemRegistry> items;
+    core::Ref<ShipCollection> ships;
+    core::Ref<JourneyStructure> journey;
+    std::string saveName = "progress";
+    // The saved-games slot, when the player is signed in; both may stay empty.
+    std::function<bool()> cloudReady;
+    std::function<void(std::span<const uint8_t> document)> cloudWrite;
+    // Starts the tutorials once the player is ready; they live above the profile.
+    std::function<void(GameProgress&)> tutorialStart;
+};
+
+class GameProgress : public core::Object, public IPlayerProgress {
+public:
+    static constexpr int kCloudSaveIntervalSeconds = 300;
+    static constexpr const char* kCloudSaveFile = "progress00.sav";
+
+    // Reads the save, builds the profile, hands it to onCreated before the sections
+    // exist (so their constructors can already reach it), then loads or starts new.
+    static core::Ref<GameProgress>
+    TryLoadOrCreate(ProgressSetup setup, const std::function<void(core::Ref<GameProgress>)>& onCreated);
+    ~GameProgress() override;
+
+    void MarkAsDirty() override { needSave_ = true; }
+    bool IsDirty() const { return needSave_; }
+    void ClearDurty() { needSave_ = false; }
+    // Writes at once when dirty, without a cloud copy.
+    void SaveImmedeate();
+    // The document as it would be written now.
+    std::string GetSaveDocument();
+
+    ProgressBus& EventBus() { return *eventBus_; }
+    const ItemRegistry& Items() const { return *setup_.items; }
+    const ShipCollection& Ships() const { return *setup_.ships; }
+    const JourneyStructure& JourneyData() const { return *setup_.journey; }
+    const std::vector<core::Ref<ProgressComponent>>& Components() const { return components_; }
+    ProgressComponent* Component(std::string_view name) const;
+
+    Tarvok::Progress::Consumables& Consumables() const { return *consumables_; }
+    Tarvok::Progress::Inventory& Inventory() const { return *inventory_; }
+    Tarvok::Progress::Features& Features() const { return *features_; }
+    Tarvok::Progress::Hangar& Hangar() const { return *hangar_; }
+    Journay& Journey() const { return *journey_; }
+    const ProgressSetup& Setup() const { return setup_; }
+
+    // One tick of the one-second clock: save when dirty, then tick every section.
+    void Update();
+    void PushNotificationsRequest(class NotificationRequest& request);
+    // Whether the last load came from the save (false: started new).
+    bool WasLoaded() const { return loaded_; }
+
+    // Builds nothing; TryLoadOrCreate is the way a profile comes into being.
+    explicit GameProgress(ProgressSetup setup);
+
+private:
+    void Init();
+    bool TryLoad(std::span<const uint8_t> body);
+    void InitNewAll();
+    void ParseSection(ProgressComponent& section, const core::Json* member);
+    void CheckSave();
+    void OnFocusChanged(Nimbra::ApplicationFocusChanged& change);
+    bool SaveAction(std::vector<uint8_t>& bytes);
+    void TryCloudSave(std::span<const uint8_t> bytes);
+    template <class T>
+    core::Ref<T> AddSection(core::Ref<T> section);
+    core::Ref<KeptSection> Kept(const char* name);
+
+    ProgressSetup setup_;
+    std::unique_ptr<ProgressBus> eventBus_;
+    std::vector<core::Ref<ProgressComponent>> components_;
+    core::Ref<Tarvok::Progress::Consumables> consumables_;
+    core::Ref<Tarvok::Progress::Inventory> inventory_;
+    core::Ref<Tarvok::Progress::Features> features_;
+    core::Ref<Tarvok::Progress::Hangar> hangar_;
+    core::Ref<Journay> journey_;
+    int32_t nextCloudSave_ = 0;
+    bool needSave_ = false;
+    bool loaded_ = false;
+    bool bound_ = false;
+};
+
+} // namespace Tarvok::Progress

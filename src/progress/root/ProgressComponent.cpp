@@ -1,0 +1,19 @@
+#include "progress/root/ProgressComponent.h"
+
+#include "progress/root/GameProgress.h"
+
+namespace Tarvok::Progress {
+
+ProgressComponent::ProgressComponent(GameProgress& progress, std::string name)
+    : progress_(progress)
+    , name_(std::move(name)) {}
+
+void ProgressComponent::MarkAsDirty() { progress_.MarkAsDirty(); }
+
+void ProgressComponent::Save(Nimbra::DataProcess::JSON_Writer& writer) {
+    writer.BeginMap(name_);
+    SaveCustomData(writer);
+    writer.EndMap();
+}
+
+} // namespace Tarvok::Progress

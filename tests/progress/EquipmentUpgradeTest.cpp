@@ -1,0 +1,107 @@
+#include "progress/equipment/EquipmentUpgrade.h"
+#include "ProgressFixture.h"
+#include "progress/equipment/EquipmentEvents.h"
+#include "progress/features/Features.h"
+
+using namespace Tarvok::Progress;
+using progress_tests::ProgressFixture;
+
+namespace {
+
+class EquipmentUpgradeTest : public ProgressFixture {
+protected:
+    void SetUp() override {
+        ProgressFixture::SetUp();
+        Load();
+        gun = Storage().Equipment().front();
+    }
+    Tarvok::Progress::Storage& Storage() { return profile->Inventory().Storage(); }
+    void Give(ResourceID resource, int count) { Storage().GetResource(resource)->AddCount(count, "test"); }
+    int Units(ResourceID resource) { return Storage().GetResource(resource)->Count(); }
+    core::Ref<ItemEquipment> gun;
+};
+
+TEST_F(EquipmentUpgradeTest, CostsFollowTheLevel) {
+    struct Case {
+        int level, stars, units;
+    };
+    for (const Case& c :
+         {Case{1, 65, 1}, Case{2, 82, 1}, Case{10, 250, 2}, Case{15, 380, 3}, Case{30, 950, 10},
+          Case{70, 3550, 23}, Case{121, 121 * 75 + 50, 30}, Case{500, 500 * 265 + 50, 30}}) {
+        EXPECT_EQ(EquipmentUpgrade::StarsCost(c.level), c.stars) << c.level;
+        EXPECT_EQ(EquipmentUpgrade::ResourceCount(c.level), c.units) << c.level;
+    }
+}
+
+TEST_F(EquipmentUpgradeTest, UpgradesWaitForTheTutorialThenRunToTheTierMaximumAndReforge) {
+    const std::vector<ResourceID>& needs = gun->EquipmentPrefab().UpgradeResources();
+    ASSERT_FALSE(needs.empty());
+    profile->Consumables().AddStars(5000, "test");
+    for (ResourceID resource : needs)
+        Give(resource, 100);
+    EXPECT_FALSE(EquipmentUpgrade::TryUpdate(*gun, *profile));
+    EXPECT_EQ(gun->Level(), 1);
+
+    profile->Features().Flags().SetFlag(TutorialFlags::SecondFail);
+    int upgrades = 0;
+    profile->EventBus().RegisterHandler<EquipmentUpgraded>([&](EquipmentUpgraded& e) {
+        ++upgrades;
+        EXPECT_EQ(e.Level, gun->Level());
+    });
+    while (EquipmentUpgrade::TryUpdate(*gun, *profile)) {}
+    EXPECT_EQ(upgrades, 14);
+    EXPECT_EQ(gun->Level(), 15);
+    EXPECT_EQ(profile->Consumables().Stars().Value(), 5000 - 2758);
+    for (ResourceID resource : needs)
+        EXPECT_EQ(Units(resource), 100 - 20);
+    EXPECT_TRUE(EquipmentUpgrade::CanReforge(*gun));
+
+    // The recipe wants another machine gun of tier 1; a fitted one is never taken.
+    const EquipmentRecipe* recipe = gun->EquipmentPrefab().Recipe(ItemTier::tier_1);
+    ASSERT_NE(recipe, nullptr);
+    for (const RecipeMaterial& material : recipe->materials)
+        if (!material.isEquipment) Give(material.resource, material.count);
+    EXPECT_FALSE(EquipmentUpgrade::TryReforge(*gun, *profile));
+    Storage().AddItem(items->Get(ItemID::WeaponMainMachinegun)->BuildItem());
+    core::Ref<ItemEquipment> spare = Storage().Equipment().back();
+    EXPECT_FALSE(EquipmentUpgrade::TryReforge(
+        *gun, *profile, [&](const ItemEquipment& item) { return &item == spare.Get(); }));
+    EXPECT_EQ(Storage().Equipment().size(), 2u);
+    ASSERT_TRUE(EquipmentUpgrade::TryReforge(*gun, *profile));
+    EXPECT_EQ(gun->Tier(), ItemTier::tier_2);
+    EXPECT_EQ(gun->Level(), 15);
+    EXPECT_EQ(gun->MaxLevel(), 30);
+    EXPECT_EQ(Storage().Equipment().size(), 1u);
+    EXPECT_EQ(Storage().GetItem(spare->Uid()), nullptr);
+
+    const int stars = profile->Consumables().Stars().Value();
+    const int units = Units(needs[0]);
+    ASSERT_TRUE(EquipmentUpgrade::TryUpdate(*gun, *profile));
+    EXPECT_EQ(profile->Consumables().Stars().Value(), stars - 380);
+    EXPECT_EQ(Units(needs[0]), units - 3);
+}
+
+TEST_F(EquipmentUpgradeTest, TheLastTierShowsWhereItStands) {
+    gun->ChangeTier(ItemTier::tier_4);
+    gun->SetLevel(120);
+    const ItemUpgradeProgress next = EquipmentUpgrade::GetUpgraded(*gun);
+    EXPECT_EQ(next.Tier, ItemTier::tier_4);
+    EXPECT_EQ(next.Level, 120);
+    EXPECT_FALSE(EquipmentUpgrade::CanReforge(*gun));
+    EXPECT_EQ(gun->EquipmentPrefab().Recipe(ItemTier::tier_4), nullptr);
+    gun->ChangeTier(static_cast<ItemTier>(9));
+    EXPECT_EQ(gun->Tier(), ItemTier::tier_4);
+}
+
+TEST_F(EquipmentUpgradeTest, FlagsSurviveAReload) {
+    profile->Features().Flags().SetFlag(TutorialFlags::SecondFail);
+    profile->Features().Flags().SetFlag(TutorialFlags::FirstFail);
+    profile->MarkAsDirty();
+    Tick();
+    Load();
+    EXPECT_TRUE(profile->Features().Flags().GetFlag(static_cast<TutorialFlags>(9)));
+    EXPECT_FALSE(profile->Features().Flags().GetFlag(TutorialFlags::CrateOpened));
+    EXPECT_TRUE(profile->Features().Flags().GetFlagData(TutorialFlags::SecondFail).Value());
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "progress/hangar/Hangar.h"
+#include "ProgressFixture.h"
+#include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
+#include "framework/FApplication.h"
+#include "framework/statistic/MetricsController.h"
+#include "progress/root/GameProgress.h"
+#include "support/LogGuard.h"
+
+using namespace Tarvok::Progress;
+using progress_tests::ProgressFixture;
+
+namespace {
+
+class HangarTest : public ProgressFixture {
+protected:
+    Hangar& Planes() { return profile->Hangar(); }
+    void Frame() { Nimbra::FApplication::UpdateCycle(1.0f / 60); }
+};
+
+TEST_F(HangarTest, TheFirstPlaneIsActiveAndOpensOnTheNextFrame) {
+    Load();
+    ASSERT_EQ(Planes().Slots().size(), 4u);
+    EXPECT_EQ(Planes().ActiveSlot().Value(), Planes().Slots()[0]);
+    EXPECT_FALSE(Planes().Slots()[0]->IsOpened().Value());
+    Frame();
+    EXPECT_TRUE(Planes().Slots()[0]->IsOpened().Value());
+    EXPECT_FALSE(Planes().Slots()[1]->IsOpened().Value());
+}
+
+TEST_F(HangarTest, OpenedAndActivePlanesSurviveAReload) {
+    Load();
+    Planes().OpenShip(1003, "reward");
+    Planes().SetActiveSlot(Planes().Slots()[2]);
+    {
+        testing_support::ExpectLog missing(core::LogLevel::Error, "Ship slot not found");
+        Planes().OpenShip(77, "reward");
+    }
+    Tick();
+    Load();
+    EXPECT_TRUE(Planes().Slots()[2]->IsOpened().Value());
+    EXPECT_FALSE(Planes().Slots()[1]->IsOpened().Value());
+    EXPECT_EQ(Planes().ActiveSlot().Value()->Ship().Uid, 1003);
+    EXPECT_FLOAT_EQ(Planes().ActiveSlot().Value()->Characteristics().hpKoef, 1.5f);
+
+    // An active plane the game no longer has falls back to the first.
+    core::Json document = SavedDocument();
+    document.Get("hangar").Set("activeSlot", 4242);
+    WriteSave(core::WriteJson(document));
+    Load();
+    EXPECT_EQ(Planes().ActiveSlot().Value(), Planes().Slots()[0]);
+    EXPECT_TRUE(Planes().Slots()[2]->IsOpened().Value());
+}
+
+TEST_F(HangarTest, ThePlaneListNeedsPlanesWithDistinctUids) {
+    EXPECT_THROW(ShipCollection::FromJson(core::ParseJson(R"({"ships":[]})"), "config/ShipsCollection"),
+                 ConfigError);
+    EXPECT_THROW(
+        ShipCollection::FromJson(core::ParseJson(R"({"ships":[{"uid":1,"entity":"a","name":"A","icon":"i"},)"
+                                                 R"({"uid":1,"entity":"b","name":"B","icon":"i"}]})"),
+                                 "config/ShipsCollection"),
+        ConfigError);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HangarTest, TheFittingFollowsThePlaneAndBuildsTheBattleDefinition) {
+    Load();
+    Fitting& fitting = profile->Inventory().Fitting();
+    ASSERT_NE(fitting.Equipment(FittingSlotID::MainGun), nullptr);
+    EXPECT_EQ(fitting.Equipment(FittingSlotID::MainGun)->ItemID(), ItemID::WeaponMainMachinegun);
+    EXPECT_EQ(fitting.GetHitPoints(), 80);
+    const std::vector<Tarvok::Model::EquipmentConfig> configs = fitting.GetEquipmentConfigs();
+    ASSERT_EQ(configs.size(), 5u);
+    EXPECT_EQ(configs[0].EntityID, "player.wpn.main.machingun");
+    for (size_t i = 1; i < configs.size(); ++i)
+        EXPECT_TRUE(configs[i].EntityID.empty());
+
+    Planes().SetActiveSlot(Planes().Slots()[2]);
+    EXPECT_EQ(fitting.GetHitPoints(), 120);
+    EXPECT_EQ(fitting.Agility().Value(), 88);
+
+    // A one-battle booster goes with the battle; a timed one stays until it runs out.
+    Storage& storage = profile->Inventory().Storage();
+    storage.AddItem(items->Get(ItemID::Boosters_RepairKit)->BuildItem());
+    storage.AddItem(items->Get(ItemID::Booster_Stars)->BuildItem());
+    fitting.SetBooster(1, storage.Boosters()[0]);
+    fitting.SetBooster(2, storage.Boosters()[1]);
+    EXPECT_EQ(fitting.GetBoostersData().size(), 2u);
+    fitting.BattleStarted();
+    EXPECT_EQ(fitting.Booster(1), nullptr);
+    ASSERT_NE(fitting.Booster(2), nullptr);
+    EXPECT_EQ(storage.Boosters().size(), 1u);
+    Tick();
+    Load();
+    ASSERT_NE(profile->Inventory().Fitting().Booster(2), nullptr);
+    EXPECT_EQ(profile->Inventory().Fitting().GetHitPoints(), 120);
+    Tick(1801);
+    EXPECT_EQ(profile->Inventory().Fitting().Booster(2), nullptr);
+    EXPECT_TRUE(profile->Inventory().Storage().Boosters().empty());
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#include "ProgressFixture.h"
+#include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
+#include "progress/journey/Journay.h"
+#include "progress/root/NotificationRequest.h"
+
+using namespace Tarvok::Progress;
+using progress_tests::ProgressFixture;
+
+namespace {
+
+class JourneyTest : public ProgressFixture {
+protected:
+    const Chapter& First() { return profile->Journey().Chapters().front(); }
+    JourneyLevelProgress& Level(size_t index) { return *First().Levels()[index]; }
+    DifficultyProgress& Normal(size_t index) {
+        return Level(index).GetDifficultyProgress(Difficulty::Normal);
+    }
+};
+
+TEST_F(JourneyTest, ANewPlayerHasOnlyTheFirstLevelOpen) {
+    Load();
+    ASSERT_GE(First().Levels().size(), 2u);
+    EXPECT_TRUE(Level(0).Opened.Value());
+    for (size_t i = 1; i < First().Levels().size(); ++i)
+        EXPECT_FALSE(Level(i).Opened.Value()) << i;
+    EXPECT_EQ(profile->Journey().MedalsCount().Value(), 0);
+    EXPECT_EQ(First().GetLevelByID("nowhere"), nullptr);
+}
+
+TEST_F(JourneyTest, FourMedalsAndAWinUnlockTheNextDifficultyAndLevelAndSurviveAReload) {
+    Load();
+    std::vector<Result> ended;
+    profile->EventBus().RegisterHandler<LevelEnded>([&](LevelEnded& e) { ended.push_back(e.Result); });
+    DifficultyProgress& normal = Normal(0);
+    normal.Started();
+    for (TaskID task : {TaskID::Kill70, TaskID::Kill100, TaskID::NoHit, TaskID::AllResque, TaskID::NoHit})
+        normal.CompliteTask(task);
+    EXPECT_EQ(profile->Journey().MedalsCount().Value(), 4);
+    // The fourth medal unlocks the next difficulty only with a win.
+    EXPECT_FALSE(Level(0).GetDifficultyProgress(Difficulty::Medium).Unlocked.Value());
+    normal.Win(nullptr);
+    EXPECT_TRUE(profile->IsDirty());
+    EXPECT_TRUE(Level(0).GetDifficultyProgress(Difficulty::Medium).Unlocked.Value());
+    EXPECT_TRUE(Level(0).Complited.Value());
+    EXPECT_TRUE(Level(1).Opened.Value());
+    EXPECT_EQ(ended, std::vector<Result>{Result::Win});
+
+    Normal(1).Started();
+    Normal(1).Failed(nullptr);
+    EXPECT_EQ(profile->Journey().TotalStarts(), 2);
+    EXPECT_EQ(profile->Journey().TotalLoses(), 1);
+    Level(1).SetDifficulty(7);
+    EXPECT_EQ(Level(1).SelectedDifficulty.Value(), Difficulty::Normal);
+
+    Tick();
+    Load();
+    EXPECT_EQ(profile->Journey().MedalsCount().Value(), 4);
+    EXPECT_TRUE(Level(0).GetDifficultyProgress(Difficulty::Medium).Unlocked.Value());
+    EXPECT_TRUE(Level(1).Opened.Value());
+    EXPECT_EQ(profile->Journey().TotalWins(), 1);
+    EXPECT_EQ(profile->Journey().TotalLoses(), 1);
+}
+
+TEST_F(JourneyTest, ASaveWithFewerChaptersOrOddIdsReadsWhatItHas) {
+    Load();
+    Tick();
+    core::Json document = SavedDocument();
+    core::Json chapters = core::Json::NewArray();
+    chapters.Push(core::ParseJson(
+        R"({"levels":[{"id":"chapter1.level01","selectedDiff":9,"dif":[{"id":1,"complited":1,"wins":1,"trys":1,"tasks":[1]},{"id":12,"tasks":[1,1,1,1]}]},{"id":"gone","dif":[]}]})"));
+    document.Get("journay").Set("chapters", chapters);
+    WriteSave(core::WriteJson(document));
+    Load();
+    EXPECT_TRUE(profile->WasLoaded());
+    EXPECT_TRUE(Level(0).Complited.Value());
+    EXPECT_EQ(Level(0).SelectedDifficulty.Value(), Difficulty::Normal);
+    EXPECT_EQ(profile->Journey().MedalsCount().Value(), 1);
+    EXPECT_TRUE(Level(1).Opened.Value());
+}
+
+TEST_F(JourneyTest, TheReminderNamesTheFirstLevelWithinThreeMedals) {
+    Load();
+    // The shipped journey needs 0, 0, 2, 4 ... medals: a new player is 2 short of the third level.
+    NotificationRequest request;
+    profile->Journey().PushRequest(request);
+    ASSERT_EQ(request.Notifications().size(), 1u);
+    EXPECT_EQ(request.Notifications()[0].type, "push.pilot.get.level");
+    EXPECT_EQ(request.Notifications()[0].count, 2);
+    EXPECT_TRUE(request.Notifications()[0].delaySeconds == 23040 ||
+                request.Notifications()[0].delaySeconds == 34560);
+}
+
+} // namespace

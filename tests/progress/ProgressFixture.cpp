@@ -1,0 +1,79 @@
+#include "ProgressFixture.h"
+
+#include "core/json/JsonReader.h"
+#include "framework/FApplication.h"
+#include "framework/common/Clocks.h"
+#include "framework/common/Utillities.h"
+#include "framework/environments/Environment.h"
+#include "framework/save/ProgressFiles.h"
+
+#include <unistd.h>
+
+namespace progress_tests {
+namespace {
+class QuietEnvironment : public Nimbra::Environments::Environment {
+public:
+    std::string TypeName() const override { return "Quiet"; }
+
+protected:
+    core::Ref<Nimbra::Environments::IEnvironmentGui> CreateGUI() override { return nullptr; }
+    void ActivationAction() override {}
+    void DeactivationAction() override {}
+    void DeleteAction() override {}
+    void UpdateAction() override {}
+};
+} // namespace
+
+void ProgressFixture::SetUp() {
+    Nimbra::Common::Clocks::Use(&clock);
+    folder = std::filesystem::temp_directory_path() /
+             ("tarvok-progress-" + std::to_string(::getpid()) + "-" +
+              testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Nimbra::Common::PersistentData::SetFolder(folder);
+    Nimbra::FApplication::InitApplication([] { return core::Make<QuietEnvironment>(); });
+    const auto source = Tarvok::Progress::FolderConfigSource(TARVOK_SOURCE_DIR "/content");
+    items = Tarvok::Progress::ItemRegistry::Load(source);
+    ships = Tarvok::Progress::ShipCollection::Load(source);
+    journey = Tarvok::Progress::JourneyStructure::Load(source);
+}
+
+void ProgressFixture::TearDown() {
+    profile = nullptr;
+    core::ReleaseRemoved();
+    std::filesystem::remove_all(folder);
+    Nimbra::Common::Clocks::Use(nullptr);
+}
+
+Tarvok::Progress::GameProgress& ProgressFixture::Load() {
+    profile = nullptr;
+    Tarvok::Progress::ProgressSetup setup;
+    setup.items = items;
+    setup.ships = ships;
+    setup.journey = journey;
+    profile = Tarvok::Progress::GameProgress::TryLoadOrCreate(setup, nullptr);
+    return *profile;
+}
+
+void ProgressFixture::Tick(int seconds) {
+    clock.Advance(seconds);
+    Nimbra::FApplication::Time().Update();
+}
+
+int32_t ProgressFixture::Now() const { return Nimbra::FApplication::Time().LocalTime(); }
+
+core::Json ProgressFixture::SavedDocument() const {
+    auto read = Nimbra::DataProcess::ProgressReader::ReadFile(folder / "progress.sav");
+    EXPECT_EQ(read.state, Nimbra::DataProcess::ReadState::Success);
+    return core::ParseJson(
+        std::string_view(reinterpret_cast<const char*>(read.rawData.data()), read.rawData.size()));
+}
+
+void ProgressFixture::WriteSave(const std::string& document) const {
+    Nimbra::DataProcess::ProgressWriter::Write(std::string_view(document), "progress");
+}
+
+bool ProgressFixture::SaveExists() const { return std::filesystem::exists(folder / "progress.sav"); }
+
+} // namespace progress_tests

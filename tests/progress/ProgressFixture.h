@@ -1,0 +1,38 @@
+#pragma once
+// A profile on a manual clock with its save folder of its own and the shipped item
+// configuration: tick, reload and read the document as the game would.
+#include "core/Object.h"
+#include "core/json/Json.h"
+#include "engine/TimeClock.h"
+#include "progress/items/ItemRegistry.h"
+#include "progress/root/GameProgress.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace progress_tests {
+
+class ProgressFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new profile, or the one saved in the folder.
+    Tarvok::Progress::GameProgress& Load();
+    // Moves the clock on and raises the one-second tick.
+    void Tick(int seconds = 1);
+    int32_t Now() const;
+    // The document of the save file as it stands on disk.
+    core::Json SavedDocument() const;
+    void WriteSave(const std::string& document) const;
+    bool SaveExists() const;
+
+    engine::ManualClock clock;
+    std::filesystem::path folder;
+    core::Ref<Tarvok::Progress::ItemRegistry> items;
+    core::Ref<Tarvok::Progress::ShipCollection> ships;
+    core::Ref<Tarvok::Progress::JourneyStructure> journey;
+    core::Ref<Tarvok::Progress::GameProgress> profile;
+};
+
+} // namespace progress_tests

@@ -1,0 +1,152 @@
+#include "ProgressFixture.h"
+#include "core/json/JsonWriter.h"
+#include "framework/FApplication.h"
+#include "progress/consumables/Consumables.h"
+#include "progress/items/Inventory.h"
+#include "progress/items/StackItems.h"
+#include "progress/root/Game.h"
+#include "support/LogGuard.h"
+
+using namespace Tarvok::Progress;
+using progress_tests::ProgressFixture;
+
+namespace {
+
+const std::vector<std::string> kSectionOrder = {"pilot",       "journay",   "hangar",   "inventory",
+                                                "consumables", "crates",    "features", "premium",
+                                                "store",       "statistic", "social",   "metadata"};
+
+class ProgressRootTest : public ProgressFixture {};
+
+TEST_F(ProgressRootTest, NewProfileIsWrittenOnTheFirstTickAndReloadsUnchanged) {
+    GameProgress* published = nullptr;
+    ProgressSetup setup;
+    setup.items = items;
+    setup.ships = ships;
+    setup.journey = journey;
+    profile = GameProgress::TryLoadOrCreate(setup, [&](core::Ref<GameProgress> created) {
+        published = created.Get();
+        Game::SetState(created);
+    });
+    ASSERT_EQ(published, profile.Get());
+    EXPECT_EQ(&Game::State(), profile.Get());
+    EXPECT_FALSE(profile->WasLoaded());
+    EXPECT_FALSE(profile->IsDirty());
+
+    const Storage& storage = profile->Inventory().Storage();
+    ASSERT_EQ(storage.Resources().size(), 18u);
+    for (size_t i = 0; i < 18; ++i) {
+        EXPECT_EQ(storage.Resources()[i]->Uid(), static_cast<int>(i + 1));
+        EXPECT_EQ(storage.Resources()[i]->Count(), 0);
+    }
+    ASSERT_EQ(storage.Equipment().size(), 1u);
+    EXPECT_EQ(storage.Equipment()[0]->ItemID(), ItemID::WeaponMainMachinegun);
+    EXPECT_EQ(storage.Equipment()[0]->Uid(), 19);
+    EXPECT_EQ(storage.Equipment()[0]->Level(), 1);
+    EXPECT_EQ(storage.NextUid(), 19);
+    EXPECT_EQ(profile->Consumables().Stars().Value(), 0);
+    EXPECT_EQ(profile->Consumables().Fuel().Count.Value(), 0);
+    EXPECT_FALSE(SaveExists());
+
+    Tick();
+    EXPECT_EQ(profile->Consumables().Fuel().Count.Value(), 5);
+    ASSERT_TRUE(SaveExists());
+    const core::Json saved = SavedDocument();
+    ASSERT_EQ(saved.Size(), kSectionOrder.size());
+    for (size_t i = 0; i < kSectionOrder.size(); ++i)
+        EXPECT_EQ(saved.Members()[i].key, kSectionOrder[i]);
+    EXPECT_EQ(saved.Get("inventory").Get("storage").Get("nuid").AsInt(), 19);
+    EXPECT_EQ(saved.Get("consumables").Get("fuel").Get("count").AsInt(), 5);
+
+    const std::string before = profile->GetSaveDocument();
+    Load();
+    EXPECT_TRUE(profile->WasLoaded());
+    EXPECT_EQ(profile->GetSaveDocument(), before);
+    EXPECT_EQ(profile->Inventory().Storage().Equipment()[0]->Uid(), 19);
+}
+
+TEST_F(ProgressRootTest, ADamagedSectionCostsOnlyItself) {
+    Load();
+    profile->Consumables().AddStars(120, "level");
+    profile->Consumables().AddGold(7, "test");
+    Tick();
+    core::Json document = SavedDocument();
+    document.Set("crates", 7);
+    document.Get("inventory").Get("storage").Erase("items");
+    WriteSave(core::WriteJson(document));
+    {
+        testing_support::ExpectLog notObject(core::LogLevel::Warning, "'crates' is int");
+        testing_support::ExpectLog parse(core::LogLevel::Error,
+                                         "Component parse error Tarvok::Progress::Inventory");
+        Load();
+    }
+    EXPECT_EQ(profile->Consumables().Stars().Value(), 120);
+    EXPECT_EQ(profile->Consumables().Gold().Value(), 7);
+    EXPECT_EQ(profile->Inventory().Storage().Equipment().size(), 1u);
+    EXPECT_TRUE(profile->Component("crates"));
+}
+
+TEST_F(ProgressRootTest, ABodyThatIsNoObjectStartsNewWithoutAReport) {
+    for (const char* body : {"[1,2,3]", "not json at all", "\"text\""}) {
+        WriteSave(body);
+        Load();
+        EXPECT_FALSE(profile->WasLoaded()) << body;
+        EXPECT_EQ(profile->Inventory().Storage().Equipment().size(), 1u) << body;
+    }
+}
+
+TEST_F(ProgressRootTest, ManyChangesInOneSecondMakeOneWriteAndFocusLossSaves) {
+    Load();
+    Tick();
+    for (int i = 0; i < 50; ++i)
+        profile->Consumables().AddStars(1, "level");
+    EXPECT_TRUE(profile->IsDirty());
+    Tick();
+    EXPECT_FALSE(profile->IsDirty());
+    EXPECT_EQ(SavedDocument().Get("consumables").Get("stars").AsInt(), 50);
+
+    profile->Consumables().AddGold(3, "test");
+    Nimbra::FApplication::SetFocusState(false);
+    EXPECT_FALSE(profile->IsDirty());
+    EXPECT_EQ(SavedDocument().Get("consumables").Get("gold").AsInt(), 3);
+}
+
+TEST_F(ProgressRootTest, CloudCopyIsThePlainDocumentAtMostEveryFiveMinutes) {
+    std::vector<std::string> copies;
+    ProgressSetup setup;
+    setup.items = items;
+    setup.ships = ships;
+    setup.journey = journey;
+    setup.cloudReady = [] { return true; };
+    setup.cloudWrite = [&](std::span<const uint8_t> bytes) {
+        copies.emplace_back(bytes.begin(), bytes.end());
+    };
+    profile = GameProgress::TryLoadOrCreate(setup, nullptr);
+    Tick(); // the refill
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0], profile->GetSaveDocument());
+    profile->Consumables().AddStars(1, "level");
+    Tick(10);
+    EXPECT_EQ(copies.size(), 1u);
+    Tick(GameProgress::kCloudSaveIntervalSeconds);
+    profile->Consumables().AddStars(1, "level");
+    Tick();
+    EXPECT_EQ(copies.size(), 2u);
+}
+
+TEST_F(ProgressRootTest, AFailingWriteIsReportedAndTheTickGoesOn) {
+    Load();
+    Tick();
+    profile->Consumables().Fuel().TrySpendFuel(5);
+    // A folder where the save file should be makes every write fail.
+    std::filesystem::remove(folder / "progress.sav");
+    std::filesystem::create_directories(folder / "progress.sav" / "blocker");
+    {
+        testing_support::ExpectLog failed(core::LogLevel::Error, "Progress could not be written", 1);
+        Tick(1000);
+    }
+    EXPECT_TRUE(profile->IsDirty());
+    EXPECT_EQ(profile->Consumables().Fuel().Count.Value(), 1);
+}
+
+} // namespace
