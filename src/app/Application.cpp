@@ -1,8 +1,10 @@
 #include "app/Application.h"
 
 #include "app/ContentFolder.h"
-#include "app/DemoScene.h"
+#include "app/FrameworkWiring.h"
+#include "app/ShowcaseEnvironment.h"
 #include "core/Log.h"
+#include "core/Statics.h"
 #include "engine/Engine.h"
 #include "engine/TimeClock.h"
 #include "engine/assets/Resources.h"
@@ -120,11 +122,11 @@ void Application::Wire() {
         const engine::Time& time = engine_->GetTime();
         core::Log::Message("closing after {} frames in {:.2f} s", time.FrameCount(), time.RealTime());
     });
-    engine.OnStart().Connect([this] { scene_ = std::make_unique<DemoScene>(*engine_, contentFolder_); });
+    WireFramework(*this, [this] { return core::Make<ShowcaseEnvironment>(*engine_, contentFolder_); });
 }
 
 Application::~Application() {
-    scene_.reset();
+    core::ResetStatics();
     engine::ShaderLibrary::Clear();
     audio_.Reset();
     resources_.reset();

@@ -26,8 +26,6 @@ class Resources;
 
 namespace app {
 
-class DemoScene;
-
 struct BootOptions {
     // Empty: the user's data folder.
     std::filesystem::path dataFolder;
@@ -83,7 +81,6 @@ private:
     std::unique_ptr<engine::Resources> resources_;
     core::Ref<engine::AudioSystem> audio_;
     std::unique_ptr<engine::Preferences> preferences_;
-    std::unique_ptr<DemoScene> scene_;
     engine::AddressOpener opener_;
     engine::NullVibrator vibrator_;
     engine::NullGyroscope gyroscope_;

@@ -1,6 +1,6 @@
 #include "driver/GameDriver.h"
 
-#include "app/DemoScene.h"
+#include "app/FlightShowcase.h"
 #include "engine/device/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderDevice.h"
@@ -59,7 +59,7 @@ TEST_F(DriverFixture, TouchesAndKeysGoThroughTheRealInputPath) {
     EXPECT_NEAR(game.Engine().GetTime().SinceStart(), 8.0 / 60.0, 1e-9);
 }
 
-TEST_F(DriverFixture, TheFirstSceneClearsToTheMenuNavy) {
+TEST_F(DriverFixture, TheFirstSceneClearsToTheHaze) {
     driver::GameDriver game(options);
     game.Step();
     auto* device = dynamic_cast<engine::NullRenderDevice*>(&engine::Graphics::Device());
@@ -70,7 +70,7 @@ TEST_F(DriverFixture, TheFirstSceneClearsToTheMenuNavy) {
     ASSERT_EQ(device->Passes().size(), 1u);
     const engine::PassDesc& pass = device->Passes()[0];
     EXPECT_TRUE(pass.clearColor);
-    EXPECT_EQ(pass.color, app::DemoScene::kNavy);
+    EXPECT_EQ(pass.color, app::FlightShowcase::kHaze);
     EXPECT_EQ(pass.viewport.width, options.screenPixels.x);
     EXPECT_EQ(pass.viewport.height, options.screenPixels.y);
 }
@@ -132,7 +132,7 @@ TEST_F(DriverFixture, SavesTheFrameDrawnWithGl) {
     ASSERT_EQ(image.width, 120);
     ASSERT_EQ(image.height, 260);
     for (core::IVec2 p : {core::IVec2{0, 0}, core::IVec2{60, 130}, core::IVec2{119, 259}})
-        EXPECT_EQ(image.At(p.x, p.y), engine::ToColor32(app::DemoScene::kNavy)) << p.x << "," << p.y;
+        EXPECT_EQ(image.At(p.x, p.y), engine::ToColor32(app::FlightShowcase::kHaze)) << p.x << "," << p.y;
     EXPECT_TRUE(game->SavePng(root / "frame.png"));
     EXPECT_GT(fs::file_size(root / "frame.png"), 0u);
 }

@@ -1,0 +1,41 @@
+#include "app/FrameworkWiring.h"
+
+#include "app/Application.h"
+#include "engine/Engine.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/FApplication.h"
+#include "framework/audio/SoundManager.h"
+#include "framework/common/Clocks.h"
+#include "framework/common/Utillities.h"
+#include "framework/device/VibrationManager.h"
+
+namespace app {
+
+void WireFramework(Application& application,
+                   std::function<core::Ref<Nimbra::Environments::Environment>()> firstEnvironment) {
+    using namespace Nimbra;
+    engine::Engine& engine = application.GetEngine();
+    Common::Clocks::Use(&engine.GetClock());
+    Common::Utillities::SetResources(&application.GetResources());
+    Common::PersistentData::SetFolder(application.DataFolder());
+    Common::SoundManager::SetAudioSystem(&application.GetAudio());
+    Common::VibrationManager::SetDevice(&application.GetVibrator());
+
+    auto& services = Environments::Services();
+    services.backKeyWentDown = [&engine] { return engine.GetInput().BackPressed(); };
+    services.freeUnusedAssets = [&application] { application.GetResources().UnloadUnused(); };
+    services.loadSceneSingle = [](const std::string& scene) { engine::SceneManager::Get().LoadScene(scene); };
+    FApplication::Hooks().quit = [&engine] { engine.Quit(); };
+
+    engine.On(engine::FrameStage::Application,
+              [](const engine::Time& time) { FApplication::UpdateCycle(time.Delta()); });
+    // A pause counts as a loss of focus; the platform may send both for one change.
+    engine.OnFocus().Connect([](bool focus) { FApplication::SetFocusState(focus); });
+    engine.OnPause().Connect([](bool paused) { FApplication::SetFocusState(!paused); });
+    engine.OnScreenSize().Connect([](core::IVec2) { FApplication::ScreenSizeChanged(); });
+    engine.OnClose().Connect([] { FApplication::Close(); });
+    engine.OnStart().Connect([first = std::move(firstEnvironment)] { FApplication::InitApplication(first); });
+}
+
+} // namespace app
