@@ -5,6 +5,7 @@
 #include "battle/simulation/damage/DestroyProcessor.h"
 #include "battle/simulation/damage/DestroyableAllied.h"
 #include "battle/simulation/damage/DestroyableEnemy.h"
+#include "battle/simulation/drones/DroneBays.h"
 #include "battle/simulation/effects/StatusEffects.h"
 #include "battle/simulation/entities/BackComponent.h"
 #include "battle/simulation/entities/BackComponentException.h"
@@ -62,7 +63,9 @@ const std::unordered_map<ComponentType, Factory>& Table() {
         Operation_ChangeLocalPosition, Operation_RotateOwner, Operation_RotateToIdentity, ExecuteAfterDestroy,
         FlamingEffect, FlameConeEffect, ServerControlledEffect, PlayerTracking, EnemyTracking, BoosterEffect,
         ChangeEquipmentTrigger, TrainVagon, AnimatedMove, Operation_ChangeAnimation,
-        Operation_AnimationPaused, BehaviourTimelineBack, BehaviourTimelineCommandsBack>();
+        Operation_AnimationPaused, BehaviourTimelineBack, BehaviourTimelineCommandsBack, EquipmentMGDroneBay,
+        EquipmentBBDroneBay, EquipmentMolohDroneBay, EquipmentAvengerDroneBay, DroneFollowController,
+        PinnedController>();
     return table;
 }
 
