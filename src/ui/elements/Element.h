@@ -27,8 +27,10 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
+struct DrawItem;
 class Material;
 class Texture;
 } // namespace engine
@@ -330,6 +332,8 @@ public:
 
     // Called by the layout pass.
     virtual void Crop(const StyleRect&) {}
+    // What the element draws besides its own mesh (a hosted particle system).
+    virtual void AppendDrawItems(std::vector<engine::DrawItem>&) const {}
 
     // Material. Every writer does nothing on an element without a material.
     Element& SetMaterial(core::Ref<engine::Material> material);

@@ -4,6 +4,7 @@
 // frame step that lays out, dispatches touches, moves focus and updates elements.
 // New elements join the active GUI, the one constructed or activated last.
 #include "core/List.h"
+#include "engine/render/DrawItem.h"
 #include "framework/environments/EnvironmentParts.h"
 #include "ui/elements/Rect.h"
 #include "ui/events/Event.h"
@@ -13,10 +14,12 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
-struct DrawItem;
-}
+class FrameRenderer;
+class RenderTexture;
+} // namespace engine
 
 namespace Nimbra::UI {
 
@@ -83,6 +86,9 @@ public:
 
     // What the GUI camera draws this frame, back to front.
     void CollectDrawItems(std::vector<engine::DrawItem>& items) const;
+    // Draws the GUI camera's picture over what the target holds (the screen when null),
+    // after the camera's shader globals are set. Run it after the "AfterUpdate" queue.
+    void Render(engine::FrameRenderer& renderer, engine::RenderTexture* target = nullptr);
 
     // Removes the element and clears the handle, unless it is gone already.
     template <class T>
@@ -121,6 +127,7 @@ private:
     int maxDeep_ = 0;
     bool forcedFingerOut_ = false;
     int cameraVersion_ = -99;
+    std::vector<engine::DrawItem> drawItems_;
 };
 
 } // namespace Nimbra::UI

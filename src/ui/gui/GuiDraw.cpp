@@ -1,7 +1,9 @@
 // What the GUI camera draws: every shown drawing element, placed through its
 // ancestors' rotations, ordered by accumulated depth and then by tree order.
 #include "engine/render/DrawItem.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ShaderGlobals.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/gui/GUI.h"
 #include "ui/render/RenderObject.h"
@@ -29,6 +31,7 @@ void Collect(const Element& e, const core::Mat4& parentWorld, const core::Vec2& 
         item.sortingDepth = -static_cast<float>(e.curentZIndex());
         items.push_back(item);
     }
+    e.AppendDrawItems(items);
     for (const Element* c = e.firstChild(); c; c = c->nextElement())
         Collect(*c, world, e.v2Position(), items);
 }
@@ -36,6 +39,20 @@ void Collect(const Element& e, const core::Mat4& parentWorld, const core::Vec2& 
 
 void GUI::CollectDrawItems(std::vector<engine::DrawItem>& items) const {
     Collect(*root_, core::Mat4(1.0f), core::Vec2(0.0f), items);
+}
+
+void GUI::Render(engine::FrameRenderer& renderer, engine::RenderTexture* target) {
+    const float halfW = static_cast<float>(CameraGUI::width()) * 0.5f;
+    const float halfH = static_cast<float>(CameraGUI::height()) * 0.5f;
+    engine::ShaderGlobals::Set("_camHHI", halfH != 0.0f ? 1.0f / halfH : 0.0f);
+    engine::ShaderGlobals::Set("_camHWI", halfW != 0.0f ? 1.0f / halfW : 0.0f);
+    engine::ShaderGlobals::Set("_camOffX", 0.0f);
+    engine::ShaderGlobals::Set("_camOffY", 0.0f);
+    drawItems_.clear();
+    CollectDrawItems(drawItems_);
+    engine::CameraView view = CameraGUI::View();
+    view.target = target;
+    renderer.Render(view, drawItems_);
 }
 
 } // namespace Nimbra::UI
