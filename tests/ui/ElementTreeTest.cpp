@@ -25,7 +25,11 @@ TEST_F(ElementTree, RootCoversTheScreenAndPointsFollowItsHeight) {
     Frame();
     EXPECT_EQ(points->v2Size(), core::Vec2(76.0f, 50.0f));
 
+    int changes = 0;
+    CameraGUI::SetSizeChangedCallback([&] { ++changes; });
     CameraGUI::Update(540, 960);
+    CameraGUI::Update(540, 960);
+    EXPECT_EQ(changes, 1);
     Frame();
     EXPECT_EQ(points->v2Size(), core::Vec2(38.0f, 50.0f));
     EXPECT_EQ(Root().v2Size(), core::Vec2(542.0f, 962.0f));

@@ -16,7 +16,11 @@ struct State {
     bool stacked = false;
 };
 State gState;
-const core::ResetHook kReset([] { gState = State{}; });
+std::function<void()> gSizeChanged;
+const core::ResetHook kReset([] {
+    gState = State{};
+    gSizeChanged = nullptr;
+});
 
 // The GUI camera's clear colour when it is the base camera.
 const engine::Color kBaseClear{0.0f, 0.0f, 0.0f, 1.0f};
@@ -33,7 +37,10 @@ void CameraGUI::Update(int w, int h) {
     Metrics::screenWidth = static_cast<float>(w);
     Metrics::screenHeight = static_cast<float>(h);
     Metrics::SetScreenPixelsHigh(static_cast<float>(h));
+    if (gSizeChanged) gSizeChanged();
 }
+
+void CameraGUI::SetSizeChangedCallback(std::function<void()> callback) { gSizeChanged = std::move(callback); }
 
 void CameraGUI::Reset() { gState = State{}; }
 

@@ -3,6 +3,8 @@
 // layer 20 only. Its version grows on every size change, so each GUI adapts once.
 #include "core/Math.h"
 
+#include <functional>
+
 namespace engine {
 struct CameraView;
 }
@@ -21,6 +23,9 @@ public:
     // application's size-changed callback.
     static void Update(int widthPixels, int heightPixels);
     static void Reset();
+    // Called after every size change; the application points it at its own
+    // screen-size-changed event.
+    static void SetSizeChangedCallback(std::function<void()> callback);
 
     static int width();
     static int height();
