@@ -69,3 +69,39 @@ TEST(Metrics, QueuedBeforeInitDeliveredAfterAndFailuresGuarded) {
 }
 
 } // namespace
+
+#include "framework/statistic/NavigationEvents.h"
+
+namespace {
+
+struct Screen : Nimbra::Statistic::IScreenView {
+    std::string name;
+    explicit Screen(std::string n)
+        : name(std::move(n)) {}
+    std::string Name() const override { return name; }
+};
+struct Window : Nimbra::Statistic::IWindowView {
+    std::string Name() const override { return "Fuel"; }
+};
+
+TEST(Navigation, PreviousScreenSkipsWindowsAndEventsAreQueued) {
+    using Nimbra::Statistic::NavigationEvents;
+    Screen a("Map"), b("Hangar");
+    Window w;
+    std::vector<std::string> previous;
+    NavigationEvents::OnNavigatedToScreen() += [&](Nimbra::Statistic::NavigatedToScreen& e) {
+        previous.push_back(e.PrevScreen ? e.PrevScreen->Name() : "none");
+    };
+    NavigationEvents::NavigatedToScreen(&a);
+    NavigationEvents::NavigatedToWindow(&w);
+    NavigationEvents::NavigatedToScreen(&b);
+    EXPECT_EQ(previous, (std::vector<std::string>{"none", "Map"}));
+    std::string out;
+    auto* last = dynamic_cast<CustomEvent*>(MetricsController::Queued().back().get());
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->Name, "NavigationScreen");
+    AnalyticsSdkConnector::BuildParams(*last, out);
+    EXPECT_EQ(out, R"({"Hangar":[]})");
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#include "framework/statistic/NavigationEvents.h"
+
+#include "core/Statics.h"
+#include "framework/events/EvensExtention.h"
+#include "framework/statistic/MetricsController.h"
+
+namespace Nimbra::Statistic {
+namespace {
+
+struct NavigationState {
+    bool inited = false;
+    IScreenView* currentView = nullptr;
+    Events::FEventHandler<Statistic::NavigatedToScreen> onScreen;
+    Events::FEventHandler<Statistic::NavigatedToWindow> onWindow;
+};
+
+NavigationState& S() {
+    static NavigationState state;
+    return state;
+}
+
+const core::ResetHook kReset([] { S() = NavigationState(); });
+
+} // namespace
+
+void NavigationEvents::NavigatedToScreen(IScreenView* view) {
+    NavigationState& s = S();
+    s.inited = true;
+    Statistic::NavigatedToScreen e(view, s.currentView);
+    Events::EvensExtention::Execute(s.onScreen, e);
+    s.currentView = view;
+    MetricsController::LogCustomEvent(
+        "NavigationScreen",
+        CustomEventParam(view ? view->Name() : std::string(), std::vector<CustomEventParam>{}));
+}
+
+void NavigationEvents::NavigatedToWindow(IWindowView* view) {
+    NavigationState& s = S();
+    s.inited = true;
+    Statistic::NavigatedToWindow e(view);
+    Events::EvensExtention::Execute(s.onWindow, e);
+    MetricsController::LogCustomEvent(
+        "NavigationWindow",
+        CustomEventParam(view ? view->Name() : std::string(), std::vector<CustomEventParam>{}));
+}
+
+void NavigationEvents::Forget(IScreenView* view) {
+    if (S().currentView == view) S().currentView = nullptr;
+}
+void NavigationEvents::CheckInit() { S().inited = true; }
+bool NavigationEvents::Inited() { return S().inited; }
+IScreenView* NavigationEvents::CurrentView() { return S().currentView; }
+Events::FEventHandler<Statistic::NavigatedToScreen>& NavigationEvents::OnNavigatedToScreen() {
+    return S().onScreen;
+}
+Events::FEventHandler<Statistic::NavigatedToWindow>& NavigationEvents::OnNavigatedToWindow() {
+    return S().onWindow;
+}
+
+} // namespace Nimbra::Statistic
