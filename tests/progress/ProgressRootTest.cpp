@@ -150,3 +150,25 @@ TEST_F(ProgressRootTest, AFailingWriteIsReportedAndTheTickGoesOn) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProgressRootTest, ANoAdvertsPeriodKeepsTheLaterEndAndIsToldAgainOnStart) {
+    std::vector<int32_t> told;
+    ProgressSetup setup;
+    setup.items = items;
+    setup.ships = ships;
+    setup.journey = journey;
+    setup.suppressInterstitials = [&](int32_t until) { told.push_back(until); };
+    profile = GameProgress::TryLoadOrCreate(setup, nullptr);
+    const int32_t t = Now();
+    profile->Premium().SetNoAdsTime(7200);
+    profile->Premium().SetNoAdsTime(3600);
+    EXPECT_EQ(profile->Premium().NoAdsEndTime(), t + 7200);
+    Tick();
+    told.clear();
+    profile = GameProgress::TryLoadOrCreate(setup, nullptr);
+    EXPECT_EQ(told, std::vector<int32_t>{t + 7200});
+}
+
+} // namespace

@@ -75,7 +75,7 @@ void GameProgress::Init() {
     consumables_ = AddSection(core::Make<Tarvok::Progress::Consumables>(*this));
     Kept("crates");
     features_ = AddSection(core::Make<Tarvok::Progress::Features>(*this));
-    Kept("premium");
+    premium_ = AddSection(core::Make<Tarvok::Progress::Premium>(*this));
     Kept("store");
     Kept("statistic");
     Kept("social");

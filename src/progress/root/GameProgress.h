@@ -11,6 +11,7 @@
 #include "progress/items/Inventory.h"
 #include "progress/items/ItemRegistry.h"
 #include "progress/journey/Journay.h"
+#include "progress/premium/Premium.h"
 #include "progress/root/ConfigFile.h"
 #include "progress/root/IPlayerProgress.h"
 #include "progress/root/ProgressComponent.h"
@@ -44,6 +45,8 @@ struct ProgressSetup {
     std::function<void(std::span<const uint8_t> document)> cloudWrite;
     // Starts the tutorials once the player is ready; they live above the profile.
     std::function<void(GameProgress&)> tutorialStart;
+    // Holds interstitial adverts back until a Unix second.
+    std::function<void(int32_t until)> suppressInterstitials;
 };
 
 class GameProgress : public core::Object, public IPlayerProgress {
@@ -77,6 +80,7 @@ public:
     Tarvok::Progress::Features& Features() const { return *features_; }
     Tarvok::Progress::Hangar& Hangar() const { return *hangar_; }
     Journay& Journey() const { return *journey_; }
+    Tarvok::Progress::Premium& Premium() const { return *premium_; }
     const ProgressSetup& Setup() const { return setup_; }
 
     // One tick of the one-second clock: save when dirty, then tick every section.
@@ -109,6 +113,7 @@ private:
     core::Ref<Tarvok::Progress::Features> features_;
     core::Ref<Tarvok::Progress::Hangar> hangar_;
     core::Ref<Journay> journey_;
+    core::Ref<Tarvok::Progress::Premium> premium_;
     int32_t nextCloudSave_ = 0;
     bool needSave_ = false;
     bool loaded_ = false;
