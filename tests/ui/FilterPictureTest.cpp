@@ -66,7 +66,7 @@ TEST_F(FilterPicture, BlurSoftensAndHalvingKeepsTheMiddle) {
 TEST_F(FilterPicture, MissingShaderNamesItself) {
     engine::ShaderLibrary::SetProvider([](std::string_view) { return std::nullopt; });
     auto dest = core::Make<engine::RenderTexture>(8, 8, false, 1);
-    testing_support::ExpectLog missing(core::LogLevel::Error, "ui/filters/MaskBlend");
+    testing_support::ExpectLog missing(core::LogLevel::Error, "OrvSDK/ImageFilters/MaskBlend");
     try {
         Filter::MaskBlend::Applay(square, square, square, dest.Get());
         FAIL() << "no error";

@@ -41,7 +41,7 @@ engine::FrameRenderer& Renderer() {
 engine::Material& MaterialOf(std::string_view name) {
     auto it = S().materials.find(name);
     if (it != S().materials.end()) return *it->second;
-    auto shader = engine::ShaderLibrary::Find("ui/filters/" + std::string(name));
+    auto shader = engine::ShaderLibrary::Find("OrvSDK/ImageFilters/" + std::string(name));
     if (!shader) throw std::runtime_error(std::string(name) + " effect cant init shader");
     auto material = core::Make<engine::Material>(shader, std::string(name));
     return *S().materials.emplace(std::string(name), material).first->second;

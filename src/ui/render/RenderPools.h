@@ -23,7 +23,7 @@ public:
     static constexpr int kMinSpares = 50;
     static constexpr int kMaxSpares = 100;
     // The GUI shader's name in the shader library.
-    static constexpr std::string_view kSharedNormalShader = "ui/SharedNormal";
+    static constexpr std::string_view kSharedNormalShader = "OrvSDK/GUI/SharedNormal";
 
     // Finds the GUI shader; run once by GUI::Init.
     static void PrepareCash();

@@ -56,11 +56,11 @@ private:
 class Label : public MeshChain<Label> {
 public:
     static constexpr const char* kLocalizationAttribute = "lacalization.string";
-    static constexpr const char* kShaderNormal = "ui/font/DistantionField";
-    static constexpr const char* kShaderStroke = "ui/font/DistantionFieldStroke";
-    static constexpr const char* kShaderOverGlow = "ui/font/DistantionFieldOverGlow";
-    static constexpr const char* kShaderDropShadow = "ui/font/DistantionFieldDropShadow";
-    static constexpr const char* kShaderAlpha = "ui/font/Alpha";
+    static constexpr const char* kShaderNormal = "OrvSDK/Gui/Font/DistantionField";
+    static constexpr const char* kShaderStroke = "OrvSDK/Gui/Font/DistantionFieldStroke";
+    static constexpr const char* kShaderOverGlow = "OrvSDK/Gui/Font/DistantionFieldOverGlow";
+    static constexpr const char* kShaderDropShadow = "OrvSDK/Gui/Font/DistantionFieldDropShadow";
+    static constexpr const char* kShaderAlpha = "OrvSDK/Gui/Font/Alpha";
     static constexpr float kDefaultSmooth = 0.1f;
     static constexpr float kDefaultThreshold = 0.5f;
 

@@ -1,12 +1,12 @@
 // Distance-field text with an outline of _effect_Width (in field units, 0.5 being
 // the whole spread) around the glyph edge.
-@include ui/font/Include/FontProperties
+@include OrvSDK/Gui/Font/Include/FontProperties
 
 @vertex
-@include ui/font/Include/FontVertex
+@include OrvSDK/Gui/Font/Include/FontVertex
 
 @fragment
-@include ui/font/Include/FontFragment
+@include OrvSDK/Gui/Font/Include/FontFragment
 
 void main() {
     TkFontCrop();

@@ -1,11 +1,11 @@
 // Distance-field text without effect.
-@include ui/font/Include/FontProperties
+@include OrvSDK/Gui/Font/Include/FontProperties
 
 @vertex
-@include ui/font/Include/FontVertex
+@include OrvSDK/Gui/Font/Include/FontVertex
 
 @fragment
-@include ui/font/Include/FontFragment
+@include OrvSDK/Gui/Font/Include/FontFragment
 
 void main() {
     TkFontCrop();

@@ -1,13 +1,13 @@
 // Distance-field text over its own shadow, read from the field at _effect_Offset
 // (in uv: texels over the glyph texture's size); the shadow reaches _effect_Width
 // beyond the edge and is softened by _effect_Smooth.
-@include ui/font/Include/FontProperties
+@include OrvSDK/Gui/Font/Include/FontProperties
 
 @vertex
-@include ui/font/Include/FontVertex
+@include OrvSDK/Gui/Font/Include/FontVertex
 
 @fragment
-@include ui/font/Include/FontFragment
+@include OrvSDK/Gui/Font/Include/FontFragment
 
 void main() {
     TkFontCrop();

@@ -1,12 +1,12 @@
 // Distance-field text over a soft glow that fades out over _effect_Width of the
 // field beyond the edge, its fall-off softened by _effect_Smooth.
-@include ui/font/Include/FontProperties
+@include OrvSDK/Gui/Font/Include/FontProperties
 
 @vertex
-@include ui/font/Include/FontVertex
+@include OrvSDK/Gui/Font/Include/FontVertex
 
 @fragment
-@include ui/font/Include/FontFragment
+@include OrvSDK/Gui/Font/Include/FontFragment
 
 void main() {
     TkFontCrop();
