@@ -4,6 +4,7 @@
 // makes its pass. Passes are planned in this order; their jobs then run in parallel.
 #define TARVOK_BAKE_PASSES(X)                                                                                \
     X(StringTablePass)                                                                                       \
+    X(DataPass)                                                                                              \
     X(AtlasPass)                                                                                             \
     X(GlyphSetPass)                                                                                          \
     X(SoundPass)                                                                                             \
