@@ -53,8 +53,8 @@ void main() {
     vec3 color = albedo * light * lightTint;
 
     float gloss = mix(8.0, 64.0, _Brdf_SurfaceData.y);
-    float spec = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), gloss) * _Brdf_SurfaceData.x;
-    color += _KeyLightColor.rgb * spec * key * occlusion;
+    float specular = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), gloss) * _Brdf_SurfaceData.x;
+    color += _KeyLightColor.rgb * specular * key * occlusion;
     color += _RimLightColor.rgb * TkRimTerm(normal, toEye) * _Brdf_SurfaceData.z * 0.6 * occlusion;
 
 #ifdef EMISSION_MULTIPLY_ON

@@ -79,12 +79,12 @@ private:
             if (left) width = -width;
             SkipBlanks();
         }
-        std::string_view spec;
+        std::string_view specifier;
         if (Peek(0) == ':') {
             size_t from = ++at_;
             while (at_ < pattern_.size() && pattern_[at_] != '}' && pattern_[at_] != '{')
                 ++at_;
-            spec = pattern_.substr(from, at_ - from);
+            specifier = pattern_.substr(from, at_ - from);
         }
         if (Peek(0) != '}') Fail(at_ >= pattern_.size() ? "unclosed '{'" : "expected '}'");
         ++at_;
@@ -95,7 +95,7 @@ private:
         }
         std::string text;
         try {
-            text = args_[static_cast<size_t>(index)].Text(spec);
+            text = args_[static_cast<size_t>(index)].Text(specifier);
         } catch (const std::invalid_argument& e) {
             at_ = start;
             Fail(e.what());
@@ -120,20 +120,20 @@ private:
 
 } // namespace
 
-std::string FormatArg::Text(std::string_view spec) const {
+std::string FormatArg::Text(std::string_view specifier) const {
     switch (kind_) {
     case Kind::Text:
         return std::string(text_);
     case Kind::Bool:
         return int_ ? "True" : "False";
     case Kind::Int:
-        return FormatNumber(int_, spec);
+        return FormatNumber(int_, specifier);
     case Kind::UInt:
-        return FormatNumber(uint_, spec);
+        return FormatNumber(uint_, specifier);
     case Kind::Float:
-        return FormatNumber(static_cast<float>(double_), spec);
+        return FormatNumber(static_cast<float>(double_), specifier);
     case Kind::Double:
-        return FormatNumber(double_, spec);
+        return FormatNumber(double_, specifier);
     }
     return {};
 }

@@ -56,7 +56,7 @@ public:
     FormatArg(T*) = delete;
 
     // The argument as text under a specifier; specifiers are ignored for text and bools.
-    std::string Text(std::string_view spec) const;
+    std::string Text(std::string_view specifier) const;
 
 private:
     enum class Kind { Text, Bool, Int, UInt, Float, Double };

@@ -131,21 +131,21 @@ std::string Render(Decimal d, const Layout& layout) {
     return out;
 }
 
-[[noreturn]] void BadSpec(std::string_view spec, const char* why) {
-    throw std::invalid_argument("number format \"" + std::string(spec) + "\": " + why);
+[[noreturn]] void BadSpec(std::string_view specifier, const char* why) {
+    throw std::invalid_argument("number format \"" + std::string(specifier) + "\": " + why);
 }
 
 // A pattern of '0' (a digit always shown), '#' (a digit shown when needed), ',' (groups) and '.'.
-Layout PatternLayout(std::string_view spec) {
+Layout PatternLayout(std::string_view specifier) {
     Layout layout;
     layout.minInteger = 0;
     bool afterPoint = false;
-    for (char c : spec) {
+    for (char c : specifier) {
         if (c == '.') {
-            if (afterPoint) BadSpec(spec, "more than one decimal point");
+            if (afterPoint) BadSpec(specifier, "more than one decimal point");
             afterPoint = true;
         } else if (c == ',') {
-            if (afterPoint) BadSpec(spec, "digit groups after the decimal point");
+            if (afterPoint) BadSpec(specifier, "digit groups after the decimal point");
             layout.groups = true;
         } else if (c == '0' || c == '#') {
             if (!afterPoint) {
@@ -155,7 +155,7 @@ Layout PatternLayout(std::string_view spec) {
                 if (c == '0') layout.minFraction = layout.maxFraction;
             }
         } else {
-            BadSpec(spec, "unknown specifier");
+            BadSpec(specifier, "unknown specifier");
         }
     }
     layout.maxFraction = std::min(layout.maxFraction, kMaxDecimals);
@@ -163,14 +163,14 @@ Layout PatternLayout(std::string_view spec) {
 }
 
 // A standard specifier: a letter and an optional precision of up to two digits.
-bool StandardSpec(std::string_view spec, char& letter, int& precision) {
-    if (spec.empty() || spec.size() > 3) return false;
-    letter = ToUpperAscii(spec.front());
+bool StandardSpec(std::string_view specifier, char& letter, int& precision) {
+    if (specifier.empty() || specifier.size() > 3) return false;
+    letter = ToUpperAscii(specifier.front());
     if (letter < 'A' || letter > 'Z') return false;
     precision = -1;
-    if (spec.size() > 1) {
+    if (specifier.size() > 1) {
         precision = 0;
-        for (char c : spec.substr(1)) {
+        for (char c : specifier.substr(1)) {
             if (!IsDigitAscii(c)) return false;
             precision = precision * 10 + (c - '0');
         }
@@ -189,12 +189,12 @@ std::string Hex(uint64_t bits, int width, bool upper) {
     return out;
 }
 
-std::string FormatReal(double value, std::string_view spec, int significant) {
-    if (spec.empty()) return GeneralText(value, significant);
+std::string FormatReal(double value, std::string_view specifier, int significant) {
+    if (specifier.empty()) return GeneralText(value, significant);
     if (std::isnan(value) || std::isinf(value)) return GeneralText(value, significant);
     char letter = 0;
     int precision = -1;
-    if (StandardSpec(spec, letter, precision)) {
+    if (StandardSpec(specifier, letter, precision)) {
         int decimals = std::min(precision < 0 ? 2 : precision, kMaxDecimals);
         switch (letter) {
         case 'F':
@@ -205,26 +205,26 @@ std::string FormatReal(double value, std::string_view spec, int significant) {
             return GeneralText(value, precision <= 0 ? significant : precision);
         case 'D':
         case 'X':
-            BadSpec(spec, "needs an integer");
+            BadSpec(specifier, "needs an integer");
         default:
-            BadSpec(spec, "unknown specifier");
+            BadSpec(specifier, "unknown specifier");
         }
     }
-    return Render(SignificantDecimal(value, significant), PatternLayout(spec));
+    return Render(SignificantDecimal(value, significant), PatternLayout(specifier));
 }
 
-std::string FormatInteger(bool negative, uint64_t magnitude, uint64_t bits, std::string_view spec) {
+std::string FormatInteger(bool negative, uint64_t magnitude, uint64_t bits, std::string_view specifier) {
     Decimal d = IntegerDecimal(negative, magnitude);
-    if (spec.empty()) return Render(d, {});
+    if (specifier.empty()) return Render(d, {});
     char letter = 0;
     int precision = -1;
-    if (StandardSpec(spec, letter, precision)) {
+    if (StandardSpec(specifier, letter, precision)) {
         int decimals = std::min(precision < 0 ? 2 : precision, kMaxDecimals);
         switch (letter) {
         case 'D':
             return Render(d, {std::max(precision, 1), 0, 0, false});
         case 'X':
-            return Hex(bits, precision, spec.front() == 'X');
+            return Hex(bits, precision, specifier.front() == 'X');
         case 'F':
             return Render(d, {1, decimals, decimals, false});
         case 'N':
@@ -232,27 +232,29 @@ std::string FormatInteger(bool negative, uint64_t magnitude, uint64_t bits, std:
         case 'G':
             return Render(d, {});
         default:
-            BadSpec(spec, "unknown specifier");
+            BadSpec(specifier, "unknown specifier");
         }
     }
-    return Render(d, PatternLayout(spec));
+    return Render(d, PatternLayout(specifier));
 }
 
 } // namespace
 
-std::string FormatNumber(double value, std::string_view spec) { return FormatReal(value, spec, 15); }
-std::string FormatNumber(float value, std::string_view spec) { return FormatReal(value, spec, 7); }
+std::string FormatNumber(double value, std::string_view specifier) {
+    return FormatReal(value, specifier, 15);
+}
+std::string FormatNumber(float value, std::string_view specifier) { return FormatReal(value, specifier, 7); }
 
-std::string FormatNumber(int64_t value, std::string_view spec) {
+std::string FormatNumber(int64_t value, std::string_view specifier) {
     uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     // Hexadecimal shows the bits of the narrowest of 32 and 64 that holds the value.
     uint64_t bits = value >= INT32_MIN && value <= INT32_MAX ? static_cast<uint32_t>(value)
                                                              : static_cast<uint64_t>(value);
-    return FormatInteger(value < 0, magnitude, bits, spec);
+    return FormatInteger(value < 0, magnitude, bits, specifier);
 }
 
-std::string FormatNumber(uint64_t value, std::string_view spec) {
-    return FormatInteger(false, value, value, spec);
+std::string FormatNumber(uint64_t value, std::string_view specifier) {
+    return FormatInteger(false, value, value, specifier);
 }
 
 } // namespace core

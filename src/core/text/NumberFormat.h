@@ -13,17 +13,17 @@ namespace core {
 
 // Throw std::invalid_argument for a specifier they do not know. An empty specifier
 // gives the general text.
-std::string FormatNumber(double value, std::string_view spec);
-std::string FormatNumber(float value, std::string_view spec);
-std::string FormatNumber(int64_t value, std::string_view spec);
-std::string FormatNumber(uint64_t value, std::string_view spec);
+std::string FormatNumber(double value, std::string_view specifier);
+std::string FormatNumber(float value, std::string_view specifier);
+std::string FormatNumber(int64_t value, std::string_view specifier);
+std::string FormatNumber(uint64_t value, std::string_view specifier);
 
 template <std::integral I>
-std::string FormatNumber(I value, std::string_view spec) {
+std::string FormatNumber(I value, std::string_view specifier) {
     if constexpr (std::is_signed_v<I>)
-        return FormatNumber(static_cast<int64_t>(value), spec);
+        return FormatNumber(static_cast<int64_t>(value), specifier);
     else
-        return FormatNumber(static_cast<uint64_t>(value), spec);
+        return FormatNumber(static_cast<uint64_t>(value), specifier);
 }
 
 // "0", "0.0", "0.00", ...: fixed decimals, no groups.

@@ -18,27 +18,27 @@ using namespace bake::terrain;
 using bake::TerrainPass;
 
 TerrainSpec Coast(uint64_t seed) {
-    TerrainSpec spec;
-    spec.landscape = "coast";
-    spec.seed = seed;
-    spec.width = 120;
-    spec.length = 240;
-    spec.chunkLength = 80;
-    spec.cell = 8;
+    TerrainSpec layout;
+    layout.landscape = "coast";
+    layout.seed = seed;
+    layout.width = 120;
+    layout.length = 240;
+    layout.chunkLength = 80;
+    layout.cell = 8;
     HeightLayer hills;
-    hills.octaves = {90.0f, 4, 0.5f, spec.length};
+    hills.octaves = {90.0f, 4, 0.5f, layout.length};
     hills.amplitude = 12;
     HeightLayer ridges = hills;
     ridges.kind = HeightLayer::Kind::Ridged;
     ridges.octaves.scale = 60;
-    spec.layers = {hills, ridges};
-    spec.shore = {true, -10.0f, 0.3f, 20.0f, 100.0f, 20.0f};
+    layout.layers = {hills, ridges};
+    layout.shore = {true, -10.0f, 0.3f, 20.0f, 100.0f, 20.0f};
     PropSpec rock;
     rock.model = "rock";
     rock.spacing = 9;
     rock.maxSlope = 0.3f;
-    spec.props = {rock};
-    return spec;
+    layout.props = {rock};
+    return layout;
 }
 
 Landscape Sea() {
@@ -61,14 +61,14 @@ engine::MeshFileData Pebble() {
     return m;
 }
 
-std::vector<engine::MeshFileData> Bake(const TerrainSpec& spec) {
-    HeightField field(spec);
+std::vector<engine::MeshFileData> Bake(const TerrainSpec& layout) {
+    HeightField field(layout);
     Landscape landscape = Sea();
-    auto props = PlaceProps(spec, field, landscape);
+    auto props = PlaceProps(layout, field, landscape);
     engine::MeshFileData pebble = Pebble();
     std::vector<engine::MeshFileData> chunks;
-    for (int i = 0; i < spec.ChunkCount(); ++i)
-        chunks.push_back(BuildChunk(spec, landscape, field, i, props, {&pebble}));
+    for (int i = 0; i < layout.ChunkCount(); ++i)
+        chunks.push_back(BuildChunk(layout, landscape, field, i, props, {&pebble}));
     return chunks;
 }
 
@@ -80,13 +80,13 @@ TEST(Terrain, TheSameSeedBakesTheSameChunks) {
 }
 
 TEST(Terrain, ChunksMeetWithoutSeamsAndTheLoopCloses) {
-    TerrainSpec spec = Coast(5);
-    HeightField field(spec);
+    TerrainSpec layout = Coast(5);
+    HeightField field(layout);
     for (float x = -60.0f; x <= 60.0f; x += 7.5f) {
-        EXPECT_NEAR(field.At(x, spec.length), field.At(x, 0.0f), 1e-3f) << "x " << x;
+        EXPECT_NEAR(field.At(x, layout.length), field.At(x, 0.0f), 1e-3f) << "x " << x;
     }
     // The last grid row of one chunk is the first of the next, in chunk-local z.
-    auto chunks = Bake(spec);
+    auto chunks = Bake(layout);
     auto edge = [&](const engine::MeshFileData& chunk, float localZ) {
         std::map<int, float> heights;
         for (size_t i = 0; i < chunk.mesh.indices.size(); ++i) {
@@ -96,7 +96,7 @@ TEST(Terrain, ChunksMeetWithoutSeamsAndTheLoopCloses) {
         return heights;
     };
     for (size_t i = 0; i < chunks.size(); ++i) {
-        auto end = edge(chunks[i], spec.chunkLength);
+        auto end = edge(chunks[i], layout.chunkLength);
         auto start = edge(chunks[(i + 1) % chunks.size()], 0.0f);
         ASSERT_FALSE(end.empty());
         for (auto [x, h] : end)
@@ -105,13 +105,13 @@ TEST(Terrain, ChunksMeetWithoutSeamsAndTheLoopCloses) {
 }
 
 TEST(Terrain, PropsStandOnDryGentleGround) {
-    TerrainSpec spec = Coast(9);
-    HeightField field(spec);
-    auto props = PlaceProps(spec, field, Sea());
+    TerrainSpec layout = Coast(9);
+    HeightField field(layout);
+    auto props = PlaceProps(layout, field, Sea());
     ASSERT_GT(props.size(), 10u);
     for (const auto& p : props) {
         EXPECT_GT(field.At(p.position.x, p.position.z), 0.0f);
-        EXPECT_LE(field.Slope(p.position.x, p.position.z), spec.props[0].maxSlope);
+        EXPECT_LE(field.Slope(p.position.x, p.position.z), layout.props[0].maxSlope);
     }
 }
 

@@ -20,12 +20,12 @@ Outline Scaled(const Outline& outline, float factor) {
 
 } // namespace
 
-Shape BuildExtrude(const ExtrudeSpec& spec) {
+Shape BuildExtrude(const ExtrudeSpec& specifier) {
     Shape shape;
-    Outline base = MakePositive(spec.outline);
-    Outline top = spec.taper == 1.0f ? base : Scaled(base, spec.taper);
-    float half = spec.depth * 0.5f;
-    float bevel = std::clamp(spec.bevel, 0.0f, half * 0.98f);
+    Outline base = MakePositive(specifier.outline);
+    Outline top = specifier.taper == 1.0f ? base : Scaled(base, specifier.taper);
+    float half = specifier.depth * 0.5f;
+    float bevel = std::clamp(specifier.bevel, 0.0f, half * 0.98f);
     std::vector<Ring> rings;
     std::vector<Outline> levels;
     if (bevel > 0.0f) {
@@ -42,7 +42,7 @@ Shape BuildExtrude(const ExtrudeSpec& spec) {
         JoinRings(shape, rings[i], rings[i + 1]);
     CapRing(shape, rings.front(), levels.front(), false);
     CapRing(shape, rings.back(), levels.back(), true);
-    shape.Transform(AxisFrame(spec.axis));
+    shape.Transform(AxisFrame(specifier.axis));
     return shape;
 }
 

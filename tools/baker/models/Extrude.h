@@ -19,6 +19,6 @@ struct ExtrudeSpec {
     float taper = 1.0f;
 };
 
-Shape BuildExtrude(const ExtrudeSpec& spec);
+Shape BuildExtrude(const ExtrudeSpec& specifier);
 
 } // namespace bake::models

@@ -13,9 +13,9 @@ constexpr float kOnAxis = 1e-6f;
 
 // The profile as a closed loop in the (radius, height) plane, turning positively,
 // so that revolving it faces every band outwards.
-Outline ClosedProfile(const LatheSpec& spec) {
-    Outline loop(spec.profile.begin(), spec.profile.end());
-    if (!spec.closed && !loop.empty()) {
+Outline ClosedProfile(const LatheSpec& specifier) {
+    Outline loop(specifier.profile.begin(), specifier.profile.end());
+    if (!specifier.closed && !loop.empty()) {
         if (loop.back().x > kOnAxis) loop.push_back({0.0f, loop.back().y});
         if (loop.front().x > kOnAxis) loop.insert(loop.begin(), core::Vec2(0.0f, loop.front().y));
     }
@@ -25,11 +25,11 @@ Outline ClosedProfile(const LatheSpec& spec) {
 
 } // namespace
 
-Shape BuildLathe(const LatheSpec& spec) {
+Shape BuildLathe(const LatheSpec& specifier) {
     Shape shape;
-    Outline loop = ClosedProfile(spec);
-    int segments = std::max(spec.segments, 3);
-    float phase = spec.phaseDegrees * std::numbers::pi_v<float> / 180.0f;
+    Outline loop = ClosedProfile(specifier);
+    int segments = std::max(specifier.segments, 3);
+    float phase = specifier.phaseDegrees * std::numbers::pi_v<float> / 180.0f;
     std::vector<Ring> rings;
     for (auto point : loop) {
         Outline circle;
@@ -43,10 +43,10 @@ Shape BuildLathe(const LatheSpec& spec) {
     }
     size_t n = rings.size();
     // An open profile runs along the axis between its closing points: no surface there.
-    size_t joins = spec.closed ? n : n - 1;
+    size_t joins = specifier.closed ? n : n - 1;
     for (size_t i = 0; i < joins && n > 1; ++i)
         JoinRings(shape, rings[i], rings[(i + 1) % n]);
-    shape.Transform(AxisFrame(spec.axis));
+    shape.Transform(AxisFrame(specifier.axis));
     return shape;
 }
 

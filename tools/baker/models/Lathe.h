@@ -18,6 +18,6 @@ struct LatheSpec {
     float phaseDegrees = 0.0f;
 };
 
-Shape BuildLathe(const LatheSpec& spec);
+Shape BuildLathe(const LatheSpec& specifier);
 
 } // namespace bake::models

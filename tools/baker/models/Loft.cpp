@@ -15,12 +15,12 @@ Outline SectionOutline(const LoftSection& section, int segments) {
 
 } // namespace
 
-Shape BuildLoft(const LoftSpec& spec) {
+Shape BuildLoft(const LoftSpec& specifier) {
     Shape shape;
     std::vector<Ring> rings;
     std::vector<Outline> outlines;
-    for (const auto& section : spec.sections) {
-        outlines.push_back(SectionOutline(section, spec.segments));
+    for (const auto& section : specifier.sections) {
+        outlines.push_back(SectionOutline(section, specifier.segments));
         rings.push_back(AddRing(shape, outlines.back(), section.offset, section.at));
     }
     for (size_t i = 0; i + 1 < rings.size(); ++i)
@@ -30,7 +30,7 @@ Shape BuildLoft(const LoftSpec& spec) {
         CapRing(shape, rings.front(), first, false);
         CapRing(shape, rings.back(), last, true);
     }
-    shape.Transform(AxisFrame(spec.axis));
+    shape.Transform(AxisFrame(specifier.axis));
     return shape;
 }
 

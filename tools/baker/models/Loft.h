@@ -24,6 +24,6 @@ struct LoftSpec {
 };
 
 // Ends that do not close to a point get flat caps.
-Shape BuildLoft(const LoftSpec& spec);
+Shape BuildLoft(const LoftSpec& specifier);
 
 } // namespace bake::models

@@ -21,7 +21,7 @@ struct CylinderSpec {
     float phaseDegrees = 0.0f;
 };
 
-Shape BuildBox(const BoxSpec& spec);
-Shape BuildCylinder(const CylinderSpec& spec);
+Shape BuildBox(const BoxSpec& specifier);
+Shape BuildCylinder(const CylinderSpec& specifier);
 
 } // namespace bake::models

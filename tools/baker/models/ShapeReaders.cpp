@@ -36,11 +36,11 @@ int Segments(JsonFields& fields, int fallback) {
 
 Shape ReadLoft(const Json& value) {
     JsonFields fields(value);
-    LoftSpec spec;
-    spec.axis = Axis(fields, 'z');
+    LoftSpec specifier;
+    specifier.axis = Axis(fields, 'z');
     Outline shared;
     if (const Json* points = fields.Optional("points")) shared = ReadOutline(*points);
-    spec.segments = shared.empty() ? Segments(fields, 12) : static_cast<int>(shared.size());
+    specifier.segments = shared.empty() ? Segments(fields, 12) : static_cast<int>(shared.size());
     if (!shared.empty() && fields.Optional("segments"))
         value.Find("segments")->Fail("a loft of points takes its segments from them");
     float exponent = static_cast<float>(fields.Range("n", 2.0, 0.2, 50.0));
@@ -58,77 +58,77 @@ Shape ReadLoft(const Json& value) {
         } else {
             section.points = shared;
         }
-        if (!section.points.empty() && static_cast<int>(section.points.size()) != spec.segments)
+        if (!section.points.empty() && static_cast<int>(section.points.size()) != specifier.segments)
             item.Fail(fmt::format("{} points where the loft has {} segments", section.points.size(),
-                                  spec.segments));
+                                  specifier.segments));
         if (section.size.x < 0.0f || section.size.y < 0.0f) item.Fail("a section's size cannot be negative");
-        if (!spec.sections.empty() && section.at <= spec.sections.back().at)
+        if (!specifier.sections.empty() && section.at <= specifier.sections.back().at)
             item.Fail("sections must run in order of 'at', each beyond the last");
         s.Finish();
-        spec.sections.push_back(std::move(section));
+        specifier.sections.push_back(std::move(section));
     }
     fields.Finish();
-    return BuildLoft(spec);
+    return BuildLoft(specifier);
 }
 
 Shape ReadLathe(const Json& value) {
     JsonFields fields(value);
-    LatheSpec spec;
-    spec.axis = Axis(fields, 'z');
-    spec.segments = Segments(fields, 12);
-    spec.closed = fields.Bool("closed", false);
-    spec.phaseDegrees = static_cast<float>(fields.Number("phase", 0.0));
+    LatheSpec specifier;
+    specifier.axis = Axis(fields, 'z');
+    specifier.segments = Segments(fields, 12);
+    specifier.closed = fields.Bool("closed", false);
+    specifier.phaseDegrees = static_cast<float>(fields.Number("phase", 0.0));
     const Json& profile = fields.Required("profile");
     for (const Json& point : profile.Items()) {
         core::Vec2 p = ReadVec2(point);
         if (p.x < 0.0f) point.Fail("a profile radius cannot be negative");
-        spec.profile.push_back(p);
+        specifier.profile.push_back(p);
     }
-    if (spec.profile.size() < 2) profile.Fail("a profile needs at least two points");
+    if (specifier.profile.size() < 2) profile.Fail("a profile needs at least two points");
     fields.Finish();
-    return BuildLathe(spec);
+    return BuildLathe(specifier);
 }
 
 Shape ReadExtrude(const Json& value) {
     JsonFields fields(value);
-    ExtrudeSpec spec;
-    spec.axis = Axis(fields, 'y');
-    spec.outline = ReadOutline(fields.Required("outline"));
-    spec.depth = Positive(fields, "depth", 0.1f);
-    spec.bevel = static_cast<float>(fields.Range("bevel", 0.0, 0.0, spec.depth * 0.5));
-    spec.taper = static_cast<float>(fields.Range("taper", 1.0, 0.0, 10.0));
-    if (std::abs(SignedArea(spec.outline)) < 1e-8f)
+    ExtrudeSpec specifier;
+    specifier.axis = Axis(fields, 'y');
+    specifier.outline = ReadOutline(fields.Required("outline"));
+    specifier.depth = Positive(fields, "depth", 0.1f);
+    specifier.bevel = static_cast<float>(fields.Range("bevel", 0.0, 0.0, specifier.depth * 0.5));
+    specifier.taper = static_cast<float>(fields.Range("taper", 1.0, 0.0, 10.0));
+    if (std::abs(SignedArea(specifier.outline)) < 1e-8f)
         fields.Required("outline").Fail("the outline encloses no area");
     fields.Finish();
-    return BuildExtrude(spec);
+    return BuildExtrude(specifier);
 }
 
 Shape ReadBox(const Json& value) {
     JsonFields fields(value);
-    BoxSpec spec;
-    spec.size = ReadVec3(fields.Required("size"));
-    if (!(spec.size.x > 0.0f && spec.size.y > 0.0f && spec.size.z > 0.0f))
+    BoxSpec specifier;
+    specifier.size = ReadVec3(fields.Required("size"));
+    if (!(specifier.size.x > 0.0f && specifier.size.y > 0.0f && specifier.size.z > 0.0f))
         fields.Required("size").Fail("a box needs a size above zero");
-    spec.bevel = static_cast<float>(
-        fields.Range("bevel", 0.0, 0.0, 0.5 * std::min({spec.size.x, spec.size.y, spec.size.z})));
+    specifier.bevel = static_cast<float>(fields.Range(
+        "bevel", 0.0, 0.0, 0.5 * std::min({specifier.size.x, specifier.size.y, specifier.size.z})));
     fields.Finish();
-    return BuildBox(spec);
+    return BuildBox(specifier);
 }
 
 Shape ReadCylinder(const Json& value) {
     JsonFields fields(value);
-    CylinderSpec spec;
-    spec.axis = Axis(fields, 'y');
-    spec.segments = Segments(fields, 12);
-    spec.radius = static_cast<float>(fields.Range("radius", 0.5, 0.0, 1e6));
-    spec.radiusEnd = static_cast<float>(fields.Range("radiusEnd", spec.radius, 0.0, 1e6));
-    spec.length = Positive(fields, "length", 1.0f);
-    spec.bevel = static_cast<float>(fields.Range("bevel", 0.0, 0.0, spec.length * 0.5));
-    spec.phaseDegrees = static_cast<float>(fields.Number("phase", 0.0));
-    if (spec.radius <= 0.0f && spec.radiusEnd <= 0.0f)
+    CylinderSpec specifier;
+    specifier.axis = Axis(fields, 'y');
+    specifier.segments = Segments(fields, 12);
+    specifier.radius = static_cast<float>(fields.Range("radius", 0.5, 0.0, 1e6));
+    specifier.radiusEnd = static_cast<float>(fields.Range("radiusEnd", specifier.radius, 0.0, 1e6));
+    specifier.length = Positive(fields, "length", 1.0f);
+    specifier.bevel = static_cast<float>(fields.Range("bevel", 0.0, 0.0, specifier.length * 0.5));
+    specifier.phaseDegrees = static_cast<float>(fields.Number("phase", 0.0));
+    if (specifier.radius <= 0.0f && specifier.radiusEnd <= 0.0f)
         value.Fail("a cylinder needs a radius above zero at one end");
     fields.Finish();
-    return BuildCylinder(spec);
+    return BuildCylinder(specifier);
 }
 
 const ShapeKind kShapeKinds[] = {

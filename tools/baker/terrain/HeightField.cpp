@@ -5,9 +5,9 @@
 
 namespace bake::terrain {
 
-HeightField::HeightField(const TerrainSpec& spec)
-    : spec_(spec)
-    , noise_(spec.seed) {}
+HeightField::HeightField(const TerrainSpec& layout)
+    : spec_(layout)
+    , noise_(layout.seed) {}
 
 float HeightField::At(float x, float z) const {
     float h = spec_.base;

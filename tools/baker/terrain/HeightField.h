@@ -8,7 +8,7 @@ namespace bake::terrain {
 
 class HeightField {
 public:
-    explicit HeightField(const TerrainSpec& spec);
+    explicit HeightField(const TerrainSpec& layout);
     float At(float x, float z) const;
     // The steepness there, 0 flat to 1 vertical, from the height's gradient.
     float Slope(float x, float z) const;

@@ -34,16 +34,16 @@ float Footprint(const engine::MeshFileData& mesh) {
 
 } // namespace
 
-std::vector<PlacedProp> PlaceProps(const TerrainSpec& spec, const HeightField& field,
+std::vector<PlacedProp> PlaceProps(const TerrainSpec& layout, const HeightField& field,
                                    const Landscape& landscape) {
     std::vector<PlacedProp> placed;
     std::vector<float> radii;
-    float half = spec.width * 0.5f;
-    for (size_t type = 0; type < spec.props.size(); ++type) {
-        const PropSpec& prop = spec.props[type];
-        Random random(Hash(spec.seed, type + 101));
+    float half = layout.width * 0.5f;
+    for (size_t type = 0; type < layout.props.size(); ++type) {
+        const PropSpec& prop = layout.props[type];
+        Random random(Hash(layout.seed, type + 101));
         auto points =
-            PoissonDisc({-half, 0.0f}, {half, spec.length}, prop.spacing, Hash(spec.seed, type + 7));
+            PoissonDisc({-half, 0.0f}, {half, layout.length}, prop.spacing, Hash(layout.seed, type + 7));
         for (core::Vec2 p : points) {
             float keep = random.Unit();
             float yaw = random.Range(0.0f, 360.0f), scale = random.Range(prop.minScale, prop.maxScale);
@@ -69,14 +69,14 @@ std::vector<PlacedProp> PlaceProps(const TerrainSpec& spec, const HeightField& f
     return placed;
 }
 
-engine::MeshFileData BuildChunk(const TerrainSpec& spec, const Landscape& landscape, const HeightField& field,
-                                int chunk, const std::vector<PlacedProp>& props,
+engine::MeshFileData BuildChunk(const TerrainSpec& layout, const Landscape& landscape,
+                                const HeightField& field, int chunk, const std::vector<PlacedProp>& props,
                                 const std::vector<const engine::MeshFileData*>& propMeshes) {
-    float z0 = spec.chunkLength * static_cast<float>(chunk);
-    int nx = std::max(1, static_cast<int>(std::lround(spec.width / spec.cell)));
-    int nz = std::max(1, static_cast<int>(std::lround(spec.chunkLength / spec.cell)));
-    float dx = spec.width / static_cast<float>(nx), dz = spec.chunkLength / static_cast<float>(nz);
-    float half = spec.width * 0.5f;
+    float z0 = layout.chunkLength * static_cast<float>(chunk);
+    int nx = std::max(1, static_cast<int>(std::lround(layout.width / layout.cell)));
+    int nz = std::max(1, static_cast<int>(std::lround(layout.chunkLength / layout.cell)));
+    float dx = layout.width / static_cast<float>(nx), dz = layout.chunkLength / static_cast<float>(nz);
+    float half = layout.width * 0.5f;
     // Heights on the grid, exactly as the neighbouring chunks see their shared rows.
     std::vector<float> heights(static_cast<size_t>(nx + 1) * static_cast<size_t>(nz + 1));
     auto H = [&](int i, int k) -> float& {
@@ -95,7 +95,7 @@ engine::MeshFileData BuildChunk(const TerrainSpec& spec, const Landscape& landsc
     for (const auto& prop : props) {
         float r = Footprint(*propMeshes[prop.type]) * prop.scale;
         if (prop.position.z + r * kContactReach < z0 ||
-            prop.position.z - r * kContactReach > z0 + spec.chunkLength)
+            prop.position.z - r * kContactReach > z0 + layout.chunkLength)
             continue;
         contacts.push_back({{prop.position.x, prop.position.z}, r});
     }
@@ -118,8 +118,9 @@ engine::MeshFileData BuildChunk(const TerrainSpec& spec, const Landscape& landsc
                 if (d < reach) open = std::min(open, 1.0f - kContactDarkening * (1.0f - d / reach));
             }
         }
-        float jitter = (static_cast<float>(Hash(spec.seed, id) >> 40) / static_cast<float>(1 << 24) - 0.5f) *
-                       2.0f * landscape.jitter;
+        float jitter =
+            (static_cast<float>(Hash(layout.seed, id) >> 40) / static_cast<float>(1 << 24) - 0.5f) * 2.0f *
+            landscape.jitter;
         color *= 1.0f + jitter;
         engine::Color32 packed = engine::ToColor32(engine::Color(color, open));
         for (core::Vec3 p : {a, b, c}) {
@@ -154,7 +155,7 @@ engine::MeshFileData BuildChunk(const TerrainSpec& spec, const Landscape& landsc
     // Props join the lit sub-mesh, and their glowing parts (lamps) a second one.
     std::vector<uint32_t> glowIndices;
     for (const auto& prop : props) {
-        if (prop.position.z < z0 || prop.position.z >= z0 + spec.chunkLength) continue;
+        if (prop.position.z < z0 || prop.position.z >= z0 + layout.chunkLength) continue;
         const engine::MeshFileData& model = *propMeshes[prop.type];
         core::Mat4 m = glm::translate(core::Mat4(1.0f), prop.position - core::Vec3(0.0f, 0.0f, z0)) *
                        glm::mat4_cast(core::Euler(0.0f, prop.yawDegrees, 0.0f)) *
@@ -189,16 +190,16 @@ engine::MeshFileData BuildChunk(const TerrainSpec& spec, const Landscape& landsc
     return out;
 }
 
-std::string TerrainIndex(const TerrainSpec& spec, const Landscape& landscape) {
+std::string TerrainIndex(const TerrainSpec& layout, const Landscape& landscape) {
     std::string chunks;
-    for (int i = 0; i < spec.ChunkCount(); ++i) {
+    for (int i = 0; i < layout.ChunkCount(); ++i) {
         chunks += fmt::format("{}\n        {{ \"mesh\": \"chunk_{}.mesh\", \"z\": {} }}", i ? "," : "", i,
-                              spec.chunkLength * static_cast<float>(i));
+                              layout.chunkLength * static_cast<float>(i));
     }
     return fmt::format(
         "{{\n    \"landscape\": \"{}\",\n    \"width\": {},\n    \"length\": {},\n    \"chunkLength\": {},\n"
         "    \"loop\": {},\n    \"waterLevel\": {},\n    \"fog\": \"{}\",\n    \"chunks\": [{}\n    ]\n}}\n",
-        spec.landscape, spec.width, spec.length, spec.chunkLength, spec.loop ? "true" : "false",
+        layout.landscape, layout.width, layout.length, layout.chunkLength, layout.loop ? "true" : "false",
         landscape.waterLevel < -1e8f ? 0.0f : landscape.waterLevel, Hex(landscape.fogColor), chunks);
 }
 

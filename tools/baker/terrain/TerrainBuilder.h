@@ -20,15 +20,15 @@ struct PlacedProp {
     float scale = 1.0f;
 };
 
-std::vector<PlacedProp> PlaceProps(const TerrainSpec& spec, const HeightField& field,
+std::vector<PlacedProp> PlaceProps(const TerrainSpec& layout, const HeightField& field,
                                    const Landscape& landscape);
 
 // `propMeshes` holds one baked model for each of the description's props.
-engine::MeshFileData BuildChunk(const TerrainSpec& spec, const Landscape& landscape, const HeightField& field,
-                                int chunk, const std::vector<PlacedProp>& props,
+engine::MeshFileData BuildChunk(const TerrainSpec& layout, const Landscape& landscape,
+                                const HeightField& field, int chunk, const std::vector<PlacedProp>& props,
                                 const std::vector<const engine::MeshFileData*>& propMeshes);
 
 // The small JSON index beside the chunks: sizes, water level, fog and the chunk files.
-std::string TerrainIndex(const TerrainSpec& spec, const Landscape& landscape);
+std::string TerrainIndex(const TerrainSpec& layout, const Landscape& landscape);
 
 } // namespace bake::terrain

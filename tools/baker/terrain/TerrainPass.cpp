@@ -16,21 +16,22 @@ constexpr const char* kLandscapesFile = "terrain/landscapes.json";
 
 void BakeTerrain(JobContext& context, const std::string& file) {
     Json root = Json::Parse(context.ReadSource(file), file);
-    terrain::TerrainSpec spec = terrain::TerrainSpec::FromJson(root);
+    terrain::TerrainSpec layout = terrain::TerrainSpec::FromJson(root);
     Json landscapes = Json::Parse(context.ReadSource(kLandscapesFile), kLandscapesFile);
-    const Json* entry = landscapes.Find(spec.landscape);
+    const Json* entry = landscapes.Find(layout.landscape);
     if (!entry)
-        root.Find("landscape")->Fail(fmt::format("no landscape '{}' in {}", spec.landscape, kLandscapesFile));
+        root.Find("landscape")
+            ->Fail(fmt::format("no landscape '{}' in {}", layout.landscape, kLandscapesFile));
     terrain::Landscape landscape = terrain::Landscape::FromJson(*entry);
 
     models::ModelLibrary library(
         [&context](const std::string& relative) { return context.ReadSource(relative); });
     std::vector<engine::MeshFileData> propMeshes;
-    for (size_t i = 0; i < spec.props.size(); ++i) {
-        std::string path = spec.props[i].model + ".json";
+    for (size_t i = 0; i < layout.props.size(); ++i) {
+        std::string path = layout.props[i].model + ".json";
         if (!library.Find(path))
             root.Find("props")->Items()[i].Find("model")->Fail(
-                fmt::format("no model '{}' below {}/", spec.props[i].model, models::kModelRoot));
+                fmt::format("no model '{}' below {}/", layout.props[i].model, models::kModelRoot));
         models::AssembledModel model = models::AssembleModel(library, path);
         if (!context.CheckOnly()) propMeshes.push_back(models::FinishModel(std::move(model)));
     }
@@ -39,16 +40,16 @@ void BakeTerrain(JobContext& context, const std::string& file) {
     std::vector<const engine::MeshFileData*> meshes;
     for (const auto& m : propMeshes)
         meshes.push_back(&m);
-    terrain::HeightField field(spec);
-    auto props = terrain::PlaceProps(spec, field, landscape);
+    terrain::HeightField field(layout);
+    auto props = terrain::PlaceProps(layout, field, landscape);
     std::string name = file.substr(std::string(kTerrainRoot).size() + 1);
     name = name.substr(0, name.size() - 5);
     std::string folder = fmt::format("{}/{}/", kTerrainRoot, name);
-    for (int i = 0; i < spec.ChunkCount(); ++i) {
-        auto chunk = terrain::BuildChunk(spec, landscape, field, i, props, meshes);
+    for (int i = 0; i < layout.ChunkCount(); ++i) {
+        auto chunk = terrain::BuildChunk(layout, landscape, field, i, props, meshes);
         context.Write(folder + fmt::format("chunk_{}.mesh", i), engine::MeshFile::Encode(chunk));
     }
-    context.WriteText(folder + "index.json", terrain::TerrainIndex(spec, landscape));
+    context.WriteText(folder + "index.json", terrain::TerrainIndex(layout, landscape));
 }
 
 std::vector<Job> PlanTerrain(const SourceTree& tree) {
