@@ -4,7 +4,7 @@
 @include OrvSDK/Gui/Font/Include/FontProperties
 
 @vertex
-@include OrvSDK/Gui/Font/Include/FontVertex
+@include OrvSDK/GUI/Include/GuiVertex
 
 @fragment
 @include OrvSDK/Gui/Font/Include/FontFragment

@@ -1,5 +1,6 @@
-// Places a glyph vertex in GUI pixels (y down), squashed or tilted about the
-// perspective centre the way the GUI shader does it, and passes colour and uv on.
+// Places a GUI vertex in GUI pixels (y down), squashed or tilted about the
+// perspective centre, and passes colour and uv on; pictures that scroll their
+// texture define GUI_UV_OFFSET first. Shared by the picture and the font shaders.
 out vec4 vColor;
 out vec2 vUv;
 out vec2 vPixel;
@@ -24,6 +25,10 @@ void main() {
 #ifdef SGUI_MESH_COLOR_MULTIPLAY
     vColor *= tk_Color;
 #endif
+#ifdef GUI_UV_OFFSET
+    vUv = tk_Uv0 * _uvOffset.zw + _uvOffset.xy;
+#else
     vUv = tk_Uv0;
+#endif
     gl_Position = tk_MatrixVP * world;
 }
