@@ -13,6 +13,9 @@
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gles/GlesRenderDevice.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/rendering/Camera.h"
+#include "engine/scene/rendering/SceneRenderer.h"
 #include "framework/common/Utillities.h"
 #include "ui/controls/SimpleSlider.h"
 #include "ui/drawables/Arc.h"
@@ -68,6 +71,12 @@ protected:
         engine::Graphics::SetDevice(nullptr);
     }
 
+    // The GUI of an environment with a 3-D camera, replacing the plain one.
+    void UseWorldGui() {
+        gui->Remove();
+        core::ReleaseRemoved();
+        gui = core::Make<GUI>("World", true);
+    }
     engine::Image Draw() {
         GuiFrame::Current().touches.clear();
         gui->Update();
@@ -204,6 +213,106 @@ TEST_F(UiPicture, SheetOfDrawables) {
     const engine::Color32 clipped = At(image, 400, 958);
     EXPECT_LT(clipped.r, 40);
     EXPECT_LT(clipped.g, 50);
+}
+
+TEST_F(UiPicture, WorldElementsDrawWithTheSceneCamera) {
+    UseWorldGui();
+    Atlas& main = Atlas::LockTemporary("ui/atlas/main/", "main");
+
+    // The scene camera at z = -10 looks along +z at the origin.
+    core::Ref<engine::SceneObject> eye = engine::SceneObject::Create("eye");
+    eye->SetLocalPosition({0.0f, 0.0f, -10.0f});
+    auto& camera = eye->AddComponent<engine::Camera>();
+    camera.fieldOfView = 60.0f;
+    camera.clearColor = {0.08f, 0.11f, 0.2f, 1.0f};
+    camera.target = target;
+
+    // A panel standing in the world, a hundredth of a world unit a pixel, with a coin
+    // laid out in it as on a screen; its upper left corner at (-4, 3).
+    auto sign = New<Panel>(Points(60))
+                    ->SetSprite(main["panel"], 24)
+                    .Size(Unit(300), Unit(200))
+                    .AppendToRoot3d()
+                    .SetWorldPosition({-4.0f, 3.0f, 0.0f})
+                    .SetScale({0.01f, 0.01f})
+                    .Ref();
+    New<TexturedRect>()->SetSprite(main["coin"] * 2.0f).Center(Unit(0)).Middle(Unit(0)).AppendTo(*sign);
+    // The same panel turned 60 degrees about the vertical, to the right.
+    New<Panel>(Points(60))
+        ->SetSprite(main["panel_dark"], 24)
+        .Size(Unit(300), Unit(200))
+        .AppendToRoot3d()
+        .SetWorldPosition({1.0f, 3.0f, 0.0f})
+        .SetWorldRotation(glm::angleAxis(glm::radians(60.0f), core::Vec3(0.0f, 1.0f, 0.0f)))
+        .SetScale({0.01f, 0.01f});
+    // A glowing star that follows a scene object and always faces the camera.
+    core::Ref<engine::SceneObject> beacon = engine::SceneObject::Create("beacon");
+    beacon->SetLocalPosition({0.0f, -1.5f, 0.0f});
+    beacon->SetLocalRotation(glm::angleAxis(glm::radians(80.0f), core::Vec3(0.0f, 1.0f, 0.0f)));
+    auto star = New<TexturedRect>()
+                    ->SetSprite(main["star"] * 2.0f)
+                    .SetPivot({0.0f, 0.0f})
+                    .SetAsBillboard()
+                    .SetColor({1.0f, 0.85f, 0.3f, 1.0f})
+                    .AppendToRoot3d(*beacon)
+                    .SetScale({0.01f, 0.01f})
+                    .Ref();
+    EXPECT_EQ(star->layer(), 0);
+    EXPECT_EQ(sign->layer(), 1);
+
+    GuiFrame::Current().touches.clear();
+    gui->Update();
+    // Layout runs after the world position was given: the position stays.
+    EXPECT_EQ(sign->localPosition3d(), core::Vec3(-4.0f, 3.0f, 0.0f));
+    engine::SceneRenderer::Get().RenderCamera(camera);
+    // The 2-D GUI draws over the scene camera's picture.
+    New<TexturedRect>()->SetSprite(main["close"]).Right(Unit(20)).Top(Unit(20)).AppendToRoot();
+    gui->Update();
+    engine::CameraView view = CameraGUI::View();
+    view.clear = engine::ClearFlags::None;
+    view.target = target.Get();
+    std::vector<engine::DrawItem> items;
+    gui->CollectDrawItems(items);
+    renderer.Render(view, items);
+    const engine::Image image = engine::CaptureTexture(*target);
+    std::string error;
+    ASSERT_TRUE(engine::SavePng(image, std::filesystem::temp_directory_path() / "tarvok-ui-world.png", error))
+        << error;
+
+    // Where the world points land on the picture (y from the top).
+    const auto pixel = [&](core::Vec3 world) {
+        const core::Vec3 v = camera.WorldToViewport(world);
+        return core::IVec2(static_cast<int>(v.x * kWidth), static_cast<int>((1.0f - v.y) * kHeight));
+    };
+    // The coin sits in the middle of the upright sign, below and right of its corner.
+    const core::IVec2 coin = pixel({-4.0f + 1.5f, 3.0f - 1.0f, 0.0f});
+    const engine::Color32 gold = At(image, coin.x, coin.y);
+    EXPECT_GT(gold.r, 150);
+    EXPECT_GT(gold.g, 120);
+    // Outside the sign, above its corner, the background shows.
+    const core::IVec2 above = pixel({-3.5f, 3.3f, 0.0f});
+    EXPECT_LT(At(image, above.x, above.y).r, 40);
+    // The billboard faces the camera whatever the beacon's turn: its middle is gold.
+    const core::Vec2 half = star->v2Size() * 0.005f;
+    const core::IVec2 starMiddle = pixel({half.x, -1.5f - half.y, 0.0f});
+    const engine::Color32 s = At(image, starMiddle.x, starMiddle.y);
+    EXPECT_GT(s.r, 150);
+    EXPECT_GT(s.g, 100);
+
+    // A removed GUI leaves no world object drawing.
+    star->Remove();
+    sign->Remove();
+    core::ReleaseRemoved();
+    std::vector<engine::DrawItem> left;
+    engine::SceneRenderer::Get().CollectDrawItems(left);
+    EXPECT_EQ(left.size(), 1u);
+    gui->Remove();
+    core::ReleaseRemoved();
+    left.clear();
+    engine::SceneRenderer::Get().CollectDrawItems(left);
+    EXPECT_TRUE(left.empty());
+    eye->Remove();
+    beacon->Remove();
 }
 
 } // namespace

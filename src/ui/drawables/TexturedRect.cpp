@@ -16,6 +16,8 @@ namespace {
 // Work buffers: each quad writes its values here and its mesh copies them.
 core::Vec3 sVertex[4];
 const uint32_t kTris[6] = {0, 1, 2, 0, 2, 3};
+// Billboards draw on the default engine layer, other 3-D quads on the next one.
+constexpr int kBillboardLayer = 0;
 } // namespace
 
 TexturedRectBase::~TexturedRectBase() = default;
@@ -134,6 +136,17 @@ SpriteAnimator& TexturedRectBase::PrepareAnimator() {
     animator_ = std::make_unique<SpriteAnimator>(*this);
     return *animator_;
 }
+
+void TexturedRectBase::ApplyBillboard() {
+    isBillBoard_ = true;
+    if (is3d()) {
+        SetLayer(kBillboardLayer);
+        return;
+    }
+    SetAs3D();
+}
+
+void TexturedRectBase::Become3D() { SetLayer(isBillBoard_ ? kBillboardLayer : kDefaultLayer3d); }
 
 void TexturedRectBase::Update(float deltaSeconds) {
     Element::Update(deltaSeconds);

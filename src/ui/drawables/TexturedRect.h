@@ -37,11 +37,15 @@ public:
     const std::array<core::Vec2, 4>& uv() const { return uv_; }
     SpriteAnimator* spriteAnimator() const { return animator_.get(); }
     SpriteAnimator& PrepareAnimator();
+    // A billboard is a 3-D quad that always faces the camera drawing it.
+    void ApplyBillboard();
+    bool isBillboard() const { return isBillBoard_; }
 
     void Update(float deltaSeconds) override;
 
 protected:
     void ApplySize(const core::Vec2& size) override;
+    void Become3D() override;
 
 private:
     void PrepareMesh();
@@ -53,6 +57,7 @@ private:
     core::Ref<engine::Texture> texture_;
     std::array<core::Vec2, 4> uv_{core::Vec2(0, 1), core::Vec2(1, 1), core::Vec2(1, 0), core::Vec2(0, 0)};
     bool colored_ = false;
+    bool isBillBoard_ = false;
     std::array<core::Vec4, 4> colors_{};
     std::unique_ptr<SpriteAnimator> animator_;
 };
@@ -92,6 +97,11 @@ public:
     }
     Self& SetPivot(const core::Vec2& pivot) {
         this->ApplyPivot(pivot);
+        return static_cast<Self&>(*this);
+    }
+    // Makes the quad a 3-D billboard; every caller wants one, so the flag is not an argument.
+    Self& SetAsBillboard() {
+        this->ApplyBillboard();
         return static_cast<Self&>(*this);
     }
 };

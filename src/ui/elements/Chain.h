@@ -54,6 +54,7 @@ public:
     TARVOK_UI_CHAIN_TYPED(SetWorldPosition, core::Vec3)
     TARVOK_UI_CHAIN(SetWorldRotation)
     TARVOK_UI_CHAIN_TYPED(SetWorldRotation, core::Quat)
+    TARVOK_UI_CHAIN(SetLayer)
     TARVOK_UI_CHAIN(SetObstruct)
     TARVOK_UI_CHAIN(SetScale)
     TARVOK_UI_CHAIN_TYPED(SetScale, core::Vec2)

@@ -11,6 +11,7 @@
 #include "ui/render/RenderPools.h"
 
 #include "engine/render/Material.h"
+#include "engine/scene/SceneObject.h"
 
 #include <cxxabi.h>
 #include <fmt/format.h>
@@ -75,7 +76,7 @@ Element& Element::Append(Element& child) {
     if (child.parent_) child.Cut();
     if (child.owner() != owner()) child.SetOwner(owner());
     if (is3d_) {
-        child.is3d_ = true;
+        child.SetAs3D();
     } else if (child.is3d_) {
         Warn("Trying put 3D Gui in 2D group");
     }
@@ -110,7 +111,15 @@ Element& Element::AppendToRoot() {
 Element& Element::AppendToRoot3d() {
     GUI* g = owner();
     if (!g) throw std::logic_error("element not attechet to gui manager");
+    attachedTo_.Reset();
     return AppendTo(g->RootNode3d());
+}
+
+Element& Element::AppendToRoot3d(engine::SceneObject& transform) {
+    AppendToRoot3d();
+    attachedTo_ = &transform;
+    rotation3d_ = core::Quat(1.0f, 0.0f, 0.0f, 0.0f);
+    return *this;
 }
 
 void Element::LinkLast(Element& child) {

@@ -32,6 +32,7 @@
 namespace engine {
 struct DrawItem;
 class Material;
+class SceneObject;
 class Texture;
 } // namespace engine
 
@@ -68,6 +69,9 @@ public:
     Element& AppendTo(const core::Ref<Element>& parent) { return AppendTo(*parent); }
     Element& AppendToRoot();
     Element& AppendToRoot3d();
+    // Joins the 3-D root and follows the given scene object: the element's placement
+    // is then relative to that object's.
+    Element& AppendToRoot3d(engine::SceneObject& transform);
     void SetNext(Element& element);
     void Cut();
     // Ends the element and its subtree; a second call is reported and ignored.
@@ -170,11 +174,22 @@ public:
     float rotationAngle() const { return rotationAngle_; }
     void ApplayRotationToChild();
 
-    // 3-D placement.
+    // 3-D placement. A 3-D element is drawn by the environment's 3-D camera: its
+    // own frame is the GUI's (x right, y down, pixels) placed at its local position
+    // and rotation under its parent's frame, so a screen built in 2-D reads upright
+    // in the world. There is no way back to 2-D.
     bool is3d() const { return is3d_; }
     Element& SetAs3D();
     Element& SetWorldPosition(const core::Vec3& position);
     Element& SetWorldRotation(const core::Quat& rotation);
+    // The engine layer a 3-D element draws on; raises on a 2-D element.
+    Element& SetLayer(int layer);
+    int layer() const { return layer_; }
+    // The scene object a 3-D element was attached to, when it still exists.
+    engine::SceneObject* attachedTo() const;
+    // Position and rotation under the parent's frame: the world position when one
+    // was given, else the laid-out offset.
+    core::Vec3 localPosition3d() const;
     const core::Vec3& worldPosition() const { return position3d_; }
     const core::Quat& worldRotation() const { return rotation3d_; }
     Element& SetObstruct(bool obstruct) {
@@ -371,6 +386,9 @@ public:
     Element& SetStencilFade(float down, float top);
 
 protected:
+    // 3-D pictures draw on this engine layer unless they are billboards.
+    static constexpr int kDefaultLayer3d = 1;
+
     // Elements that draw pass RenderKind::mesh; no virtual call picks it.
     explicit Element(RenderKind kind, GUI* owner = nullptr);
 
@@ -381,6 +399,8 @@ protected:
     virtual void ApplyPosition(const core::Vec2& offset);
     virtual void ShowAction();
     virtual void HideAction();
+    // Runs once, when the element turns 3-D: pictures switch shader and layer here.
+    virtual void Become3D() {}
     virtual void OnRemoveElement() {}
 
     core::Ref<RenderObject> renderObject_;
@@ -437,6 +457,8 @@ private:
     bool bnr_ = true;
     bool childNeedRebuild_ = false;
     bool obstruct3D_ = true;
+    bool worldPositioned_ = false;
+    int layer_ = kDefaultLayer3d;
     int uid_ = 0;
     int zIndex_ = 1;
     int curentZIndex_ = 1;
@@ -466,6 +488,7 @@ private:
     core::Vec2 localY_{0.0f, 1.0f};
     core::Vec3 position3d_{0.0f};
     core::Quat rotation3d_{1.0f, 0.0f, 0.0f, 0.0f};
+    core::Weak<engine::SceneObject> attachedTo_;
 
     std::string id_;
     std::string name_;

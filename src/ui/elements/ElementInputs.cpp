@@ -8,6 +8,7 @@
 
 #include "core/Log.h"
 #include "engine/render/Material.h"
+#include "engine/scene/SceneObject.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -254,8 +255,14 @@ void Element::ApplayRotationToChild() {
 // 3-D placement ---------------------------------------------------------------
 
 Element& Element::SetAs3D() {
+    if (is3d_) return *this;
     is3d_ = true;
-    cropMode_ = CropMode::none;
+    // World placement knows no screen clip.
+    SetCropMode(CropMode::none);
+    Become3D();
+    for (Element* c = firstChild(); c; c = c->nextElement())
+        c->SetAs3D();
+    Invalidate();
     return *this;
 }
 
@@ -269,6 +276,10 @@ Element& Element::SetWorldPosition(const core::Vec3& position) {
         return *this;
     }
     position3d_ = position;
+    // A given world position outlasts later layout passes, which would otherwise
+    // put the element back at its laid-out offset.
+    worldPositioned_ = true;
+    if (renderObject_) renderObject_->localPosition = position;
     return *this;
 }
 
@@ -277,9 +288,25 @@ Element& Element::SetWorldRotation(const core::Quat& rotation) {
         Warn("Try positioning 2D GUI");
         return *this;
     }
+    // Anchored elements set their rotation every frame: only a change re-lays out.
+    if (rotation == rotation3d_) return *this;
     rotation3d_ = rotation;
     Invalidate();
     return *this;
+}
+
+Element& Element::SetLayer(int layer) {
+    if (!is3d_) throw std::logic_error("only 3 elements supported");
+    layer_ = layer;
+    return *this;
+}
+
+engine::SceneObject* Element::attachedTo() const { return attachedTo_.Get(); }
+
+core::Vec3 Element::localPosition3d() const {
+    if (worldPositioned_) return position3d_;
+    const core::Vec2 offset = parent_ ? v2Position_ - parent_->v2Position_ : v2Position_;
+    return {offset.x, offset.y, 0.0f};
 }
 
 bool Element::inheritedObstruction() const {
@@ -361,7 +388,7 @@ void Element::ApplySize(const core::Vec2& size) {
 
 void Element::ApplyPosition(const core::Vec2& offset) {
     v2Position_ = parent_ ? offset + parent_->v2Position_ : offset;
-    if (renderObject_)
+    if (renderObject_ && !worldPositioned_)
         renderObject_->localPosition =
             core::Vec3(offset.x, offset.y, is3d_ ? 0.0f : static_cast<float>(zIndex_) * 0.1f);
     childNeedRebuild_ = true;

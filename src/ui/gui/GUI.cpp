@@ -1,9 +1,11 @@
 #include "ui/gui/GUI.h"
 
 #include "core/Statics.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/develop/DevTools.h"
 #include "ui/components/TabGroup.h"
 #include "ui/gui/CameraGUI.h"
+#include "ui/gui/GuiWorldRenderer.h"
 #include "ui/input/GuiFrame.h"
 #include "ui/layout/LayoutPass.h"
 #include "ui/render/RenderPools.h"
@@ -58,6 +60,12 @@ void GUI::SetUp() {
     root3d_->zIndex_ = kRoot3dZIndex;
     root3d_->curentZIndex_ = kRoot3dDepth;
     root3d_->SetCursor(CursorType::arrow);
+    if (hasCamera3d_) {
+        // The scene's cameras collect the 3-D elements through this object's renderer.
+        worldObject_ = engine::SceneObject::Create(root3d_->name());
+        worldObject_->DontDestroyOnLoad();
+        worldObject_->AddComponent<GuiWorldRenderer>(*this);
+    }
     UpdateScreenData();
     gActive = this;
 }
@@ -97,6 +105,8 @@ void GUI::Remove() {
         if (!layer->IsRemoved()) layer->Remove();
     }
     root3d_->Remove();
+    if (worldObject_ && !worldObject_->IsRemoved()) worldObject_->Remove();
+    worldObject_.Reset();
     elementsById_.clear();
     if (gActive.Get() == this) gActive.Reset();
 }

@@ -19,6 +19,7 @@
 namespace engine {
 class FrameRenderer;
 class RenderTexture;
+class SceneObject;
 } // namespace engine
 
 namespace Nimbra::UI {
@@ -31,6 +32,13 @@ public:
     virtual void InsertString(const std::string& text) = 0;
     virtual void UpdateInput() = 0;
     virtual UI::Element& Element() = 0;
+};
+
+// The axes of the camera that draws the 3-D elements; billboards turn to them.
+struct WorldView {
+    core::Vec3 right{1.0f, 0.0f, 0.0f};
+    core::Vec3 up{0.0f, 1.0f, 0.0f};
+    core::Vec3 forward{0.0f, 0.0f, 1.0f};
 };
 
 class GUI : public Environments::IEnvironmentGui {
@@ -89,6 +97,9 @@ public:
     // Draws the GUI camera's picture over what the target holds (the screen when null),
     // after the camera's shader globals are set. Run it after the "AfterUpdate" queue.
     void Render(engine::FrameRenderer& renderer, engine::RenderTexture* target = nullptr);
+    // What the 3-D elements add to a 3-D camera's picture, in world space. A GUI made
+    // with a 3-D camera hands these to the scene's cameras by itself.
+    void CollectWorldDrawItems(std::vector<engine::DrawItem>& items, const WorldView& view) const;
 
     // Removes the element and clears the handle, unless it is gone already.
     template <class T>
@@ -128,6 +139,7 @@ private:
     bool forcedFingerOut_ = false;
     int cameraVersion_ = -99;
     std::vector<engine::DrawItem> drawItems_;
+    core::Ref<engine::SceneObject> worldObject_;
 };
 
 } // namespace Nimbra::UI
