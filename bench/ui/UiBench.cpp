@@ -1,5 +1,6 @@
 // The UI's frame costs on a screen of 1,000 elements: an unchanged frame, and
-// laying all of it out again. Prints "name value" lines, microseconds.
+// laying all of it out again. Prints "name value" lines, microseconds, and the
+// allocations an unchanged frame makes (there should be none).
 #include "core/Object.h"
 #include "core/Statics.h"
 #include "engine/render/Graphics.h"
@@ -12,9 +13,25 @@
 #include "ui/input/GuiFrame.h"
 #include "ui/layout/LayoutPass.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
+
+namespace {
+std::atomic<long> gAllocations{0};
+}
+
+// Counts every allocation of the process; the bench reads the count around the idle frames.
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace Nimbra::UI;
 
@@ -66,15 +83,19 @@ int main() {
             gui->Update();
             core::ReleaseRemoved();
         }
+        const long allocationsBefore = gAllocations.load();
         const auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < kIdleFrames; ++i)
             gui->Update();
         const auto t1 = std::chrono::steady_clock::now();
+        const long idleAllocations = gAllocations.load() - allocationsBefore;
         for (int i = 0; i < kRelayouts; ++i)
             LayoutPass::ForcedRebuildChild(gui->RootNode(), gui->currentEvent());
         const auto t2 = std::chrono::steady_clock::now();
         std::printf("ui_idle_us %.2f\n", Microseconds(t1 - t0) / kIdleFrames);
         std::printf("ui_relayout_us %.2f\n", Microseconds(t2 - t1) / kRelayouts);
+        std::printf("ui_idle_allocations_per_frame %.2f\n",
+                    static_cast<double>(idleAllocations) / kIdleFrames);
         gui->Remove();
     }
     core::ReleaseRemoved();

@@ -16,8 +16,13 @@ using Controls = UiFixture;
 
 TEST_F(Controls, ZoneScrollsSquashesAndSpringsBack) {
     Metrics::tapZoneSize = 10.0f;
-    auto zone = New<ScrollingZoneVertical>()->Size(Unit(500), Unit(1000)).AppendToRoot().Ref();
-    zone->scrollingZoneSize(3000.0f);
+    int scrolled = 0;
+    auto zone = New<ScrollingZoneVertical>()
+                    ->SetScrollingZoneSize(3000.0f)
+                    .OnScrolling([&] { ++scrolled; })
+                    .Size(Unit(500), Unit(1000))
+                    .AppendToRoot()
+                    .Ref();
     auto inside = New<TexturedRect>()->Size(Unit(100), Unit(100)).Top(Unit(400)).AppendTo(*zone).Ref();
     auto below = New<TexturedRect>()->Size(Unit(100), Unit(100)).Top(Unit(2500)).AppendTo(*zone).Ref();
     Frame();
@@ -27,6 +32,7 @@ TEST_F(Controls, ZoneScrollsSquashesAndSpringsBack) {
     Frame({Finger(0, TouchPhase::Moved, {x, y0 - 320})});
     EXPECT_FLOAT_EQ(zone->scrollOffset(), 300.0f);
     EXPECT_FLOAT_EQ(zone->scrollPercent(), 0.15f);
+    EXPECT_GT(scrolled, 0);
     EXPECT_TRUE(inside->renderObject()->active);
     EXPECT_FALSE(below->renderObject()->active);
 
@@ -64,15 +70,18 @@ TEST_F(Controls, ZoneLetsGoOfAFingerItNeverSawLift) {
 }
 
 TEST_F(Controls, ShortSliderStepsAndSurvivesRemovalMidDrag) {
-    auto slider = New<Advanced::ShortSlider>(0, 100, 0, true)->Ref();
     AtlasSprite sprite(engine::Texture::White(), {0, 1, 1, 0, UnitType::uv}, Unit(20.0f), Unit(20.0f));
-    slider->SetStretch(Unit(5), Unit(0), sprite, Unit(2)).SetProgressBar(Unit(5), Unit(0), sprite, Unit(2));
-    slider->SetRunner(Unit(0), sprite);
-    slider->Width(Unit(1000)).AppendToRoot();
     std::vector<int> changes;
     int completions = 0;
-    slider->onChange.Connect([&](auto&, int16_t v) { changes.push_back(v); });
-    slider->onEditComplited.Connect([&](auto&, int16_t) { ++completions; });
+    auto slider = New<Advanced::ShortSlider>(0, 100, 0, true)
+                      ->SetStretch(Unit(5), Unit(0), sprite, Unit(2))
+                      .SetProgressBar(Unit(5), Unit(0), sprite, Unit(2))
+                      .SetRunner(Unit(0), sprite)
+                      .OnChange([&](int16_t v) { changes.push_back(v); })
+                      .OnEditComplited([&](int16_t) { ++completions; })
+                      .Width(Unit(1000))
+                      .AppendToRoot()
+                      .Ref();
     Frame();
     const float left = slider->v2Position().x, y = slider->v2Position().y + 5;
     // The slider follows the finger from the frame after it went down.
@@ -90,10 +99,13 @@ TEST_F(Controls, ShortSliderStepsAndSurvivesRemovalMidDrag) {
 }
 
 TEST_F(Controls, CarouselSlidesOneSwitchAtATime) {
-    auto pages = New<Advanced::PageSlider>(4)->Size(Unit(500), Unit(500)).AppendToRoot().Ref();
     std::vector<std::string> log;
-    pages->onPageChangingStarted.Connect([&](auto&, int p) { log.push_back("start " + std::to_string(p)); });
-    pages->onPageChanged.Connect([&](auto&, int p) { log.push_back("end " + std::to_string(p)); });
+    auto pages = New<Advanced::PageSlider>(4)
+                     ->OnPageChangingStarted([&](int p) { log.push_back("start " + std::to_string(p)); })
+                     .OnPageChanged([&](int p) { log.push_back("end " + std::to_string(p)); })
+                     .Size(Unit(500), Unit(500))
+                     .AppendToRoot()
+                     .Ref();
     pages->ShowPage(2);
     Frame();
     log.clear();

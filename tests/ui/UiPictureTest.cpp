@@ -177,15 +177,19 @@ TEST_F(UiPicture, SheetOfDrawables) {
         .Left(Unit(130))
         .Top(Unit(710))
         .AppendTo(root);
-    auto slider = New<Advanced::ShortSlider>(0, 100, 65, true)->Ref();
-    slider->SetStretch(Points(30), Points(30), main["bar_back"], 12)
-        .SetProgressBar(Points(30), Unit(0), main["bar"], 12);
-    slider->SetRunner(Unit(-8), main["coin"] * 0.6f);
-    slider->Width(Unit(240)).Right(Unit(20)).Top(Unit(680)).AppendTo(root);
+    New<Advanced::ShortSlider>(0, 100, 65, true)
+        ->SetStretch(Points(30), Points(30), main["bar_back"], 12)
+        .SetProgressBar(Points(30), Unit(0), main["bar"], 12)
+        .SetRunner(Unit(-8), main["coin"] * 0.6f)
+        .Width(Unit(240))
+        .Right(Unit(20))
+        .Top(Unit(680))
+        .AppendTo(root);
 
     // A scrolling list clipped to its zone: the third row lies outside and is absent.
     auto zone = New<ScrollingZoneVertical>()
-                    ->Size(Unit(240), Unit(150))
+                    ->SetScrollingZoneSize(3.0f * 75.0f)
+                    .Size(Unit(240), Unit(150))
                     .Left(Unit(280))
                     .Top(Unit(800))
                     .AppendTo(root)

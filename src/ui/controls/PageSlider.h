@@ -3,7 +3,7 @@
 // page out to one side and the target in from the other over half a second, with
 // an event at its start and one at its end; a switch asked for meanwhile is ignored.
 //   auto pages = New<Advanced::PageSlider>(4)->Style("width:100%;height:100%").AppendToRoot().Ref();
-//   pages->GetPage(0).Append(*shop);  pages->SwitchToPage(1);
+//   pages->SetPageContent(0, *shop).OnPageChanged([](int page) { ... });  pages->SwitchToPage(1);
 #include "core/List.h"
 #include "core/Signal.h"
 #include "ui/elements/Rect.h"
@@ -44,6 +44,20 @@ public:
 
     core::Signal<PageSlider&, int> onPageChangingStarted;
     core::Signal<PageSlider&, int> onPageChanged;
+    // Chained forms of the two signals, with the page index.
+    PageSlider& OnPageChangingStarted(std::function<void(int)> handler) {
+        onPageChangingStarted.Connect([h = std::move(handler)](PageSlider&, int page) { h(page); });
+        return *this;
+    }
+    PageSlider& OnPageChanged(std::function<void(int)> handler) {
+        onPageChanged.Connect([h = std::move(handler)](PageSlider&, int page) { h(page); });
+        return *this;
+    }
+    // Puts content on a page, for building the carousel in one expression.
+    PageSlider& SetPageContent(int pageIndex, Element& content) {
+        GetPage(pageIndex).Append(content);
+        return *this;
+    }
 
     void Update(float deltaSeconds) override;
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace Nimbra::UI {
 class FingerTouchState;
@@ -121,11 +122,55 @@ private:
     T length_{};
 };
 
+// Keeps the slider's own type through its set-up, so a screen builds one in a
+// single expression:
+//   New<Advanced::FloatSlider>(0.0f, 1.0f, volume, true)
+//       ->SetStretch(Points(30), Points(30), main["bar_back"], Unit(12))
+//       .SetRunner(Unit(-8), main["coin"])
+//       .OnChange([](float v) { Settings::Volume(v); })
+//       .Width(600).Center(0).Top(300).AppendTo(window);
+template <class Self, class T>
+class SliderChain : public Chain<Self, SimpleSlider<T>> {
+public:
+    using Chain<Self, SimpleSlider<T>>::Chain;
+
+    Self& SetStretch(Unit capSize, Unit capOffset, const AtlasSprite& stretchSprite, Unit spriteCapSize) {
+        SliderBase::SetStretch(capSize, capOffset, stretchSprite, spriteCapSize);
+        return self();
+    }
+    Self& SetProgressBar(Unit capSize, Unit topOffset, const AtlasSprite& progressBarSprite,
+                         Unit spriteCapSize) {
+        SliderBase::SetProgressBar(capSize, topOffset, progressBarSprite, spriteCapSize);
+        return self();
+    }
+    Self& SetRunner(Unit runnerOffset, const AtlasSprite& runnerSprite) {
+        SliderBase::SetRunner(runnerOffset, runnerSprite);
+        return self();
+    }
+    Self& SetValue(T v) {
+        SimpleSlider<T>::SetValue(v);
+        return self();
+    }
+    // Every change of the value, by finger or by SetValue.
+    Self& OnChange(std::function<void(T)> handler) {
+        this->onChange.Connect([h = std::move(handler)](SimpleSlider<T>&, T v) { h(v); });
+        return self();
+    }
+    // The lift of the finger that moved the slider, with the final value.
+    Self& OnEditComplited(std::function<void(T)> handler) {
+        this->onEditComplited.Connect([h = std::move(handler)](SimpleSlider<T>&, T v) { h(v); });
+        return self();
+    }
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
+};
+
 // 16-bit steps that wrap as 16-bit numbers do.
-class ShortSlider : public Chain<ShortSlider, SimpleSlider<int16_t>> {
+class ShortSlider : public SliderChain<ShortSlider, int16_t> {
 public:
     ShortSlider(int16_t begin, int16_t end, int16_t current, bool useProgressBar)
-        : Chain(begin, end, current, useProgressBar) {}
+        : SliderChain(begin, end, current, useProgressBar) {}
 
 protected:
     bool IsEqual(int16_t a, int16_t b) const override { return a == b; }
@@ -139,10 +184,10 @@ protected:
     }
 };
 
-class FloatSlider : public Chain<FloatSlider, SimpleSlider<float>> {
+class FloatSlider : public SliderChain<FloatSlider, float> {
 public:
     FloatSlider(float begin, float end, float current, bool useProgressBar)
-        : Chain(begin, end, current, useProgressBar) {}
+        : SliderChain(begin, end, current, useProgressBar) {}
 
 protected:
     static constexpr float kEqualWithin = 0.001f;

@@ -3,9 +3,11 @@
 // lift with a decaying speed, and squash by up to a tenth along the axis when
 // pulled past an end, springing back once the finger lifts. The caller tells the
 // content length (scrollingZoneSize) and clips the children.
-//   New<ScrollingZoneVertical>()->Size(100_pc, 80_pc).AppendTo(window).Ref()->scrollingZoneSize(rows *
-//   rowPixels);
+//   New<ScrollingZoneVertical>()->SetScrollingZoneSize(rows * rowPixels).Size(100_pc, 80_pc)
+//       .OnScrolling([&] { UpdateArrows(); }).AppendTo(window);
 #include "ui/elements/Rect.h"
+
+#include <functional>
 
 namespace Nimbra::UI {
 
@@ -68,16 +70,43 @@ private:
     float dragSpeed_ = 0.0f;
 };
 
-class ScrollingZoneVertical : public Chain<ScrollingZoneVertical, ScrollingZone> {
+// The zone's own setters keep the derived type, as the element's do.
+template <class Self>
+class ZoneChain : public Chain<Self, ScrollingZone> {
 public:
-    ScrollingZoneVertical()
-        : Chain(true) {}
+    using Chain<Self, ScrollingZone>::Chain;
+    // The length of the content along the axis, in pixels.
+    Self& SetScrollingZoneSize(float pixels) {
+        this->scrollingZoneSize(pixels);
+        return self();
+    }
+    Self& SetBlocked(bool blocked) {
+        this->BlockScrilling(blocked);
+        return self();
+    }
+    Self& ScrollTo(float offset) {
+        this->SetScrolling(offset);
+        return self();
+    }
+    Self& OnScrolling(std::function<void()> handler) {
+        this->onScrolling.Connect([h = std::move(handler)](Element&, Event&) { h(); });
+        return self();
+    }
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
 };
 
-class ScrollingZoneHorizontal : public Chain<ScrollingZoneHorizontal, ScrollingZone> {
+class ScrollingZoneVertical : public ZoneChain<ScrollingZoneVertical> {
+public:
+    ScrollingZoneVertical()
+        : ZoneChain(true) {}
+};
+
+class ScrollingZoneHorizontal : public ZoneChain<ScrollingZoneHorizontal> {
 public:
     ScrollingZoneHorizontal()
-        : Chain(false) {}
+        : ZoneChain(false) {}
     // The offset in screen heights.
     void ScrollintToSH(float offset) { SetScrolling(offset * Metrics::screenHeight); }
 };
