@@ -20,6 +20,10 @@
 #include <filesystem>
 #include <new>
 
+// The replaced operators below pair malloc with free, which the compiler cannot see
+// through once they are inlined into callers.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<long> gAllocations{0};
 }

@@ -37,6 +37,37 @@ TEST_F(Events, HandlersRunPerAdditionAndUnknownKindsThrow) {
     }
 }
 
+TEST_F(Events, OwnersRemoveTheirHandlersAndRaisersCarryTheirParameter) {
+    int window = 0, hud = 0;
+    std::vector<std::string> seen;
+    auto button = New<Rect>()
+                      ->OnTap([&] { seen.push_back("window"); }, &window)
+                      .OnTap([&] { seen.push_back("window again"); }, &window)
+                      .OnTap([&] { seen.push_back("hud"); }, &hud)
+                      .OnFingerHover([&](Element&, Event& e) {
+                          seen.push_back("hover " + std::to_string(std::get<int>(e.addParams)));
+                      })
+                      .Ref();
+    FingerTouchState finger(3);
+    button->Tap_Emul(finger).FingerHover_Emul(7);
+    EXPECT_EQ(seen, (std::vector<std::string>{"window", "window again", "hud", "hover 7"}));
+    seen.clear();
+    button->OnTap_Remove(&window).Tap_Emul(finger);
+    EXPECT_EQ(seen, (std::vector<std::string>{"hud"}));
+
+    // The ready-made blocker keeps a tap from the ancestors.
+    int outer = 0;
+    auto parent = New<Rect>()->OnTap([&] { ++outer; }).AppendToRoot().Ref();
+    auto child = New<Rect>()->OnTap(&Element::BlockPropagation).AppendTo(*parent).Ref();
+    Frame();
+    child->Size(Unit(50), Unit(50));
+    parent->Size(Unit(100), Unit(100));
+    Frame();
+    Frame({Finger(0, engine::TouchPhase::Began, {10, 10})});
+    Frame({Finger(0, engine::TouchPhase::Ended, {10, 10})});
+    EXPECT_EQ(outer, 0);
+}
+
 TEST_F(Events, ComponentsUpdateAndGoWithTheirElement) {
     int updates = 0, removes = 0;
     auto e = New<Rect>()->AppendToRoot().Ref();

@@ -299,17 +299,40 @@ public:
     using Handler = std::function<void(Element&, Event&)>;
     EventHandler onTap, onFingerDown, onFigerUp, onFigerOver, onFigerOut, onFigerMove, onFigerDrag,
         onFigerHover, onRebuild;
-    Element& OnTap(Handler h) { return Add(onTap, std::move(h)); }
-    Element& OnTap(std::function<void()> h) { return OnTap(Wrap(std::move(h))); }
-    Element& OnFingerDown(Handler h) { return Add(onFingerDown, std::move(h)); }
-    Element& OnFingerUp(Handler h) { return Add(onFigerUp, std::move(h)); }
-    Element& OnFingerOver(Handler h) { return Add(onFigerOver, std::move(h)); }
-    Element& OnFingerOut(Handler h) { return Add(onFigerOut, std::move(h)); }
-    Element& OnFingerMove(Handler h) { return Add(onFigerMove, std::move(h)); }
-    Element& OnFingerDrag(Handler h) { return Add(onFigerDrag, std::move(h)); }
-    Element& OnFingerHover(Handler h) { return Add(onFigerHover, std::move(h)); }
-    Element& OnRebuild(Handler h) { return Add(onRebuild, std::move(h)); }
-    Element& OnRebuild(std::function<void()> h) { return OnRebuild(Wrap(std::move(h))); }
+    // A handler added with an owner goes with that owner's other handlers of the
+    // list: a window's teardown calls OnTap_Remove(this) on what it subscribed to.
+#define TARVOK_UI_EVENT(Adder, list)                                                                         \
+    Element& Adder(Handler h, const void* owner = nullptr) { return Add(list, std::move(h), owner); }        \
+    Element& Adder(std::function<void()> h, const void* owner = nullptr) {                                   \
+        return Add(list, Wrap(std::move(h)), owner);                                                         \
+    }                                                                                                        \
+    Element& Adder##_Remove(const void* owner) {                                                             \
+        list.DisconnectOwner(owner);                                                                         \
+        return *this;                                                                                        \
+    }
+    TARVOK_UI_EVENT(OnTap, onTap)
+    TARVOK_UI_EVENT(OnFingerDown, onFingerDown)
+    TARVOK_UI_EVENT(OnFingerUp, onFigerUp)
+    TARVOK_UI_EVENT(OnFingerOver, onFigerOver)
+    TARVOK_UI_EVENT(OnFingerOut, onFigerOut)
+    TARVOK_UI_EVENT(OnFingerMove, onFigerMove)
+    TARVOK_UI_EVENT(OnFingerDrag, onFigerDrag)
+    TARVOK_UI_EVENT(OnFingerHover, onFigerHover)
+    TARVOK_UI_EVENT(OnRebuild, onRebuild)
+#undef TARVOK_UI_EVENT
+    // A ready-made handler that keeps an event from the element's ancestors.
+    static void BlockPropagation(Element&, Event& e) { e.StopPropagation(); }
+    // Raise one event on this element alone, in a fresh Event, as a tool or a test
+    // would: touch kinds carry the finger, the others a number.
+    Element& Tap_Emul(FingerTouchState& finger) { return Emulate(EventType::tap, &finger); }
+    Element& FingerDown_Emul(FingerTouchState& finger) { return Emulate(EventType::fingerDown, &finger); }
+    Element& FingerUp_Emul(FingerTouchState& finger) { return Emulate(EventType::fingerUp, &finger); }
+    Element& FingerOver_Emul(FingerTouchState& finger) { return Emulate(EventType::fingerOver, &finger); }
+    Element& FingerOut_Emul(FingerTouchState& finger) { return Emulate(EventType::fingerOut, &finger); }
+    Element& FingerHover_Emul(int value) { return Emulate(EventType::fingerHover, value); }
+    Element& FingerMove_Emul(int value) { return Emulate(EventType::fingerMove, value); }
+    Element& FingerDrag_Emul(int value) { return Emulate(EventType::fingerDragStart, value); }
+    Element& Rebuild_Emul(int value) { return Emulate(EventType::rebuild, value); }
     // Delivers one event to the handler list of its kind.
     virtual void HandleEvent(UI::Event& e);
     // Hit test in GUI pixels, in the element's rotated frame.
@@ -420,10 +443,11 @@ private:
     static Handler Wrap(std::function<void()> h) {
         return [h = std::move(h)](Element&, Event&) { h(); };
     }
-    Element& Add(EventHandler& list, Handler h) {
-        list.Connect(std::move(h));
+    Element& Add(EventHandler& list, Handler h, const void* owner) {
+        list.Connect(std::move(h), owner);
         return *this;
     }
+    Element& Emulate(EventType type, std::variant<std::monostate, FingerTouchState*, int> param);
     Element& SetH(Unit v, ElementAlignH align);
     Element& SetV(Unit v, ElementAlignV align);
     void Init(GUI* owner, RenderKind kind);

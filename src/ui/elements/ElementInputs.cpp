@@ -354,6 +354,16 @@ void Element::HandleEvent(UI::Event& e) {
     if (!list->Empty()) list->Raise(*this, e);
 }
 
+Element& Element::Emulate(EventType type, std::variant<std::monostate, FingerTouchState*, int> param) {
+    core::Ref<Element> keep(this);
+    UI::Event e;
+    e.eventType(type);
+    e.addParams = param;
+    e.sourceElement = this;
+    HandleEvent(e);
+    return *this;
+}
+
 bool Element::TestPoint(const core::Vec2& point) const {
     const core::Vec2 d = point - v2Position_;
     const float u = glm::dot(localX_, d);
