@@ -6,6 +6,7 @@
 #include "framework/common/Utillities.h"
 #include "framework/environments/Environment.h"
 #include "framework/save/ProgressFiles.h"
+#include "framework/statistic/MetricsController.h"
 
 #include <unistd.h>
 
@@ -37,6 +38,7 @@ void ProgressFixture::SetUp() {
     items = Tarvok::Progress::ItemRegistry::Load(source);
     ships = Tarvok::Progress::ShipCollection::Load(source);
     journey = Tarvok::Progress::JourneyStructure::Load(source);
+    crates = Tarvok::Progress::ChestsCollectionPrefab::Load(source, *items, *ships);
 }
 
 void ProgressFixture::TearDown() {
@@ -52,6 +54,8 @@ Tarvok::Progress::GameProgress& ProgressFixture::Load() {
     setup.items = items;
     setup.ships = ships;
     setup.journey = journey;
+    setup.crates = crates;
+    setup.presenter = presenter;
     profile = Tarvok::Progress::GameProgress::TryLoadOrCreate(setup, nullptr);
     return *profile;
 }
@@ -75,5 +79,28 @@ void ProgressFixture::WriteSave(const std::string& document) const {
 }
 
 bool ProgressFixture::SaveExists() const { return std::filesystem::exists(folder / "progress.sav"); }
+
+void ProgressFixture::Frame() { Nimbra::FApplication::UpdateCycle(1.0f / 60); }
+
+size_t ProgressFixture::EventMark() const { return Nimbra::Statistic::MetricsController::Queued().size(); }
+
+std::vector<std::string> ProgressFixture::EventsSince(size_t mark) const {
+    std::vector<std::string> names;
+    const auto& queued = Nimbra::Statistic::MetricsController::Queued();
+    for (size_t i = mark; i < queued.size(); ++i)
+        if (auto* custom = dynamic_cast<const Nimbra::Statistic::CustomEvent*>(queued[i].get()))
+            names.push_back(custom->Name);
+    return names;
+}
+
+const Nimbra::Statistic::CustomEvent* ProgressFixture::LastEvent(size_t mark, std::string_view name) const {
+    const auto& queued = Nimbra::Statistic::MetricsController::Queued();
+    const Nimbra::Statistic::CustomEvent* found = nullptr;
+    for (size_t i = mark; i < queued.size(); ++i)
+        if (auto* custom = dynamic_cast<const Nimbra::Statistic::CustomEvent*>(queued[i].get());
+            custom && custom->Name == name)
+            found = custom;
+    return found;
+}
 
 } // namespace progress_tests

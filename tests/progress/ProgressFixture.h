@@ -4,6 +4,7 @@
 #include "core/Object.h"
 #include "core/json/Json.h"
 #include "engine/TimeClock.h"
+#include "framework/statistic/MetricsEvents.h"
 #include "progress/items/ItemRegistry.h"
 #include "progress/root/GameProgress.h"
 
@@ -26,12 +27,21 @@ protected:
     core::Json SavedDocument() const;
     void WriteSave(const std::string& document) const;
     bool SaveExists() const;
+    // One frame of the application: its queues run.
+    void Frame();
+    // The names of the analytics events queued since the mark.
+    size_t EventMark() const;
+    std::vector<std::string> EventsSince(size_t mark) const;
+    // The custom event of that name queued last since the mark, or none.
+    const Nimbra::Statistic::CustomEvent* LastEvent(size_t mark, std::string_view name) const;
 
     engine::ManualClock clock;
     std::filesystem::path folder;
     core::Ref<Tarvok::Progress::ItemRegistry> items;
     core::Ref<Tarvok::Progress::ShipCollection> ships;
     core::Ref<Tarvok::Progress::JourneyStructure> journey;
+    core::Ref<Tarvok::Progress::ChestsCollectionPrefab> crates;
+    std::shared_ptr<Tarvok::Progress::IProgressPresenter> presenter;
     core::Ref<Tarvok::Progress::GameProgress> profile;
 };
 

@@ -24,6 +24,7 @@ TEST_F(ProgressRootTest, NewProfileIsWrittenOnTheFirstTickAndReloadsUnchanged) {
     setup.items = items;
     setup.ships = ships;
     setup.journey = journey;
+    setup.crates = crates;
     profile = GameProgress::TryLoadOrCreate(setup, [&](core::Ref<GameProgress> created) {
         published = created.Get();
         Game::SetState(created);
@@ -117,6 +118,7 @@ TEST_F(ProgressRootTest, CloudCopyIsThePlainDocumentAtMostEveryFiveMinutes) {
     setup.items = items;
     setup.ships = ships;
     setup.journey = journey;
+    setup.crates = crates;
     setup.cloudReady = [] { return true; };
     setup.cloudWrite = [&](std::span<const uint8_t> bytes) {
         copies.emplace_back(bytes.begin(), bytes.end());
@@ -159,6 +161,7 @@ TEST_F(ProgressRootTest, ANoAdvertsPeriodKeepsTheLaterEndAndIsToldAgainOnStart) 
     setup.items = items;
     setup.ships = ships;
     setup.journey = journey;
+    setup.crates = crates;
     setup.suppressInterstitials = [&](int32_t until) { told.push_back(until); };
     profile = GameProgress::TryLoadOrCreate(setup, nullptr);
     const int32_t t = Now();

@@ -126,6 +126,9 @@ TEST_F(StorageTest, ALongRandomSequenceSurvivesReloads) {
             }
             Tick(random.Range(1, 2000));
         }
+        // Counters that change on every tick reach the file with the next write.
+        profile->MarkAsDirty();
+        profile->SaveImmedeate();
         const std::string before = profile->GetSaveDocument();
         Load();
         ASSERT_EQ(profile->GetSaveDocument(), before) << "round " << round;

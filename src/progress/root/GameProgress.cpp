@@ -43,8 +43,9 @@ GameProgress::~GameProgress() {
 core::Ref<GameProgress>
 GameProgress::TryLoadOrCreate(ProgressSetup setup,
                               const std::function<void(core::Ref<GameProgress>)>& onCreated) {
-    if (!setup.items || !setup.ships || !setup.journey)
-        throw std::invalid_argument("a profile needs the items, the planes and the journey");
+    if (!setup.items || !setup.ships || !setup.journey || !setup.crates)
+        throw std::invalid_argument("a profile needs the items, the planes, the journey and the crates");
+    if (!setup.presenter) setup.presenter = std::make_shared<IProgressPresenter>();
     const Nimbra::DataProcess::ProgressReadResult read =
         Nimbra::DataProcess::ProgressReader::Read(setup.saveName);
     core::Ref<GameProgress> progress = core::Make<GameProgress>(std::move(setup));
@@ -73,11 +74,11 @@ void GameProgress::Init() {
     hangar_ = AddSection(core::Make<Tarvok::Progress::Hangar>(*this));
     inventory_ = AddSection(core::Make<Tarvok::Progress::Inventory>(*this));
     consumables_ = AddSection(core::Make<Tarvok::Progress::Consumables>(*this));
-    Kept("crates");
+    crates_ = AddSection(core::Make<ChestsCollection>(*this));
     features_ = AddSection(core::Make<Tarvok::Progress::Features>(*this));
     premium_ = AddSection(core::Make<Tarvok::Progress::Premium>(*this));
     Kept("store");
-    Kept("statistic");
+    statistic_ = AddSection(core::Make<Statistic>(*this));
     Kept("social");
     Kept("metadata");
     for (const core::Ref<ProgressComponent>& section : std::vector(components_))

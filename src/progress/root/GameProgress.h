@@ -6,6 +6,7 @@
 // document may go to the cloud slot, at most once every 300 s.
 #include "core/Ref.h"
 #include "progress/consumables/Consumables.h"
+#include "progress/economy/ChestsCollection.h"
 #include "progress/features/Features.h"
 #include "progress/hangar/Hangar.h"
 #include "progress/items/Inventory.h"
@@ -14,8 +15,10 @@
 #include "progress/premium/Premium.h"
 #include "progress/root/ConfigFile.h"
 #include "progress/root/IPlayerProgress.h"
+#include "progress/root/IProgressPresenter.h"
 #include "progress/root/ProgressComponent.h"
 #include "progress/root/ProgressEvent.h"
+#include "progress/statistics/Statistic.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,6 +42,9 @@ struct ProgressSetup {
     core::Ref<ItemRegistry> items;
     core::Ref<ShipCollection> ships;
     core::Ref<JourneyStructure> journey;
+    core::Ref<ChestsCollectionPrefab> crates;
+    // The screens above the profile; empty runs headless.
+    std::shared_ptr<IProgressPresenter> presenter;
     std::string saveName = "progress";
     // The saved-games slot, when the player is signed in; both may stay empty.
     std::function<bool()> cloudReady;
@@ -72,6 +78,10 @@ public:
     const ItemRegistry& Items() const { return *setup_.items; }
     const ShipCollection& Ships() const { return *setup_.ships; }
     const JourneyStructure& JourneyData() const { return *setup_.journey; }
+    const ChestsCollectionPrefab& CratesData() const { return *setup_.crates; }
+    IProgressPresenter& Presenter() const { return *setup_.presenter; }
+    // What reward JSON refers to.
+    RewardLookup Lookup() const { return {setup_.items.Get(), setup_.crates.Get()}; }
     const std::vector<core::Ref<ProgressComponent>>& Components() const { return components_; }
     ProgressComponent* Component(std::string_view name) const;
 
@@ -81,6 +91,10 @@ public:
     Tarvok::Progress::Hangar& Hangar() const { return *hangar_; }
     Journay& Journey() const { return *journey_; }
     Tarvok::Progress::Premium& Premium() const { return *premium_; }
+    ChestsCollection& Crates() const { return *crates_; }
+    Statistic& Stat() const { return *statistic_; }
+    // The common analytics group of every event, as it stands now.
+    EventParams CommonEventParams() const { return statistic_->ParamsProvider().GetCommonEventParams(); }
     const ProgressSetup& Setup() const { return setup_; }
 
     // One tick of the one-second clock: save when dirty, then tick every section.
@@ -114,6 +128,8 @@ private:
     core::Ref<Tarvok::Progress::Hangar> hangar_;
     core::Ref<Journay> journey_;
     core::Ref<Tarvok::Progress::Premium> premium_;
+    core::Ref<ChestsCollection> crates_;
+    core::Ref<Statistic> statistic_;
     int32_t nextCloudSave_ = 0;
     bool needSave_ = false;
     bool loaded_ = false;

@@ -1,0 +1,38 @@
+#pragma once
+// A crate as the game opens it. A draw picks a pool by weight, skipping pools of
+// weight 0, then any template of that pool with equal chance.
+#include "core/math/Random.h"
+#include "progress/economy/ChestConfig.h"
+
+namespace Tarvok::Progress {
+
+class Chest : public core::Object {
+public:
+    explicit Chest(core::Ref<ChestConfig> prefab);
+
+    ChestConfig& Prefab() const { return *prefab_; }
+    const RewardTierDestribution& RewardsDestribution() const { return destribution_; }
+    std::string Name() const;
+    std::string Description() const;
+    const std::string& ModelPath() const { return prefab_->ModelPath(); }
+    const IconRef& Picture() const { return prefab_->Picture(); }
+    int32_t CrateUid() const { return prefab_->Uid(); }
+    const std::string& UnifyID() const { return prefab_->UnifyID(); }
+
+    // One reward drawn by weight from the shared random source.
+    core::Ref<Reward> GetReward() const;
+    // One reward from the pool of a rarity: Common 1, Rare 2, Elite 4.
+    core::Ref<Reward> GetReward(ItemRarity fromPool) const;
+    // Every reward the crate can give, made once, in pool order.
+    const std::vector<core::Ref<Reward>>& Content();
+
+private:
+    core::Ref<Reward> FromPool(int pool) const;
+
+    core::Ref<ChestConfig> prefab_;
+    RewardTierDestribution destribution_;
+    std::vector<core::Ref<Reward>> content_;
+    bool contentMade_ = false;
+};
+
+} // namespace Tarvok::Progress

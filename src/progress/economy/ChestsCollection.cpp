@@ -1,0 +1,116 @@
+#include "progress/economy/ChestsCollection.h"
+
+#include "core/json/JsonWriter.h"
+#include "core/math/Random.h"
+#include "framework/FApplication.h"
+#include "framework/statistic/MetricsController.h"
+#include "progress/root/GameProgress.h"
+#include "progress/root/NotificationRequest.h"
+
+namespace Tarvok::Progress {
+namespace {
+// A reminder delay spread by a fifth either way.
+int Spread(int seconds, int spread) {
+    return core::SharedRandom().Value01() >= 0.5f ? seconds + spread : seconds - spread;
+}
+
+PushNotification Crates(const char* type, int delay, bool repeatable, bool important, const char* key) {
+    PushNotification notification;
+    notification.type = type;
+    notification.delaySeconds = delay;
+    notification.repeatable = repeatable;
+    notification.important = important;
+    notification.titleKey = std::string("push.") + key + ".title";
+    notification.textKey = std::string("push.") + key + ".text";
+    return notification;
+}
+} // namespace
+
+ChestsCollection::ChestsCollection(GameProgress& progress)
+    : ProgressComponent(progress, "crates")
+    , config_(progress.Setup().crates) {
+    slots_.reserve(config_->SlotPrefabs().size());
+    for (const core::Ref<ChestSlotPrefab>& prefab : config_->SlotPrefabs())
+        slots_.push_back(prefab->CreateSlot(*this));
+}
+
+ChestSlot* ChestsCollection::GetSlotByCrateUid(int32_t crateUid) const {
+    for (const core::Ref<ChestSlot>& slot : slots_)
+        if (slot->Crate().CrateUid() == crateUid) return slot.Get();
+    return nullptr;
+}
+
+ChestSlot* ChestsCollection::GetSlotBySlotUid(int32_t slotUid) const {
+    for (const core::Ref<ChestSlot>& slot : slots_)
+        if (slot->Uid() == slotUid) return slot.Get();
+    return nullptr;
+}
+
+void ChestsCollection::InitNew() {
+    for (const core::Ref<ChestSlot>& slot : slots_)
+        slot->InitNew();
+}
+
+void ChestsCollection::Parse(const core::Json& map) {
+    const core::Json* list = map.Find("slots");
+    if (!list || !list->IsArray()) throw std::invalid_argument("the crates section has no slot list");
+    for (const core::Json& entry : list->Items()) {
+        if (!entry.IsObject()) continue;
+        ChestSlot* slot = GetSlotBySlotUid(entry.Get("uid").AsInt(0));
+        if (!slot) continue;
+        try {
+            slot->ParseCustomJSON(entry);
+        } catch (const std::exception& failure) {
+            Nimbra::Statistic::MetricsController::LogError(
+                "Chests", "ChestSlot error: cannot parse: " + core::WriteJson(entry) + ";\n" + failure.what(),
+                "ChestSlot.Parse");
+        }
+    }
+}
+
+void ChestsCollection::SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer) {
+    writer.BeginArray("slots");
+    for (const core::Ref<ChestSlot>& slot : slots_) {
+        writer.BeginMap();
+        writer.WriteInt("uid", slot->Uid());
+        slot->GetCustomJSON(writer);
+        writer.EndMap();
+    }
+    writer.EndArray();
+}
+
+void ChestsCollection::Update() {
+    for (const core::Ref<ChestSlot>& slot : std::vector(slots_))
+        slot->Update();
+}
+
+void ChestsCollection::PushRequest(NotificationRequest& request) {
+    bool advertDone = false;
+    bool boughtDone = false;
+    const int32_t now = Nimbra::FApplication::Time().LocalTime();
+    for (const core::Ref<ChestSlot>& slot : slots_) {
+        if (advertDone && boughtDone) break;
+        if (auto* advert = dynamic_cast<AdsIntervalSlot*>(slot.Get()); advert && !advertDone) {
+            advertDone = true;
+            if (advert->IsReady().Value())
+                request.Add(
+                    Crates("crates.ads.waiting", Spread(28800, 5760), true, false, "crates.ads.waiting"));
+            else
+                request.Add(
+                    Crates("crates.ads.ready", advert->ReadyTime() - now, false, true, "crates.ads.ready"));
+        } else if (auto* bought = dynamic_cast<BuyableSlot*>(slot.Get());
+                   bought && !boughtDone && bought->Count().Value() >= 1) {
+            boughtDone = true;
+            if (bought->Count().Value() < bought->StackSize()) {
+                request.Add(Crates("crates.havesome", Spread(86400, 17280), true, false, "crates.havesome"));
+            } else {
+                PushNotification stack = Crates("crates.stack.unopenned", Spread(28800, 5760), true, true,
+                                                "crates.stack.unopenned");
+                stack.count = bought->StackSize();
+                request.Add(std::move(stack));
+            }
+        }
+    }
+}
+
+} // namespace Tarvok::Progress

@@ -1,0 +1,20 @@
+#pragma once
+// The battle's way to read the rewards written into a level, without knowing their
+// kinds: it hands each reward object over and keeps the handle it gets back.
+#include "model/Reward.h"
+#include "progress/economy/Reward.h"
+
+namespace Tarvok::Progress {
+
+class RewardFactory final : public Model::IRewardFactory {
+public:
+    explicit RewardFactory(RewardLookup lookup)
+        : lookup_(lookup) {}
+    // Throws for an unknown type or crate, like Reward::Create.
+    core::Ref<Model::Reward> Create(const core::Json& data) override { return Reward::Create(data, lookup_); }
+
+private:
+    RewardLookup lookup_;
+};
+
+} // namespace Tarvok::Progress

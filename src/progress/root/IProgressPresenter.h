@@ -1,0 +1,33 @@
+#pragma once
+// What the profile asks of the screens above it: the gold gate before a gold
+// purchase, closing pop-ups, and showing what a purchase or a stage granted. The
+// game wires its windows in; without them the profile runs headless.
+#include "core/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace Tarvok::Progress {
+
+class Reward;
+
+class IProgressPresenter {
+public:
+    virtual ~IProgressPresenter() = default;
+    // True when the gold does not cover the value: the screens then offer gold and
+    // the purchase stops.
+    virtual bool GoldShortage(int value, int gold) {
+        (void)value;
+        (void)gold;
+        return gold < value;
+    }
+    virtual void CloseAllPopUps() {}
+    // The rewards are granted by the caller; this only shows them, opening the chest
+    // model of that name first.
+    virtual void ShowRewards(const std::vector<core::Ref<Reward>>& rewards, const std::string& chestModel) {
+        (void)rewards;
+        (void)chestModel;
+    }
+};
+
+} // namespace Tarvok::Progress

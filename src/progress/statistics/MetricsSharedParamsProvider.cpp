@@ -1,0 +1,124 @@
+#include "progress/statistics/MetricsSharedParamsProvider.h"
+
+#include "battle/simulation/core/LevelProgress.h"
+#include "progress/root/GameProgress.h"
+#include "progress/statistics/Statistic.h"
+
+#include <cmath>
+
+namespace Tarvok::Progress {
+namespace {
+using Nimbra::Statistic::CustomEventParam;
+
+bool Has(SharesStaticticParam mask, SharesStaticticParam bit) {
+    return (static_cast<int32_t>(mask) & static_cast<int32_t>(bit)) != 0;
+}
+} // namespace
+
+EventParams MetricsSharedParamsProvider::GetCommonEventParams(SharesStaticticParam mask) const {
+    EventParams children;
+    if (Has(mask, SharesStaticticParam::Day)) children.emplace_back("Day", statistic_.GetDay());
+    if (Has(mask, SharesStaticticParam::SessionsCount))
+        children.emplace_back("SessionCount", statistic_.SessionNum());
+    if (Has(mask, SharesStaticticParam::PurchasesCount))
+        children.emplace_back("PurchaseCount", statistic_.PurchasesCount());
+    if (Has(mask, SharesStaticticParam::MedalsCount))
+        children.emplace_back("Medals", progress_.Journey().MedalsCount().Value());
+    if (Has(mask, SharesStaticticParam::StarsCount))
+        children.emplace_back("Coins", progress_.Consumables().Gold().Value());
+    if (Has(mask, SharesStaticticParam::MissionConmpited))
+        children.emplace_back("Missions", progress_.Journey().TotalStarts());
+    if (Has(mask, SharesStaticticParam::RewardVideoWatched))
+        children.emplace_back("RewardedVideoWatched", statistic_.RewardsCount());
+    if (Has(mask, SharesStaticticParam::IsCheater)) children.emplace_back("Cheater", 0);
+    return {CustomEventParam("_common", std::move(children))};
+}
+
+EventParams MetricsSharedParamsProvider::GetProgressParams() const {
+    EventParams list = GetCommonEventParams();
+    list.emplace_back("StarsAvailable", progress_.Consumables().Stars().Value());
+    if (!progress_.Journey().Chapters().empty()) {
+        int number = 0;
+        for (const core::Ref<JourneyLevelProgress>& level : progress_.Journey().Chapters().front().Levels())
+            list.emplace_back("Mission" + std::to_string(++number) + "Medals", level->Medels());
+    }
+    list.emplace_back("TotalStarsEarned", statistic_.StarsEarned());
+    list.emplace_back("TotalStarsSpent", statistic_.StarsSpended());
+    EventParams plane = GetPlaneMetricaParams();
+    list.insert(list.end(), plane.begin(), plane.end());
+    AddFitData(list);
+    return list;
+}
+
+EventParams MetricsSharedParamsProvider::GetPlaneMetricaParams() const {
+    const core::Ref<ShipSlot>& active = progress_.Hangar().ActiveSlot().Value();
+    Fitting& fitting = progress_.Inventory().Fitting();
+    return {CustomEventParam("CurrentPlaneID", active ? active->Ship().EntityID : std::string("_")),
+            CustomEventParam("CurrentPlaneHP", fitting.HitPints().Value())};
+}
+
+EventParams MetricsSharedParamsProvider::GetDefaultMetricaParams(const JourneyLevelProgress& level,
+                                                                 Model::Difficulty difficulty) const {
+    return {CustomEventParam("MissionID", level.Prefab().LevelID),
+            CustomEventParam("Difficulty", static_cast<int>(difficulty)),
+            CustomEventParam("Tries", level.GetDifficultyProgress(difficulty).TrysCount.Value())};
+}
+
+EventParams
+MetricsSharedParamsProvider::GetAddWinMetricaParams(const JourneyLevelProgress& level,
+                                                    Model::Difficulty difficulty,
+                                                    const Battle::Core::LevelProgress& result) const {
+    return {CustomEventParam("MedalsEarned", level.GetDifficultyProgress(difficulty).Medals()),
+            CustomEventParam("StarsCollected", result.StarsCollected)};
+}
+
+EventParams
+MetricsSharedParamsProvider::GetAddFailMetricaParams(const Battle::Core::LevelProgress& result) const {
+    return {CustomEventParam("ResourcesCollected", statistic_.ResourcesApplied() ? 1 : 0),
+            CustomEventParam("StarsCollected", result.StarsCollected)};
+}
+
+int MetricsSharedParamsProvider::DeathMeters(float lastPlayerY) {
+    return static_cast<int>(std::trunc(static_cast<double>(lastPlayerY) * 0.1)) * 10;
+}
+
+EventParams MetricsSharedParamsProvider::GetDeathMetricaParams(float lastPlayerX, float lastPlayerY,
+                                                               int32_t killedBy) const {
+    return {CustomEventParam("EnemyID", killedBy), CustomEventParam("DeathMeters", DeathMeters(lastPlayerY)),
+            CustomEventParam("posX", lastPlayerX)};
+}
+
+EventParams MetricsSharedParamsProvider::GetMedalMetricaParams(const std::string& levelId,
+                                                               int medalId) const {
+    return {CustomEventParam("MissionID", levelId), CustomEventParam("MedalID", medalId)};
+}
+
+void MetricsSharedParamsProvider::AddFitData(EventParams& list) const {
+    const Fitting& fitting = progress_.Inventory().Fitting();
+    AddEqipData(list, "MainWeapon", fitting.Equipment(FittingSlotID::MainGun));
+    AddEqipData(list, "SecondWeapon", fitting.Equipment(FittingSlotID::SecondaryGun));
+    AddEqipData(list, "Armor", fitting.Equipment(FittingSlotID::Armor));
+    AddEqipData(list, "Drone1", fitting.Equipment(FittingSlotID::Drone_1));
+    AddEqipData(list, "Drone2", fitting.Equipment(FittingSlotID::Drone_2));
+}
+
+void MetricsSharedParamsProvider::AddEqipData(EventParams& list, const std::string& name,
+                                              const ItemEquipment* equipment) const {
+    list.emplace_back(name + "ID", equipment ? static_cast<int>(equipment->ItemID()) : 0);
+    list.emplace_back(name + "Level", equipment ? equipment->Level() : 0);
+    list.emplace_back(name + "Name", equipment ? ItemName(equipment->ItemID()) : std::string("_"));
+}
+
+void MetricsSharedParamsProvider::AddBoostersData(EventParams& list) const {
+    const Fitting& fitting = progress_.Inventory().Fitting();
+    AddBoosterData(list, "Booster1", fitting.Booster(0));
+    AddBoosterData(list, "Booster2", fitting.Booster(1));
+}
+
+void MetricsSharedParamsProvider::AddBoosterData(EventParams& list, const std::string& name,
+                                                 const ItemBooster* booster) const {
+    list.emplace_back(name + "ID", booster ? static_cast<int>(booster->ItemID()) : 0);
+    list.emplace_back(name + "Name", booster ? ItemName(booster->ItemID()) : std::string("_"));
+}
+
+} // namespace Tarvok::Progress
