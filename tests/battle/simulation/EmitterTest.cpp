@@ -4,6 +4,8 @@
 #include "battle/simulation/shots/MoreControllers.h"
 #include "battle/simulation/shots/MoreEmitters.h"
 
+#include "core/math/Random.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -79,6 +81,27 @@ TEST(Emitters, BurstsFireInGroupsAndAShotgunKeepsItsSpeed) {
     auto* shotgun = range.Gun().GetComponent<BackEnd::ShotgunShotEmitter>();
     shotgun->Shot();
     EXPECT_FLOAT_EQ(shotgun->SpeedMultipler, 2.0f);
+}
+
+TEST(Emitters, ShotgunSpreadRepeatsWithTheBattleWhateverElseDrawsRandomNumbers) {
+    const char* shotgun = R"({"head":{},"root":{"comp":[
+        {"_type":180,"_puid":1,"interval":0.3,"emitters":[2]},
+        {"_type":166,"_puid":2,"shotCount":5,"dispersion":20,"dispSpeed":0.5,"spdMul":1,
+         "bltController":{"type":1,"spd":10}}]}})";
+    auto fire = [&](uint32_t unrelatedSeed) {
+        core::SharedRandom().Seed(unrelatedSeed);
+        GunRange range(shotgun);
+        range.battle->RunUntil([&] { return range.battle->shotsAdded.size() >= 15; });
+        std::vector<float> directions;
+        for (const auto& added : range.battle->shotsAdded)
+            directions.push_back(added.Direction.x);
+        return directions;
+    };
+    const std::vector<float> first = fire(1);
+    ASSERT_GE(first.size(), 15u);
+    EXPECT_EQ(fire(99), first);
+    // The spread really spreads: the five pellets of a volley differ.
+    EXPECT_NE(first[0], first[1]);
 }
 
 TEST(ShotKinds, EveryKindIsBuiltAndAnUnknownOneFails) {

@@ -4,8 +4,12 @@
 #include "battle/simulation/core/DifficaltyScaledValue.h"
 #include "battle/simulation/core/FastRandom.h"
 #include "battle/simulation/core/ListOfChangings.h"
+#include "battle/simulation/core/LoadError.h"
+#include "battle/simulation/core/Spline.h"
 #include "battle/simulation/core/TickSource.h"
+#include "core/json/JsonReader.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -43,6 +47,34 @@ TEST(FastRandom, SeedingByTicksInOneMillisecondStillDiffers) {
     b.SetByTicks();
     EXPECT_NE(a.NextUInt(), b.NextUInt());
     Core::SetTickSource({});
+}
+
+TEST(Spline, EvaluatesLikeTheHermiteSplineButNeverYieldsNotANumber) {
+    const Core::Spline line = Core::Spline::Parse("2:2:1:1;0:0:1:1;");
+    EXPECT_FLOAT_EQ(line.Evaluate(0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(line.Evaluate(-1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(line.Evaluate(9.0f), 2.0f);
+    EXPECT_FLOAT_EQ(line.Length(), 2.0f);
+
+    // A step authored as two keys at one time jumps to the later value.
+    const Core::Spline step = Core::Spline::Parse("0:0:0:0;1:0:0:0;1:5:0:0;2:5:0:0");
+    for (float t : {0.5f, 1.0f, 1.5f}) {
+        EXPECT_FALSE(std::isnan(step.Evaluate(t))) << t;
+    }
+    EXPECT_FLOAT_EQ(step.Evaluate(1.5f), 5.0f);
+
+    const Core::Spline none = Core::Spline::Parse("");
+    EXPECT_TRUE(none.Empty());
+    EXPECT_EQ(none.Evaluate(1.0f), 0.0f);
+    EXPECT_EQ(none.Length(), 0.0f);
+
+    const core::Json map = core::ParseJson(R"({"path":"0:0:0;1:x:0:0"})");
+    try {
+        Core::ReadSpline(map, "path");
+        FAIL() << "a malformed key must fail the load";
+    } catch (const Core::LoadError& error) {
+        EXPECT_NE(std::string(error.what()).find("key 'path'"), std::string::npos) << error.what();
+    }
 }
 
 TEST(ActionTimeline, RunsInTimeOrderAndKeepsEventsAddedWhileRunning) {

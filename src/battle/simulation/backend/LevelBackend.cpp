@@ -71,6 +71,7 @@ void LevelBackend::Construct(const std::vector<PlayerSocket*>& sockets) {
 void LevelBackend::CreateComponents(const Core::StartLevelData& startData) {
     Level::CreateComponents(startData);
     _randomizer = std::make_unique<Core::RandomGenerator>();
+    _spread.Seed(static_cast<uint32_t>(_randomizer->StartSeed()));
     _camera = std::make_unique<BackCamera>(*this);
     _shotManager = std::make_unique<BackShotManager>(*this);
     _pickups = std::make_unique<BackPickupManager>(*this);

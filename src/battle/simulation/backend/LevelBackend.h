@@ -14,6 +14,7 @@
 #include "battle/simulation/core/UpdateInterval.h"
 #include "battle/simulation/entities/EntityBack.h"
 #include "core/Signal.h"
+#include "core/math/Random.h"
 
 #include <deque>
 #include <memory>
@@ -93,6 +94,9 @@ public:
     BackPickupManager& PickupsManager() const { return *_pickups; }
     InterractableManager& Interractables() const { return *_interractables; }
     Core::RandomGenerator& Randomizer() { return *_randomizer; }
+    // The uniform source of weapon spread, wander and random signs. It is seeded from
+    // the level's own seed, so a battle with an injected tick source repeats exactly.
+    core::Random& SpreadRandom() { return _spread; }
     Core::ActionTimeline& Timeline() { return _timeline; }
     RandomRewardGenerator* RandomRewards() const { return _rewardGenerator.get(); }
     RewardData* BossReward() const { return _bossReward.get(); }
@@ -146,6 +150,7 @@ private:
     const Core::StartLevelData* _startData = nullptr;
     BattleServices _services;
     std::unique_ptr<Core::RandomGenerator> _randomizer;
+    core::Random _spread;
     std::unique_ptr<BackCamera> _camera;
     std::unique_ptr<BackShotManager> _shotManager;
     std::unique_ptr<BackPickupManager> _pickups;

@@ -1,10 +1,10 @@
 #include "battle/simulation/bosses/BossPhases.h"
 
 #include "battle/simulation/backend/LevelBackend.h"
+#include "battle/simulation/core/Spline.h"
 #include "battle/simulation/damage/DestroyableEnemy.h"
 #include "battle/simulation/operations/Operations.h"
 #include "battle/simulation/shots/ShotController.h"
-#include "core/math/CurveText.h"
 #include "core/math/Rotation.h"
 
 #include <algorithm>
@@ -133,18 +133,18 @@ void Boss1_Phase1_Behaviour::ParseCommon(const Json& map) {
     _checkedComponents = ReadComponents(map, "checkedComponents");
     if (map.Has("leftTurret")) {
         _roll.leftLimit = Core::ReadFloat(map, "leftStallLimit", 0.0f);
-        _roll.leftValue = core::ParseCurveText(Core::ReadString(map, "leftStallValue"));
+        _roll.leftValue = Core::ReadSpline(map, "leftStallValue");
         _leftTurret =
             Typed<DestroyableEnemySimple>(entity, Core::ReadInt(map, "leftTurret", 0), "leftTurret");
     }
     if (map.Has("rightTurret")) {
         _roll.rightLimit = Core::ReadFloat(map, "rightStallLimit", 0.0f);
-        _roll.rightValue = core::ParseCurveText(Core::ReadString(map, "rightStallValue"));
+        _roll.rightValue = Core::ReadSpline(map, "rightStallValue");
         _rightTurret =
             Typed<DestroyableEnemySimple>(entity, Core::ReadInt(map, "rightTurret", 0), "rightTurret");
     }
     _dropLimit = Core::ReadFloat(map, "dropLimit", 0.0f);
-    _dropValue = core::ParseCurveText(Core::ReadString(map, "dropValue"));
+    _dropValue = Core::ReadSpline(map, "dropValue");
     _onStop = ReadOperation(map, "onStop");
     _roll.reactionTime = Core::ReadFloat(map, "reactionTime", 0.0f);
     _roll.leftTimer = _roll.rightTimer = _dropTimer = _roll.reactionTime;
@@ -269,9 +269,9 @@ void StallEffect::ParseCommon() {
     _rightSideComponents = TypedList<Destroyable>(entity, Data1, "rightSideComponents");
     _leftSideComponents = TypedList<Destroyable>(entity, Data1, "leftSideComponents");
     _roll.leftLimit = Core::ReadFloat(Data1, "leftStallLimit", 0.0f);
-    _roll.leftValue = core::ParseCurveText(Core::ReadString(Data1, "leftStallValue"));
+    _roll.leftValue = Core::ReadSpline(Data1, "leftStallValue");
     _roll.rightLimit = Core::ReadFloat(Data1, "rightStallLimit", 0.0f);
-    _roll.rightValue = core::ParseCurveText(Core::ReadString(Data1, "rightStallValue"));
+    _roll.rightValue = Core::ReadSpline(Data1, "rightStallValue");
     _roll.reactionTime = Core::ReadFloat(Data1, "reactionTime", 0.0f);
     _roll.leftTimer = _roll.rightTimer = _roll.reactionTime;
 }

@@ -2,8 +2,8 @@
 // A boss runs through phases: each lasts while one of its checked components (the
 // parts that can be shot off) is still active. Phase components switch the boss's
 // guns as they begin and make the hull roll away from a lost part and sink a little.
+#include "battle/simulation/core/Spline.h"
 #include "battle/simulation/entities/BackComponent.h"
-#include "core/math/AnimationCurve.h"
 
 #include <vector>
 
@@ -37,9 +37,9 @@ protected:
 // The hull's roll away from a lost side, shared by the turret phases and the stall effect.
 struct StallRoll {
     float leftLimit = 0.0f;
-    core::AnimationCurve leftValue;
+    Core::Spline leftValue;
     float rightLimit = 0.0f;
-    core::AnimationCurve rightValue;
+    Core::Spline rightValue;
     float reactionTime = 3.0f;
     float leftTimer = 0.0f;
     float rightTimer = 0.0f;
@@ -88,7 +88,7 @@ protected:
     DestroyableEnemySimple* _leftTurret = nullptr;
     DestroyableEnemySimple* _rightTurret = nullptr;
     float _dropLimit = 0.0f;
-    core::AnimationCurve _dropValue;
+    Core::Spline _dropValue;
     Operation* _onStop = nullptr;
     bool _stopped = true;
     float _dropTimer = 3.0f;

@@ -1,8 +1,8 @@
 #include "battle/simulation/camera/BackCamera.h"
 
 #include "battle/simulation/backend/LevelBackend.h"
+#include "battle/simulation/core/Spline.h"
 #include "battle/simulation/player/PlayerDataBack.h"
-#include "core/math/CurveText.h"
 #include "core/math/Rotation.h"
 #include "core/math/Vector.h"
 
@@ -18,9 +18,9 @@ core::Vec3 CameraData::FrustumBottom{0.0f};
 // A running shake: offsets the camera position along its curve until the curve ends.
 class CameraShaker {
 public:
-    explicit CameraShaker(const core::AnimationCurve& curve)
+    explicit CameraShaker(const Core::Spline& curve)
         : _spline(curve)
-        , _length(curve.EndTime()) {}
+        , _length(curve.Length()) {}
 
     // Returns false once the shake has ended.
     bool Apply(core::Vec3& p, float dt) {
@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    core::AnimationCurve _spline;
+    Core::Spline _spline;
     float _length;
     float _progress = 0.0f;
 };
@@ -62,8 +62,7 @@ core::Vec3 EdgeDirection(float degrees) {
 
 BackCamera::BackCamera(LevelBackend& backLevel)
     : _backLevel(&backLevel)
-    , _shiftingCurve(
-          core::ParseCurveText("0:0:0.7460306:0.7460306;69.98607:30.62653:0.04496178:0.04496178")) {
+    , _shiftingCurve(Core::Spline::Parse("0:0:0.7460306:0.7460306;69.98607:30.62653:0.04496178:0.04496178")) {
     _leftNormal = core::Rotate(core::Euler(0.0f, 0.0f, -12.5f), core::kVecRight);
     _rightNormal = core::Rotate(core::Euler(0.0f, 0.0f, 12.5f), core::kVecLeft);
     const float half = CameraData::FOV / 2.0f;
@@ -106,7 +105,7 @@ void BackCamera::Update() {
     Position = p;
 }
 
-void BackCamera::AddShake(const core::AnimationCurve& curve) {
+void BackCamera::AddShake(const Core::Spline& curve) {
     _shakers.push_back(std::make_unique<CameraShaker>(curve));
 }
 

@@ -3,9 +3,9 @@
 // the players, and projects points along its view rays onto the battle plane, where
 // collision, targeting and activation happen. Shakes are owned here and add their
 // offset to the position once per update.
+#include "battle/simulation/core/Spline.h"
 #include "core/Math.h"
 #include "core/Signal.h"
-#include "core/math/AnimationCurve.h"
 
 #include <memory>
 #include <vector>
@@ -37,7 +37,7 @@ public:
     bool CheckSideFurstrum(core::Vec3 p) const;
 
     // Starts a shake along the curve; it ends by itself with the curve.
-    void AddShake(const core::AnimationCurve& curve);
+    void AddShake(const Core::Spline& curve);
     int ShakeCount() const { return static_cast<int>(_shakers.size()); }
 
     core::Vec3 Position{0.0f};
@@ -47,7 +47,7 @@ public:
 
 private:
     LevelBackend* _backLevel;
-    core::AnimationCurve _shiftingCurve;
+    Core::Spline _shiftingCurve;
     core::Vec3 _leftNormal{0.0f};
     core::Vec3 _rightNormal{0.0f};
     std::vector<std::unique_ptr<CameraShaker>> _shakers;

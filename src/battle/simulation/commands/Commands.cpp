@@ -6,23 +6,22 @@
 #include "battle/simulation/camera/BackCamera.h"
 #include "battle/simulation/core/JsonRead.h"
 #include "battle/simulation/core/LoadError.h"
+#include "battle/simulation/core/Spline.h"
 #include "core/Log.h"
-#include "core/math/CurveText.h"
 
 namespace Tarvok::Battle::BackEnd {
 
 namespace {
 
-const core::AnimationCurve& ShakeCurve(int index) {
-    static const core::AnimationCurve curves[3] = {
-        core::ParseCurveText(
+const Core::Spline& ShakeCurve(int index) {
+    static const Core::Spline curves[3] = {
+        Core::Spline::Parse(
             "0:0.001342773:7.465367:7.465367;0.04735202:0.2987266:0:0;0.5991822:-0.001590729:-1."
             "216044:-1.216044"),
-        core::ParseCurveText(
-            "0:0.001342773:7.465367:7.465367;0.144202:0.5014844:0:0;1.098352:-0.000338573:-0."
-            "4490567:-0.4490567"),
-        core::ParseCurveText("0:0.001342773:7.465367:7.465367;0.2067359:1.003142:0:0;1.483641:0.002897925:-0."
-                             "9116582:-0.9116582"),
+        Core::Spline::Parse("0:0.001342773:7.465367:7.465367;0.144202:0.5014844:0:0;1.098352:-0.000338573:-0."
+                            "4490567:-0.4490567"),
+        Core::Spline::Parse("0:0.001342773:7.465367:7.465367;0.2067359:1.003142:0:0;1.483641:0.002897925:-0."
+                            "9116582:-0.9116582"),
     };
     return curves[index];
 }

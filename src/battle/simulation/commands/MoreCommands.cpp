@@ -3,9 +3,9 @@
 #include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/collision/CollisionManager.h"
 #include "battle/simulation/core/JsonRead.h"
+#include "battle/simulation/core/Spline.h"
 #include "battle/simulation/damage/DestroyableEnemy.h"
 #include "battle/simulation/operations/Operations.h"
-#include "core/math/CurveText.h"
 #include "core/math/Scalar.h"
 
 namespace Tarvok::Battle::BackEnd {
@@ -13,7 +13,7 @@ namespace Tarvok::Battle::BackEnd {
 EffectChangeLocalPosition::EffectChangeLocalPosition(const core::Json& map)
     : _newPosition(Core::ReadVec3(map, "newPosition"))
     , _changeTime(Core::ReadFloat(map, "changeTime", 0.0f))
-    , _changeCurve(core::ParseCurveText(Core::ReadString(map, "changeCurve")))
+    , _changeCurve(Core::ReadSpline(map, "changeCurve"))
     , targetPUID(Core::ReadInt(map, "target", 0)) {}
 
 void EffectChangeLocalPosition::ProccessLinks(EntityBack& ownerEntity) {

@@ -3,9 +3,9 @@
 // volume explosion that hits every enemy inside it.
 #include "battle/simulation/commands/Command.h"
 #include "battle/simulation/core/ChangeRecords.h"
+#include "battle/simulation/core/Spline.h"
 #include "core/Math.h"
 #include "core/Signal.h"
-#include "core/math/AnimationCurve.h"
 
 #include <vector>
 
@@ -26,7 +26,7 @@ private:
     void Step();
     core::Vec3 _newPosition{0.0f};
     float _changeTime = 0.0f;
-    core::AnimationCurve _changeCurve;
+    Core::Spline _changeCurve;
     BackendObject* _targetObject = nullptr;
     int32_t targetPUID = 0;
     bool _active = false;

@@ -1,12 +1,12 @@
 #include "battle/simulation/drones/DroneBays.h"
 
 #include "battle/simulation/backend/LevelBackend.h"
+#include "battle/simulation/core/Spline.h"
 #include "battle/simulation/player/PlayerPlane.h"
 #include "battle/simulation/shots/ShotController.h"
 #include "battle/simulation/shots/ShotEmitter.h"
 #include "battle/simulation/timelines/BehaviourTimeline.h"
 #include "core/Statics.h"
-#include "core/math/CurveText.h"
 #include "core/math/Rotation.h"
 #include "core/math/Scalar.h"
 #include "core/math/Vector.h"
@@ -45,8 +45,8 @@ constexpr const char* kDriftZ =
 
 // The drift shared by every pinned drone; a component map may replace it.
 struct DriftCurves {
-    core::AnimationCurve x;
-    core::AnimationCurve z;
+    Core::Spline x;
+    Core::Spline z;
 };
 DriftCurves& Drift() {
     static DriftCurves curves;
@@ -152,11 +152,11 @@ PinnedController::PinnedController(const Json& root)
     : PlayerDroneTwinner(root) {
     DriftCurves& drift = Drift();
     if (root.Has("driftCurveX")) {
-        drift.x = core::ParseCurveText(Core::ReadString(root, "driftCurveX"));
-        drift.z = core::ParseCurveText(Core::ReadString(root, "driftCurveZ"));
+        drift.x = Core::ReadSpline(root, "driftCurveX");
+        drift.z = Core::ReadSpline(root, "driftCurveZ");
     } else if (drift.x.Empty()) {
-        drift.x = core::ParseCurveText(kDriftX);
-        drift.z = core::ParseCurveText(kDriftZ);
+        drift.x = Core::Spline::Parse(kDriftX);
+        drift.z = Core::Spline::Parse(kDriftZ);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/core/LoadError.h"
+#include "battle/simulation/core/Spline.h"
 #include "core/Log.h"
-#include "core/math/CurveText.h"
 #include "core/math/Rotation.h"
 
 #include <charconv>
@@ -83,8 +83,8 @@ void AnimatedMove::BuildClips() {
             group.IsRoot = it->second == Owner();
             group.Looped = looped;
             for (const auto& curve : member.value.Members()) {
-                group.Curves[curve.key] = core::ParseCurveText(curve.value.AsString());
-                group.TimeLength = std::max(group.TimeLength, group.Curves[curve.key].EndTime());
+                group.Curves[curve.key] = Core::Spline::Parse(curve.value.AsString());
+                group.TimeLength = std::max(group.TimeLength, group.Curves[curve.key].Length());
             }
             group.DetectRotationType();
             groups.push_back(std::move(group));

@@ -3,9 +3,9 @@
 // local position and rotation (Euler angles or quaternion parts). Clips play one at
 // a time; when a clip stops, its stop commands run once.
 #include "battle/simulation/commands/Command.h"
+#include "battle/simulation/core/Spline.h"
 #include "battle/simulation/motion/Tweener.h"
 #include "battle/simulation/operations/Operations.h"
-#include "core/math/AnimationCurve.h"
 
 #include <map>
 #include <string>
@@ -17,7 +17,7 @@ enum class RotationStorageType : int32_t { None = 0, Angles = 1, Quaternion = 2 
 
 struct SObjectCurveGroup {
     BackendObject* Object = nullptr;
-    std::map<std::string, core::AnimationCurve> Curves;
+    std::map<std::string, Core::Spline> Curves;
     float TimeLength = 0.0f;
     bool IsRoot = false;
     bool Looped = false;

@@ -1,7 +1,7 @@
 #include "battle/simulation/motion/Tweener.h"
 
 #include "battle/simulation/backend/LevelBackend.h"
-#include "core/math/CurveText.h"
+#include "battle/simulation/core/Spline.h"
 #include "core/math/Rotation.h"
 #include "core/math/Scalar.h"
 #include "core/math/Vector.h"
@@ -77,7 +77,7 @@ void LinearMove::Update() {
 
 MoveForwardCurve::MoveForwardCurve(const Json& root)
     : Tweener(root)
-    , _path(core::ParseCurveText(Core::ReadString(root, "path"))) {}
+    , _path(Core::ReadSpline(root, "path")) {}
 
 void MoveForwardCurve::Update() {
     const float before = _progress;
@@ -183,8 +183,8 @@ void ConstantRotation::ActionImplementation() {
 
 RotationByCurve::RotationByCurve(const Json& root)
     : Tweener(root)
-    , _curve(core::ParseCurveText(Core::ReadString(root, "curve")))
-    , _length(_curve.EndTime())
+    , _curve(Core::ReadSpline(root, "curve"))
+    , _length(_curve.Length())
     , _isLooped(Core::ReadInt(root, "loop", 0) != 0) {}
 
 void RotationByCurve::Update() {

@@ -3,10 +3,10 @@
 // object's local transform outright (absolute) or relative to the transform the
 // object had when it started. A stunnable tweener stops for the stun time and then
 // resumes, unless something stopped it for good in the meantime.
+#include "battle/simulation/core/Spline.h"
 #include "battle/simulation/core/Trajectory.h"
 #include "battle/simulation/entities/BackComponent.h"
 #include "core/Signal.h"
-#include "core/math/AnimationCurve.h"
 
 #include <memory>
 
@@ -64,7 +64,7 @@ public:
     void Update() override;
 
 private:
-    core::AnimationCurve _path;
+    Core::Spline _path;
     float _progress = 0.0f;
 };
 
@@ -131,7 +131,7 @@ protected:
     void ActionImplementation() override;
 
 private:
-    core::AnimationCurve _curve;
+    Core::Spline _curve;
     float _playTime = 0.0f;
     float _length = 0.0f;
     bool _isPlaying = true;

@@ -1,9 +1,8 @@
 #include "battle/simulation/operations/TimedOperations.h"
 
 #include "battle/simulation/backend/LevelBackend.h"
+#include "battle/simulation/core/Spline.h"
 #include "battle/simulation/damage/Destroyable.h"
-#include "core/math/CurveText.h"
-#include "core/math/Random.h"
 #include "core/math/Rotation.h"
 #include "core/math/Scalar.h"
 
@@ -36,7 +35,7 @@ Operation_ChangeLocalPosition::Operation_ChangeLocalPosition(const Json& root)
     : Operation(root)
     , _newPosition(Core::ReadVec3(root, "newPosition"))
     , _changeTime(Core::ReadFloat(root, "changeTime", 0.0f))
-    , _changeCurve(core::ParseCurveText(Core::ReadString(root, "changeCurve"))) {}
+    , _changeCurve(Core::ReadSpline(root, "changeCurve")) {}
 
 void Operation_ChangeLocalPosition::Execute() {
     _active = true;
@@ -60,7 +59,7 @@ Operation_RotateOwner::Operation_RotateOwner(const Json& root)
     , _rotateAxis(Core::ReadVec3(root, "rotateAxis"))
     , _randomChangeSign(Core::ReadInt(root, "changeSign", 0) > 0)
     , _rotateTime(Core::ReadFloat(root, "rotateTime", 0.0f))
-    , _changeCurve(core::ParseCurveText(Core::ReadString(root, "changeCurve")))
+    , _changeCurve(Core::ReadSpline(root, "changeCurve"))
     , _onFinishCommands(root.Get("cmdOnFinish")) {}
 
 void Operation_RotateOwner::CustomLinkProcess(const Json& root) {
@@ -79,7 +78,7 @@ void Operation_RotateOwner::Execute() {
     _currentRot = core::ToEuler(Owner()->LocalRotation);
     if (_randomChangeSign) {
         for (int i = 0; i < 3; ++i)
-            _rotateAxis[i] *= core::SharedRandom().Value01() - 0.5f >= 0.0f ? 1.0f : -1.0f;
+            _rotateAxis[i] *= BackLevel().SpreadRandom().Value01() - 0.5f >= 0.0f ? 1.0f : -1.0f;
     }
 }
 

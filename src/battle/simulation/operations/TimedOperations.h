@@ -2,8 +2,8 @@
 // The operations that run over time: a move of the owner's local position, a timed
 // rotation and a rotation back to where the owner started.
 #include "battle/simulation/commands/Command.h"
+#include "battle/simulation/core/Spline.h"
 #include "battle/simulation/operations/Operations.h"
-#include "core/math/AnimationCurve.h"
 
 #include <vector>
 
@@ -20,7 +20,7 @@ public:
 private:
     core::Vec3 _newPosition{0.0f};
     float _changeTime = 0.0f;
-    core::AnimationCurve _changeCurve;
+    Core::Spline _changeCurve;
     bool _active = false;
     float _timer = 0.0f;
     core::Vec3 _startPos{0.0f};
@@ -42,7 +42,7 @@ private:
     core::Vec3 _rotateAxis{0.0f};
     bool _randomChangeSign = false;
     float _rotateTime = 0.0f;
-    core::AnimationCurve _changeCurve;
+    Core::Spline _changeCurve;
     CommandsCollection _onFinishCommands;
     std::vector<Operation*> _finishOperation;
     bool _active = false;

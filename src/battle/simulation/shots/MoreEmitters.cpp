@@ -5,17 +5,12 @@
 #include "battle/simulation/entities/BackComponentException.h"
 #include "battle/simulation/shots/BackShotManager.h"
 #include "battle/simulation/triggers/Trigger.h"
-#include "core/math/Random.h"
 
 #include <charconv>
 
 namespace Tarvok::Battle::BackEnd {
 
 namespace {
-// The shared uniform source of the battle's spreads; seeded with the tick source so
-// that a battle with injected ticks repeats.
-core::Random& Spread() { return core::SharedRandom(); }
-
 const char* VolleyName(int32_t v) {
     switch (v) {
     case 1:
@@ -40,7 +35,7 @@ PlayerGathlingShotEmitter::PlayerGathlingShotEmitter(const Json& root)
 void PlayerGathlingShotEmitter::Shot() {
     core::Vec3 dir = Owner()->LocalToWorldDirection(
         core::Rotate(core::AngleAxis(Turn(), core::kVecUp), core::kVecForward));
-    dir += core::Vec3(1.0f, 0.0f, 0.0f) * Spread().Range(-_distortion, _distortion);
+    dir += core::Vec3(1.0f, 0.0f, 0.0f) * BackLevel().SpreadRandom().Range(-_distortion, _distortion);
     SingleDirectionShotEmitter::Shot(dir);
 }
 
@@ -56,9 +51,9 @@ void ShotgunShotEmitter::Shot() {
     const core::Vec3 f = Owner()->LocalToWorldDirection(core::kVecForward);
     const core::Vec3 a = Owner()->LocalToWorldDirection(core::kVecUp);
     for (int32_t b = 0; b < _shotCount; ++b) {
-        const float angle = Spread().Range(-_shotDispersionAngle, _shotDispersionAngle);
+        const float angle = BackLevel().SpreadRandom().Range(-_shotDispersionAngle, _shotDispersionAngle);
         const core::Vec3 d = core::Rotate(core::AngleAxis(angle, a), f);
-        SpeedMultipler = m - m * Spread().Value01() * _shotDispersionSpeed;
+        SpeedMultipler = m - m * BackLevel().SpreadRandom().Value01() * _shotDispersionSpeed;
         BackLevel().ShotManager().SpawnShot(*this, static_cast<uint8_t>(b), p + d, d);
     }
     SpeedMultipler = m;
@@ -73,7 +68,7 @@ MultyBarrelShotEmitter::MultyBarrelShotEmitter(const Json& root)
 void MultyBarrelShotEmitter::FireBarrel(const Barrel& barrel) {
     const core::Vec3 position = Muzzle(Offset + barrel.Position);
     core::Vec3 direction = Owner()->LocalToWorldDirection(barrel.Direction);
-    direction += core::Vec3(1.0f, 0.0f, 0.0f) * Spread().Range(-_distortion, _distortion);
+    direction += core::Vec3(1.0f, 0.0f, 0.0f) * BackLevel().SpreadRandom().Range(-_distortion, _distortion);
     BackLevel().ShotManager().SpawnShot(*this, barrel.Id, position, direction);
 }
 

@@ -4,10 +4,9 @@
 #include "battle/simulation/camera/BackCamera.h"
 #include "battle/simulation/collision/CollisionManager.h"
 #include "battle/simulation/core/JsonRead.h"
+#include "battle/simulation/core/Spline.h"
 #include "battle/simulation/damage/DestroyableEnemy.h"
 #include "battle/simulation/shots/BackShotManager.h"
-#include "core/math/CurveText.h"
-#include "core/math/Random.h"
 #include "core/math/Vector.h"
 
 #include <cmath>
@@ -16,7 +15,6 @@ namespace Tarvok::Battle::BackEnd {
 
 namespace {
 
-core::Random& Engine() { return core::SharedRandom(); }
 float SignOf(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 core::Vec2 RotateBy(core::Vec2 v, float radians) {
     const float c = std::cos(radians);
@@ -60,13 +58,13 @@ core::Vec2 BaseHomingShot::Wander() {
     float a = 90.0f;
     float s = SignOf(d.x);
     if (d.x < 0.1f) {
-        a = Engine().Range(0.0f, 90.0f) + 45.0f;
-        s = SignOf(Engine().Value01() - 0.5f);
+        a = Manager->BackLevel().SpreadRandom().Range(0.0f, 90.0f) + 45.0f;
+        s = SignOf(Manager->BackLevel().SpreadRandom().Value01() - 0.5f);
     } else if (std::fabs(d.x) < 0.7f) {
-        a = Engine().Range(0.0f, 90.0f) + 45.0f;
+        a = Manager->BackLevel().SpreadRandom().Range(0.0f, 90.0f) + 45.0f;
     }
-    const float b = Engine().Range(0.0f, 90.0f);
-    const float s2 = SignOf(Engine().Value01() - 0.5f);
+    const float b = Manager->BackLevel().SpreadRandom().Range(0.0f, 90.0f);
+    const float s2 = SignOf(Manager->BackLevel().SpreadRandom().Value01() - 0.5f);
     const float theta = (s * a + s2 * b) * 3.1415927f / 180.0f;
     return core::Vec2(std::sin(theta), std::cos(theta));
 }
@@ -108,7 +106,8 @@ BackendObject* MIRVHeadsShot::CheckGetTarget(BackendObject* target) {
     if (SpawnData.type != ShotType::AlliedShot) return BaseHomingShot::CheckGetTarget(target);
     Manager->BackLevel().Collision().FindTargetsInRange(Position, _trackingRange, _potentialEnemies);
     if (_potentialEnemies.empty()) return nullptr;
-    const int32_t pick = Engine().Range(0, static_cast<int32_t>(_potentialEnemies.size()));
+    const int32_t pick =
+        Manager->BackLevel().SpreadRandom().Range(0, static_cast<int32_t>(_potentialEnemies.size()));
     return _potentialEnemies[static_cast<size_t>(pick)]->Owner();
 }
 
@@ -219,8 +218,8 @@ void DroneShot::UpdatePosition(float dt) {
 
 Curve1DShot::Curve1DShot(const core::Json& root)
     : Shot(BulletControllerType::Curve1d, root)
-    , _direct(core::ParseCurveText(Core::ReadString(root, "dirPath")))
-    , _timeLimit(_direct.EndTime()) {}
+    , _direct(Core::ReadSpline(root, "dirPath"))
+    , _timeLimit(_direct.Length()) {}
 
 void Curve1DShot::UpdatePosition(float) {
     const float u = LiveTime() * SpawnData.SpeedMultupler;
@@ -235,7 +234,7 @@ FlameShot::FlameShot(const core::Json& root)
     : Shot(BulletControllerType::Flame, root)
     , _lifeTimeLimit(Core::ReadFloat(root, "_lifeTimeLimit", 0.0f))
     , _dampen(Core::ReadFloat(root, "_dampen", 0.0f))
-    , _scaleAtLifeTime(core::ParseCurveText(Core::ReadString(root, "_scaleAtLifeTime"))) {}
+    , _scaleAtLifeTime(Core::ReadSpline(root, "_scaleAtLifeTime")) {}
 
 void FlameShot::Init(BackShotManager& manager, const ShotInitData& data) {
     Shot::Init(manager, data);

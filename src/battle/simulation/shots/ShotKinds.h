@@ -3,8 +3,8 @@
 // attracted, drone, curve, flame and standing laser shots.
 #include "battle/simulation/collision/ColliderProjection.h"
 #include "battle/simulation/core/FastRandom.h"
+#include "battle/simulation/core/Spline.h"
 #include "battle/simulation/shots/Shot.h"
-#include "core/math/AnimationCurve.h"
 
 #include <vector>
 
@@ -120,7 +120,7 @@ protected:
     void UpdatePosition(float dt) override;
 
 private:
-    core::AnimationCurve _direct;
+    Core::Spline _direct;
     float _timeLimit = 0.0f;
 };
 
@@ -135,7 +135,7 @@ protected:
 private:
     float _lifeTimeLimit = 0.0f;
     float _dampen = 0.0f;
-    core::AnimationCurve _scaleAtLifeTime;
+    Core::Spline _scaleAtLifeTime;
     BackendObject* _bObj = nullptr;
     float _startPosX = 0.0f;
     float _diffPosX = 0.0f;
