@@ -60,6 +60,8 @@ Battle::Battle(const std::string& levelID, Core::PlayerDefinition_New player, Te
     : resources(res ? res : &ownResources) {
     Core::SetTickSource([] { return 12345; });
     Core::UpdateInterval::SetStopwatch([this] { return clockMs_; });
+    // No frame of an earlier battle may leak its steps into this one's start.
+    Core::UpdateInterval::SetCurrent(Core::UpdateInterval());
     std::vector<Core::PlayerDefinition_New> players;
     players.push_back(std::move(player));
     start = std::make_unique<Core::StartLevelData>(levelID, "music", Tarvok::Model::Difficulty::Normal, 0,

@@ -54,6 +54,7 @@ core::Ref<LevelBackend> LevelBackend::Create(const Core::StartLevelData& startDa
 
 void LevelBackend::Construct(const std::vector<PlayerSocket*>& sockets) {
     g_current = this;
+    Core::FastRandom::ResetSeedOffset();
     CurrentTime = 0.008f;
     CurrentFrame = 1;
     Build(*_startData);

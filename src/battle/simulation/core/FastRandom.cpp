@@ -18,6 +18,8 @@ core::ResetHook resetOffset([] { g_seedOffset = 0; });
 
 int32_t FastRandom::SeedOffset() { return g_seedOffset; }
 
+void FastRandom::ResetSeedOffset() { g_seedOffset = 0; }
+
 void FastRandom::SetSeed(int32_t seed) {
     const uint32_t s = static_cast<uint32_t>(seed);
     x = (s << 16) | (s >> 16);

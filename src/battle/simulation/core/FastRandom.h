@@ -34,6 +34,9 @@ public:
     uint32_t x = 0, y = 0, z = 0, w = 0;
 
     static int32_t SeedOffset();
+    // A new battle counts its generators from 0 again, so that it repeats exactly
+    // under the same tick source whatever ran before it in the process.
+    static void ResetSeedOffset();
 
 private:
     void Step();

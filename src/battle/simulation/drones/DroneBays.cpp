@@ -2,6 +2,8 @@
 
 #include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/core/Spline.h"
+#include "battle/simulation/damage/DestroyableAllied.h"
+#include "battle/simulation/drones/DroneAbility.h"
 #include "battle/simulation/player/PlayerPlane.h"
 #include "battle/simulation/shots/ShotController.h"
 #include "battle/simulation/shots/ShotEmitter.h"
@@ -106,6 +108,46 @@ void EquipmentDroneBay::RemoveEntity(EntityBack& entity) {
     if (it == _spawnedEntities.end()) return;
     _spawnedEntities.erase(it);
     if (Plane) Plane->UnRegisterDrone(&entity);
+}
+
+void EquipmentAvengerDroneBay::Configure(const Json& config) {
+    EquipmentDroneBay::Configure(config);
+    _abilityTime = Core::ReadFloat(_droneBay, "coolDown", 0.0f);
+    _abilityRange = Core::ReadFloat(_droneBay, "abilRange", 0.0f);
+    _abilityPower = Core::ReadFloat(_droneBay, "abilPower", 0.0f);
+    _bossAffect = Core::ReadFloat(_droneBay, "abilBossAffect", 0.0f);
+}
+
+void EquipmentAvengerDroneBay::SpawnPostProcess(EntityBack& drone) {
+    EquipmentDroneBay::SpawnPostProcess(drone);
+    auto* ability = drone.RootObject()->GetComponent<DroneAbility>();
+    if (!ability) return;
+    ability->SetPlane(Plane);
+    ability->SetAbilityCooldown(_abilityTime);
+    ability->SetAbilityRange(_abilityRange);
+    ability->SetAbilityPower(_abilityPower);
+    ability->SetAbilityBossAffect(_bossAffect);
+    Destroyable* planeDestroyable = Plane ? Plane->PlaneDestroyable() : nullptr;
+    if (!planeDestroyable) return;
+    const core::Token token = planeDestroyable->OnHit.Connect(
+        [weak = core::Weak<DroneAbility>(ability)](Shot* shot) {
+            if (DroneAbility* a = weak.Get()) a->ActivateAbility(shot);
+        },
+        this);
+    _subscriptions.push_back(Subscription{&drone, token});
+}
+
+void EquipmentAvengerDroneBay::RemoveEntity(EntityBack& entity) {
+    EquipmentDroneBay::RemoveEntity(entity);
+    Destroyable* planeDestroyable = Plane ? Plane->PlaneDestroyable() : nullptr;
+    for (auto it = _subscriptions.begin(); it != _subscriptions.end();) {
+        if (it->Drone != &entity) {
+            ++it;
+            continue;
+        }
+        if (planeDestroyable) planeDestroyable->OnHit.Disconnect(it->Token);
+        it = _subscriptions.erase(it);
+    }
 }
 
 DroneFollowController::DroneFollowController(const Json& root)

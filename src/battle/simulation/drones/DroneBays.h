@@ -14,7 +14,7 @@ public:
     using PlayerEquipment::PlayerEquipment;
     void Configure(const Json& config) override;
     void Update() override;
-    void RemoveEntity(EntityBack& entity);
+    virtual void RemoveEntity(EntityBack& entity);
     size_t LiveDrones() const { return _spawnedEntities.size(); }
 
 protected:
@@ -44,8 +44,32 @@ protected:
 TARVOK_DRONE_BAY(EquipmentMGDroneBay, Player_MachineGunDrone)
 TARVOK_DRONE_BAY(EquipmentBBDroneBay, Player_BumbleeBeeDrone)
 TARVOK_DRONE_BAY(EquipmentMolohDroneBay, Player_MolohDrone)
-TARVOK_DRONE_BAY(EquipmentAvengerDroneBay, Player_AvengerDrone)
 #undef TARVOK_DRONE_BAY
+
+// Its drones carry a retaliation ability that strikes when the plane is hit. A lost
+// drone's ability stops listening to the plane, so it can no longer strike.
+class EquipmentAvengerDroneBay : public EquipmentDroneBay {
+public:
+    TARVOK_COMPONENT_TYPE(Player_AvengerDrone)
+    using EquipmentDroneBay::EquipmentDroneBay;
+    const char* ClassName() const override { return "EquipmentAvengerDroneBay"; }
+    void Configure(const Json& config) override;
+    void RemoveEntity(EntityBack& entity) override;
+
+protected:
+    void SpawnPostProcess(EntityBack& drone) override;
+
+private:
+    struct Subscription {
+        EntityBack* Drone;
+        core::Token Token;
+    };
+    float _abilityTime = 0.0f;
+    float _abilityRange = 0.0f;
+    float _abilityPower = 0.0f;
+    float _bossAffect = 0.0f;
+    std::vector<Subscription> _subscriptions;
+};
 
 class PlayerDroneTwinner : public Tweener {
 public:

@@ -5,11 +5,14 @@
 #include "battle/simulation/damage/DestroyProcessor.h"
 #include "battle/simulation/damage/DestroyableAllied.h"
 #include "battle/simulation/damage/DestroyableEnemy.h"
+#include "battle/simulation/drones/DroneAbility.h"
 #include "battle/simulation/drones/DroneBays.h"
 #include "battle/simulation/effects/StatusEffects.h"
 #include "battle/simulation/entities/BackComponent.h"
 #include "battle/simulation/entities/BackComponentException.h"
 #include "battle/simulation/interact/Interractable.h"
+#include "battle/simulation/modifiers/FollowUpModifiers.h"
+#include "battle/simulation/modifiers/ImpactModifiers.h"
 #include "battle/simulation/motion/AnimatedMove.h"
 #include "battle/simulation/motion/TargetTracking.h"
 #include "battle/simulation/motion/Tweener.h"
@@ -65,7 +68,8 @@ const std::unordered_map<ComponentType, Factory>& Table() {
         ChangeEquipmentTrigger, TrainVagon, AnimatedMove, Operation_ChangeAnimation,
         Operation_AnimationPaused, BehaviourTimelineBack, BehaviourTimelineCommandsBack, EquipmentMGDroneBay,
         EquipmentBBDroneBay, EquipmentMolohDroneBay, EquipmentAvengerDroneBay, DroneFollowController,
-        PinnedController>();
+        PinnedController, DroneAbilityRetall, RicochetShotModifier, ExplosiveShotModifier, StunShotModifier,
+        MIRVShotModifier, VolumeExplosionShotModifier, IncendiaryShotModifier>();
     return table;
 }
 
