@@ -3,6 +3,7 @@
 #include "app/ContentFolder.h"
 #include "app/FrameworkWiring.h"
 #include "app/ShowcaseEnvironment.h"
+#include "app/UiWiring.h"
 #include "core/Log.h"
 #include "core/Statics.h"
 #include "engine/Engine.h"
@@ -122,6 +123,7 @@ void Application::Wire() {
         const engine::Time& time = engine_->GetTime();
         core::Log::Message("closing after {} frames in {:.2f} s", time.FrameCount(), time.RealTime());
     });
+    WireUi(*this);
     WireFramework(*this, [this] { return core::Make<ShowcaseEnvironment>(*engine_, contentFolder_); });
 }
 

@@ -92,7 +92,12 @@ FlightShowcase::FlightShowcase(engine::Engine& engine, const std::filesystem::pa
         }
     }
     engine_.On(
-        engine::FrameStage::Updates, [this](const engine::Time& time) { Update(time.SinceStart()); }, this);
+        engine::FrameStage::Updates,
+        [this](const engine::Time& time) {
+            if (!held_) flightSeconds_ += time.Delta();
+            Update(flightSeconds_);
+        },
+        this);
     Update(0.0);
     core::Log::Message("flight showcase: {} ground chunks, {}", chunks_.size(), jet_ ? "jet" : "no jet");
 }

@@ -27,6 +27,10 @@ public:
 
     int TerrainChunks() const { return static_cast<int>(chunks_.size()); }
     bool HasJet() const { return static_cast<bool>(jet_); }
+    // A held flight stands still in the air: the coast and the craft stop.
+    void SetHeld(bool held) { held_ = held; }
+    bool Held() const { return held_; }
+    double FlightSeconds() const { return flightSeconds_; }
 
     // What the camera clears to where no ground is drawn: the haze of the fog.
     static constexpr engine::Color kHaze{153.0f / 255.0f, 168.0f / 255.0f, 178.0f / 255.0f, 1.0f};
@@ -58,6 +62,8 @@ private:
     std::vector<core::Ref<engine::SceneObject>> enemies_;
     std::vector<Chunk> chunks_;
     float loopLength_ = 0;
+    double flightSeconds_ = 0.0;
+    bool held_ = false;
 };
 
 } // namespace app

@@ -33,7 +33,6 @@ void WireFramework(Application& application,
     // A pause counts as a loss of focus; the platform may send both for one change.
     engine.OnFocus().Connect([](bool focus) { FApplication::SetFocusState(focus); });
     engine.OnPause().Connect([](bool paused) { FApplication::SetFocusState(!paused); });
-    engine.OnScreenSize().Connect([](core::IVec2) { FApplication::ScreenSizeChanged(); });
     engine.OnClose().Connect([] { FApplication::Close(); });
     engine.OnStart().Connect([first = std::move(firstEnvironment)] { FApplication::InitApplication(first); });
 }

@@ -3,6 +3,7 @@
 // application stage, focus and pause into one focus state, the window's close into the
 // framework's close (the one place the final save hangs from), and the engine services
 // the framework reaches (clock, resources, data folder, audio, vibration, back key).
+// Screen-size changes reach the framework through the GUI camera (see UiWiring).
 #include "core/Ref.h"
 
 #include <functional>

@@ -1,9 +1,12 @@
 #pragma once
 // The environment the application starts in until the game's own start-up sequence
-// takes its place: it owns the flight showcase for as long as it lives.
+// takes its place: it owns the flight showcase and the interface over it for as
+// long as it lives.
 #include "app/FlightShowcase.h"
+#include "app/ShowcaseOverlay.h"
 #include "framework/environments/Environment.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace app {
@@ -14,19 +17,22 @@ public:
         : engine_(engine)
         , contentFolder_(std::move(contentFolder)) {}
     FlightShowcase* Showcase() const { return showcase_.get(); }
+    ShowcaseOverlay* Overlay() const { return overlay_.get(); }
+    std::string TypeName() const override { return "ShowcaseEnvironment"; }
 
 protected:
-    core::Ref<Nimbra::Environments::IEnvironmentGui> CreateGUI() override { return nullptr; }
-    void Build() override { showcase_ = std::make_unique<FlightShowcase>(engine_, contentFolder_); }
-    void ActivationAction() override {}
+    core::Ref<Nimbra::Environments::IEnvironmentGui> CreateGUI() override;
+    void Build() override;
+    void ActivationAction() override;
     void DeactivationAction() override {}
-    void DeleteAction() override { showcase_.reset(); }
+    void DeleteAction() override;
     void UpdateAction() override {}
 
 private:
     engine::Engine& engine_;
     std::filesystem::path contentFolder_;
     std::unique_ptr<FlightShowcase> showcase_;
+    std::unique_ptr<ShowcaseOverlay> overlay_;
 };
 
 } // namespace app

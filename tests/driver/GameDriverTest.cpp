@@ -1,12 +1,15 @@
 #include "driver/GameDriver.h"
 
 #include "app/FlightShowcase.h"
+#include "app/ShowcaseEnvironment.h"
 #include "engine/device/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/rendering/Camera.h"
+#include "framework/FApplication.h"
+#include "ui/drawables/Panel.h"
 
 #include <csignal>
 #include <fmt/format.h>
@@ -17,19 +20,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A data folder and an empty content folder of the test's own.
+// A data folder of the test's own over the baked content.
 struct DriverFixture : testing::Test {
     fs::path root;
     driver::DriverOptions options;
 
     void SetUp() override {
+        if (!fs::exists(options.contentFolder / "fonts/system/Config.txt"))
+            GTEST_SKIP() << "content not baked";
         root = fs::temp_directory_path() /
                fmt::format("tarvok-driver-{}-{}", getpid(),
                            testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
-        fs::create_directories(root / "content");
+        fs::create_directories(root);
         options.dataFolder = root / "data";
-        options.contentFolder = root / "content";
     }
     void TearDown() override { fs::remove_all(root); }
 };
@@ -59,7 +63,7 @@ TEST_F(DriverFixture, TouchesAndKeysGoThroughTheRealInputPath) {
     EXPECT_NEAR(game.Engine().GetTime().SinceStart(), 8.0 / 60.0, 1e-9);
 }
 
-TEST_F(DriverFixture, TheFirstSceneClearsToTheHaze) {
+TEST_F(DriverFixture, TheSceneClearsToTheHazeAndTheGuiDrawsOverIt) {
     driver::GameDriver game(options);
     game.Step();
     auto* device = dynamic_cast<engine::NullRenderDevice*>(&engine::Graphics::Device());
@@ -67,12 +71,17 @@ TEST_F(DriverFixture, TheFirstSceneClearsToTheHaze) {
     device->ClearRecord();
     game.Engine().SetRendering(true);
     game.Step();
-    ASSERT_EQ(device->Passes().size(), 1u);
-    const engine::PassDesc& pass = device->Passes()[0];
-    EXPECT_TRUE(pass.clearColor);
-    EXPECT_EQ(pass.color, app::FlightShowcase::kHaze);
-    EXPECT_EQ(pass.viewport.width, options.screenPixels.x);
-    EXPECT_EQ(pass.viewport.height, options.screenPixels.y);
+    ASSERT_EQ(device->Passes().size(), 2u);
+    const engine::PassDesc& scene = device->Passes()[0];
+    EXPECT_TRUE(scene.clearColor);
+    EXPECT_EQ(scene.color, app::FlightShowcase::kHaze);
+    EXPECT_EQ(scene.viewport.width, options.screenPixels.x);
+    EXPECT_EQ(scene.viewport.height, options.screenPixels.y);
+    // The GUI keeps the 3-D picture and clears only depth.
+    const engine::PassDesc& gui = device->Passes()[1];
+    EXPECT_FALSE(gui.clearColor);
+    EXPECT_TRUE(gui.clearDepth);
+    EXPECT_EQ(gui.viewport.width, options.screenPixels.x);
 }
 
 // Notes the scene hooks the frame runner reaches, with the frame each ran in.
@@ -120,7 +129,7 @@ TEST_F(DriverFixture, SigtermClosesThroughTheOneClosePathAndSavesSettings) {
 
 TEST_F(DriverFixture, SavesTheFrameDrawnWithGl) {
     options.gl = true;
-    options.screenPixels = {120, 260};
+    options.screenPixels = {270, 585};
     std::unique_ptr<driver::GameDriver> game;
     try {
         game = std::make_unique<driver::GameDriver>(options);
@@ -129,10 +138,17 @@ TEST_F(DriverFixture, SavesTheFrameDrawnWithGl) {
     }
     game->Step(2);
     const engine::Image image = game->CaptureFrame();
-    ASSERT_EQ(image.width, 120);
-    ASSERT_EQ(image.height, 260);
-    for (core::IVec2 p : {core::IVec2{0, 0}, core::IVec2{60, 130}, core::IVec2{119, 259}})
-        EXPECT_EQ(image.At(p.x, p.y), engine::ToColor32(app::FlightShowcase::kHaze)) << p.x << "," << p.y;
+    ASSERT_EQ(image.width, 270);
+    ASSERT_EQ(image.height, 585);
+    // The flight shows through everywhere the GUI leaves free, and the blue button
+    // sits low in the middle.
+    const engine::Color32 corner = image.At(2, 2);
+    EXPECT_GT(int(corner.r) + corner.g + corner.b, 60) << "the GUI cleared the 3-D picture";
+    auto& showcase = dynamic_cast<app::ShowcaseEnvironment&>(*Nimbra::FApplication::Environments().Current());
+    const Nimbra::UI::Panel& button = showcase.Overlay()->Button();
+    const core::Vec2 centre = button.v2Position() + button.v2Size() * 0.5f;
+    const engine::Color32 face = image.At(int(centre.x) - 30, 585 - 1 - int(centre.y));
+    EXPECT_GT(face.b, face.r + 40) << "no button face at " << centre.x << "," << centre.y;
     EXPECT_TRUE(game->SavePng(root / "frame.png"));
     EXPECT_GT(fs::file_size(root / "frame.png"), 0u);
 }
