@@ -1,0 +1,52 @@
+#pragma once
+// What the battle's views ask of the screens above them: health bars over craft, the
+// interaction ring, the warning band, the advert pause, progress events and reward
+// icons. The battle environment implements it; the default does nothing, so the
+// views also run in tests and tools with no screens at all.
+#include "core/Math.h"
+#include "core/Ref.h"
+
+#include <string_view>
+
+namespace engine {
+class SceneObject;
+}
+namespace Tarvok::Model {
+class ProgressEvent;
+class Reward;
+} // namespace Tarvok::Model
+
+namespace Tarvok::Battle::FrontEnd {
+
+// A bar or ring the screens show over an object of the scene.
+class IHudMarker : public core::Object {
+public:
+    // Health or progress in 0..1.
+    virtual void SetValue(float fraction) = 0;
+    virtual void Close() = 0;
+};
+
+enum class HealthBarKind { CompactEnemy, FullEnemy, FullPlayer };
+
+class IBattleViewHost {
+public:
+    virtual ~IBattleViewHost() = default;
+    virtual core::Ref<IHudMarker> CreateBar(HealthBarKind kind, engine::SceneObject& target) {
+        (void)kind;
+        (void)target;
+        return nullptr;
+    }
+    virtual core::Ref<IHudMarker> CreateRing(engine::SceneObject& target) {
+        (void)target;
+        return nullptr;
+    }
+    virtual void ShowWarning(std::string_view textKey) { (void)textKey; }
+    virtual void SuppressAdverts() {}
+    virtual void RaiseEvent(Model::ProgressEvent& event) { (void)event; }
+    virtual void BindRewardIcon(Model::Reward& reward, engine::SceneObject& icon) {
+        (void)reward;
+        (void)icon;
+    }
+};
+
+} // namespace Tarvok::Battle::FrontEnd

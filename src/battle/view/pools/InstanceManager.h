@@ -1,0 +1,56 @@
+#pragma once
+// Per-template pools of scene objects: a hidden instance is free, a shown one is in
+// use, so each template is instantiated only as often as the most copies it needed
+// at once. Views ask for their templates ahead of time; pooled objects reset
+// themselves through IInstanceInitializer. It also holds the effect library, which
+// gives the template of a view added at run time by its component type id.
+#include "core/Ref.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+class Template;
+} // namespace engine
+
+namespace Tarvok::Battle::FrontEnd {
+
+class InstanceManager : public core::Object {
+public:
+    static constexpr int kPoolRoom = 30;
+
+    // Loads the effect library and becomes the current manager.
+    InstanceManager();
+    static InstanceManager* Instance();
+
+    engine::Template* GetEffectPref(int id) const;
+    void AddNewPool(const core::Ref<engine::Template>& prefab, int minCount);
+    engine::SceneObject* AddInstanceToPool(const core::Ref<engine::Template>& prefab);
+    // A shown, reset instance; the caller places it and hides it to free it.
+    engine::SceneObject* GetInstanceByPrefab(const core::Ref<engine::Template>& prefab);
+    static void ActivateInstance(engine::SceneObject& instance, bool firstStart);
+
+    // Instances made so far for a template, dead ones included.
+    size_t PoolSize(const engine::Template* prefab) const;
+    // Every instantiation the pools have made.
+    int Instantiations() const { return _instantiations; }
+
+private:
+    struct Pool {
+        core::Ref<engine::Template> Prefab;
+        std::vector<core::Weak<engine::SceneObject>> Instances;
+    };
+    struct EffectPrefab {
+        int ID = 0;
+        core::Ref<engine::Template> Prefab;
+    };
+
+    void LoadEffectLibrary();
+
+    std::unordered_map<const engine::Template*, Pool> _cache;
+    std::vector<EffectPrefab> _effectPrefabsList;
+    int _instantiations = 0;
+};
+
+} // namespace Tarvok::Battle::FrontEnd

@@ -1,0 +1,45 @@
+#pragma once
+// A connection whose bundle the test writes by hand, for record cases the real
+// simulation reaches only slowly.
+#include "battle/simulation/connection/LevelConnection.h"
+#include "battle/simulation/core/UpdateData.h"
+
+namespace view_test {
+
+using namespace Tarvok::Battle;
+
+class ScriptedConnection : public BackEnd::LevelConnection {
+public:
+    ScriptedConnection() {
+        entities.Added = &added;
+        entities.Activated = &activated;
+        entities.Dectivated = &deactivated;
+        components.Added = &componentsAdded;
+        components.Removed = &componentsRemoved;
+        events.Actions = &actions;
+        data.EntitiesUpdate = &entities;
+        data.ComponentsUpdate = &components;
+        data.EventsData = &events;
+        data.TransformUpdates = &transforms;
+    }
+    void Update() override {
+        LevelConnection::Update();
+        DataReady(data);
+    }
+    void SendControll() override {}
+    Core::StateSnapshot GetStateSnapshot(int32_t) const override { return data.Snapshot; }
+    const Core::UpdateData* GetData(int32_t) const override { return &data; }
+
+    Core::UpdateData data;
+    Core::EntitiesUpdateData entities;
+    Core::ComponentUpdateData components;
+    Core::BackendEventsData events;
+    Core::ListOfChangings<Core::EntityAdded> added;
+    Core::ListOfChangings<Core::EntityActivateChanged> activated, deactivated;
+    Core::ListOfChangings<Core::ComponentAdded> componentsAdded;
+    Core::ListOfChangings<Core::ComponentRemoved> componentsRemoved;
+    Core::ListOfChangings<Core::ComponentEvent> actions;
+    std::vector<Core::TrandformUpdateData> transforms;
+};
+
+} // namespace view_test
