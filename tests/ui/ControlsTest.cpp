@@ -1,6 +1,7 @@
 // Scrolling zones, sliders, the page carousel and animations, driven frame by frame.
 #include "support/UiFixture.h"
 
+#include "ui/animation/CurveKeyFrames.h"
 #include "ui/animation/KeyFrames.h"
 #include "ui/controls/PageSlider.h"
 #include "ui/controls/SimpleSlider.h"
@@ -169,6 +170,43 @@ TEST_F(Controls, AnimationsQueueAndStop) {
     Frame();
     Frame();
     EXPECT_EQ(faded, 1);
+}
+
+TEST_F(Controls, CurvesEaseAndDriveTheirKeysAndClipsCoverTheSubtree) {
+    GuiFrame::Current().deltaSeconds = 0.25f;
+    auto e = New<Rect>()->Size(Unit(100), Unit(100)).Left(Unit(0)).Top(Points(0)).AppendToRoot().Ref();
+    // An ease in and out: a quarter of the time covers less than a quarter of the way.
+    e->Animate(1.0f, core::AnimationCurve::EaseInOut(0, 0, 1, 1), {New<Animations::Left>(100.0f)});
+    Frame();
+    EXPECT_GT(e->left().value, 0.0f);
+    EXPECT_LT(e->left().value, 25.0f);
+    e->StopAnimation(false);
+
+    // Curve keys write the curve's value as it stands, in the unit the offset had.
+    const auto rise = core::AnimationCurve::Linear(0, 0, 1, 200);
+    e->Animate(1.0f, {New<Animations::TopCustom>(rise), New<Animations::RotationCustom>(rise),
+                      New<Animations::ScaleCustom>(core::AnimationCurve::Linear(0, 1, 1, 3), std::nullopt),
+                      New<Animations::Opacity>(core::AnimationCurve::Linear(0, 1, 1, 0))});
+    Frame();
+    Frame();
+    EXPECT_EQ(e->top(), Points(100.0f));
+    EXPECT_FLOAT_EQ(e->rotationAngle(), 100.0f);
+    EXPECT_EQ(e->scale(), core::Vec2(2.0f, 1.0f));
+    EXPECT_FLOAT_EQ(e->color().a, 0.5f);
+    e->StopAnimation(false);
+
+    // A clip animation narrows the element and every descendant with it.
+    Frame();
+    auto child = New<TexturedRect>()->Size(Unit(100), Unit(100)).AppendTo(*e).Ref();
+    Frame();
+    const StyleRect open = e->cropRect();
+    const StyleRect closed{open.left, open.top, open.left + 20.0f, open.top + 10.0f, UnitType::pixel};
+    e->Animate(1.0f, {New<Animations::CropRect>(open, closed)});
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_FLOAT_EQ(e->cropRect().right, open.left + 20.0f);
+    EXPECT_FLOAT_EQ(child->cropRect().right, open.left + 20.0f);
+    EXPECT_FLOAT_EQ(child->cropRect().bottom, open.top + 10.0f);
 }
 
 } // namespace

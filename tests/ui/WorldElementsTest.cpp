@@ -4,6 +4,8 @@
 #include "support/LogGuard.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/rendering/Camera.h"
+#include "ui/cameras/Camera3D.h"
 #include "ui/components/Anchor3D.h"
 #include "ui/drawables/TexturedRect.h"
 
@@ -74,6 +76,26 @@ TEST_F(WorldElements, BillboardsDrawOnTheDefaultLayer) {
     // Made 3-D first, then a billboard: the layer follows.
     auto late = New<TexturedRect>()->SetAs3D().SetAsBillboard().Ref();
     EXPECT_EQ(late->layer(), 0);
+}
+
+TEST_F(WorldElements, CameraViewportFollowsTheScreenCrop) {
+    auto camera = core::Make<MainGameCamera>();
+    auto world = core::Make<GUI>("Hangar", *camera);
+    EXPECT_EQ(world->Camera3d(), camera.Get());
+    world->screenCropTop(192);
+    world->screenCropLeft(108);
+    world->Update();
+    // Fractions of 1080 x 1920, from the bottom left.
+    const core::Vec4 viewport = camera->engineCamera()->viewport;
+    EXPECT_FLOAT_EQ(viewport.x, 0.1f);
+    EXPECT_FLOAT_EQ(viewport.y, 0.0f);
+    EXPECT_FLOAT_EQ(viewport.z, 0.9f);
+    EXPECT_FLOAT_EQ(viewport.w, 0.9f);
+    camera->Remove();
+    EXPECT_THROW(world->UpdateCameraCrop(), std::logic_error);
+    world->Remove();
+    // A GUI without a 3-D camera has no viewport to keep.
+    EXPECT_NO_THROW(gui->UpdateCameraCrop());
 }
 
 } // namespace

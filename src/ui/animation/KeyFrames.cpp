@@ -1,5 +1,6 @@
 #include "ui/animation/KeyFrames.h"
 
+#include "ui/animation/KeyFrameSides.h"
 #include "ui/elements/Element.h"
 
 #include <algorithm>
@@ -11,69 +12,19 @@ namespace {
 float Lerp(float a, float b, float p) { return a + (b - a) * p; }
 float Clamp01(float p) { return std::clamp(p, 0.0f, 1.0f); }
 
-Unit Read(const Element& e, Side side) {
-    switch (side) {
-    case Side::left:
-        return e.left();
-    case Side::top:
-        return e.top();
-    case Side::right:
-        return e.right();
-    case Side::bottom:
-        return e.bottom();
-    case Side::center:
-        return e.center();
-    case Side::middle:
-        return e.middle();
-    case Side::width:
-        return e.width();
-    case Side::height:
-        return e.height();
-    }
-    return {};
-}
-
-void Write(Element& e, Side side, Unit v) {
-    switch (side) {
-    case Side::left:
-        e.Left(v);
-        break;
-    case Side::top:
-        e.Top(v);
-        break;
-    case Side::right:
-        e.Right(v);
-        break;
-    case Side::bottom:
-        e.Bottom(v);
-        break;
-    case Side::center:
-        e.Center(v);
-        break;
-    case Side::middle:
-        e.Middle(v);
-        break;
-    case Side::width:
-        e.Width(v);
-        break;
-    case Side::height:
-        e.Height(v);
-        break;
-    }
-}
 } // namespace
 
 void UnitKey::Init(Element& target) {
     KeyFrame::Init(target);
     if (side_ == Side::middle && target.GetAlignV() != ElementAlignV::middle)
         throw std::logic_error("DefaultAnimation init exception");
-    const Unit u = Read(target, side_);
+    const Unit u = ReadSide(target, side_);
     start_ = u.value;
     type_ = u.type;
 }
 
 void UnitKey::Update(float p) {
-    if (Element* e = target.Get()) Write(*e, side_, {Lerp(start_, end_, p), type_});
+    if (Element* e = target.Get()) WriteSide(*e, side_, {Lerp(start_, end_, p), type_});
 }
 
 void Opacity::Init(Element& target) {
@@ -82,7 +33,9 @@ void Opacity::Init(Element& target) {
 }
 
 void Opacity::Update(float p) {
-    if (Element* e = target.Get()) e->SetOpacity(Lerp(start_, end_, Clamp01(p)));
+    Element* e = target.Get();
+    if (!e) return;
+    e->SetOpacity(curve_ ? curve_->Evaluate(p) : Lerp(start_, end_, Clamp01(p)));
 }
 
 void Color::Init(Element& target) {
@@ -126,34 +79,7 @@ void Scale::Update(float p) {
     Element* e = target.Get();
     if (!e) return;
     const core::Vec2 s = start_ + (end_ - start_) * Clamp01(p);
-    if (sync_) {
-        const float dx = primeScale_.x - s.x;
-        const Unit h{primeLeft_.value + dx * e->width().value / 2.0f, primeLeft_.type};
-        switch (e->GetAlignH()) {
-        case ElementAlignH::right:
-            e->Right(h);
-            break;
-        case ElementAlignH::center:
-            e->Center(h);
-            break;
-        case ElementAlignH::left:
-            e->Left(h);
-            break;
-        }
-        const float dy = primeScale_.y - s.y;
-        const Unit v{primeTop_.value + dy * e->height().value / 2.0f, primeTop_.type};
-        switch (e->GetAlignV()) {
-        case ElementAlignV::bottom:
-            e->Bottom(v);
-            break;
-        case ElementAlignV::middle:
-            e->Middle(v);
-            break;
-        case ElementAlignV::top:
-            e->Top(v);
-            break;
-        }
-    }
+    if (sync_) KeepAnchorStill(*e, primeLeft_, primeTop_, primeScale_ - s);
     e->SetScale(s);
 }
 
@@ -198,6 +124,35 @@ void PerspectiveScale::Update(float p) {
 
 void Perspective::Update(float p) {
     if (Element* e = target.Get()) e->SetPerspectiveRotation(PerspectiveParams::Lerp(src_, dst_, p));
+}
+
+void CropRect::Update(float p) {
+    Element* e = target.Get();
+    if (!e) return;
+    const StyleRect r = StyleRect::Lerp(start_, end_, p);
+    e->cropRect(r);
+    e->Crop(r);
+    for (Element* c = e->firstChild(); c; c = c->nextElement())
+        CropSubtree(*c, r);
+}
+
+void CropRect::CropSubtree(Element& e, const StyleRect& parentCrop) {
+    StyleRect c = e.parentNode()->cropRect();
+    c.left = std::max(c.left, parentCrop.left);
+    c.top = std::max(c.top, parentCrop.top);
+    c.right = std::min(c.right, parentCrop.right);
+    c.bottom = std::min(c.bottom, parentCrop.bottom);
+    e.cropRect(c);
+    e.Crop(parentCrop);
+    for (Element* child = e.firstChild(); child; child = child->nextElement())
+        CropSubtree(*child, c);
+}
+
+void Stencil_Fade::Update(float p) {
+    Element* e = target.Get();
+    if (!e) return;
+    const float t = Clamp01(p);
+    e->SetStencilFade(Lerp(start_.x, end_.x, t), Lerp(start_.y, end_.y, t));
 }
 
 void SetVisibility::Update(float p) {

@@ -6,6 +6,8 @@
 #include "ui/elements/StyleRect.h"
 #include "ui/elements/Unit.h"
 
+#include <optional>
+
 namespace Nimbra::UI::Animations {
 
 // Which offset or size a unit key frame drives.
@@ -45,11 +47,16 @@ class Opacity : public KeyFrame {
 public:
     explicit Opacity(float dest)
         : end_(dest) {}
+    // The alpha straight from the curve.
+    explicit Opacity(core::AnimationCurve curve)
+        : end_(1.0f)
+        , curve_(std::move(curve)) {}
     void Init(Element& target) override;
     void Update(float p) override;
 
 private:
     float start_ = 0.0f, end_;
+    std::optional<core::AnimationCurve> curve_;
 };
 
 class Color : public KeyFrame {
@@ -163,6 +170,31 @@ public:
 
 private:
     PerspectiveParams src_, dst_;
+};
+
+// Clips the element and its subtree to a rectangle moving from start to end (GUI pixels).
+class CropRect : public KeyFrame {
+public:
+    CropRect(const StyleRect& start, const StyleRect& end)
+        : start_(start)
+        , end_(end) {}
+    void Update(float p) override;
+
+private:
+    static void CropSubtree(Element& e, const StyleRect& parentCrop);
+    StyleRect start_, end_;
+};
+
+// The stencil mask's fade edges, low and high, each from its start to its end.
+class Stencil_Fade : public KeyFrame {
+public:
+    Stencil_Fade(float srcLow, float destLow, float srcHigh, float destHigh)
+        : start_(srcLow, srcHigh)
+        , end_(destLow, destHigh) {}
+    void Update(float p) override;
+
+private:
+    core::Vec2 start_, end_;
 };
 
 class SetVisibility : public KeyFrame {

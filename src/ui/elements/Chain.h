@@ -120,6 +120,16 @@ public:
         static_cast<Base&>(*this).Animate(duration, std::move(callback), keys);
         return static_cast<Self&>(*this);
     }
+    Self& Animate(float duration, const core::AnimationCurve& curve,
+                  std::initializer_list<core::Ref<KeyFrame>> keys) {
+        static_cast<Base&>(*this).Animate(duration, curve, keys);
+        return static_cast<Self&>(*this);
+    }
+    Self& Animate(float duration, const core::AnimationCurve& curve, std::function<void()> callback,
+                  std::initializer_list<core::Ref<KeyFrame>> keys) {
+        static_cast<Base&>(*this).Animate(duration, curve, std::move(callback), keys);
+        return static_cast<Self&>(*this);
+    }
     Self& Append(std::initializer_list<Element*> children) {
         static_cast<Base&>(*this).Append(children);
         return static_cast<Self&>(*this);

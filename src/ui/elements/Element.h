@@ -36,6 +36,10 @@ class SceneObject;
 class Texture;
 } // namespace engine
 
+namespace core {
+class AnimationCurve;
+}
+
 namespace Nimbra::UI {
 
 namespace Style {
@@ -155,6 +159,11 @@ public:
     Element& Animate(core::Ref<Animation> animation);
     Element& Animate(float duration, std::initializer_list<core::Ref<KeyFrame>> keys);
     Element& Animate(float duration, std::function<void()> callback,
+                     std::initializer_list<core::Ref<KeyFrame>> keys);
+    // Eased forms: the curve maps the fraction of time to the fraction handed to the keys.
+    Element& Animate(float duration, const core::AnimationCurve& curve,
+                     std::initializer_list<core::Ref<KeyFrame>> keys);
+    Element& Animate(float duration, const core::AnimationCurve& curve, std::function<void()> callback,
                      std::initializer_list<core::Ref<KeyFrame>> keys);
     Element& Animate(float delay);
     Element& StopAnimation(bool forcedFinish);
@@ -280,6 +289,8 @@ public:
     const core::Vec2& v2Size() const { return v2Size_; }
     const StyleRect& clientRect() const { return clientRect_; }
     const StyleRect& cropRect() const { return cropRect_; }
+    // Overrides the laid-out clip until the next layout of the element (a clip animation).
+    void cropRect(const StyleRect& rect) { cropRect_ = rect; }
     int curentZIndex() const { return curentZIndex_; }
     const core::Vec2& boundsInParent() const { return boundsInParent_; }
     bool needRebuild() const { return bnr_; }

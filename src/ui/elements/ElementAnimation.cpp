@@ -29,6 +29,17 @@ Element& Element::Animate(float duration, std::function<void()> callback,
                                          core::List<core::Ref<KeyFrame>>(keys)));
 }
 
+Element& Element::Animate(float duration, const core::AnimationCurve& curve,
+                          std::initializer_list<core::Ref<KeyFrame>> keys) {
+    return Animate(core::Make<Animation>(duration, curve, nullptr, core::List<core::Ref<KeyFrame>>(keys)));
+}
+
+Element& Element::Animate(float duration, const core::AnimationCurve& curve, std::function<void()> callback,
+                          std::initializer_list<core::Ref<KeyFrame>> keys) {
+    return Animate(
+        core::Make<Animation>(duration, curve, std::move(callback), core::List<core::Ref<KeyFrame>>(keys)));
+}
+
 Element& Element::Animate(float delay) { return Animate(delay, {core::Make<Animations::Delay>()}); }
 
 Element& Element::StopAnimation(bool forcedFinish) {

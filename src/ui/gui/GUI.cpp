@@ -2,7 +2,9 @@
 
 #include "core/Statics.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/rendering/Camera.h"
 #include "framework/develop/DevTools.h"
+#include "ui/cameras/Camera3D.h"
 #include "ui/components/TabGroup.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/gui/GuiWorldRenderer.h"
@@ -48,7 +50,15 @@ GUI::GUI(std::string ownerName, bool hasCamera3d)
     fingers_.reserve(10);
 }
 
+GUI::GUI(std::string ownerName, Camera3D& camera3d)
+    : GUI(std::move(ownerName), true) {
+    camera3d_ = &camera3d;
+    hadCamera3d_ = true;
+}
+
 GUI::~GUI() = default;
+
+Camera3D* GUI::Camera3d() const { return camera3d_.Get(); }
 
 void GUI::SetUp() {
     root_ = CreateRootNode();
@@ -85,6 +95,7 @@ core::Ref<Rect> GUI::CreateRootNode() {
 
 void GUI::Activation() {
     gActive = this;
+    UpdateCameraCrop();
     root_->Show();
     root3d_->Show();
 }
@@ -181,8 +192,24 @@ void GUI::UpdateCamera() {
     root_->Invalidate();
     root_->Width(Unit(w)).Height(Unit(h));
     root_->cropRect_ = root_->clientRect_;
+    needUpdateCameraCrop_ = true;
     UpdateScreenData();
     LayoutPass::ForcedRebuildChild(*root_, event_);
+}
+
+void GUI::UpdateCameraCrop() {
+    if (!hadCamera3d_) return;
+    Camera3D* camera = camera3d_.Get();
+    if (!camera || camera->removed() || !camera->engineCamera())
+        throw std::logic_error("Update pixel rect for removed camera");
+    const float w = static_cast<float>(CameraGUI::width()), h = static_cast<float>(CameraGUI::height());
+    needUpdateCameraCrop_ = false;
+    if (w <= 0.0f || h <= 0.0f) return;
+    // The engine's viewport is a fraction of the screen, counted from the bottom left.
+    const float x = static_cast<float>(screenCropLeft_), y = static_cast<float>(screenCropBottom_);
+    const float cw = w - static_cast<float>(screenCropLeft_ + screenCropRight_);
+    const float ch = h - static_cast<float>(screenCropTop_ + screenCropBottom_);
+    camera->engineCamera()->viewport = core::Vec4(x / w, y / h, cw / w, ch / h);
 }
 
 void GUI::UpdateFocus() {
@@ -209,6 +236,7 @@ void GUI::Update() {
     topElement_.Reset();
     RenderPools::UpdateCash();
     UpdateCamera();
+    if (needUpdateCameraCrop_) UpdateCameraCrop();
     TryBuild();
     PrepireTouches();
     ProcessTouches();

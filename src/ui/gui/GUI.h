@@ -24,6 +24,8 @@ class SceneObject;
 
 namespace Nimbra::UI {
 
+class Camera3D;
+
 // An element that takes keyboard focus.
 class IFocusElement {
 public:
@@ -45,6 +47,9 @@ class GUI : public Environments::IEnvironmentGui {
 public:
     // The name titles the roots; with a 3-D camera the 3-D root takes part in touches.
     explicit GUI(std::string ownerName, bool hasCamera3d = false);
+    // The GUI of an environment with a 3-D camera: the camera's viewport follows the
+    // screen crop, and the 3-D elements draw with it.
+    GUI(std::string ownerName, Camera3D& camera3d);
     ~GUI() override;
 
     // One-time start of the UI: the GUI shader, the pools, the style tables.
@@ -61,6 +66,19 @@ public:
     virtual void Deactivation();
     virtual void Remove();
     bool removed() const { return removed_; }
+    Camera3D* Camera3d() const;
+
+    // Insets of the 3-D camera's viewport in pixels, applied from the next frame.
+    int screenCropLeft() const { return screenCropLeft_; }
+    int screenCropTop() const { return screenCropTop_; }
+    int screenCropRight() const { return screenCropRight_; }
+    int screenCropBottom() const { return screenCropBottom_; }
+    void screenCropLeft(int pixels) { SetCrop(screenCropLeft_, pixels); }
+    void screenCropTop(int pixels) { SetCrop(screenCropTop_, pixels); }
+    void screenCropRight(int pixels) { SetCrop(screenCropRight_, pixels); }
+    void screenCropBottom(int pixels) { SetCrop(screenCropBottom_, pixels); }
+    // Puts the 3-D camera's viewport inside the crop; raises once the camera is removed.
+    void UpdateCameraCrop();
     virtual void ScreenSizeChanged() {}
     virtual void CustomUpdate() {}
 
@@ -121,6 +139,10 @@ private:
     void Bubble(EventType type, UI::Element* start, FingerTouchState& finger);
     void Send(EventType type, UI::Element& target, FingerTouchState& finger);
     void EndFingers();
+    void SetCrop(int& inset, int pixels) {
+        inset = pixels;
+        needUpdateCameraCrop_ = true;
+    }
 
     std::string ownerName_;
     bool hasCamera3d_;
@@ -138,6 +160,10 @@ private:
     int maxDeep_ = 0;
     bool forcedFingerOut_ = false;
     int cameraVersion_ = -99;
+    bool hadCamera3d_ = false;
+    core::Weak<Camera3D> camera3d_;
+    int screenCropLeft_ = 0, screenCropTop_ = 0, screenCropRight_ = 0, screenCropBottom_ = 0;
+    bool needUpdateCameraCrop_ = true;
     std::vector<engine::DrawItem> drawItems_;
     core::Ref<engine::SceneObject> worldObject_;
 };

@@ -11,6 +11,7 @@
 #include "ui/animation/KeyFrames.h"
 #include "ui/elements/Rect.h"
 #include "ui/text/label/ColorFillingStyles.h"
+#include "ui/text/label/FillingKeyFrame.h"
 #include "ui/text/label/Label.h"
 #include "ui/text/label/LabelKeyFrames.h"
 
@@ -229,6 +230,36 @@ TEST_F(LabelTest, EveryLabelRebuildsOnceAfterTheGlyphTextureGrows) {
     EXPECT_EQ(builds, 2);
     Glyph& a = *Font::Get()->GetBestGlyph('A');
     EXPECT_EQ(early->textMesh().mesh->Data().uv0[1], a.uvPosition) << "uv of the grown texture";
+}
+
+TEST_F(LabelTest, FillingAnimatesFromWhatTheLabelShowsAndRefusesOtherKinds) {
+    auto label = Make("Hi");
+    const core::Vec4 gold(1.0f, 0.8f, 0.2f, 1.0f), blue(0.2f, 0.4f, 1.0f, 1.0f);
+    label->SetColorFilling(gold, blue, FontColorFilling::verticalGradient);
+    auto key = core::Make<Animations::ColorFillingStyle>(
+        ColorFillingStyle(blue, gold, FontColorFilling::verticalGradient));
+    key->Init(*label);
+    key->Update(0.5f);
+    EXPECT_LT(glm::distance(label->fontParams.style.textColor, (gold + blue) * 0.5f), 1e-6f);
+    EXPECT_LT(glm::distance(label->fontParams.style.textColor2, (gold + blue) * 0.5f), 1e-6f);
+    key->Update(2.0f); // clamped
+    EXPECT_LT(glm::distance(label->fontParams.style.textColor, blue), 1e-6f);
+    EXPECT_EQ(label->fontParams.style.colorFilling, FontColorFilling::verticalGradient);
+
+    // A solid end on a gradient label, and a plain element, are refused in the log.
+    {
+        testing_support::ExpectLog error(
+            core::LogLevel::Error, "Can't animate different CollorFillinStyles:verticalGradient->solid");
+        core::Make<Animations::ColorFillingStyle>(ColorFillingStyle(gold))->Init(*label);
+    }
+    {
+        testing_support::ExpectLog error(core::LogLevel::Error,
+                                         "Can't animate CollorFillinStyles by not Labeled Element");
+        auto plain = core::Make<Rect>();
+        auto onPlain = core::Make<Animations::ColorFillingStyle>(ColorFillingStyle(gold));
+        onPlain->Init(*plain);
+        onPlain->Update(1.0f);
+    }
 }
 
 } // namespace
