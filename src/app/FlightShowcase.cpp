@@ -80,7 +80,7 @@ FlightShowcase::FlightShowcase(engine::Engine& engine, const std::filesystem::pa
     engine::ShaderGlobals::EnableKeyword("BRDF_FOG_ENABLED");
     engine::SetGlobal("_BrdfFogColor", core::Vec4(kHaze.r, kHaze.g, kHaze.b, 1.0f));
     engine::SetGlobal("_BrdfFogStartHeight", kFogStartHeight);
-    engine::SetGlobal("_BrdfFogFade", kFogFadeUnits);
+    engine::SetGlobal("_BrdfFogFade", 1.0f / kFogFadeUnits);
 
     AddTerrain(contentFolder / "terrain" / "coast");
     const auto models = contentFolder / "models";

@@ -17,6 +17,9 @@ public:
     void SetSamples(int samples);
     void Resize(int width, int height) override;
 
+    // Drops the device target and its contents now; the next draw makes it again.
+    void Release() { FreeTarget(); }
+
     // The device target, made when needed.
     TargetId GpuTarget();
     TextureId GpuTexture() override;

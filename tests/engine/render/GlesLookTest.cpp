@@ -76,7 +76,7 @@ TEST(GlesLookTest, BattleVignette) {
         ShaderGlobals::EnableKeyword("BRDF_FOG_ENABLED");
         SetGlobal("_BrdfFogColor", Color(0.36f, 0.4f, 0.46f, 1.0f));
         SetGlobal("_BrdfFogStartHeight", kGroundHeight + 60.0f);
-        SetGlobal("_BrdfFogFade", 150.0f);
+        SetGlobal("_BrdfFogFade", 1.0f / 150.0f);
 
         auto target = core::Make<RenderTexture>(kWidthPixels, kHeightPixels, true, 4);
         CameraView camera;

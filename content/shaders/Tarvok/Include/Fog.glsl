@@ -1,5 +1,5 @@
-// Height fog for the landscape far below: full at _BrdfFogFade units under
-// _BrdfFogStartHeight, none above it. Only while BRDF_FOG_ENABLED is on.
+// Height fog for the landscape far below: none at _BrdfFogStartHeight, full at the
+// end height; _BrdfFogFade is 1 / (start - end). Only while BRDF_FOG_ENABLED is on.
 uniform vec4 _BrdfFogColor;
 uniform float _BrdfFogStartHeight;
 uniform float _BrdfFogFade;
@@ -7,7 +7,7 @@ uniform float _BrdfFogFade;
 float TkFogAmount(vec3 worldPosition) {
 #ifdef BRDF_FOG_ENABLED
     float depth = _BrdfFogStartHeight - worldPosition.y;
-    return clamp(depth / max(_BrdfFogFade, 0.001), 0.0, 1.0) * _BrdfFogColor.a;
+    return clamp(depth * _BrdfFogFade, 0.0, 1.0) * _BrdfFogColor.a;
 #else
     return 0.0;
 #endif

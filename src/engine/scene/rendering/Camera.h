@@ -8,7 +8,10 @@
 #include "core/math/Ray.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/passes/PipelineFeature.h"
 #include "engine/scene/Component.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -29,6 +32,8 @@ public:
     core::Ref<RenderTexture> target;
     // Lower depths render first.
     float depth = 0.0f;
+    // Features of this camera's renderer; each queues its passes every frame.
+    std::vector<core::Ref<PipelineFeature>> renderFeatures;
 
     // Pixels of the target: the render texture, else the screen.
     core::IVec2 TargetPixels() const;

@@ -2,6 +2,7 @@
 
 #include "core/Statics.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/passes/CameraPipeline.h"
 #include "engine/scene/HookCalls.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/rendering/Camera.h"
@@ -72,9 +73,10 @@ void SceneRenderer::RenderFrame() {
     CollectDrawItems(items_);
     stats_ = {};
     for (Camera* camera : cameras) {
-        Frame().Render(camera->View(), items_);
+        Draw(*camera, items_);
         Add(stats_, Frame().LastStats());
     }
+    CameraPipeline::EndFrame();
     RaiseVisibility(cameras);
     items_.clear();
 }
@@ -88,7 +90,14 @@ void SceneRenderer::RenderCamera(Camera& camera) {
     SetBillboard(camera);
     std::vector<DrawItem> items;
     CollectDrawItems(items);
-    Frame().Render(camera.View(), items);
+    Draw(camera, items);
+}
+
+void SceneRenderer::Draw(const Camera& camera, std::span<const DrawItem> items) {
+    if (camera.renderFeatures.empty())
+        Frame().Render(camera.View(), items);
+    else
+        CameraPipeline::Render(Frame(), camera.View(), items, camera.renderFeatures);
 }
 
 void SceneRenderer::RaiseVisibility(const std::vector<Camera*>& cameras) {

@@ -9,6 +9,7 @@
 #include "engine/render/FrameRenderer.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -53,6 +54,7 @@ public:
 
 private:
     void PublishLights();
+    void Draw(const Camera& camera, std::span<const DrawItem> items);
     void RaiseVisibility(const std::vector<Camera*>& cameras);
 
     std::unique_ptr<FrameRenderer> frame_;
