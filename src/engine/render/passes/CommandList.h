@@ -8,10 +8,10 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/passes/RenderTargetHandle.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace engine {
@@ -20,33 +20,24 @@ class Material;
 
 class CommandList {
 public:
-    struct GetTemporary {
-        int id = 0;
-        TargetDesc desc;
-    };
-    struct ReleaseTemporary {
-        int id = 0;
-    };
-    struct SetTarget {
+    enum class Op : uint8_t { GetTemporary, ReleaseTemporary, SetTarget, ClearTarget, Copy, GlobalTexture };
+
+    // One recorded command; which fields matter depends on op.
+    struct Command {
+        Op op = Op::SetTarget;
+        // GetTemporary, ReleaseTemporary, SetTarget: the texture; Copy: the source;
+        // GlobalTexture: the property.
         int id = RenderTargetHandle::kCameraTarget;
-    };
-    struct ClearTarget {
-        bool depth = true;
-        bool color = true;
-        Color clearColor{0.0f};
-    };
-    // Draws source over the whole destination through material (null: a plain copy).
-    struct Copy {
-        int source = RenderTargetHandle::kCameraTarget;
-        int destination = RenderTargetHandle::kCameraTarget;
+        // Copy: the destination; GlobalTexture: the texture.
+        int other = RenderTargetHandle::kCameraTarget;
+        TargetDesc desc;
+        bool clearDepth = true;
+        bool clearColor = true;
+        Color color{0.0f};
+        // Copy: drawn through this (null: a plain copy), with this pass.
         Material* material = nullptr;
         int pass = 0;
     };
-    struct GlobalTexture {
-        int property = 0;
-        int source = RenderTargetHandle::kCameraTarget;
-    };
-    using Command = std::variant<GetTemporary, ReleaseTemporary, SetTarget, ClearTarget, Copy, GlobalTexture>;
 
     explicit CommandList(std::string name = {})
         : name_(std::move(name)) {}
@@ -58,15 +49,12 @@ public:
     // camera's frame ends.
     void GetTemporaryRT(int id, int width, int height, TextureFilter filter = TextureFilter::Bilinear,
                         bool depth = false);
-    void ReleaseTemporaryRT(int id) { commands_.push_back(ReleaseTemporary{id}); }
-    void SetRenderTarget(int id) { commands_.push_back(SetTarget{id}); }
-    void ClearRenderTarget(bool depth, bool color, const Color& clearColor) {
-        commands_.push_back(ClearTarget{depth, color, clearColor});
-    }
-    void Blit(int source, int destination, Material* material = nullptr, int pass = 0) {
-        commands_.push_back(Copy{source, destination, material, pass});
-    }
-    void SetGlobalTexture(int property, int source) { commands_.push_back(GlobalTexture{property, source}); }
+    void ReleaseTemporaryRT(int id);
+    void SetRenderTarget(int id);
+    void ClearRenderTarget(bool depth, bool color, const Color& clearColor);
+    // Draws source over the whole destination through material (null: a plain copy).
+    void Blit(int source, int destination, Material* material = nullptr, int pass = 0);
+    void SetGlobalTexture(int property, int source);
     void SetGlobalTexture(std::string_view property, int source) {
         SetGlobalTexture(PropertyId(property), source);
     }
@@ -76,6 +64,8 @@ public:
     std::span<const Command> Commands() const { return commands_; }
 
 private:
+    Command& Add(Op op, int id);
+
     std::string name_;
     std::vector<Command> commands_;
 };

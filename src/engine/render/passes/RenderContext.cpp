@@ -44,25 +44,28 @@ RenderContext::RenderContext(FrameRenderer& renderer, const CameraView& camera,
 RenderContext::~RenderContext() { ReleaseAll(); }
 
 void RenderContext::ExecuteCommandList(const CommandList& commands) {
-    for (const CommandList::Command& command : commands.Commands()) {
-        std::visit(
-            [&](const auto& c) {
-                using C = std::decay_t<decltype(c)>;
-                if constexpr (std::is_same_v<C, CommandList::GetTemporary>) {
-                    Take(c);
-                } else if constexpr (std::is_same_v<C, CommandList::ReleaseTemporary>) {
-                    Release(c.id);
-                } else if constexpr (std::is_same_v<C, CommandList::SetTarget>) {
-                    current_ = c.id;
-                } else if constexpr (std::is_same_v<C, CommandList::ClearTarget>) {
-                    Clear(c);
-                } else if constexpr (std::is_same_v<C, CommandList::Copy>) {
-                    Copy(c);
-                } else if constexpr (std::is_same_v<C, CommandList::GlobalTexture>) {
-                    ShaderGlobals::Set(c.property, core::Ref<Texture>(Target(c.source)));
-                }
-            },
-            command);
+    using Op = CommandList::Op;
+    for (const CommandList::Command& c : commands.Commands()) {
+        switch (c.op) {
+        case Op::GetTemporary:
+            Take(c);
+            break;
+        case Op::ReleaseTemporary:
+            Release(c.id);
+            break;
+        case Op::SetTarget:
+            current_ = c.id;
+            break;
+        case Op::ClearTarget:
+            Clear(c);
+            break;
+        case Op::Copy:
+            Copy(c);
+            break;
+        case Op::GlobalTexture:
+            ShaderGlobals::Set(c.id, core::Ref<Texture>(Target(c.other)));
+            break;
+        }
     }
 }
 
@@ -73,7 +76,7 @@ RenderTexture* RenderContext::Target(int id) const {
     return nullptr;
 }
 
-void RenderContext::Take(const CommandList::GetTemporary& c) {
+void RenderContext::Take(const CommandList::Command& c) {
     if (Target(c.id)) Release(c.id); // asking again gives a fresh texture of the new size
     core::Ref<RenderTexture> texture =
         pool_.Get(std::max(c.desc.width, 1), std::max(c.desc.height, 1), c.desc.depth, c.desc.samples);
@@ -105,25 +108,25 @@ CameraView RenderContext::ViewInto(int id, const CameraView& from) const {
     return view;
 }
 
-void RenderContext::Clear(const CommandList::ClearTarget& c) {
+void RenderContext::Clear(const CommandList::Command& c) {
     if (current_ != RenderTargetHandle::kCameraTarget && !Target(current_)) return;
     CameraView view = ViewInto(current_, CameraView{});
-    view.clear = c.color ? ClearFlags::Color : (c.depth ? ClearFlags::DepthOnly : ClearFlags::None);
-    view.clearColor = c.clearColor;
+    view.clear = c.clearColor ? ClearFlags::Color : (c.clearDepth ? ClearFlags::DepthOnly : ClearFlags::None);
+    view.clearColor = c.color;
     if (current_ == RenderTargetHandle::kCameraTarget) view.viewport = camera_.viewport;
     renderer_.Render(view, {});
 }
 
-void RenderContext::Copy(const CommandList::Copy& c) {
-    RenderTexture* source = Target(c.source);
+void RenderContext::Copy(const CommandList::Command& c) {
+    RenderTexture* source = Target(c.id);
     if (!source) {
-        core::Log::Warning("render pass: no texture to copy from (id {})", c.source);
+        core::Log::Warning("render pass: no texture to copy from (id {})", c.id);
         return;
     }
     Material* material = c.material ? c.material : CopyMaterial();
     if (!material) return;
-    const bool toCamera = c.destination == RenderTargetHandle::kCameraTarget;
-    RenderTexture* destination = toCamera ? camera_.target : Target(c.destination);
+    const bool toCamera = c.other == RenderTargetHandle::kCameraTarget;
+    RenderTexture* destination = toCamera ? camera_.target : Target(c.other);
     if (!toCamera && !destination) return;
     Blit(renderer_, core::Ref<Texture>(source), destination, *material,
          toCamera && !destination ? camera_.viewport : RectInt{});

@@ -53,10 +53,10 @@ public:
     void ReleaseAll();
 
 private:
-    void Take(const CommandList::GetTemporary& c);
+    void Take(const CommandList::Command& c);
     void Release(int id);
-    void Clear(const CommandList::ClearTarget& c);
-    void Copy(const CommandList::Copy& c);
+    void Clear(const CommandList::Command& c);
+    void Copy(const CommandList::Command& c);
     // A view that draws into target id over its whole size.
     CameraView ViewInto(int id, const CameraView& from) const;
 
