@@ -95,15 +95,15 @@ void CommandsCollection::ProccessLinks(EntityBack& ownerEntity) {
 }
 
 EffectShakeCamera::EffectShakeCamera(const core::Json& map)
-    : _power(Core::ReadInt(map, "pwr", 0)) {}
+    : _power(static_cast<ShakePower>(Core::ReadInt(map, "pwr", 0))) {}
 
 void EffectShakeCamera::Execute(BackComponent& sender) {
     int index = -1;
-    if (_power == 1) index = 0;
-    if (_power == 5) index = 1;
-    if (_power == 10) index = 2;
+    if (_power == ShakePower::Small) index = 0;
+    if (_power == ShakePower::Medium) index = 1;
+    if (_power == ShakePower::Huge) index = 2;
     if (index < 0) {
-        core::Log::Error("Unknown shake power {}", _power);
+        core::Log::Error("Unknown shake power {}", static_cast<int32_t>(_power));
         return;
     }
     sender.BackLevel().Camera().AddShake(ShakeCurve(index));

@@ -8,6 +8,9 @@
 
 namespace Tarvok::Battle::BackEnd {
 
+// The strength of a camera shake as authored: each picks one of three shake curves.
+enum class ShakePower : int32_t { Small = 1, Medium = 5, Huge = 10 };
+
 class EffectShakeCamera : public Command {
 public:
     explicit EffectShakeCamera(const core::Json& map);
@@ -15,7 +18,7 @@ public:
     void Execute(BackComponent& sender) override;
 
 private:
-    int32_t _power = 0;
+    ShakePower _power = ShakePower{};
 };
 
 class EffectCompleteLevel : public Command {

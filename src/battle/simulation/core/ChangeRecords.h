@@ -9,6 +9,7 @@
 #include "core/json/Json.h"
 #include "model/Reward.h"
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -30,7 +31,36 @@ struct DroneAbilityData {
 };
 
 // The object payload of an event or an added component: nothing, or one record.
-using EventPayload = std::variant<std::monostate, ShotPos, DroneAbilityData, core::Json, int32_t>;
+// What the beam weapons report each update. Point lists are copies, so a record stays
+// valid after the weapon has moved on.
+struct PulseLaserData {
+    core::Vec2 Point{0.0f};
+    uint8_t Active = 0;
+    uint8_t HitCounter = 0;
+};
+
+struct RayCannonData {
+    uint8_t ActiveRays = 0;
+    std::vector<core::Vec2> Points;
+};
+
+struct FlexLaserData {
+    uint8_t ActiveSegments = 0;
+    // 0 to 255: how far along its last segment the ribbon is cut.
+    uint8_t LastSegmentProgress = 0;
+    std::array<core::Vec2, 20> Points{};
+};
+
+struct PulseLaserWaveData {
+    uint8_t ActiveSegments = 0;
+    uint8_t LastSegmentProgress = 0;
+    std::array<core::Vec2, 20> Points{};
+    uint8_t Active = 0;
+    uint8_t HitCounter = 0;
+};
+
+using EventPayload = std::variant<std::monostate, ShotPos, DroneAbilityData, core::Json, int32_t,
+                                  PulseLaserData, RayCannonData, FlexLaserData, PulseLaserWaveData>;
 
 using RewardList = std::vector<core::Ref<Model::Reward>>;
 

@@ -11,6 +11,9 @@
 #include "battle/simulation/entities/BackComponent.h"
 #include "battle/simulation/entities/BackComponentException.h"
 #include "battle/simulation/interact/Interractable.h"
+#include "battle/simulation/lasers/FlexableLaser.h"
+#include "battle/simulation/lasers/PulseLaser.h"
+#include "battle/simulation/lasers/RayCannon.h"
 #include "battle/simulation/modifiers/FollowUpModifiers.h"
 #include "battle/simulation/modifiers/ImpactModifiers.h"
 #include "battle/simulation/motion/AnimatedMove.h"
@@ -69,7 +72,8 @@ const std::unordered_map<ComponentType, Factory>& Table() {
         Operation_AnimationPaused, BehaviourTimelineBack, BehaviourTimelineCommandsBack, EquipmentMGDroneBay,
         EquipmentBBDroneBay, EquipmentMolohDroneBay, EquipmentAvengerDroneBay, DroneFollowController,
         PinnedController, DroneAbilityRetall, RicochetShotModifier, ExplosiveShotModifier, StunShotModifier,
-        MIRVShotModifier, VolumeExplosionShotModifier, IncendiaryShotModifier>();
+        MIRVShotModifier, VolumeExplosionShotModifier, IncendiaryShotModifier, RayCannon, PulseLaser,
+        PulseLaserWave, FlexibleLaserWave, FlexableLaser>();
     return table;
 }
 
