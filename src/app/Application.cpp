@@ -1,9 +1,10 @@
 #include "app/Application.h"
 
 #include "app/ContentFolder.h"
+#include "app/FirstEnvironment.h"
 #include "app/FrameworkWiring.h"
-#include "app/ShowcaseEnvironment.h"
 #include "app/UiWiring.h"
+#include "app/startup/MainLoop.h"
 #include "core/Log.h"
 #include "core/Statics.h"
 #include "engine/Engine.h"
@@ -23,6 +24,7 @@
 #include "engine/render/gles/GlesRenderDevice.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/rendering/SceneRenderer.h"
+#include "framework/environments/Environment.h"
 
 #include <cstdio>
 
@@ -45,7 +47,7 @@ std::unique_ptr<Application> Application::Boot(BootOptions options) {
     } catch (const std::runtime_error& e) {
         throw BootError(e.what());
     }
-    app->locale_ = engine::SystemLocale();
+    app->locale_ = options.locale.empty() ? engine::SystemLocale() : options.locale;
     app->language_ = engine::LanguageName(app->locale_);
 
     std::unique_ptr<engine::Platform> platform;
@@ -124,7 +126,13 @@ void Application::Wire() {
         core::Log::Message("closing after {} frames in {:.2f} s", time.FrameCount(), time.RealTime());
     });
     WireUi(*this);
-    WireFramework(*this, [this] { return core::Make<ShowcaseEnvironment>(*engine_, contentFolder_); });
+    StartupServices services;
+    services.preferences = preferences_.get();
+    services.systemLanguage = language_;
+    services.frameCount = [this] { return static_cast<int64_t>(engine_->GetTime().FrameCount()); };
+    services.makeFirstEnvironment = [this] { return MakeFirstEnvironment(*this); };
+    services.notificationSeed = static_cast<uint32_t>(engine_->GetClock().UtcMilliseconds());
+    WireFramework(*this, MainLoop::StartupFactory(std::move(services)));
 }
 
 Application::~Application() {

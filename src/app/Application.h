@@ -37,6 +37,8 @@ struct BootOptions {
     std::optional<core::IVec2> headlessScreen;
     // Null: the system clock.
     std::unique_ptr<engine::Clock> clock;
+    // Empty: the system's locale ("de_at").
+    std::string locale;
 };
 
 // The game could not start; the text is the one line shown to the user.

@@ -98,7 +98,7 @@ FlightShowcase::FlightShowcase(engine::Engine& engine, const std::filesystem::pa
             Update(flightSeconds_);
         },
         this);
-    Update(0.0);
+    Update(flightSeconds_);
     core::Log::Message("flight showcase: {} ground chunks, {}", chunks_.size(), jet_ ? "jet" : "no jet");
 }
 

@@ -62,7 +62,9 @@ private:
     std::vector<core::Ref<engine::SceneObject>> enemies_;
     std::vector<Chunk> chunks_;
     float loopLength_ = 0;
-    double flightSeconds_ = 0.0;
+    // The flight begins some way up the coast, so the ground already fills the view.
+    static constexpr double kLeadInSeconds = 8.0;
+    double flightSeconds_ = kLeadInSeconds;
     bool held_ = false;
 };
 

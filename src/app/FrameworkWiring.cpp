@@ -1,6 +1,7 @@
 #include "app/FrameworkWiring.h"
 
 #include "app/Application.h"
+#include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -9,6 +10,8 @@
 #include "framework/common/Clocks.h"
 #include "framework/common/Utillities.h"
 #include "framework/device/VibrationManager.h"
+#include "framework/net/Request.h"
+#include "services/remote/CurlWebRequest.h"
 
 namespace app {
 
@@ -27,6 +30,8 @@ void WireFramework(Application& application,
     services.freeUnusedAssets = [&application] { application.GetResources().UnloadUnused(); };
     services.loadSceneSingle = [](const std::string& scene) { engine::SceneManager::Get().LoadScene(scene); };
     FApplication::Hooks().quit = [&engine] { engine.Quit(); };
+    FApplication::Hooks().requestManagerUpdate = [] { Net::RequestManager::Update(); };
+    Net::WebRequests::SetFactory(Remote::CurlWebRequest::Factory());
 
     engine.On(engine::FrameStage::Application,
               [](const engine::Time& time) { FApplication::UpdateCycle(time.Delta()); });
@@ -34,7 +39,15 @@ void WireFramework(Application& application,
     engine.OnFocus().Connect([](bool focus) { FApplication::SetFocusState(focus); });
     engine.OnPause().Connect([](bool paused) { FApplication::SetFocusState(!paused); });
     engine.OnClose().Connect([] { FApplication::Close(); });
-    engine.OnStart().Connect([first = std::move(firstEnvironment)] { FApplication::InitApplication(first); });
+    // Without its settings, fonts or atlases the game cannot run: say why and stop.
+    engine.OnStart().Connect([&engine, first = std::move(firstEnvironment)] {
+        try {
+            FApplication::InitApplication(first);
+        } catch (const std::exception& e) {
+            core::Log::Error("the game cannot start: {}", e.what());
+            engine.Quit();
+        }
+    });
 }
 
 } // namespace app

@@ -17,6 +17,6 @@ namespace app {
 class Application;
 
 void WireFramework(Application& application,
-                   std::function<core::Ref<Nimbra::Environments::Environment>()> firstEnvironment);
+                   std::function<core::Ref<Nimbra::Environments::Environment>()> startup);
 
 } // namespace app

@@ -19,7 +19,11 @@ void ShowcaseEnvironment::Build() {
 
 // The showcase draws through a scene camera of its own, not a game camera, so the
 // GUI goes over its picture rather than clearing it.
-void ShowcaseEnvironment::ActivationAction() { Nimbra::UI::CameraGUI::Camers3DEnabled(); }
+// Its scene is built with the environment, so it is ready as soon as it is shown.
+void ShowcaseEnvironment::ActivationAction() {
+    Nimbra::UI::CameraGUI::Camers3DEnabled();
+    SceneReady();
+}
 
 void ShowcaseEnvironment::DeleteAction() {
     overlay_.reset();

@@ -18,8 +18,8 @@ using namespace Nimbra::UI::literals;
 const core::Vec4 kTitleColor{0.96f, 0.86f, 0.56f, 1.0f};
 const core::Vec4 kOutline{0.04f, 0.07f, 0.16f, 0.9f};
 constexpr float kButtonBorderTexels = 36.0f;
-constexpr const char* kHoldText = "Hold";
-constexpr const char* kFlyText = "Fly on";
+constexpr const char* kHoldKey = "showcase.hold";
+constexpr const char* kFlyKey = "showcase.fly";
 
 } // namespace
 
@@ -49,7 +49,7 @@ ShowcaseOverlay::ShowcaseOverlay(Rect& root, std::function<void(bool held)> onHo
                   .AppendTo(root)
                   .Ref();
     state_->caption = New<Label>(Font::Get("RobotoBold"), 80_pt, TextAlign::center, TextVAlign::middle)
-                          ->SetText(kHoldText)
+                          ->SetTextByID(kHoldKey)
                           .SetColorFilling({1.0f, 1.0f, 1.0f, 1.0f}, FontColorFilling::solid)
                           .SDF_Effect_DropShadow({0.0f, 0.0f, 0.0f, 0.6f}, 0.1f, 0.1f, {0.0f, 4.0f})
                           .Size(100_pc, 100_pc)
@@ -64,7 +64,7 @@ Panel& ShowcaseOverlay::Button() const { return *button_; }
 
 void ShowcaseOverlay::Toggle(State& state) {
     state.held = !state.held;
-    state.caption->SetText(state.held ? kFlyText : kHoldText);
+    state.caption->SetTextByID(state.held ? kFlyKey : kHoldKey);
     if (state.onHold) state.onHold(state.held);
 }
 

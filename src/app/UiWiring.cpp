@@ -1,6 +1,7 @@
 #include "app/UiWiring.h"
 
 #include "app/Application.h"
+#include "app/develop/DevConsole.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/rendering/SceneRenderer.h"
@@ -41,18 +42,21 @@ void TakeInput(const engine::Input& input, float deltaSeconds) {
 
 } // namespace
 
+void InitUi(core::IVec2 screenPixels) {
+    UI::GUI::Init(UI::UnitType::points);
+    UI::CameraGUI::Init();
+    UI::CameraGUI::SetSizeChangedCallback([] { FApplication::ScreenSizeChanged(); });
+    UI::CameraGUI::Update(screenPixels.x, screenPixels.y);
+    UI::Cursor::InitCursor();
+    UI::TextStartup::Init();
+    UI::TextStartup::RegisterDefaultFont();
+    DevConsole::Install();
+}
+
 void WireUi(Application& application) {
     engine::Engine& engine = application.GetEngine();
     ApplicationHooks& hooks = FApplication::Hooks();
-    hooks.initSdk = [&engine] {
-        UI::GUI::Init(UI::UnitType::points);
-        UI::CameraGUI::Init();
-        UI::CameraGUI::SetSizeChangedCallback([] { FApplication::ScreenSizeChanged(); });
-        UpdateGuiCamera(engine);
-        UI::Cursor::InitCursor();
-        UI::TextStartup::Init();
-        UI::TextStartup::RegisterDefaultFont();
-    };
+    hooks.initSdk = [&engine] { InitUi(engine.ScreenPixels()); };
     hooks.guiCameraUpdate = [&engine] { UpdateGuiCamera(engine); };
     Environments::Services().guiCameraMode = [](bool stackedOver3d) {
         if (stackedOver3d)

@@ -1,5 +1,7 @@
 #include "driver/GameDriver.h"
 
+#include "driver/ElementLocator.h"
+
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -26,8 +28,10 @@ GameDriver::GameDriver(DriverOptions options) {
     if (options.gl) boot.window = options.screenPixels;
     boot.headlessScreen = options.screenPixels;
     boot.clock = std::move(clock);
+    boot.locale = options.locale;
     app_ = app::Application::Boot(std::move(boot));
     Engine().SetRendering(options.rendering);
+    locator_ = LocateElement;
 }
 
 GameDriver::~GameDriver() = default;

@@ -30,6 +30,8 @@ struct DriverOptions {
     // A real GL context in an offscreen window (when there is no display), so that
     // SavePng can read frames back; otherwise no window and the null device.
     bool gl = false;
+    // Empty: the machine's locale.
+    std::string locale = "en_us";
 };
 
 class GameDriver {
@@ -60,8 +62,9 @@ public:
     void PressKey(engine::Key key);
     void PressBack() { PressKey(engine::Key::Back); }
 
-    // Taps the named element; the UI supplies the locator when it arrives. Fails the
-    // test when no locator is set or the element is not on screen.
+    // Taps the named element through the real input path; by default the locator
+    // looks for a shown element of that name in the active GUI. Fails the test when
+    // the element is not on screen.
     void SetElementLocator(ElementLocator locator) { locator_ = std::move(locator); }
     bool TapElement(std::string_view name);
 

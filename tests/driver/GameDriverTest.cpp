@@ -2,6 +2,8 @@
 
 #include "app/FlightShowcase.h"
 #include "app/ShowcaseEnvironment.h"
+#include "app/startup/LoadScreenPlaceholder.h"
+#include "driver/ElementLocator.h"
 #include "engine/device/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderDevice.h"
@@ -19,6 +21,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Language, services, game data, then the hand-over: the first environment is current
+// after this many frames.
+constexpr int StartupFrames = 4;
 
 // A data folder of the test's own over the baked content.
 struct DriverFixture : testing::Test {
@@ -65,7 +71,7 @@ TEST_F(DriverFixture, TouchesAndKeysGoThroughTheRealInputPath) {
 
 TEST_F(DriverFixture, TheSceneClearsToTheHazeAndTheGuiDrawsOverIt) {
     driver::GameDriver game(options);
-    game.Step();
+    game.Step(StartupFrames);
     auto* device = dynamic_cast<engine::NullRenderDevice*>(&engine::Graphics::Device());
     ASSERT_NE(device, nullptr) << "headless boots on the null device";
     device->ClearRecord();
@@ -136,7 +142,8 @@ TEST_F(DriverFixture, SavesTheFrameDrawnWithGl) {
     } catch (const app::BootError& e) {
         GTEST_SKIP() << e.what();
     }
-    game->Step(2);
+    game->Step(StartupFrames);
+    game->StepFor(1.0); // the loading picture fades
     const engine::Image image = game->CaptureFrame();
     ASSERT_EQ(image.width, 270);
     ASSERT_EQ(image.height, 585);
@@ -151,6 +158,25 @@ TEST_F(DriverFixture, SavesTheFrameDrawnWithGl) {
     EXPECT_GT(face.b, face.r + 40) << "no button face at " << centre.x << "," << centre.y;
     EXPECT_TRUE(game->SavePng(root / "frame.png"));
     EXPECT_GT(fs::file_size(root / "frame.png"), 0u);
+}
+
+TEST_F(DriverFixture, BootsThroughTheStartupAndTapsAButtonByName) {
+    driver::GameDriver game(options);
+    game.Step(StartupFrames);
+    auto* showcase = dynamic_cast<app::ShowcaseEnvironment*>(Nimbra::FApplication::Environments().Current());
+    ASSERT_NE(showcase, nullptr) << "the start-up hands over to the first environment";
+    EXPECT_TRUE(driver::FindShownElement(app::LoadScreenPlaceholder::kName))
+        << "the loading picture covers it";
+    game.StepFor(1.0);
+    EXPECT_FALSE(driver::FindShownElement(app::LoadScreenPlaceholder::kName)) << "and fades away";
+    const double flown = showcase->Showcase()->FlightSeconds();
+    ASSERT_TRUE(game.TapElement(app::ShowcaseOverlay::kButtonName));
+    EXPECT_TRUE(showcase->Overlay()->Held());
+    game.StepFor(0.5);
+    // The flight moved in the frame the finger went down, and stands still from the lift.
+    EXPECT_NEAR(showcase->Showcase()->FlightSeconds(), flown + 1.0 / 60.0, 1e-6);
+    ASSERT_TRUE(game.TapElement(app::ShowcaseOverlay::kButtonName));
+    EXPECT_FALSE(showcase->Overlay()->Held());
 }
 
 TEST_F(DriverFixture, BootFailsWithOneLineWithoutContent) {

@@ -1,6 +1,7 @@
 #include "framework/environments/Environment.h"
 
 #include "core/Deferred.h"
+#include "core/Statics.h"
 #include "engine/scene/SceneManager.h"
 
 #include "framework/FApplication.h"
@@ -19,10 +20,13 @@ namespace Nimbra::Environments {
 
 using Develop::Tracer;
 
-EnvironmentServices& Services() {
-    static EnvironmentServices services;
-    return services;
-}
+namespace {
+EnvironmentServices gServices;
+// The services point into the application that wired them; a reset forgets them.
+const core::ResetHook kReset([] { gServices = EnvironmentServices(); });
+} // namespace
+
+EnvironmentServices& Services() { return gServices; }
 
 void Environment::SetUp() {
     Gui = CreateGUI();

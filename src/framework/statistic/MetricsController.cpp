@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/Statics.h"
+#include "framework/FApplication.h"
 
 namespace Nimbra::Statistic {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 struct State {
     std::vector<std::shared_ptr<MetricsConnector>> connectors;
     std::vector<std::unique_ptr<MetricsEvent>> eventsCash;
+    core::Ref<UpdatableObject> updater;
     bool inited = false;
 };
 
@@ -22,6 +24,7 @@ State& S() {
 }
 
 const core::ResetHook kReset([] {
+    S().updater.Reset();
     S().connectors.clear();
     S().eventsCash.clear();
     S().inited = false;
@@ -89,6 +92,11 @@ bool MetricsController::Init(std::vector<std::shared_ptr<MetricsConnector>> conn
     for (auto& connector : connectors)
         connector->Init();
     s.connectors = std::move(connectors);
+    // Delivery runs every frame in the per-frame pass before the framework steps, and
+    // once more when the game closes, ahead of the progress's own final save.
+    s.updater = core::Make<UpdatableObject>([](float dT) { Update(dT); }, -1.0f);
+    s.updater->Enable();
+    FApplication::applicationClosed().Add({&s, [] { Update(0.0f); }});
     return true;
 }
 

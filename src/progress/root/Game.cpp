@@ -1,16 +1,33 @@
 #include "progress/root/Game.h"
 
+#include "core/Errors.h"
 #include "core/Statics.h"
+#include "framework/game/GamePrefs.h"
 #include "progress/root/GameProgress.h"
 
 namespace Tarvok::Progress {
 namespace {
 core::Ref<GameProgress> s_state;
-core::ResetHook s_reset([] { s_state = nullptr; });
+std::unique_ptr<Tarvok::Game::GamePrefs> s_prefs;
+std::filesystem::path s_cashPath;
+core::ResetHook s_reset([] {
+    s_state = nullptr;
+    s_prefs.reset();
+    s_cashPath.clear();
+});
 } // namespace
 
 GameProgress& Game::State() { return *s_state; }
 bool Game::HasState() { return static_cast<bool>(s_state); }
 void Game::SetState(core::Ref<GameProgress> state) { s_state = std::move(state); }
+
+Tarvok::Game::GamePrefs& Game::Prefs() {
+    if (!s_prefs) core::ThrowNullReference("Game.Prefs");
+    return *s_prefs;
+}
+bool Game::HasPrefs() { return static_cast<bool>(s_prefs); }
+void Game::SetPrefs(std::unique_ptr<Tarvok::Game::GamePrefs> prefs) { s_prefs = std::move(prefs); }
+const std::filesystem::path& Game::CashPath() { return s_cashPath; }
+void Game::SetCashPath(std::filesystem::path path) { s_cashPath = std::move(path); }
 
 } // namespace Tarvok::Progress

@@ -6,6 +6,7 @@
     X(StringTablePass)                                                                                       \
     X(DataPass)                                                                                              \
     X(AtlasPass)                                                                                             \
+    X(PicturePass)                                                                                           \
     X(GlyphSetPass)                                                                                          \
     X(SoundPass)                                                                                             \
     X(MusicPass)                                                                                             \

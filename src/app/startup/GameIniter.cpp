@@ -1,0 +1,77 @@
+#include "app/startup/GameIniter.h"
+
+#include "core/Statics.h"
+#include "engine/assets/TextAsset.h"
+#include "framework/common/Clocks.h"
+#include "framework/common/Utillities.h"
+#include "framework/game/GamePrefs.h"
+#include "progress/economy/ChestsCollectionPrefab.h"
+#include "progress/hangar/ShipCollection.h"
+#include "progress/items/ItemRegistry.h"
+#include "progress/journey/Journay.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
+#include "services/cloud/LocalSavedGames.h"
+#include "services/cloud/PlatformCloudSaveProvider.h"
+
+namespace app {
+
+namespace {
+
+using namespace Nimbra;
+
+constexpr const char* kCashFolder = "game_cash";
+
+// The cloud copy's provider lives as long as the profile that writes through it.
+std::unique_ptr<CloudSave::PlatformCloudSaveProvider> gCloud;
+const core::ResetHook kReset([] { gCloud.reset(); });
+
+Tarvok::Progress::ConfigSource PackagedConfig() {
+    return [](std::string_view path) -> std::optional<std::string> {
+        auto asset = Common::Utillities::LoadResource<engine::TextAsset>(path);
+        if (!asset) return std::nullopt;
+        return std::string(asset->Text());
+    };
+}
+
+void WriteToCloud(std::span<const uint8_t> document) {
+    if (!gCloud) return;
+    CloudSave::SaveRequestParams params(std::vector<uint8_t>(document.begin(), document.end()),
+                                        CloudSave::PlatformCloudSaveProvider::kSlotName,
+                                        static_cast<int32_t>(Common::Clocks::RealTime()),
+                                        CloudSave::CloudLoadType::Silent);
+    // Null while the previous copy is still on its way; the next save tries again.
+    if (auto request = gCloud->CreateWriteRequest(std::move(params))) request->Execute([] {}, [](auto) {});
+}
+
+} // namespace
+
+void Game_Initer::Start() {
+    InitGame();
+    Complite();
+}
+
+void Game_Initer::InitGame() {
+    using namespace Tarvok;
+    if (Progress::Game::HasState()) return;
+    const auto& folder = Common::PersistentData::Folder();
+    Progress::Game::SetCashPath(folder / kCashFolder);
+    Progress::Game::SetPrefs(Game::GamePrefs::TryLoadOrCreate());
+
+    gCloud = std::make_unique<CloudSave::PlatformCloudSaveProvider>(
+        core::Make<CloudSave::LocalSavedGames>(folder / CloudSave::LocalSavedGames::kFolderName),
+        std::make_unique<CloudSave::AutoConflictResolver>());
+    const Progress::ConfigSource source = PackagedConfig();
+    Progress::ProgressSetup setup;
+    setup.items = Progress::ItemRegistry::Load(source);
+    setup.ships = Progress::ShipCollection::Load(source);
+    setup.journey = Progress::JourneyStructure::Load(source);
+    setup.crates = Progress::ChestsCollectionPrefab::Load(source, *setup.items, *setup.ships);
+    setup.cloudReady = [] { return gCloud && gCloud->IsReadyToSave(); };
+    setup.cloudWrite = WriteToCloud;
+    Progress::GameProgress::TryLoadOrCreate(std::move(setup), [](core::Ref<Progress::GameProgress> created) {
+        Progress::Game::SetState(std::move(created));
+    });
+}
+
+} // namespace app

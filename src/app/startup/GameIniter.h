@@ -1,0 +1,18 @@
+#pragma once
+// Start-up step 5, the game data: the item templates and the rest of the profile's
+// configuration, the player's settings, and the profile itself, loaded or new, with
+// its cloud copy going to the saved-games slot.
+#include "app/startup/Initializer.h"
+
+namespace app {
+
+class Game_Initer : public AsyncIniter {
+public:
+    void Start() override;
+    const char* Name() const override { return "Game_Initer"; }
+
+    // Creates the settings and the profile, once; a second call does nothing.
+    static void InitGame();
+};
+
+} // namespace app

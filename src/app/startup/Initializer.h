@@ -1,0 +1,53 @@
+#pragma once
+// One step of the start-up. A synchronous step goes on with the next one within the
+// same call; an asynchronous one hands the next step to the application's
+// "BeforeUpdate" queue, so each such step begins on a later frame.
+#include "core/Object.h"
+#include "core/Ref.h"
+
+#include <functional>
+
+namespace app {
+
+class StartupEnvironment;
+
+class Initializer : public core::Object {
+public:
+    virtual void Start() = 0;
+    virtual const char* Name() const = 0;
+
+    // Set when the environment queues the step; the environment outlives its steps.
+    core::Weak<StartupEnvironment> Owner;
+
+protected:
+    virtual void Complite() = 0;
+};
+
+class SyncIniter : public Initializer {
+protected:
+    void Complite() override;
+};
+
+class AsyncIniter : public Initializer {
+protected:
+    void Complite() override;
+};
+
+// A synchronous step that runs one procedure.
+class SmpleProcedureInitialazer : public SyncIniter {
+public:
+    SmpleProcedureInitialazer(const char* name, std::function<void()> procedure)
+        : name_(name)
+        , procedure(std::move(procedure)) {}
+    void Start() override {
+        procedure();
+        Complite();
+    }
+    const char* Name() const override { return name_; }
+
+private:
+    const char* name_;
+    std::function<void()> procedure;
+};
+
+} // namespace app

@@ -1,0 +1,68 @@
+#pragma once
+// The first environment of every run: it shows the loading picture and runs the
+// start-up steps one after another (application settings, interface, language,
+// outside services, game data), then hands over to the first real environment,
+// moving the loading picture onto it until that environment's scene is ready.
+#include "app/startup/ConfigurationProvider.h"
+#include "app/startup/Initializer.h"
+#include "app/startup/StartupServices.h"
+#include "framework/environments/Environment.h"
+
+#include <deque>
+#include <memory>
+
+namespace Tarvok::Model {
+class StartEnvironmentRequest;
+}
+
+namespace app {
+
+class LoadScreenPlaceholder;
+
+class StartupEnvironment : public Nimbra::Environments::Environment {
+public:
+    static constexpr float kLoadScreenFadeSeconds = 0.7f;
+
+    StartupEnvironment(IConfigurationProvider& config, StartupServices services);
+    ~StartupEnvironment() override;
+
+    // Takes the next step off the queue and starts it; hands over when none is left.
+    void CheckNextInitializer();
+    std::string TypeName() const override { return "StartupEnvironment"; }
+
+    const StartupServices& Services() const { return services_; }
+    LoadScreenPlaceholder* LoadScreen() const;
+    // The step running now, or null before the first and after the last.
+    const Initializer* CurrentStep() const { return current_.Get(); }
+    bool HandedOver() const { return handedOver_; }
+    // The start request, once raised.
+    Tarvok::Model::StartEnvironmentRequest* Request() const { return request_.get(); }
+    // The first real environment, once handed over.
+    Nimbra::Environments::Environment* FirstEnvironment() const { return first_.Get(); }
+
+    // The interface step: atlases, fonts, the loading picture, music, style tables.
+    void InitUI();
+
+protected:
+    core::Ref<Nimbra::Environments::IEnvironmentGui> CreateGUI() override;
+    void Build() override;
+    void ActivationAction() override {}
+    void DeactivationAction() override {}
+    void DeleteAction() override {}
+    void UpdateAction() override {}
+
+private:
+    void InitComplited();
+    void ReportFailure(const char* step, const std::exception& e);
+
+    IConfigurationProvider& _config;
+    StartupServices services_;
+    std::deque<core::Ref<Initializer>> initializers;
+    core::Ref<Initializer> current_;
+    core::Ref<LoadScreenPlaceholder> loadScreen;
+    core::Ref<Nimbra::Environments::Environment> first_;
+    std::unique_ptr<Tarvok::Model::StartEnvironmentRequest> request_;
+    bool handedOver_ = false;
+};
+
+} // namespace app

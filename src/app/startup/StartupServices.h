@@ -1,0 +1,39 @@
+#pragma once
+// What the start-up needs of the running application, handed over by the wiring so
+// that the steps reach no global of the platform layer.
+#include "core/Ref.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace engine {
+class Preferences;
+}
+
+namespace Nimbra::Environments {
+class Environment;
+}
+
+namespace Nimbra::Advertisement {
+class IMediationService;
+}
+
+namespace app {
+
+struct StartupServices {
+    // The player's preferences ("language").
+    engine::Preferences* preferences = nullptr;
+    // The operating system's language by its English name ("German").
+    std::string systemLanguage;
+    std::function<int64_t()> frameCount;
+    // The environment the run begins in unless a handler of the start request supplies one.
+    std::function<core::Ref<Nimbra::Environments::Environment>()> makeFirstEnvironment;
+    // The advert service the mediation adapter runs over; by default the local cards.
+    std::function<core::Ref<Nimbra::Advertisement::IMediationService>()> makeMediationService;
+    // Seeds the random picks of the notification pools.
+    uint32_t notificationSeed = 1;
+};
+
+} // namespace app

@@ -1,0 +1,162 @@
+#include "framework/net/Request.h"
+
+#include "core/Log.h"
+#include "core/Statics.h"
+#include "core/math/Random.h"
+#include "framework/common/Clocks.h"
+#include "framework/develop/DevTools.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+namespace Nimbra::Net {
+
+namespace {
+
+struct State {
+    std::vector<core::Ref<Request::Request>> activeRequests;
+    Request::Request* processed = nullptr;
+    int lastRequestProcess = 0;
+    std::vector<std::string> staticServers;
+    std::string assetBoundlePrefix;
+    std::string urlBuilder;
+    core::Random random;
+};
+
+State& S() {
+    static State state = [] {
+        State s;
+        s.activeRequests.reserve(20);
+        s.urlBuilder.reserve(1000);
+        return s;
+    }();
+    return state;
+}
+
+const core::ResetHook kReset([] {
+    State& s = S();
+    s.activeRequests.clear();
+    s.processed = nullptr;
+    s.lastRequestProcess = 0;
+    s.staticServers.clear();
+    s.assetBoundlePrefix.clear();
+});
+
+void Warn(std::string_view header, std::string_view content) {
+    Develop::DevTools::Report(header, content, Develop::ReportLevel::warning, "Common");
+}
+
+} // namespace
+
+void RequestManager::RegisterRequest(Request::Request* request) { S().activeRequests.emplace_back(request); }
+
+void RequestManager::CloseRequest(Request::Request* request) { RemoveRequest(request); }
+
+void RequestManager::RemoveRequest(Request::Request* request) {
+    auto& list = S().activeRequests;
+    auto it = std::find(list.begin(), list.end(), request);
+    if (it != list.end()) list.erase(it);
+}
+
+void RequestManager::Update() {
+    State& s = S();
+    if (s.activeRequests.empty()) return;
+    const double start = Common::Clocks::RealTime();
+    int position = s.lastRequestProcess;
+    for (size_t step = 0; step < s.activeRequests.size(); ++step) {
+        const int count = static_cast<int>(s.activeRequests.size());
+        position = (position + 1) % count;
+        core::Ref<Request::Request> request = s.activeRequests[static_cast<size_t>(position)];
+        s.processed = request.Get();
+        try {
+            request->Update();
+        } catch (const std::exception& e) {
+            Warn(std::string("Request update exception") + e.what(),
+                 "Request URL: " + request->url() + "\n Stack: " + core::StackText(1));
+            request->Close();
+        }
+        s.processed = nullptr;
+        if (s.activeRequests.empty()) break;
+        // A request that left the list moved the ones after it down by one.
+        if (position >= static_cast<int>(s.activeRequests.size()) ||
+            s.activeRequests[static_cast<size_t>(position)] != request)
+            position = (position + static_cast<int>(s.activeRequests.size()) - 1) %
+                       static_cast<int>(s.activeRequests.size());
+        if (Common::Clocks::RealTime() - start > kBudgetSeconds) {
+            s.lastRequestProcess = position;
+            return;
+        }
+    }
+}
+
+const std::vector<std::string>& RequestManager::staticServers() { return S().staticServers; }
+void RequestManager::staticServers(std::vector<std::string> servers) {
+    S().staticServers = std::move(servers);
+}
+const std::string& RequestManager::assetBoundlePrefix() { return S().assetBoundlePrefix; }
+void RequestManager::assetBoundlePrefix(std::string prefix) { S().assetBoundlePrefix = std::move(prefix); }
+
+const std::string& RequestManager::GetBestStaticServer() {
+    State& s = S();
+    if (s.staticServers.empty()) throw std::logic_error("no asset servers configured");
+    return s
+        .staticServers[static_cast<size_t>(s.random.Range(0, static_cast<int>(s.staticServers.size()) - 1))];
+}
+
+Request::Request* RequestManager::processedRequest() { return S().processed; }
+int RequestManager::ActiveCount() { return static_cast<int>(S().activeRequests.size()); }
+int RequestManager::lastRequestProcess() { return S().lastRequestProcess; }
+
+} // namespace Nimbra::Net
+
+namespace Nimbra::Net::Request {
+
+Request::Request(std::string path, std::string url)
+    : path_(std::move(path))
+    , url_(std::move(url)) {}
+
+Request::~Request() = default;
+
+void Request::SetUp() { RequestManager::RegisterRequest(this); }
+
+std::string& Request::urlBuilder() { return S().urlBuilder; }
+
+void Request::Close() {
+    closed_ = true;
+    www.reset();
+    core::Ref<Request> keep(this);
+    RequestManager::CloseRequest(this);
+}
+
+std::string Request::GetError() const {
+    if (!www || !www->IsDone()) return "not Done";
+    return www->Error();
+}
+
+std::string Request::GetUrl() const { return www ? www->Url() : url_; }
+
+int Request::GetRespoceCode() const {
+    const auto* headers = www ? &www->ResponseHeaders() : nullptr;
+    Warn(std::string("Reders is not null ") + (headers ? "True" : "False"), "");
+    if (!headers || headers->empty()) return -1;
+    auto it = headers->find("STATUS");
+    Warn(std::string("   --  Contain ") + (it != headers->end() ? "True" : "False") + " " +
+             std::to_string(headers->size()),
+         "");
+    if (it == headers->end()) return -1;
+    Warn("   --  Statue " + it->second, "");
+    std::vector<std::string_view> parts;
+    std::string_view line = it->second;
+    for (size_t start = 0; start <= line.size();) {
+        const size_t end = std::min(line.find(' ', start), line.size());
+        parts.push_back(line.substr(start, end - start));
+        start = end + 1;
+    }
+    if (parts.size() <= 2) return -1;
+    int code = -1;
+    const auto [ptr, ec] = std::from_chars(parts[1].data(), parts[1].data() + parts[1].size(), code);
+    return ec == std::errc() && ptr == parts[1].data() + parts[1].size() ? code : -1;
+}
+
+} // namespace Nimbra::Net::Request

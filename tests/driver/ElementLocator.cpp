@@ -1,0 +1,34 @@
+#include "driver/ElementLocator.h"
+
+#include "ui/gui/CameraGUI.h"
+#include "ui/gui/GUI.h"
+
+namespace driver {
+
+namespace {
+
+Nimbra::UI::Element* Find(Nimbra::UI::Element& element, std::string_view name) {
+    if (!element.realVisible() || element.IsRemoved()) return nullptr;
+    if (element.name() == name) return &element;
+    for (Nimbra::UI::Element* child = element.firstChild(); child; child = child->nextElement())
+        if (Nimbra::UI::Element* found = Find(*child, name)) return found;
+    return nullptr;
+}
+
+} // namespace
+
+Nimbra::UI::Element* FindShownElement(std::string_view name) {
+    Nimbra::UI::GUI* gui = Nimbra::UI::GUI::Active();
+    if (!gui || gui->removed()) return nullptr;
+    return Find(gui->RootNode(), name);
+}
+
+std::optional<core::Vec2> LocateElement(std::string_view name) {
+    const Nimbra::UI::Element* element = FindShownElement(name);
+    if (!element) return std::nullopt;
+    const core::Vec2 centre = element->v2Position() + element->v2Size() * 0.5f;
+    // GUI pixels run down from the top; touches run up from the bottom.
+    return core::Vec2(centre.x, static_cast<float>(Nimbra::UI::CameraGUI::height()) - centre.y);
+}
+
+} // namespace driver

@@ -1,0 +1,19 @@
+#pragma once
+// Finds a shown element of the active GUI by name and gives its centre in screen
+// pixels from the bottom left, the way touches report positions.
+#include "core/Math.h"
+
+#include <optional>
+#include <string_view>
+
+namespace Nimbra::UI {
+class Element;
+}
+
+namespace driver {
+
+// The first shown element of that name in tree order, or null.
+Nimbra::UI::Element* FindShownElement(std::string_view name);
+std::optional<core::Vec2> LocateElement(std::string_view name);
+
+} // namespace driver

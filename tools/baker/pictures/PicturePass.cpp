@@ -1,0 +1,37 @@
+// Whole pictures (content/ui/*.svg, outside the atlases): each is drawn at its own
+// size into a PNG of the same path, such as the loading picture "ui/main_screen_loader".
+#include "baker/atlas/SvgRaster.h"
+#include "baker/framework/Pass.h"
+#include "baker/image/Png.h"
+
+namespace bake {
+
+namespace {
+
+constexpr const char* kFolder = "ui";
+constexpr double kPictureScale = 1.0;
+
+std::vector<Job> PlanPictures(const SourceTree& tree) {
+    std::vector<Job> jobs;
+    for (const auto& file : tree.Under(kFolder, ".svg")) {
+        // Only the folder's own files: sprites below it belong to their atlases.
+        if (file.find('/', std::string_view(kFolder).size() + 1) != std::string::npos) continue;
+        Job job;
+        job.key = "picture:" + file;
+        job.inputs.push_back(tree.Absolute(file));
+        job.bake = [file](JobContext& context) {
+            SvgPicture picture = RasteriseSvg(context.ReadSource(file), file, kPictureScale);
+            if (context.CheckOnly()) return;
+            const std::string out = file.substr(0, file.size() - 4) + ".png";
+            context.Write(out, EncodePng(picture.image));
+        };
+        jobs.push_back(std::move(job));
+    }
+    return jobs;
+}
+
+} // namespace
+
+Pass PicturePass() { return Pass{"pictures", 1, PlanPictures, nullptr}; }
+
+} // namespace bake
