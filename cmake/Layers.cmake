@@ -3,6 +3,23 @@
 set(TARVOK_SRC "${CMAKE_SOURCE_DIR}/src")
 set(TARVOK_PCH "${CMAKE_SOURCE_DIR}/cmake/Pch.h")
 
+# What every target sees: the math and formatting libraries and how the math is set up.
+add_library(tarvok_common INTERFACE)
+target_link_libraries(tarvok_common INTERFACE glm::glm fmt::fmt)
+target_compile_definitions(tarvok_common INTERFACE GLM_FORCE_LEFT_HANDED GLM_FORCE_DEPTH_ZERO_TO_ONE
+    GLM_ENABLE_EXPERIMENTAL GLM_FORCE_CTOR_INIT)
+
+# Every target compiles with the same flags, so one precompiled header serves them
+# all; a header per target would cost tens of megabytes each.
+add_library(tarvok_pch OBJECT "${CMAKE_SOURCE_DIR}/cmake/Empty.cpp")
+target_compile_options(tarvok_pch PRIVATE ${TARVOK_WARNINGS})
+target_link_libraries(tarvok_pch PRIVATE tarvok_common)
+target_precompile_headers(tarvok_pch PRIVATE "${TARVOK_PCH}")
+
+function(tarvok_use_pch name)
+    target_precompile_headers(${name} REUSE_FROM tarvok_pch)
+endfunction()
+
 function(tarvok_layer name folder)
     cmake_parse_arguments(ARG "" "" "DEPS;LIBS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${TARVOK_SRC}/${folder}/*.cpp")
@@ -16,5 +33,5 @@ function(tarvok_layer name folder)
     target_include_directories(${name} PUBLIC "${TARVOK_SRC}")
     target_compile_options(${name} PRIVATE ${TARVOK_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_LIBS})
-    target_precompile_headers(${name} PRIVATE "${TARVOK_PCH}")
+    tarvok_use_pch(${name})
 endfunction()

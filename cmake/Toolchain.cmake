@@ -15,7 +15,7 @@ add_link_options(-rdynamic)
 
 # Game arithmetic must give the same results everywhere: no fused multiply-add, never fast-math.
 # GCC 12 reports false overflows inside the standard library's inlined string code.
-set(TARVOK_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers
+set(TARVOK_WARNINGS -Wall -Wextra -Werror -Winvalid-pch -Wno-missing-field-initializers
     $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow -Wno-restrict -Wno-array-bounds>)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(TARVOK_FLOAT -ffp-contract=off -fno-fast-math)
