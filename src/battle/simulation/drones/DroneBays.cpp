@@ -67,6 +67,10 @@ void EquipmentDroneBay::Configure(const Json& config) {
     _spawnObjectID = Core::ReadString(_droneBay, "sObj");
     _spawnCount = Core::ReadInt(_droneBay, "cnt", 0);
     _interval = _spawnDelay = Core::ReadFloat(_droneBay, "respTime", 0.0f);
+}
+
+void EquipmentAttackDroneBay::Configure(const Json& config) {
+    EquipmentDroneBay::Configure(config);
     _damage = Core::ReadInt(_droneBay, "damage", 0);
     _armorPiercing = Core::ReadInt(_droneBay, "penetrate", 0);
     _attackTime = Core::ReadFloat(_droneBay, "attTime", 0.0f);
@@ -93,7 +97,7 @@ void EquipmentDroneBay::Spawn() {
     SpawnPostProcess(*drone);
 }
 
-void EquipmentDroneBay::SpawnPostProcess(EntityBack& drone) {
+void EquipmentAttackDroneBay::SpawnPostProcess(EntityBack& drone) {
     for (ShotEmitter* e : drone.GetComponents<ShotEmitter>()) {
         e->SetDamage(_damage);
         e->PenetrationAbility = _armorPiercing;
@@ -111,7 +115,7 @@ void EquipmentDroneBay::RemoveEntity(EntityBack& entity) {
 }
 
 void EquipmentAvengerDroneBay::Configure(const Json& config) {
-    EquipmentDroneBay::Configure(config);
+    EquipmentAttackDroneBay::Configure(config);
     _abilityTime = Core::ReadFloat(_droneBay, "coolDown", 0.0f);
     _abilityRange = Core::ReadFloat(_droneBay, "abilRange", 0.0f);
     _abilityPower = Core::ReadFloat(_droneBay, "abilPower", 0.0f);
@@ -119,7 +123,7 @@ void EquipmentAvengerDroneBay::Configure(const Json& config) {
 }
 
 void EquipmentAvengerDroneBay::SpawnPostProcess(EntityBack& drone) {
-    EquipmentDroneBay::SpawnPostProcess(drone);
+    EquipmentAttackDroneBay::SpawnPostProcess(drone);
     auto* ability = drone.RootObject()->GetComponent<DroneAbility>();
     if (!ability) return;
     ability->SetPlane(Plane);

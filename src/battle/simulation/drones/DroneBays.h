@@ -19,7 +19,7 @@ public:
 
 protected:
     void CustomLinkProcess(const Json& root) override;
-    virtual void SpawnPostProcess(EntityBack& drone);
+    virtual void SpawnPostProcess(EntityBack&) {}
     void Spawn();
 
     Json _droneBay;
@@ -28,16 +28,28 @@ protected:
     float _interval = 0.0f;
     float _spawnDelay = 0.0f;
     std::vector<EntityBack*> _spawnedEntities;
+};
+
+// A bay whose drones fight: it sets their guns' damage and armour piercing and, unless
+// a timeline drives them, their firing interval.
+class EquipmentAttackDroneBay : public EquipmentDroneBay {
+public:
+    using EquipmentDroneBay::EquipmentDroneBay;
+    void Configure(const Json& config) override;
+
+protected:
+    void SpawnPostProcess(EntityBack& drone) override;
+
     int32_t _damage = 0;
     int32_t _armorPiercing = 0;
     float _attackTime = 0.0f;
 };
 
 #define TARVOK_DRONE_BAY(Name, Id)                                                                           \
-    class Name : public EquipmentDroneBay {                                                                  \
+    class Name : public EquipmentAttackDroneBay {                                                            \
     public:                                                                                                  \
         TARVOK_COMPONENT_TYPE(Id)                                                                            \
-        using EquipmentDroneBay::EquipmentDroneBay;                                                          \
+        using EquipmentAttackDroneBay::EquipmentAttackDroneBay;                                              \
         const char* ClassName() const override { return #Name; }                                             \
     };
 
@@ -48,10 +60,10 @@ TARVOK_DRONE_BAY(EquipmentMolohDroneBay, Player_MolohDrone)
 
 // Its drones carry a retaliation ability that strikes when the plane is hit. A lost
 // drone's ability stops listening to the plane, so it can no longer strike.
-class EquipmentAvengerDroneBay : public EquipmentDroneBay {
+class EquipmentAvengerDroneBay : public EquipmentAttackDroneBay {
 public:
     TARVOK_COMPONENT_TYPE(Player_AvengerDrone)
-    using EquipmentDroneBay::EquipmentDroneBay;
+    using EquipmentAttackDroneBay::EquipmentAttackDroneBay;
     const char* ClassName() const override { return "EquipmentAvengerDroneBay"; }
     void Configure(const Json& config) override;
     void RemoveEntity(EntityBack& entity) override;

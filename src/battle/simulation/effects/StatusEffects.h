@@ -8,6 +8,13 @@ namespace Tarvok::Battle::BackEnd {
 
 class Destroyable;
 
+// An effect that a repeated cause starts over instead of stacking.
+class IRestartable {
+public:
+    virtual ~IRestartable() = default;
+    virtual void Restart() = 0;
+};
+
 class DeBaffEffect : public BackComponent {
 public:
     explicit DeBaffEffect(const Json& root);
@@ -19,12 +26,12 @@ protected:
     int32_t _targetPUID = 0;
 };
 
-class FlamingEffect : public DeBaffEffect {
+class FlamingEffect : public DeBaffEffect, public IRestartable {
 public:
     TARVOK_COMPONENT_TYPE(Debaff_FlamingEffect)
     using DeBaffEffect::DeBaffEffect;
     const char* ClassName() const override { return "FlamingEffect"; }
-    void Restart() { _timer = _effectDuration; }
+    void Restart() override { _timer = _effectDuration; }
 
 protected:
     void CustomActivationActions() override;

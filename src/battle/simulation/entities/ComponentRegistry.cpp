@@ -73,7 +73,7 @@ const std::unordered_map<ComponentType, Factory>& Table() {
         EquipmentBBDroneBay, EquipmentMolohDroneBay, EquipmentAvengerDroneBay, DroneFollowController,
         PinnedController, DroneAbilityRetall, RicochetShotModifier, ExplosiveShotModifier, StunShotModifier,
         MIRVShotModifier, VolumeExplosionShotModifier, IncendiaryShotModifier, RayCannon, PulseLaser,
-        PulseLaserWave, FlexibleLaserWave, FlexableLaser>();
+        PulseLaserWave, FlexibleLaserWave, FlexableLaser, DestroyProcessorShockwave>();
     return table;
 }
 

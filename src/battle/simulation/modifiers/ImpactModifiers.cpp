@@ -83,13 +83,13 @@ void IncendiaryShotModifier::CustomDeactivationActions() {
 BackComponent* IncendiaryShotModifier::FindEffect(const EntityBack& entity) const {
     if (!_componentType) return nullptr;
     for (BackComponent* component : entity.Components())
-        if (component->GetComponentType() == *_componentType && dynamic_cast<FlamingEffect*>(component))
+        if (component->GetComponentType() == *_componentType && dynamic_cast<IRestartable*>(component))
             return component;
     return nullptr;
 }
 
 void IncendiaryShotModifier::EffectUpdate(Destroyable& destr) {
-    if (auto* effect = static_cast<FlamingEffect*>(FindEffect(destr.OwnerEntity()))) effect->Restart();
+    if (auto* effect = dynamic_cast<IRestartable*>(FindEffect(destr.OwnerEntity()))) effect->Restart();
 }
 
 void IncendiaryShotModifier::OnHitHandler(Shot*, Destroyable& destr) {
@@ -99,7 +99,7 @@ void IncendiaryShotModifier::OnHitHandler(Shot*, Destroyable& destr) {
     _selectedEnemies.clear();
     if (_componentType) {
         for (DestroyableEnemy* enemy : _nearestEnemies) {
-            if (auto* effect = static_cast<FlamingEffect*>(FindEffect(enemy->OwnerEntity())))
+            if (auto* effect = dynamic_cast<IRestartable*>(FindEffect(enemy->OwnerEntity())))
                 effect->Restart();
             else
                 _selectedEnemies.push_back(enemy);

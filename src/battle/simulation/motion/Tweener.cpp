@@ -137,17 +137,17 @@ ConstantRotation::ConstantRotation(const Json& root)
     , _accelerationTime(Core::ReadFloat(root, "aTime", 0.0f))
     , _startRotation(Core::ReadInt(root, "started", 0) != 0)
     , _timer(_accelerationTime)
-    , _mode(Core::ReadInt(root, "mode", 0)) {}
+    , _mode(static_cast<ActionMode>(Core::ReadInt(root, "mode", 0))) {}
 
 void ConstantRotation::Update() {
     const float dt = DeltaTime();
     const float t = _accelerationTime > 0.0f ? _timer / _accelerationTime : 1.0f;
-    if (_mode == 0 || _mode == 1) {
+    if (_mode == ActionMode::Start_Stop || _mode == ActionMode::Start_StopChange) {
         _timer += dt;
         const float k = _accelerationTime > 0.0f ? _timer / _accelerationTime : 1.0f;
         _currentSpeed =
             _startRotation ? core::Lerp(0.0f, _angularSpeed, k) : core::Lerp(_angularSpeed, 0.0f, k);
-    } else if (_mode == 3) {
+    } else if (_mode == ActionMode::ChangeDirectionAcceleratedUnstoppable) {
         _timer += dt;
         _currentSpeed =
             core::Lerp(_prevSpeed, _angularSpeed, _accelerationTime > 0.0f ? _timer / _accelerationTime : t);
@@ -158,20 +158,20 @@ void ConstantRotation::Update() {
 
 void ConstantRotation::ActionImplementation() {
     switch (_mode) {
-    case 0:
+    case ActionMode::Start_Stop:
         _startRotation = !_startRotation;
         _timer = 0.0f;
         break;
-    case 1:
+    case ActionMode::Start_StopChange:
         _startRotation = !_startRotation;
         _timer = 0.0f;
         if (_startRotation) _angularSpeed = -_angularSpeed;
         break;
-    case 2:
+    case ActionMode::ChangeDirectionUnstoppable:
         _angularSpeed = -_angularSpeed;
         _currentSpeed = _angularSpeed;
         break;
-    case 3:
+    case ActionMode::ChangeDirectionAcceleratedUnstoppable:
         _prevSpeed = _currentSpeed;
         _angularSpeed = -_angularSpeed;
         _timer = 0.0f;

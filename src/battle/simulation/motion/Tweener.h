@@ -100,6 +100,15 @@ private:
     float _pastOffset = 0.0f;
 };
 
+// What the action of a constant rotation does: start or stop it (turning the other
+// way on each start, for the second), or reverse it at once or over the speed-up time.
+enum class ActionMode : int32_t {
+    Start_Stop = 0,
+    Start_StopChange = 1,
+    ChangeDirectionUnstoppable = 2,
+    ChangeDirectionAcceleratedUnstoppable = 3,
+};
+
 class ConstantRotation : public Tweener {
 public:
     TARVOK_COMPONENT_TYPE(Tweener_ConstantRotation)
@@ -117,7 +126,7 @@ private:
     float _prevSpeed = 0.0f;
     bool _startRotation = false;
     float _timer = 0.0f;
-    int32_t _mode = 0;
+    ActionMode _mode = ActionMode::Start_Stop;
 };
 
 class RotationByCurve : public Tweener {
