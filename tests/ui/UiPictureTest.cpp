@@ -8,6 +8,7 @@
 #include "engine/render/DrawItem.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/MeshFile.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/ShaderLibrary.h"
@@ -15,8 +16,12 @@
 #include "engine/render/gles/GlesRenderDevice.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/rendering/Camera.h"
+#include "engine/scene/rendering/Light.h"
+#include "engine/scene/rendering/MeshFilter.h"
+#include "engine/scene/rendering/MeshRenderer.h"
 #include "engine/scene/rendering/SceneRenderer.h"
 #include "framework/common/Utillities.h"
+#include "ui/cameras/Camera3D.h"
 #include "ui/controls/SimpleSlider.h"
 #include "ui/drawables/Arc.h"
 #include "ui/drawables/Atlas.h"
@@ -317,6 +322,120 @@ TEST_F(UiPicture, WorldElementsDrawWithTheSceneCamera) {
     EXPECT_TRUE(left.empty());
     eye->Remove();
     beacon->Remove();
+}
+
+// A hangar: the environment's camera draws a lit craft and, among the scene, a
+// nameplate standing beside it and a marker above it; the 2-D console draws over.
+TEST_F(UiPicture, HangarSceneUnderTheConsole) {
+    const std::filesystem::path model =
+        std::filesystem::path(TARVOK_TEST_CONTENT) / "models/player.plane.falcon.mesh";
+    std::optional<engine::MeshFileData> data = engine::MeshFile::TryRead(model.string());
+    if (!data) GTEST_SKIP() << "model not baked";
+    core::Ref<engine::Shader> litShader = engine::ShaderLibrary::Find("Tarvok/Lit");
+    ASSERT_TRUE(litShader);
+    auto camera = core::Make<MainGameCamera>();
+    gui->Remove();
+    core::ReleaseRemoved();
+    gui = core::Make<GUI>("Hangar", *camera);
+    camera->position({0.0f, 4.0f, -12.0f});
+    camera->rotation(glm::angleAxis(glm::radians(18.0f), core::Vec3(1.0f, 0.0f, 0.0f)));
+    camera->engineCamera()->clearColor = {0.05f, 0.08f, 0.15f, 1.0f};
+    camera->engineCamera()->target = target;
+
+    core::Ref<engine::SceneObject> stage = engine::SceneObject::Create("stage");
+    auto key = engine::SceneObject::Create("key", stage.Get());
+    key->SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
+    key->AddComponent<engine::Light>().kind = engine::Light::Kind::Key;
+    auto rim = engine::SceneObject::Create("rim", stage.Get());
+    rim->SetLocalEulerAngles({20.0f, 160.0f, 0.0f});
+    engine::Light& rimLight = rim->AddComponent<engine::Light>();
+    rimLight.kind = engine::Light::Kind::Rim;
+    rimLight.color = {0.6f, 0.75f, 1.0f, 1.0f};
+    auto ambient = engine::SceneObject::Create("ambient", stage.Get());
+    engine::Light& ambientLight = ambient->AddComponent<engine::Light>();
+    ambientLight.kind = engine::Light::Kind::Ambient;
+    ambientLight.color = {0.42f, 0.46f, 0.52f, 1.0f};
+    ambientLight.intensity = 0.7f;
+    auto craft = engine::SceneObject::Create("craft", stage.Get());
+    craft->SetLocalScale(core::Vec3(0.5f));
+    craft->SetLocalEulerAngles({-20.0f, 200.0f, 0.0f});
+    auto lit = core::Make<engine::Material>(litShader, "hangar.lit");
+    craft->AddComponent<engine::MeshFilter>().SetSharedMesh(
+        core::Make<engine::Mesh>(std::move(data->mesh), "falcon"));
+    craft->AddComponent<engine::MeshRenderer>().SetSharedMaterial(lit);
+
+    Atlas& main = Atlas::LockTemporary("ui/atlas/main/", "main");
+    // The nameplate stands in the world beside the craft; the marker follows the craft.
+    New<Panel>(Points(60))
+        ->SetSprite(main["panel"], 24)
+        .Size(Unit(260), Unit(120))
+        .AppendToRoot3d()
+        .SetWorldPosition({1.6f, 3.0f, 1.0f})
+        .SetWorldRotation(glm::angleAxis(glm::radians(-20.0f), core::Vec3(0.0f, 1.0f, 0.0f)))
+        .SetScale({0.01f, 0.01f})
+        .Append(New<TexturedRect>()
+                    ->SetSprite(main["star"])
+                    .SetColor({1.0f, 0.85f, 0.3f, 1.0f})
+                    .Left(Unit(20))
+                    .Middle(Unit(0)))
+        .Append(New<TexturedRect>()
+                    ->SetSprite(main["bar"])
+                    .Size(Unit(150), Unit(16))
+                    .SetColor({0.3f, 0.9f, 0.5f, 1.0f})
+                    .Right(Unit(20))
+                    .Middle(Unit(0)));
+    New<TexturedRect>()
+        ->SetSprite(main["glow"] * 2.0f)
+        .SetPivot(core::Vec2(main["glow"].Width.value, main["glow"].Height.value) * Metrics::pointScale)
+        .SetBlending(RMode_Blending::additive)
+        .SetColor({0.4f, 0.8f, 1.0f, 1.0f})
+        .SetAsBillboard()
+        .AppendToRoot3d(*craft)
+        .SetWorldPosition({0.0f, 5.0f, 0.0f})
+        .SetScale({0.02f, 0.02f});
+
+    // The console: a title bar and a launch button in front of the scene.
+    Rect& root = gui->RootNode();
+    New<Panel>(Points(60))
+        ->SetSprite(main["panel_dark"], 24)
+        .Size(Unit(500), Unit(90))
+        .Center(Unit(0))
+        .Top(Unit(20))
+        .AppendTo(root);
+    New<TexturedRect>()->SetSprite(main["close"]).Right(Unit(40)).Top(Unit(45)).AppendTo(root);
+    New<TexturedRect>()
+        ->SetSprite(main["button_green"] * 2.5f)
+        .Center(Unit(0))
+        .Bottom(Unit(60))
+        .AppendTo(root);
+
+    GuiFrame::Current().touches.clear();
+    gui->Update();
+    engine::SceneRenderer::Get().RenderCamera(*camera->engineCamera());
+    engine::CameraView view = CameraGUI::View();
+    view.clear = engine::ClearFlags::None;
+    view.target = target.Get();
+    std::vector<engine::DrawItem> items;
+    gui->CollectDrawItems(items);
+    renderer.Render(view, items);
+    const engine::Image image = engine::CaptureTexture(*target);
+    std::string error;
+    ASSERT_TRUE(
+        engine::SavePng(image, std::filesystem::temp_directory_path() / "tarvok-ui-hangar.png", error))
+        << error;
+
+    // The craft is lit where its middle lands, far above the dark background; the
+    // console's button is green.
+    const core::Vec3 v = camera->engineCamera()->WorldToViewport({0.0f, 0.0f, 0.0f});
+    const engine::Color32 middle =
+        At(image, static_cast<int>(v.x * kWidth), static_cast<int>((1.0f - v.y) * kHeight));
+    const engine::Color32 background = At(image, 40, kHeight / 2);
+    EXPECT_GT(middle.r + middle.g + middle.b, background.r + background.g + background.b + 50);
+    const engine::Color32 button = At(image, kWidth / 2, kHeight - 60 - 20);
+    EXPECT_GT(button.g, button.r);
+    gui->Remove();
+    camera->Remove();
+    stage->Remove();
 }
 
 } // namespace

@@ -110,6 +110,36 @@ public:
     TARVOK_UI_CHAIN(FingerDrag_Emul)
     TARVOK_UI_CHAIN(Rebuild_Emul)
     TARVOK_UI_CHAIN(RegisterUsing)
+    TARVOK_UI_CHAIN(SetMaterial)
+    TARVOK_UI_CHAIN(SetRenderQueue)
+    TARVOK_UI_CHAIN(Render_Correction)
+    TARVOK_UI_CHAIN(Render_Tint)
+    TARVOK_UI_CHAIN(Render_VertexProcessing)
+    TARVOK_UI_CHAIN(Render_Mask)
+    TARVOK_UI_CHAIN(Render_MeshColor)
+    TARVOK_UI_CHAIN(SetBlending)
+    TARVOK_UI_CHAIN(RenderMode_Reset)
+    TARVOK_UI_CHAIN(SetAlphaSmoothStep)
+    TARVOK_UI_CHAIN_TYPED(SetMatrixMeshModif, core::Vec4)
+    TARVOK_UI_CHAIN(PrepareToPerspective)
+    TARVOK_UI_CHAIN(RemoveParspective)
+    TARVOK_UI_CHAIN(SetPerspectiveMatrix)
+    TARVOK_UI_CHAIN(SetPerspectiveRotation)
+    TARVOK_UI_CHAIN(SetMotionTexture)
+    TARVOK_UI_CHAIN(SetStencilTexture)
+    TARVOK_UI_CHAIN_TYPED(SetMotionOffset, core::Vec2)
+    TARVOK_UI_CHAIN_TYPED(SetStencilProjection, core::Vec4)
+    TARVOK_UI_CHAIN_TYPED(SetStencilSegments, core::Vec4)
+    TARVOK_UI_CHAIN(SetStencilFade)
+    // Writers that share their name with a reader: the readers stay visible.
+    using Base::saturation;
+    using Base::textureOffsetScale;
+    TARVOK_UI_CHAIN_TYPED(textureOffsetScale, core::Vec4)
+    TARVOK_UI_CHAIN_TYPED(perspectiveCenter, core::Vec2)
+    Self& saturation(float value) {
+        static_cast<Base&>(*this).saturation(value);
+        return static_cast<Self&>(*this);
+    }
 
     Self& Animate(float duration, std::initializer_list<core::Ref<KeyFrame>> keys) {
         static_cast<Base&>(*this).Animate(duration, keys);
