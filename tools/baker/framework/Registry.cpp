@@ -12,6 +12,9 @@
     X(MusicPass)                                                                                             \
     X(ModelPass)                                                                                             \
     X(TerrainPass)                                                                                           \
+    X(TemplatePass)                                                                                          \
+    X(EntityPass)                                                                                            \
+    X(LevelPass)                                                                                             \
     X(ShaderPass)
 
 namespace bake {

@@ -1,0 +1,56 @@
+#include "../TempFolder.h"
+#include "baker/framework/Baker.h"
+#include "baker/framework/Registry.h"
+#include "core/json/JsonReader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<bake::Pass> BattlePasses() {
+    std::vector<bake::Pass> passes;
+    for (bake::Pass& pass : bake::AllPasses())
+        if (pass.name == "templates" || pass.name == "entities" || pass.name == "levels")
+            passes.push_back(std::move(pass));
+    return passes;
+}
+
+TEST(ContentChecks, WhatAnEntityOrTemplateNamesMustExist) {
+    tools_test::TempFolder source, out;
+    source.Write("models/box.json", "{}");
+    source.Write("templates/shots/ball.json", R"({"name":"ball"})");
+    source.Write(
+        "templates/prefabs/lost.json",
+        R"({"components":[{"type":"MeshFilter","mesh":"models/crate"},{"type":"X","_shotModel":"shots/ball"}]})");
+    source.Write("entities/a/nest.json", R"({"root":{"comp":[
+        {"_type":20,"sObj":"ghost"},
+        {"_type":160,"view":{"_shotModel":"shots/ball"}},
+        {"_type":161,"view":{"_shotModel":"shots/cube"}}]}})");
+    source.Write("entities/b/jet.json", R"({"root":{"model":"box","comp":[]}})");
+    const auto result = bake::Bake({source.Path(), out.Path(), false, 2}, BattlePasses());
+    const std::vector<std::string> expected = {
+        "entities/a/nest.json:root.comp[0].sObj (2:28): no entity 'ghost'",
+        "entities/a/nest.json:root.comp[2].view._shotModel (4:43): no template 'shots/cube'",
+        "templates/prefabs/lost.json:components[0].mesh (1:44): no model 'crate'",
+    };
+    EXPECT_EQ(result.errors, expected);
+}
+
+TEST(ContentChecks, TwinsAreWrittenUnderTheEntityIdAndTwoSourcesMayNotShareOne) {
+    tools_test::TempFolder source, out;
+    source.Write("entities/enemies/jet.json", R"({"flags":2,"root":{"comp":[{"_type":10}]}})");
+    auto result = bake::Bake({source.Path(), out.Path(), false, 2}, BattlePasses());
+    ASSERT_TRUE(result.Ok()) << result.errors.front();
+    EXPECT_EQ(out.Read("data/entities/jet.json"),
+              R"({"head":{"flags":2},"root":{"puid":0,"name":"0#root","comp":[{"_type":10,"_puid":1}]}})");
+    const core::Json scene = core::ParseJson(out.Read("entities/jet.template"));
+    EXPECT_EQ(scene.Get("components").At(1).Get("_puid").AsInt(), 1);
+
+    source.Write("entities/allies/jet.json", R"({"root":{"comp":[]}})");
+    result = bake::Bake({source.Path(), out.Path(), false, 2}, BattlePasses());
+    ASSERT_FALSE(result.errors.empty());
+    EXPECT_NE(result.errors.front().find("entity id 'jet' is also defined by"), std::string::npos)
+        << result.errors.front();
+}
+
+} // namespace

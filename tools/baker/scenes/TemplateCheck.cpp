@@ -1,0 +1,63 @@
+#include "baker/scenes/TemplateCheck.h"
+
+#include "baker/framework/JsonFields.h"
+
+#include <fmt/format.h>
+
+namespace bake::scenes {
+
+namespace {
+
+constexpr int kLayerCount = 32;
+constexpr const char* kModelPrefix = "models/";
+// Component fields that name another template.
+constexpr const char* kTemplateFields[] = {"_shotModel", "_rayObject", "_glowRayObject", "template"};
+
+void CheckVector(const Json& value) {
+    if (value.IsNumber()) return;
+    if (!value.IsArray() || value.Items().size() != 3) value.Fail("expected three numbers");
+    for (const Json& c : value.Items())
+        c.Number();
+}
+
+void CheckObject(const Json& object, std::vector<TemplateReference>& refs) {
+    JsonFields fields(object);
+    fields.String("name", "");
+    fields.Range("layer", 0, 0, kLayerCount - 1);
+    fields.Bool("active", true);
+    for (const char* key : {"pos", "rot", "scale"})
+        if (const Json* v = fields.Optional(key)) CheckVector(*v);
+    if (const Json* components = fields.Optional("components")) {
+        for (const Json& component : components->Items()) {
+            if (!component.IsObject()) component.Fail("a component is an object");
+            const Json* type = component.Find("type");
+            if (!type) component.Fail("a component needs a \"type\"");
+            type->String();
+            for (const auto& [key, value] : component.Members()) {
+                if (key == "mesh") {
+                    const std::string& path = value.String();
+                    if (path.rfind(kModelPrefix, 0) != 0) value.Fail("a mesh lies below models/");
+                    refs.push_back({true, path.substr(std::string(kModelPrefix).size()),
+                                    value.File() + ":" + value.Place()});
+                }
+                for (const char* field : kTemplateFields)
+                    if (key == field)
+                        refs.push_back({false, value.String(), value.File() + ":" + value.Place()});
+            }
+        }
+    }
+    if (const Json* children = fields.Optional("children"))
+        for (const Json& child : children->Items())
+            CheckObject(child, refs);
+    fields.Finish();
+}
+
+} // namespace
+
+std::vector<TemplateReference> CheckTemplate(const Json& root) {
+    std::vector<TemplateReference> refs;
+    CheckObject(root, refs);
+    return refs;
+}
+
+} // namespace bake::scenes

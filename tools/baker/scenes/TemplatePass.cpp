@@ -1,0 +1,72 @@
+// Scene templates: those below templates/ (shots, pickups, effects) keep their path,
+// the level scenes below scenes/ go to scenes/<name>; each is checked and copied as
+// a .template. The check across files resolves the meshes and templates they name, and
+// the ones the entities' generated templates name too.
+#include "baker/entities/ContentIndex.h"
+#include "baker/entities/EntityGenerator.h"
+#include "baker/framework/BakeError.h"
+#include "baker/framework/Files.h"
+#include "baker/framework/Json.h"
+#include "baker/framework/Pass.h"
+#include "baker/scenes/TemplateCheck.h"
+
+#include <fmt/format.h>
+
+namespace bake {
+
+namespace {
+
+std::string WithoutJson(const std::string& file, size_t prefix) {
+    return file.substr(prefix, file.size() - prefix - 5);
+}
+
+std::vector<Job> PlanTemplates(const SourceTree& tree) {
+    std::vector<Job> jobs;
+    auto add = [&](const std::string& file, const std::string& out) {
+        Job job;
+        job.key = "template:" + file;
+        job.inputs.push_back(tree.Absolute(file));
+        job.bake = [file, out](JobContext& context) {
+            const std::string text = context.ReadSource(file);
+            scenes::CheckTemplate(Json::Parse(text, file));
+            context.WriteText(out, text);
+        };
+        jobs.push_back(std::move(job));
+    };
+    const size_t templates = std::string(entities::kTemplateFolder).size() + 1;
+    for (const auto& file : tree.Under(entities::kTemplateFolder, ".json"))
+        add(file, WithoutJson(file, templates) + ".template");
+    const size_t scenes = std::string(entities::kSceneFolder).size() + 1;
+    for (const auto& file : tree.Under(entities::kSceneFolder, ".json"))
+        add(file, "scenes/" + WithoutJson(file, scenes) + ".template");
+    return jobs;
+}
+
+void CheckTemplateReferences(const SourceTree& tree, Findings& findings) {
+    const entities::ContentIndex index = entities::ContentIndex::Read(tree);
+    auto check = [&](const std::string& file) {
+        std::vector<scenes::TemplateReference> refs;
+        try {
+            refs = scenes::CheckTemplate(Json::Parse(ReadFile(tree.Absolute(file)), file));
+        } catch (const BakeError&) {
+            return; // the template's own job reports it
+        }
+        for (const auto& ref : refs) {
+            const bool found =
+                ref.model ? index.models.count(ref.name) > 0 : index.templates.count(ref.name) > 0;
+            if (!found)
+                findings.Add(
+                    fmt::format("{}: no {} '{}'", ref.where, ref.model ? "model" : "template", ref.name));
+        }
+    };
+    for (const auto& [name, file] : index.templates)
+        if (file.rfind(entities::kTemplateFolder, 0) == 0) check(file);
+    for (const auto& [name, file] : index.scenes)
+        check(file);
+}
+
+} // namespace
+
+Pass TemplatePass() { return Pass{"templates", 1, PlanTemplates, CheckTemplateReferences}; }
+
+} // namespace bake
