@@ -11,7 +11,7 @@ namespace {
 using bake::entities::GenerateEntity;
 
 bake::entities::GeneratedEntity Generate(const std::string& text) {
-    return GenerateEntity(bake::Json::Parse(text, "entities/test.json"));
+    return GenerateEntity(bake::Json::Parse(text, "entities/test.json"), "test");
 }
 
 constexpr const char* kTurret = R"({
@@ -55,8 +55,9 @@ TEST(EntityGenerator, HandsOutPartIdsAndWritesMatchingTwins) {
     // The scene template: the root carries the entity's flags, each view its component's id,
     // meshes hang on a decoration child numbered 0 that alone is scaled.
     const core::Json& scene = entity.scene;
-    EXPECT_EQ(core::WriteJson(scene.Get("components")),
-              R"([{"type":"EntityData","_flags":5},{"type":"DestroyableEnemySimpleView","_puid":1}])");
+    EXPECT_EQ(
+        core::WriteJson(scene.Get("components")),
+        R"([{"type":"EntityData","_id":"test","_flags":5},{"type":"DestroyableEnemySimpleView","_puid":1}])");
     const core::Json head = scene.Get("children").At(0);
     EXPECT_EQ(head.Get("name").AsString(), "1#head");
     EXPECT_EQ(core::WriteJson(head.Get("components")), R"([{"type":"PlayerTrackingView","_puid":4}])");

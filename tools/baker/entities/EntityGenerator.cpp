@@ -76,6 +76,7 @@ public:
         : names_(names) {}
 
     int flags = 0;
+    std::string id;
     std::vector<Reference> references;
 
     void Object(const Json& source, bool isRoot, core::Json& simulation, core::Json& scene) {
@@ -104,6 +105,7 @@ public:
         if (isRoot) {
             core::Json data = core::Json::NewObject();
             data.Set("type", "EntityData");
+            data.Set("_id", id);
             data.Set("_flags", flags);
             views.Push(data);
         }
@@ -267,7 +269,7 @@ private:
 
 } // namespace
 
-GeneratedEntity GenerateEntity(const Json& source) {
+GeneratedEntity GenerateEntity(const Json& source, const std::string& id) {
     JsonFields fields(source);
     const Json& root = fields.Required("root");
     fields.Optional("place"); // placement defaults, read by the levels
@@ -276,6 +278,7 @@ GeneratedEntity GenerateEntity(const Json& source) {
 
     Generator generator(names);
     generator.flags = fields.Integer("flags", 0);
+    generator.id = id;
     fields.Finish();
     GeneratedEntity result;
     core::Json simRoot, sceneRoot;

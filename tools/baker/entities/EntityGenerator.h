@@ -31,7 +31,7 @@ struct GeneratedEntity {
 inline constexpr int kMaxObjectPuid = 255;
 
 // Throws BakeError at the place of the first fault in the source.
-GeneratedEntity GenerateEntity(const Json& source);
+GeneratedEntity GenerateEntity(const Json& source, const std::string& id);
 
 // The entity id of a source file below the entities folder ("entities/enemy.plane.stinger.json").
 std::string EntityIdOf(const std::string& file);

@@ -27,10 +27,10 @@ std::vector<Job> PlanEntities(const SourceTree& tree) {
         job.inputs.push_back(tree.Absolute(file));
         job.bake = [file](JobContext& context) {
             const Json source = Json::Parse(context.ReadSource(file), file);
-            entities::GeneratedEntity entity = entities::GenerateEntity(source);
+            const std::string id = entities::EntityIdOf(file);
+            entities::GeneratedEntity entity = entities::GenerateEntity(source, id);
             const std::vector<std::string> faults = entities::CheckTwins(entity.simulation, entity.scene);
             if (!faults.empty()) throw BakeError(file, "", "the twins disagree: " + faults.front());
-            const std::string id = entities::EntityIdOf(file);
             context.WriteText("data/entities/" + id + ".json", core::WriteJson(entity.simulation));
             context.WriteText("entities/" + id + ".template", core::WriteJson(entity.scene));
         };
@@ -44,7 +44,7 @@ void CheckReferences(const SourceTree& tree, Findings& findings) {
     for (const auto& [id, file] : index.entities) {
         entities::GeneratedEntity entity;
         try {
-            entity = entities::GenerateEntity(Json::Parse(ReadFile(tree.Absolute(file)), file));
+            entity = entities::GenerateEntity(Json::Parse(ReadFile(tree.Absolute(file)), file), id);
         } catch (const BakeError&) {
             continue; // the entity's own job reports it
         }

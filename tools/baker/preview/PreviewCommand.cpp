@@ -6,7 +6,9 @@
 #include "baker/image/Png.h"
 #include "baker/preview/ContactSheet.h"
 #include "baker/preview/GlesPreview.h"
+#include "baker/preview/TemplateModel.h"
 #include "core/Log.h"
+#include "core/json/JsonReader.h"
 #include "core/math/Color.h"
 
 #include <algorithm>
@@ -41,6 +43,20 @@ TerrainView LoadTerrain(const fs::path& folder) {
     return view;
 }
 
+// An entity as its scene template assembles it.
+engine::MeshFileData LoadEntity(const fs::path& baked, const std::string& item) {
+    const fs::path file = baked / (item + ".template");
+    if (!fs::exists(file)) throw BakeError(file.string(), "", fmt::format("no baked template '{}'", item));
+    core::JsonError error;
+    const core::Json root = core::ParseJson(ReadFile(file), &error);
+    if (error.Failed()) throw BakeError(file.string(), "", error.Text());
+    engine::MeshFileData model = ComposeTemplate(root, [&baked](const std::string& mesh) {
+        return engine::MeshFile::Read((baked / (mesh + ".mesh")).string());
+    });
+    if (model.mesh.positions.empty()) throw BakeError(file.string(), "", "shows no mesh");
+    return model;
+}
+
 SheetCell Cell(const PreviewOptions& options, const std::string& item, GlesPreview* gles) {
     fs::path direct(item);
     if (direct.extension() == ".png" && fs::exists(direct))
@@ -49,6 +65,9 @@ SheetCell Cell(const PreviewOptions& options, const std::string& item, GlesPrevi
     if (direct.extension() == ".mesh" && fs::exists(direct))
         return {direct.stem().string(),
                 RenderModelCell(engine::MeshFile::Read(direct.string()), kCellPixels, gles)};
+    if (item.rfind("entities/", 0) == 0 || item.rfind("prefabs/", 0) == 0)
+        return {item.substr(item.find('/') + 1),
+                RenderModelCell(LoadEntity(options.baked, item), kCellPixels, gles)};
     fs::path folder = fs::is_directory(direct) ? direct : options.baked / item;
     if (item.rfind("terrain/", 0) == 0 || fs::is_directory(direct))
         return {item, RenderTerrainCell(LoadTerrain(folder), kCellPixels)};
@@ -67,6 +86,12 @@ std::vector<std::string> Everything(const fs::path& baked) {
         if (it->path().extension() != ".mesh") continue;
         std::string name = fs::relative(it->path(), models).replace_extension().generic_string();
         items.push_back(name);
+    }
+    for (const auto& entry : fs::directory_iterator(baked / "entities", error)) {
+        if (entry.path().extension() != ".template") continue;
+        std::string name = "entities/" + entry.path().stem().string();
+        // Entities without a mesh of their own (finish lines, spawners) have nothing to show.
+        if (ReadFile(entry.path()).find("\"MeshFilter\"") != std::string::npos) items.push_back(name);
     }
     for (const auto& entry : fs::directory_iterator(baked / "terrain", error))
         if (entry.is_directory()) items.push_back("terrain/" + entry.path().filename().string());

@@ -15,7 +15,8 @@ struct PreviewOptions {
     std::filesystem::path source;
     // Draw with the software rasteriser even where GL ES is at hand.
     bool software = false;
-    // Model names ("player.plane.falcon"), "terrain/<landscape>", or paths to .mesh
+    // Model names ("player.plane.falcon"), "terrain/<landscape>", "entities/<id>" (the entity
+    // assembled from its scene template), or paths to .mesh
     // and .png files; none means every model, landscape and atlas in the baked folder.
     std::vector<std::string> items;
 };

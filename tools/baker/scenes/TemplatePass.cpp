@@ -3,7 +3,6 @@
 // a .template. The check across files resolves the meshes and templates they name, and
 // the ones the entities' generated templates name too.
 #include "baker/entities/ContentIndex.h"
-#include "baker/entities/EntityGenerator.h"
 #include "baker/framework/BakeError.h"
 #include "baker/framework/Files.h"
 #include "baker/framework/Json.h"
@@ -63,6 +62,24 @@ void CheckTemplateReferences(const SourceTree& tree, Findings& findings) {
         if (file.rfind(entities::kTemplateFolder, 0) == 0) check(file);
     for (const auto& [name, file] : index.scenes)
         check(file);
+
+    // The effect library hands templates out by component type.
+    const std::string library = "data/EffectsPrefabsLibrary.json";
+    if (!tree.Under("data", "EffectsPrefabsLibrary.json").empty()) {
+        try {
+            const Json effects = Json::Parse(ReadFile(tree.Absolute(library)), library);
+            for (const Json& effect :
+                 effects.Find("effects") ? effects.Find("effects")->Items() : effects.Items()) {
+                const Json* prefab = effect.Find("prefab");
+                if (!prefab) effect.Fail("an effect names its \"prefab\"");
+                if (!index.templates.count(prefab->String()))
+                    findings.Add(
+                        fmt::format("{}:{}: no template '{}'", library, prefab->Place(), prefab->String()));
+            }
+        } catch (const BakeError& e) {
+            findings.Add(e.what());
+        }
+    }
 }
 
 } // namespace
