@@ -117,6 +117,25 @@ TEST(Modifiers, ARicochetFiresItsOutputEmitterFromTheHitPoint) {
     EXPECT_EQ(ricochets, 1);
 }
 
+TEST(Modifiers, WarheadsSprayFromTheHitPointAndTheExplosiveModifierStaysInert) {
+    ModifierRange range(R"({"_type":403,"_puid":5,"in_puids":[2],"puid":3},
+                           {"_type":401,"_puid":6,"in_puids":[2],"explChance":"0:1:0:0","maxDistance":50})",
+                        {"0;100;160"},
+                        R"(,{"_type":161,"_puid":3,"shots":3,"ark":30,"radius":1,"shotType":1,"spdMul":1,
+                           "dmg":{"v":1},"bltController":{"type":1,"spd":100}})");
+    range.RunHits(1);
+    range.battle->Frame(16);
+    int warheads = 0;
+    for (const auto& added : range.battle->shotsAdded) {
+        if (added.EmitterPUID != 3) continue;
+        ++warheads;
+        EXPECT_NEAR(added.Position.y, 157.0f, 4.5f);
+    }
+    EXPECT_EQ(warheads, 3);
+    EXPECT_EQ(range.EventsOf(6, 10), 0);
+    EXPECT_EQ(range.Target(10).Hp, 1000 - 10 - 3);
+}
+
 TEST(Modifiers, AnIncendiaryHitOnABossDoesNothing) {
     ModifierRange range(R"({"_type":405,"_puid":5,"in_puids":[2],"addedComp":500,"effectDuration":3})",
                         {"0;100;160"});
