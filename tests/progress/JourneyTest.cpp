@@ -68,7 +68,7 @@ TEST_F(JourneyTest, ASaveWithFewerChaptersOrOddIdsReadsWhatItHas) {
     core::Json document = SavedDocument();
     core::Json chapters = core::Json::NewArray();
     chapters.Push(core::ParseJson(
-        R"({"levels":[{"id":"chapter1.level01","selectedDiff":9,"dif":[{"id":1,"complited":1,"wins":1,"trys":1,"tasks":[1]},{"id":12,"tasks":[1,1,1,1]}]},{"id":"gone","dif":[]}]})"));
+        R"({"levels":[{"id":"company_1_01","selectedDiff":9,"dif":[{"id":1,"complited":1,"wins":1,"trys":1,"tasks":[1]},{"id":12,"tasks":[1,1,1,1]}]},{"id":"gone","dif":[]}]})"));
     document.Get("journay").Set("chapters", chapters);
     WriteSave(core::WriteJson(document));
     Load();

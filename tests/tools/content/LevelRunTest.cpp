@@ -14,7 +14,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -116,9 +118,21 @@ TEST(ShippedLevels, EachRunsToItsEndUnderAScriptedPlayer) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         levels.push_back(entry.path().stem().string());
     std::sort(levels.begin(), levels.end());
-    // The tutorial and the journey's first level are asked for by name.
+    // The tutorial is asked for by name, the journey's levels by the journey.
     ASSERT_TRUE(std::count(levels.begin(), levels.end(), "company_1_TutorialLevel"));
-    ASSERT_TRUE(std::count(levels.begin(), levels.end(), "company_1_01"));
+    std::ifstream journeyFile(std::filesystem::path(TARVOK_SOURCE_DIR) / "content/data/journey.json");
+    std::stringstream journeyText;
+    journeyText << journeyFile.rdbuf();
+    const core::Json journey = core::ParseJson(journeyText.str());
+    int journeyLevels = 0;
+    for (const core::Json& chapter : journey.Get("chapters").Items()) {
+        for (const core::Json& level : chapter.Get("levels").Items()) {
+            EXPECT_TRUE(std::count(levels.begin(), levels.end(), level.Get("id").AsString()))
+                << "the journey's level " << level.Get("id").AsString() << " has no level file";
+            ++journeyLevels;
+        }
+    }
+    EXPECT_GE(journeyLevels, 2);
     for (const auto& id : levels) {
         SCOPED_TRACE(id);
         const Flight run = FlyLevel(id);
