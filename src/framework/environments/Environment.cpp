@@ -128,7 +128,14 @@ void Environment::RemoveScene(bool) {
     }
 }
 
-void Environment::PushEscapeAction(EscapeAction action) { escapeActions_.push_back(std::move(action)); }
+uint64_t Environment::PushEscapeAction(EscapeAction action) {
+    escapeActions_.push_back({++nextEscapeId_, std::move(action)});
+    return nextEscapeId_;
+}
+
+bool Environment::RemoveEscapeAction(uint64_t id) {
+    return std::erase_if(escapeActions_, [id](const EscapeEntry& e) { return e.id == id; }) != 0;
+}
 
 void Environment::PopEscapeAction() {
     if (!escapeActions_.empty()) escapeActions_.pop_back();
@@ -143,9 +150,10 @@ void Environment::Escape() {
                        self.escapeLocked_ = false;
                        if (self.escapeActions_.empty()) return;
                        // A copy: the handler may pop itself or push others while it runs.
-                       EscapeAction top = self.escapeActions_.back();
+                       EscapeEntry top = self.escapeActions_.back();
                        const size_t depth = self.escapeActions_.size();
-                       if (top() && self.escapeActions_.size() == depth) self.escapeActions_.pop_back();
+                       if (top.action() && self.escapeActions_.size() == depth)
+                           self.escapeActions_.pop_back();
                    }),
         "EnvEscape");
 }

@@ -10,6 +10,7 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,8 +30,11 @@ public:
     void SceneReady();
     void RemoveScene(bool unloadAsset);
 
-    void PushEscapeAction(EscapeAction action);
+    // The id names the entry for RemoveEscapeAction.
+    uint64_t PushEscapeAction(EscapeAction action);
     void PopEscapeAction();
+    // Takes out the entry of that id wherever it stands; false when it is gone already.
+    bool RemoveEscapeAction(uint64_t id);
     int EscapeActionCount() const { return static_cast<int>(escapeActions_.size()); }
     void Escape();
 
@@ -66,7 +70,12 @@ protected:
 private:
     void RaiseState(EnvironmentState state);
 
-    std::vector<EscapeAction> escapeActions_;
+    struct EscapeEntry {
+        uint64_t id;
+        EscapeAction action;
+    };
+    std::vector<EscapeEntry> escapeActions_;
+    uint64_t nextEscapeId_ = 0;
     bool escapeLocked_ = false;
     core::Ref<ICameraController> cameraController_;
     std::vector<core::Ref<ICameraController>> controllersStack_;

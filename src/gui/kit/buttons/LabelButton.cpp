@@ -1,0 +1,164 @@
+#include "gui/kit/buttons/LabelButton.h"
+
+#include "core/Log.h"
+#include "gui/kit/labels/LabelTweens.h"
+#include "gui/kit/params/Fades.h"
+#include "gui/kit/params/UIParams.h"
+#include "ui/text/label/ColorFillingStyles.h"
+
+namespace Tarvok::GUI::Components {
+
+namespace UI = Nimbra::UI;
+
+namespace {
+UI::Unit Points(float v) { return UI::Unit(v, UI::UnitType::points); }
+
+core::Vec4 SolidColor(const core::Ref<UI::ColorFillingStyle>& filling, const core::Vec4& fallback) {
+    return filling && filling->filling == UI::FontColorFilling::solid ? filling->firstColor : fallback;
+}
+} // namespace
+
+LabelButton::LabelButton(RectedButtonStyle style, float textSizePoints, std::string labelText,
+                         bool stringByID, core::Ref<UI::Font> font,
+                         std::optional<std::vector<UI::LabelArg>> formatedParams)
+    : Chain(std::move(style), HoveringType::SizeAndStyle)
+    , formatedParams_(std::move(formatedParams))
+    , labelText_(std::move(labelText))
+    , textSize_(textSizePoints)
+    , stringByID_(stringByID)
+    , font_(std::move(font)) {}
+
+void LabelButton::SetUp() {
+    Chain::SetUp();
+    mainActive_ = UI::ColorFillingStyles::DefaultWhite();
+    mainInactive_ = UI::ColorFillingStyles::DefaultWhite_Inactive();
+    activeLabelColor_ = SolidColor(mainActive_, core::Vec4(1.0f));
+    SetName("LabelButton " + std::to_string(iUID()));
+    mainTint_ = &MakeTweenRunner(*this);
+    mainFill_ = &MakeTweenRunner(*this);
+    addTint_ = &MakeTweenRunner(*this);
+    addFill_ = &MakeTweenRunner(*this);
+    label_ = UI::New<UI::Label>(font_ ? font_ : UIParams::buttonFont(), Points(textSize_),
+                                UI::TextAlign::center, UI::TextVAlign::middle)
+                 ->Style("width:90%;center:0;z-index:3;opacity:0;")
+                 .SetName("Button.Label")
+                 .IgnoreEvents(true)
+                 .AppendTo(*this)
+                 .Middle(-0.1f * textSize_)
+                 .Ref();
+    if (mainActive_) label_->SetColorFilling(*mainActive_);
+    if (stringByID_ && formatedParams_) {
+        label_->SetFormatedTextByID(labelText_, nullptr, *formatedParams_);
+    } else if (stringByID_) {
+        label_->SetTextByID(labelText_);
+    } else {
+        label_->SetText(labelText_, true);
+    }
+    pressedLabelColor_ = buttonStyle_.pressedGeneralColor;
+}
+
+LabelButton& LabelButton::SetLabelText(const std::string& text, bool textByID) {
+    labelText_ = text;
+    stringByID_ = textByID;
+    if (textByID) {
+        label_->SetTextByID(text);
+    } else {
+        label_->SetText(text, true);
+    }
+    return *this;
+}
+
+LabelButton* LabelButton::SetAdditionalLabelText(const std::string& text, bool textByID) {
+    if (!additionalLabel_) {
+        core::Log::Error(kNoAdditionalLabelError);
+        return nullptr;
+    }
+    if (textByID) {
+        additionalLabel_->SetTextByID(text);
+    } else {
+        additionalLabel_->SetText(text);
+    }
+    return this;
+}
+
+UI::Label& LabelButton::AddLabel(const std::string& text, UI::Unit fontSize, UI::TextAlign align,
+                                 UI::TextVAlign vAlign) {
+    additionalLabel_ =
+        UI::New<UI::Label>(UIParams::mainFont(), fontSize, align, vAlign)->AppendTo(*this).Ref();
+    additionalLabel_->SetText(text);
+    addActive_ = UI::ColorFillingStyles::DefaultWhite();
+    addInactive_ = UI::ColorFillingStyles::DefaultWhite_Inactive();
+    activeAddLabelColor_ = SolidColor(addActive_, core::Vec4(1.0f));
+    return *additionalLabel_;
+}
+
+void LabelButton::AddBottomLabel(const std::string& text, float textSizePoints, UI::Unit topLabelPos,
+                                 UI::Unit bottomLabelPos, UI::TextAlign align, UI::TextVAlign vAlign) {
+    AddBottomLabel(text, textSizePoints, topLabelPos, bottomLabelPos, UI::ColorFillingStyles::DefaultWhite(),
+                   UI::ColorFillingStyles::DefaultWhite_Inactive(), align, vAlign);
+}
+
+void LabelButton::AddBottomLabel(const std::string& text, float textSizePoints, UI::Unit topLabelPos,
+                                 UI::Unit bottomLabelPos, core::Ref<UI::ColorFillingStyle> active,
+                                 core::Ref<UI::ColorFillingStyle> inactive, UI::TextAlign align,
+                                 UI::TextVAlign vAlign) {
+    label_->Top(topLabelPos);
+    addActive_ = std::move(active);
+    addInactive_ = std::move(inactive);
+    activeAddLabelColor_ = SolidColor(addActive_, activeAddLabelColor_);
+    if (additionalLabel_ && !additionalLabel_->IsRemoved()) additionalLabel_->Remove();
+    additionalLabel_ = UI::New<UI::Label>(UIParams::mainFont(), Points(textSizePoints), align, vAlign)
+                           ->Style("center:0;middle:0;width:100%;z-index:3;opacity:0;")
+                           .SetName("AdditionalLabel")
+                           .AppendTo(*this)
+                           .Bottom(bottomLabelPos)
+                           .Ref();
+    if (addActive_) additionalLabel_->SetColorFilling(*addActive_);
+    additionalLabel_->SetText(text);
+}
+
+void LabelButton::SetFontSize(float mainLabelPoints, float addLabelPoints) {
+    if (mainLabelPoints > 0.0f) label_->SetFontSize(Points(mainLabelPoints));
+    if (addLabelPoints > 0.0f && additionalLabel_) additionalLabel_->SetFontSize(Points(addLabelPoints));
+}
+
+LabelButton& LabelButton::SetLabelColor(const core::Vec4& color) {
+    label_->SetColor(core::Vec4(color.r, color.g, color.b, label_->color().a));
+    activeLabelColor_ = color;
+    pressedLabelColor_ = buttonStyle_.pressedGeneralColor * color;
+    return *this;
+}
+
+void LabelButton::SetActive(bool active, bool animate) {
+    RectedButton::SetActive(active, animate);
+    TweenFilling(*mainFill_, *label_, active ? mainActive_ : mainInactive_, animate);
+    if (additionalLabel_)
+        TweenFilling(*addFill_, *additionalLabel_, active ? addActive_ : addInactive_, animate);
+}
+
+void LabelButton::Hover() {
+    RectedButton::Hover();
+    TweenTint(*mainTint_, *label_, pressedLabelColor_, kFadeSeconds);
+    if (additionalLabel_)
+        TweenTint(*addTint_, *additionalLabel_, buttonStyle_.pressedGeneralColor, kFadeSeconds);
+}
+
+void LabelButton::Out() {
+    RectedButton::Out();
+    TweenTint(*mainTint_, *label_, activeLabelColor_, kFadeSeconds);
+    if (additionalLabel_) TweenTint(*addTint_, *additionalLabel_, activeAddLabelColor_, kFadeSeconds);
+}
+
+void LabelButton::Appear() {
+    RectedButton::Appear();
+    GUI::Appear(*label_);
+    if (additionalLabel_) GUI::Appear(*additionalLabel_);
+}
+
+void LabelButton::Desappear() {
+    RectedButton::Desappear();
+    FadeTo(*label_, 0.0f, UIParams::appearTime, &UIParams::smoothStart());
+    if (additionalLabel_) FadeTo(*additionalLabel_, 0.0f, UIParams::appearTime, &UIParams::smoothStart());
+}
+
+} // namespace Tarvok::GUI::Components

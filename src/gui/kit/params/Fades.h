@@ -1,0 +1,26 @@
+#pragma once
+// The fades every widget plays: a running animation is dropped first, so a press or
+// an appear answers at once instead of waiting behind an older fade.
+#include "core/Math.h"
+#include "core/math/AnimationCurve.h"
+
+#include <functional>
+
+namespace Nimbra::UI {
+class Element;
+}
+
+namespace Tarvok::GUI {
+
+// Opacity to `alpha` over the time; no curve is linear.
+void FadeTo(Nimbra::UI::Element& e, float alpha, float seconds, const core::AnimationCurve* curve = nullptr,
+            std::function<void()> done = nullptr);
+// Colour, opacity included, to `color` over the time.
+void ColorTo(Nimbra::UI::Element& e, const core::Vec4& color, float seconds,
+             const core::AnimationCurve* curve = nullptr, std::function<void()> done = nullptr);
+// Shows the element and fades it in over the appear time on the ease-out curve.
+void Appear(Nimbra::UI::Element& e, std::function<void()> done = nullptr);
+// Fades the element out over the appear time on the ease-in curve, then hides it.
+void Disappear(Nimbra::UI::Element& e, std::function<void()> done = nullptr);
+
+} // namespace Tarvok::GUI

@@ -1,0 +1,68 @@
+#pragma once
+// The modal pop-up: a dark backdrop over the whole screen at depth 820 and, when
+// built with its base, a framed panel with a title, a content canvas and a close
+// button. The game keeps one current pop-up, the one opened last; screens ask
+// isSafeToOpen before opening their own, and taking an offer closes it with CloseAll.
+// Derived pop-ups add their content in their own SetUp, after this one's.
+#include "core/Signal.h"
+#include "ui/drawables/TexturedRect.h"
+
+#include <string>
+
+namespace Nimbra::UI {
+class Label;
+class Panel;
+class StretchHorizontal;
+} // namespace Nimbra::UI
+
+namespace Tarvok::GUI::Components {
+
+class SpriteButton;
+
+class PopUpWindow : public Nimbra::UI::QuadApi<PopUpWindow> {
+public:
+    static constexpr int kDepth = 820;
+    static constexpr float kBackdropOpacity = 0.8f;
+    static constexpr float kTitleSizePoints = 78.0f;
+    static constexpr const char* kBlockPrefix = "<* c:fff;>\u2588</> ";
+    static constexpr const char* kCloseErrorHeader = "PopUpWindow CustomCloseAction error";
+
+    PopUpWindow(int widthPoints, int heightPoints, bool createBase);
+    ~PopUpWindow() override;
+
+    // True when no pop-up is open: none was made, or the last one made is removed.
+    static bool isSafeToOpen();
+    // Closes the current pop-up through its Close, without its CustomCloseAction.
+    static void CloseAll();
+    static PopUpWindow* Current();
+
+    void SetTitle(const std::string& labelID);
+    virtual void ButtonCloseAction();
+    virtual void Close();
+
+    // Runs when the close button is tapped, before the pop-up closes.
+    core::Signal<> CustomCloseAction;
+
+    Nimbra::UI::Panel* window() const { return window_.Get(); }
+    Nimbra::UI::Panel* canvas() const { return canvas_.Get(); }
+    Nimbra::UI::Label* title() const { return title_.Get(); }
+    SpriteButton* closeButton() const { return closeButton_.Get(); }
+    int windowWidth() const { return windowWidth_; }
+    int windowHeight() const { return windowHeight_; }
+
+protected:
+    void SetUp() override;
+
+private:
+    void CreateComponents();
+
+    int windowWidth_, windowHeight_;
+    bool createBase_;
+    core::Ref<Nimbra::UI::Label> title_;
+    core::Ref<Nimbra::UI::Panel> window_, canvas_;
+    core::Ref<Nimbra::UI::StretchHorizontal> topCanvasLine_, bottomCanvasLine_;
+    core::Ref<Nimbra::UI::TexturedRect> canvasGradientTop_, canvasGradientBottom_;
+    core::Ref<SpriteButton> closeButton_;
+};
+
+} // namespace Tarvok::GUI::Components
