@@ -3,7 +3,10 @@
 // (pause and settings) and the bottom-right base of the mission start button. Each
 // is a container holding a background sprite that turns yellow while pressed.
 #include "gui/kit/tap/IInteractable.h"
+#include "gui/kit/tap/TapController.h"
+#include "ui/drawables/TexturedRect.h"
 #include "ui/elements/Rect.h"
+#include "ui/text/label/Label.h"
 
 #include <functional>
 #include <string>

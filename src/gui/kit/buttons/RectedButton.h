@@ -5,6 +5,7 @@
 #include "gui/kit/buttons/ButtonStyle.h"
 #include "gui/kit/tap/HoveringType.h"
 #include "gui/kit/tap/IInteractable.h"
+#include "gui/kit/tap/TapController.h"
 #include "ui/drawables/Panel.h"
 
 #include <functional>

@@ -242,9 +242,11 @@ void Label::ApplySize(const core::Vec2& size) {
 void Label::Update(float deltaSeconds) {
     if (font_ && renderObject_ &&
         (fontParams.needRebuild || currentFontTextureVersion_ != GlyphPacker::packerTextureVersion())) {
+        // Cleared first: a rebuilt-text handler may change the text or size again,
+        // and that change must wait for the next update instead of being lost.
+        fontParams.needRebuild = false;
         RebuildTextMesh();
         if (material_ && !materialIsShared_) material_->SetTexture("_MainTex", fontTexture_);
-        fontParams.needRebuild = false;
     }
     Element::Update(deltaSeconds);
 }

@@ -7,11 +7,12 @@
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureLoader.h"
+#include "engine/render/gles/GlesRenderDevice.h"
 #include "framework/FApplication.h"
 #include "framework/common/Clocks.h"
 #include "framework/common/Utillities.h"
 #include "framework/localization/Localization.h"
-#include "gui/kit/buttons/ButtonStyles.h"
+#include "gui/kit/KitStartup.h"
 #include "gui/kit/params/UIParams.h"
 #include "ui/drawables/Atlas.h"
 #include "ui/gui/CameraGUI.h"
@@ -40,7 +41,11 @@ core::Ref<Nimbra::Environments::IEnvironmentGui> KitEnvironment::CreateGUI() {
 
 void KitFixture::SetUp() {
     Nimbra::Common::Clocks::Use(&clock);
-    engine::Graphics::SetDevice(std::make_unique<engine::NullRenderDevice>());
+    if (UseGles()) {
+        engine::Graphics::SetDevice(std::make_unique<engine::GlesRenderDevice>());
+    } else {
+        engine::Graphics::SetDevice(std::make_unique<engine::NullRenderDevice>());
+    }
     engine::ShaderLibrary::SetContentRoot(std::filesystem::path(TARVOK_SOURCE_DIR) / "content");
     UI::CameraGUI::Init();
     UI::CameraGUI::Update(kWidth, kHeight);
@@ -57,12 +62,9 @@ void KitFixture::SetUp() {
     UI::Font::SetDefault(UI::Font::CreateDistanceFeildFont({"system"}));
     for (const char* font : {"Roboto", "RobotoBold", "Harvest", "Jura"})
         UI::Font::AddFont(font, UI::Font::CreateDistanceFeildFont({font}));
-    for (const char* atlas : {"buttons", "main", "home", "items"})
-        UI::Atlas::LockTemporary(std::string("ui/atlas/") + atlas + "/", atlas);
-    Tarvok::GUI::UIParams::Init();
     Nimbra::Common::Localization::ParceDefaultFolder("local/en/strings/");
     Nimbra::Common::Localization::ParceResourceFolder("en", "local/en/strings/");
-    Tarvok::GUI::Components::ButtonStyles::Init();
+    Tarvok::GUI::KitStartup::Init();
     Nimbra::FApplication::InitApplication([] { return core::Make<KitEnvironment>(); });
     Frame();
 }

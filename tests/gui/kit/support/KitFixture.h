@@ -34,6 +34,8 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // Pictures draw through GL ES; the rest use the null device.
+    virtual bool UseGles() const { return false; }
 
     // One frame of the application with these touches (GUI pixels, y down).
     void Frame(std::initializer_list<engine::Touch> touches = {}, double seconds = kFrameSeconds);

@@ -1,0 +1,145 @@
+#include "gui/kit/windows/LoaderWindow.h"
+
+#include "core/Deferred.h"
+#include "core/Statics.h"
+#include "core/math/Random.h"
+#include "engine/render/Texture.h"
+#include "framework/FApplication.h"
+#include "framework/common/Timer.h"
+#include "framework/common/Utillities.h"
+#include "framework/localization/Localization.h"
+#include "gui/kit/params/UIParams.h"
+#include "ui/animation/KeyFrames.h"
+#include "ui/drawables/Atlas.h"
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace Tarvok::GUI::Components {
+
+namespace UI = Nimbra::UI;
+
+namespace {
+
+constexpr float kAdviceFadeSeconds = 0.1f;
+constexpr float kSweepDegreesPerSecond = 120.0f;
+constexpr core::Vec4 kGroundTop{0.086f, 0.227f, 0.353f, 1.0f};
+constexpr core::Vec4 kGroundBottom{0.0f, 0.106f, 0.161f, 1.0f};
+
+double LocalNow() { return Nimbra::FApplication::Time().LocalAccuraccyTime(); }
+
+std::optional<std::deque<std::string>>& Advices() {
+    static std::optional<std::deque<std::string>> advices;
+    return advices;
+}
+const core::ResetHook kReset([] { Advices().reset(); });
+
+std::deque<std::string>& Queue() {
+    if (!Advices()) {
+        std::vector<std::string> keys;
+        for (int i = 1; i <= AdviceHolder::kAdviceCount; ++i)
+            keys.push_back("advice." + std::to_string(i));
+        std::deque<std::string> queue;
+        while (!keys.empty()) {
+            const int index = core::SharedRandom().Range(0, static_cast<int>(keys.size()));
+            queue.push_back(keys[static_cast<size_t>(index)]);
+            keys.erase(keys.begin() + index);
+        }
+        Advices() = std::move(queue);
+    }
+    return *Advices();
+}
+
+} // namespace
+
+AdviceHolder::~AdviceHolder() = default;
+
+std::string AdviceHolder::GetNextAdvice() {
+    std::deque<std::string>& queue = Queue();
+    std::string key = queue.front();
+    queue.pop_front();
+    queue.push_back(key);
+    return Nimbra::Common::Localization::GetString(key);
+}
+
+void AdviceHolder::SetUp() {
+    Chain::SetUp();
+    Queue();
+    Style("width:920;height:300;z-index:10;color:#ffffff10;").SetName("AdviceHolder");
+    next_ = LocalNow() + kChangeSeconds;
+    label_ = UI::New<UI::Label>(UIParams::mainFont(), UI::Unit(55.0f, UI::UnitType::points),
+                                UI::TextAlign::center, UI::TextVAlign::middle)
+                 ->Style("width:100%;height:100%;")
+                 .AppendTo(*this)
+                 .Ref();
+    label_->SetText(GetNextAdvice());
+}
+
+void AdviceHolder::Update(float deltaSeconds) {
+    Chain::Update(deltaSeconds);
+    if (LocalNow() < next_) return;
+    // The schedule keeps its phase: a late frame does not push the next change back.
+    next_ += kChangeSeconds;
+    label_->Animate(kAdviceFadeSeconds,
+                    core::Weakly(label_.Get(), [](UI::Label& l) { l.SetText(GetNextAdvice()); }),
+                    {core::Make<UI::Animations::Color>(core::Vec4(1.0f, 1.0f, 1.0f, 0.0f))});
+    label_->Animate(kAdviceFadeSeconds, {core::Make<UI::Animations::Color>(core::Vec4(1.0f))});
+}
+
+LoaderWindow::~LoaderWindow() = default;
+
+void LoaderWindow::SetUp() {
+    FullScreenWindow::SetUp();
+    ZIndex(kDepth);
+    titleLabel_->SetText(" ");
+    expireTime_ = LocalNow() + kMinimumSeconds;
+    if (auto texture = Nimbra::Common::Utillities::LoadResource<engine::Texture>("ui/menu.back")) {
+        SetTexture(texture);
+        SetColor(core::Vec4(1.0f));
+    } else {
+        SetColor(core::Vec4(1.0f));
+        VerticalGradient(kGroundTop, kGroundBottom);
+    }
+    const UI::Atlas& main = UI::Atlas::Get("main");
+    radar_ = UI::New<UI::TexturedRect>()
+                 ->SetSprite(main["loader.radar"])
+                 .Style("center:0;middle:-150;z-index:5;")
+                 .SetName("radar")
+                 .AppendTo(*this)
+                 .Ref();
+    sweep_ = UI::New<UI::TexturedRect>()
+                 ->SetSprite(main["loader.sweep"])
+                 .Style("center:0;middle:0;z-index:6;")
+                 .DesableCroping(true)
+                 .SetName("sweep")
+                 .AppendTo(*radar_)
+                 .Ref();
+    advice_ = UI::New<AdviceHolder>();
+    advice_->Style("bottom:400;center:0;").AppendTo(*this);
+}
+
+void LoaderWindow::Update(float deltaSeconds) {
+    FullScreenWindow::Update(deltaSeconds);
+    if (sweep_) sweep_->SetRotation(sweep_->rotationAngle() - kSweepDegreesPerSecond * deltaSeconds);
+}
+
+void LoaderWindow::RemoveNow(const std::function<void()>& onRemoved) {
+    Remove();
+    if (onRemoved) onRemoved();
+}
+
+void LoaderWindow::TryRemove(std::function<void()> onRemoved) {
+    const double now = LocalNow();
+    if (now >= expireTime_) {
+        RemoveNow(onRemoved);
+        return;
+    }
+    // The callback must run even when no one holds the window any more.
+    Nimbra::Common::Timer::Create(static_cast<float>(expireTime_ - now),
+                                  core::Keep(this, [onRemoved = std::move(onRemoved)](
+                                                       LoaderWindow& self) { self.RemoveNow(onRemoved); }),
+                                  kRemoveTimerName);
+}
+
+} // namespace Tarvok::GUI::Components

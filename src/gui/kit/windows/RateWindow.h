@@ -1,0 +1,70 @@
+#pragma once
+// Asks the player to rate the game: a pilot over a glowing card with stars, two
+// lines and a green rate button, revealed in a short staged animation. Rating opens
+// the store page and records the game as rated; whatever closes the window runs the
+// close callback once.
+#include "gui/kit/buttons/LabelButton.h"
+#include "gui/kit/buttons/SpriteButton.h"
+#include "gui/kit/windows/PopUpWindow.h"
+#include "ui/drawables/Panel.h"
+
+#include <array>
+#include <functional>
+
+namespace Nimbra::UI {
+class StretchVertical;
+}
+
+namespace Tarvok::GUI::Components {
+
+class SpriteButton;
+
+class RateButton : public Nimbra::UI::Chain<RateButton, LabelButton> {
+public:
+    RateButton();
+    ~RateButton() override;
+    void Appear() override;
+    void Desappear() override;
+    Nimbra::UI::TexturedRect& star(int index) const { return *stars_.at(static_cast<size_t>(index)); }
+
+protected:
+    void SetUp() override;
+
+private:
+    std::array<core::Ref<Nimbra::UI::TexturedRect>, 5> stars_;
+};
+
+class RateWindow : public PopUpWindow {
+public:
+    static constexpr const char* kEventName = "RateUs";
+
+    // `onRated` records the game as rated; either may be empty.
+    explicit RateWindow(std::function<void()> onClose, std::function<void()> onRated = nullptr);
+    ~RateWindow() override;
+
+    void Close() override;
+    void Rate();
+    void Skip();
+
+    RateButton& rateButton() const { return *rateButton_; }
+    SpriteButton& rateCloseButton() const { return *closeButton_; }
+    Nimbra::UI::Element& closeAdapter() const { return *closeButtonAdapter_; }
+
+protected:
+    void SetUp() override;
+
+private:
+    void StartShowAnimation();
+    static void Report(const char* action);
+
+    std::function<void()> onClose_, onRated_;
+    bool closed_ = false;
+    core::Ref<Nimbra::UI::TexturedRect> nurseImage_, nurseGlowBack_, canvasGlowBack_, stars_;
+    core::Ref<Nimbra::UI::StretchVertical> canvas_;
+    core::Ref<Nimbra::UI::Label> textLabel1_, textLabel2_;
+    core::Ref<RateButton> rateButton_;
+    core::Ref<SpriteButton> closeButton_;
+    core::Ref<Nimbra::UI::Rect> closeButtonAdapter_;
+};
+
+} // namespace Tarvok::GUI::Components

@@ -1,0 +1,66 @@
+#include "gui/kit/windows/settings/AuthPanel.h"
+
+#include "framework/localization/Localization.h"
+#include "gui/kit/buttons/ButtonStyles.h"
+#include "gui/kit/buttons/LabelButton.h"
+#include "gui/kit/params/Bindings.h"
+#include "gui/kit/params/UIParams.h"
+#include "gui/kit/windows/settings/SettingsTittle.h"
+#include "ui/drawables/Atlas.h"
+#include "ui/drawables/TexturedRect.h"
+#include "ui/gui/GUI.h"
+#include "ui/text/label/Label.h"
+
+namespace Tarvok::GUI {
+
+namespace UI = Nimbra::UI;
+using Components::ButtonStyles;
+using Components::LabelButton;
+
+SocialPanel::~SocialPanel() = default;
+
+void SocialPanel::SetUp() {
+    Chain::SetUp();
+    Style("width:360;height:250;");
+    title_ = UI::New<UI::Label>(UIParams::titleFont(), UI::Unit(34.0f, UI::UnitType::points),
+                                UI::TextAlign::center, UI::TextVAlign::top)
+                 ->Style("width:100%;")
+                 .AppendTo(*this)
+                 .Ref();
+    title_->SetText(Nimbra::Common::Localization::GetString(kServiceNameKey));
+    BindWhileAlive(*this, connector_->State(), [this](ConnectorState state) { ShowState(state); });
+}
+
+void SocialPanel::ShowState(ConnectorState state) {
+    UI::GUI::Release(button_);
+    const Components::RectedButtonStyle* style = &ButtonStyles::RedButton;
+    const char* key = "settings.button.off";
+    void (ISocialConnector::*act)() = &ISocialConnector::Login;
+    if (state == ConnectorState::Binded) {
+        style = &ButtonStyles::LightBlueButton;
+        act = &ISocialConnector::Restore;
+    } else if (state == ConnectorState::Connected) {
+        style = &ButtonStyles::GreenButton;
+        key = "settings.button.on";
+        act = &ISocialConnector::Logout;
+    }
+    button_ = UI::New<LabelButton>(*style, 38.0f, key, true, UIParams::titleFont());
+    button_->Style("width:370;height:140;center:0;top:30;z-index:3;").AppendTo(*this);
+    UI::New<UI::TexturedRect>()
+        ->SetSprite(UI::Atlas::Sprite("main", kServiceIcon))
+        .Style("center:-107;middle:0;z-index:3;")
+        .AppendTo(*button_);
+    ISocialConnector* connector = connector_;
+    button_->SetAction([connector, act] { (connector->*act)(); }, false);
+    button_->Appear();
+}
+
+void AuthPanel::SetUp() {
+    Chain::SetUp();
+    Style("width:100%;height:330;z-index:15;");
+    UI::New<Emvironments::Battle::SettingsTittle>("settings.autorization")->Top(0.0f).AppendTo(*this);
+    for (ISocialConnector* connector : connectors_)
+        if (connector) UI::New<SocialPanel>(*connector)->Style("center:0;top:140;").AppendTo(*this);
+}
+
+} // namespace Tarvok::GUI

@@ -1,0 +1,51 @@
+#include "gui/kit/windows/settings/LinkLabel.h"
+
+#include "core/Deferred.h"
+#include "framework/FApplication.h"
+#include "ui/drawables/TexturedRect.h"
+#include "ui/text/label/Label.h"
+
+namespace Tarvok::GUI::Components {
+
+namespace UI = Nimbra::UI;
+
+LinkLabel::LinkLabel(UI::Unit size, UI::TextAlign align, UI::TextVAlign vAlign, core::Ref<UI::Font> font)
+    : size_(size)
+    , align_(align)
+    , vAlign_(vAlign)
+    , font_(std::move(font)) {}
+
+LinkLabel::~LinkLabel() = default;
+
+void LinkLabel::SetUp() {
+    Chain::SetUp();
+    Style("width:100%;height:100;");
+    label_ =
+        UI::New<UI::Label>(font_, size_, align_, vAlign_)->Style("center:0;middle:0;").AppendTo(*this).Ref();
+    label_->SetAutosize(true, false).SetMultyline(false);
+    label_->SetColor(kLinkColor);
+    stLine_ = UI::New<UI::TexturedRect>()
+                  ->SetColor(kLinkColor)
+                  .Style("height:3;bottom:10;center:0;")
+                  .AppendTo(*this)
+                  .Ref();
+    stLine_->SetOuter(*this);
+    if (Nimbra::FApplication::HasEnvironments()) {
+        Nimbra::FApplication::AfterUpdate().Add(
+            core::Weakly(this,
+                         [](LinkLabel& self) { self.stLine_->Width(UI::Unit(self.label_->v2Size().x)); }),
+            "LinkLabel underline");
+    }
+}
+
+LinkLabel& LinkLabel::SetTextByID(const std::string& id) {
+    label_->SetTextByID(id);
+    return *this;
+}
+
+LinkLabel& LinkLabel::SetAction(std::function<void()> action) {
+    OnTap(std::move(action));
+    return *this;
+}
+
+} // namespace Tarvok::GUI::Components

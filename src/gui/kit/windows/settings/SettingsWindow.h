@@ -1,0 +1,45 @@
+#pragma once
+// The settings window: a title, three tabs (common, graphic, information) over the
+// chosen tab's panel, a quit button, and the application's name and version.
+#include "gui/kit/buttons/BottomButtons.h"
+#include "gui/kit/labels/IconedLabel.h"
+#include "gui/kit/widgets/selection/TabMenu.h"
+#include "gui/kit/windows/SceneOverridedWindow.h"
+
+namespace Tarvok::GUI::Helpers {
+class IconedLabel;
+class TabMenu;
+} // namespace Tarvok::GUI::Helpers
+
+namespace Tarvok::GUI::Components {
+
+class BottomQuitButton;
+
+class SettingsWindow : public SceneOverridedWindow {
+public:
+    static constexpr int kDepth = 800;
+
+    SettingsWindow()
+        : SceneOverridedWindow(true) {}
+    ~SettingsWindow() override;
+
+    std::string WindowsName() const override { return "Settings"; }
+    void SwitchSection(int sectionIndex);
+    // In the home environment the game ends; elsewhere the window closes.
+    void Quit();
+
+    Helpers::TabMenu& tabs() const { return *hangarMenu_; }
+    Nimbra::UI::Element* currentSection() const { return currentSubSection_.Get(); }
+    BottomQuitButton& quitButton() const { return *quitButton_; }
+
+protected:
+    void SetUp() override;
+
+private:
+    core::Ref<Helpers::IconedLabel> titleSettings_;
+    core::Ref<Helpers::TabMenu> hangarMenu_;
+    core::Ref<Nimbra::UI::Element> currentSubSection_;
+    core::Ref<BottomQuitButton> quitButton_;
+};
+
+} // namespace Tarvok::GUI::Components

@@ -1,0 +1,112 @@
+// Iconed labels, counting labels, title lines and the label fitting.
+#include "support/KitFixture.h"
+
+#include "framework/localization/Localization.h"
+#include "gui/kit/labels/IconedLabel.h"
+#include "gui/kit/labels/LabelExtention.h"
+#include "gui/kit/labels/TitleLine.h"
+#include "gui/kit/params/UIParams.h"
+#include "ui/drawables/Atlas.h"
+
+namespace kit_test {
+namespace {
+
+namespace UI = Nimbra::UI;
+using namespace Tarvok::GUI;
+using namespace Tarvok::GUI::Helpers;
+using Nimbra::Common::Localization;
+using Labels = KitFixture;
+
+UI::Unit Pt(float v) { return UI::Unit(v, UI::UnitType::points); }
+
+int IconCount(const UI::Element& e) {
+    int n = 0;
+    for (UI::Element* c = e.firstChild(); c; c = c->nextElement())
+        n += c->name() == "icon" && !c->IsRemoved() ? 1 : 0;
+    return n;
+}
+
+TEST_F(Labels, IconedTextByKeyFollowsTheLanguageAndKeepsOneIcon) {
+    auto label = UI::New<IconedLabel>(UIParams::mainFont(), Pt(48));
+    label->Style("width:600;height:100;").AppendToRoot();
+    const UI::AtlasSprite coin = UI::Atlas::Sprite("main", "icon.coin");
+    label->SetIconedText("<icon>1", coin);
+    label->SetIconedTextByID("button.back", "<icon> string", coin);
+    label->SetIconedTextByID("button.back", "<icon> string", coin);
+    EXPECT_EQ(IconCount(*label), 1);
+    EXPECT_EQ(label->text(), "<* e=icon;> BACK");
+    Localization::ReloadLocalization("fr", "local/fr/strings/");
+    EXPECT_EQ(label->text(), "<* e=icon;> RETOUR");
+    Frame();
+    // The icon sits in the line, past the left edge by a tenth of its width.
+    EXPECT_GT(label->Icon()->left().value, 0.0f);
+    label->Remove();
+    EXPECT_NO_THROW(Localization::ReloadLocalization("en", "local/en/strings/"));
+}
+
+TEST_F(Labels, AccrualTruncatesAndRewritesOnlyOnChange) {
+    auto label = UI::New<AccrualLabel>(UIParams::mainFont(), Pt(48));
+    label->AppendToRoot();
+    label->StartAccrual(1.0f, "+{0}", 0, 10);
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4; ++i) {
+        label->Update(0.25f);
+        shown.push_back(label->text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"+2", "+5", "+7", "+10"}));
+    EXPECT_FALSE(label->counting());
+    // Half a second of a ten-second count from 0 to 3 still shows 0: the text stays.
+    label->StartAccrual(10.0f, 0, 3);
+    for (int i = 0; i < 5; ++i)
+        label->Update(0.1f);
+    EXPECT_EQ(label->text(), "+10");
+    label->StartAccrual(0.0f, 5, 9);
+    label->Update(0.0f);
+    EXPECT_EQ(label->text(), "9");
+}
+
+TEST_F(Labels, TitleLineJoinsLinesAndStaysHiddenUntilItsShow) {
+    Localization::MergeDefault(R"({"test.title":"Two\nlines"})", "test.json");
+    TitleLineStyle::Init();
+    auto line = UI::New<TitleLine>(TitleLineStyle::LargeGradient, "test.title", true);
+    line->AppendToRoot();
+    EXPECT_EQ(line->titleLabel().text(), std::string(TitleLine::kBlockPrefix) + "Two lines");
+    line->SetBackColor({1, 0, 0, 1});
+    EXPECT_FLOAT_EQ(line->titleBack().color().a, 0.0f);
+    EXPECT_FLOAT_EQ(line->width().value, 1.0f);
+    line->ShowAnimation();
+    Run(0.5);
+    EXPECT_FLOAT_EQ(line->width().value, 100.0f);
+    EXPECT_FLOAT_EQ(line->titleBack().color().a, 1.0f);
+    EXPECT_FLOAT_EQ(line->titleLabel().color().a, 1.0f);
+    line->SetText("test.title");
+    EXPECT_EQ(line->titleLabel().text(), std::string(TitleLine::kBlockPrefix) + "Two\nlines");
+}
+
+TEST_F(Labels, FittingByWidthShrinksAndGrowsWithinTheLargestSize) {
+    auto label = UI::New<UI::Label>(UIParams::mainFont(), Pt(41));
+    label->SetMultyline(false).SetAutosize(true, false);
+    label->AppendToRoot();
+    std::vector<float> predicted;
+    LabelExtention::AutoRecalcSizeByWidth(*label, 155.0f, 41.0f, [&](float w) { predicted.push_back(w); });
+    label->SetText("A RATHER LONG CAPTION");
+    Run(0.1);
+    const float size = LabelExtention::FontSizePoints(*label);
+    EXPECT_LT(size, 41.0f);
+    EXPECT_LE(label->fontParams.calculatedSize.x / UI::Metrics::pointScale, 157.0f);
+    ASSERT_FALSE(predicted.empty());
+    label->SetText("OK");
+    Run(0.1);
+    EXPECT_FLOAT_EQ(LabelExtention::FontSizePoints(*label), 41.0f);
+}
+
+TEST_F(Labels, ItemColoursKeepTheirOwnValues) {
+    EXPECT_EQ(UIParams::GetTierHexColor(ItemTier::tier_3), "e9ce00");
+    EXPECT_NEAR(UIParams::GetTierColor(ItemTier::tier_3).r, 0.8784f, 1e-4f);
+    EXPECT_EQ(UIParams::GetTierHexColor(ItemTier::tier_1), "ffffff");
+    EXPECT_EQ(UIParams::GetRarityBackColor(static_cast<ItemRarity>(3)), core::Vec4(1.0f));
+    EXPECT_EQ(UIParams::GetRarityHexColor(ItemRarity::Rare), "00ff00");
+}
+
+} // namespace
+} // namespace kit_test
