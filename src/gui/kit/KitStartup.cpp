@@ -3,6 +3,7 @@
 #include "gui/kit/buttons/ButtonStyles.h"
 #include "gui/kit/labels/TitleLine.h"
 #include "gui/kit/params/UIParams.h"
+#include "gui/kit/scene/Digits3DArray.h"
 #include "gui/kit/slots/ItemSlot.h"
 #include "ui/drawables/Atlas.h"
 
@@ -18,6 +19,7 @@ void KitStartup::Init() {
     Components::ButtonStyles::Init();
     Helpers::TitleLineStyle::Init();
     Components::ItemSlotStyle::Init();
+    Helpers::Digits3DArray::Register();
 }
 
 void KitStartup::Release() {

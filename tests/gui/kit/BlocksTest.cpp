@@ -1,0 +1,104 @@
+// Resource requirement rows and scroll bars.
+#include "support/KitFixture.h"
+
+#include "gui/kit/resources/ResourceBlock.h"
+#include "gui/kit/widgets/CrateChanceBlock.h"
+#include "gui/kit/widgets/NoticeMark.h"
+#include "gui/kit/widgets/ScrollBars.h"
+#include "gui/kit/widgets/TopMenu.h"
+#include "ui/elements/Metrics.h"
+
+namespace kit_test {
+namespace {
+
+namespace UI = Nimbra::UI;
+using namespace Tarvok::GUI::Components;
+using namespace Tarvok::GUI::Helpers;
+using Blocks = KitFixture;
+
+TEST_F(Blocks, RequirementRowsColourOnlyTheOwnedCount) {
+    auto block = UI::New<UsingResourceBlock>(Tarvok::Progress::ResourceID::Uranium, ResourceBlockStyle{});
+    block->AppendToRoot();
+    struct Case {
+        int required, existing;
+        const char* text;
+    };
+    for (const Case& c : {Case{5, 5, "<* c:fff798;>5</>/5"}, Case{5, 4, "<* c:ff8888;>4</>/5"},
+                          Case{0, 0, "<* c:fff798;>0</>/0"}}) {
+        block->SetCounts(c.required, c.existing);
+        EXPECT_EQ(block->countLabel().text(), c.text);
+    }
+    int taps = 0;
+    block->SetAsInterractale([&] { ++taps; });
+    Frame();
+    Tap(CentreOf(*block));
+    Run(0.3);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Blocks, ScrollBarsMeasureTheVisibleShareAndFollowTheZone) {
+    for (float content : {1.5f, 10.0f, 1.0f}) {
+        auto zone = UI::New<UI::ScrollingZoneHorizontal>();
+        zone->Size(1000.0f, 200.0f).AppendToRoot();
+        zone->SetScrollingZoneSize(1000.0f * content * UI::Metrics::pointScale);
+        auto bar = UI::New<ScrollBarHorizontal>(*zone, content == 1.0f ? 30.0f : 0.0f);
+        bar->Top(300.0f).AppendToRoot();
+        Frame();
+        Frame();
+        if (content == 1.0f) {
+            EXPECT_FALSE(bar->bar().bVisible());
+        } else {
+            EXPECT_NEAR(bar->barWidth(), content == 1.5f ? 66.67f : 15.0f, 0.05f) << content;
+            EXPECT_NEAR(bar->bar().center().value, -0.5f * (100.0f - bar->barWidth()), 0.05f);
+        }
+        zone->Remove();
+        bar->Remove();
+    }
+    auto zone = UI::New<UI::ScrollingZoneVertical>();
+    zone->Size(200.0f, 1000.0f).AppendToRoot();
+    auto fixed = UI::New<ScrollBarVertical>(*zone, 30.0f);
+    EXPECT_FLOAT_EQ(fixed->barHeight(), 30.0f);
+    EXPECT_FLOAT_EQ(fixed->bar().height().value, 30.0f);
+}
+
+TEST_F(Blocks, ChanceRowsBadgesAndOlderMenus) {
+    auto chance = UI::New<Tarvok::GUI::TireChance>(100.0f / 3.0f, Tarvok::Progress::ItemRarity::Rare);
+    chance->AppendToRoot();
+    EXPECT_EQ(chance->chanceLabel().text(), "33.3%");
+
+    auto mark = UI::New<NoticeMark>();
+    mark->AppendToRoot();
+    mark->SetNoticeCount(3);
+    EXPECT_TRUE(mark->bVisible());
+    EXPECT_EQ(mark->label().text(), "3");
+    mark->SetNoticeCount(0);
+    EXPECT_FALSE(mark->bVisible());
+
+    auto menu = UI::New<TopMenu>();
+    menu->AppendToRoot();
+    menu->AddButton("button.back").AddButton("button.quit");
+    std::vector<int> picked;
+    menu->OnMenuButtonAction.Connect([&](int i) { picked.push_back(i); });
+    Frame();
+    Tap(CentreOf(menu->GetButton(1)));
+    Run(0.3);
+    EXPECT_EQ(picked, std::vector<int>{1});
+    EXPECT_TRUE(menu->GetButton(1).selectedMarkIcon().bVisible());
+    EXPECT_THROW(menu->GetButton(2), std::out_of_range);
+
+    auto radio = UI::New<RadioMenu>();
+    radio->AppendToRoot();
+    std::vector<int> selected;
+    radio->OnSelect.Connect([&](int i) { selected.push_back(i); });
+    for (int i = 0; i < 3; ++i)
+        radio->AddItem(UI::New<RadioLabel>());
+    EXPECT_TRUE((*radio)[0]->selected());
+    radio->SelectItem(4);
+    radio->SelectItem(3);
+    EXPECT_EQ(selected, std::vector<int>{3});
+    EXPECT_TRUE((*radio)[2]->selected());
+    EXPECT_FALSE((*radio)[0]->selected());
+}
+
+} // namespace
+} // namespace kit_test
