@@ -68,6 +68,43 @@ TEST_F(Events, OwnersRemoveTheirHandlersAndRaisersCarryTheirParameter) {
     EXPECT_EQ(outer, 0);
 }
 
+// Counts what it is asked, by form; the action-and-parameter form stays unimplemented.
+struct Tally : ElementBehaviour {
+    std::vector<std::string> calls;
+    void AddToElement(Element& e) override { calls.push_back("plain " + e.name()); }
+    void AddToElement(Element&, const std::any& param) override {
+        calls.push_back("param " + std::any_cast<std::string>(param));
+    }
+    void AddToElement(Element&, const std::function<void()>& action) override {
+        action();
+        calls.push_back("action");
+    }
+    void RemoveFromElement(Element& e) override { calls.push_back("remove " + e.name()); }
+};
+
+TEST_F(Events, BehavioursAreSharedAndMissingFormsNameThemselves) {
+    int acted = 0;
+    auto e = New<Rect>()
+                 ->SetName("b")
+                 .AddBehaviour<Tally>()
+                 .AddBehaviour<Tally>(std::string("click"))
+                 .AddBehaviour<Tally>([&] { ++acted; })
+                 .RemoveBehaviour<Tally>()
+                 .Ref();
+    EXPECT_EQ(Element::GetBehaviour<Tally>().calls,
+              (std::vector<std::string>{"plain b", "param click", "action", "remove b"}));
+    EXPECT_EQ(acted, 1);
+    try {
+        e->AddBehaviour<Tally>([] {}, 5);
+        FAIL() << "no error";
+    } catch (const std::logic_error& error) {
+        EXPECT_NE(std::string(error.what())
+                      .find("have not eimplementation of AddToElement(Element sender, "
+                            "Action action, object param)"),
+                  std::string::npos);
+    }
+}
+
 TEST_F(Events, ComponentsUpdateAndGoWithTheirElement) {
     int updates = 0, removes = 0;
     auto e = New<Rect>()->AppendToRoot().Ref();

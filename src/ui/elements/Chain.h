@@ -165,6 +165,17 @@ public:
         return static_cast<Self&>(*this);
     }
 
+    template <class T, class... A>
+    Self& AddBehaviour(A&&... args) {
+        static_cast<Base&>(*this).template AddBehaviour<T>(std::forward<A>(args)...);
+        return static_cast<Self&>(*this);
+    }
+    template <class T>
+    Self& RemoveBehaviour() {
+        static_cast<Base&>(*this).template RemoveBehaviour<T>();
+        return static_cast<Self&>(*this);
+    }
+
     core::Ref<Self> Ref() { return core::Ref<Self>(static_cast<Self*>(this)); }
     // Puts this element into a list as it is built, for groups made in one expression.
     template <class List>

@@ -11,6 +11,7 @@
 #include "core/Math.h"
 #include "core/Ref.h"
 #include "core/Signal.h"
+#include "ui/components/ElementBehaviour.h"
 #include "ui/elements/ElementEnums.h"
 #include "ui/elements/Matrix2x2.h"
 #include "ui/elements/StyleRect.h"
@@ -367,6 +368,42 @@ public:
     T& GetOrAddComponent() {
         if (T* t = GetComponent<T>()) return *t;
         return AddComponent<T>();
+    }
+    // Behaviours: one shared instance a type does the work for every element.
+    //   button.AddBehaviour<PressScale>().AddBehaviour<TapSound>(std::string("click"));
+    template <class T>
+    static T& GetBehaviour() {
+        return ElementBehaviour::Get<T>();
+    }
+    // Through the base, so a behaviour overriding only some forms still has all four.
+    template <class T>
+    static ElementBehaviour& Behaviour() {
+        return GetBehaviour<T>();
+    }
+    template <class T>
+    Element& AddBehaviour() {
+        Behaviour<T>().AddToElement(*this);
+        return *this;
+    }
+    // With an action (anything callable without arguments) or with a parameter.
+    template <class T, class A>
+    Element& AddBehaviour(A&& actionOrParam) {
+        if constexpr (std::is_invocable_v<A&>) {
+            Behaviour<T>().AddToElement(*this, std::function<void()>(std::forward<A>(actionOrParam)));
+        } else {
+            Behaviour<T>().AddToElement(*this, std::any(std::forward<A>(actionOrParam)));
+        }
+        return *this;
+    }
+    template <class T, class P>
+    Element& AddBehaviour(std::function<void()> action, P&& param) {
+        Behaviour<T>().AddToElement(*this, action, std::any(std::forward<P>(param)));
+        return *this;
+    }
+    template <class T>
+    Element& RemoveBehaviour() {
+        Behaviour<T>().RemoveFromElement(*this);
+        return *this;
     }
     Element& RegisterUsing(std::shared_ptr<IRelieasable> releasable);
     Element& RegisterUsing(std::function<void()> release);
