@@ -160,6 +160,14 @@ TEST_F(Controls, AnimationsQueueAndStop) {
     EXPECT_EQ(e->left().value, 10.0f);
     EXPECT_EQ(e->animation(), nullptr);
 
+    // A veil fades in to its own opacity, not to opaque.
+    auto veil = New<TransparentTexturedRect>(0.45f)->Size(Unit(10), Unit(10)).AppendToRoot().Hide().Ref();
+    veil->FadeIn(0.5f);
+    Frame();
+    Frame();
+    EXPECT_TRUE(veil->bVisible());
+    EXPECT_FLOAT_EQ(veil->color().a, 0.45f);
+
     // Fades: out hides at the end; out on a hidden element does nothing.
     int faded = 0;
     e->SetOpacity(1.0f).FadeOut(0.5f, [&] { ++faded; });

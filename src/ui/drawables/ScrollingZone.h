@@ -88,8 +88,12 @@ public:
         this->SetScrolling(offset);
         return self();
     }
-    Self& OnScrolling(std::function<void()> handler) {
-        this->onScrolling.Connect([h = std::move(handler)](Element&, Event&) { h(); });
+    Self& OnScrolling(std::function<void()> handler, const void* owner = nullptr) {
+        this->onScrolling.Connect([h = std::move(handler)](Element&, Event&) { h(); }, owner);
+        return self();
+    }
+    Self& OnScrolling_Remove(const void* owner) {
+        this->onScrolling.DisconnectOwner(owner);
         return self();
     }
 

@@ -111,4 +111,15 @@ public:
     using QuadApi::QuadApi;
 };
 
+// A quad that fades in to a fixed opacity rather than to opaque: shades and veils.
+class TransparentTexturedRect : public QuadApi<TransparentTexturedRect> {
+public:
+    explicit TransparentTexturedRect(float opacity)
+        : baseOpacity(opacity) {}
+    float baseOpacity;
+
+protected:
+    float fadeInOpacity() const override { return baseOpacity; }
+};
+
 } // namespace Nimbra::UI

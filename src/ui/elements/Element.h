@@ -470,6 +470,8 @@ protected:
     virtual void ApplyPosition(const core::Vec2& offset);
     virtual void ShowAction();
     virtual void HideAction();
+    // The opacity FadeIn ends at; a quad shown half transparent answers less.
+    virtual float fadeInOpacity() const { return 1.0f; }
     // Runs once, when the element turns 3-D: pictures switch shader and layer here.
     virtual void Become3D() {}
     virtual void OnRemoveElement() {}

@@ -72,9 +72,9 @@ void Element::AdvanceAnimation(float deltaSeconds) {
 Element& Element::FadeIn(float duration, std::function<void()> callback) {
     Show();
     const core::Vec4 c = color();
-    return Animate(
-        duration, std::move(callback),
-        {core::Make<Animations::Color>(core::Vec4(c.r, c.g, c.b, 0.0f), core::Vec4(c.r, c.g, c.b, 1.0f))});
+    return Animate(duration, std::move(callback),
+                   {core::Make<Animations::Color>(core::Vec4(c.r, c.g, c.b, 0.0f),
+                                                  core::Vec4(c.r, c.g, c.b, fadeInOpacity()))});
 }
 
 Element& Element::FadeOut(float duration, std::function<void()> callback) {

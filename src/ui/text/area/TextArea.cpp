@@ -67,13 +67,23 @@ TextArea& TextArea::Clear() {
     return *this;
 }
 
-TextArea& TextArea::OnChange(Handler h) {
-    onChange.Connect(std::move(h));
+TextArea& TextArea::OnChange(Handler h, const void* owner) {
+    onChange.Connect(std::move(h), owner);
     return *this;
 }
 
-TextArea& TextArea::OnEnter(Handler h) {
-    onEnter.Connect(std::move(h));
+TextArea& TextArea::OnEnter(Handler h, const void* owner) {
+    onEnter.Connect(std::move(h), owner);
+    return *this;
+}
+
+TextArea& TextArea::OnChange_Remove(const void* owner) {
+    onChange.DisconnectOwner(owner);
+    return *this;
+}
+
+TextArea& TextArea::OnEnter_Remove(const void* owner) {
+    onEnter.DisconnectOwner(owner);
     return *this;
 }
 

@@ -43,8 +43,11 @@ public:
     TextArea& Clear();
     using Handler = std::function<void(UI::Element&, UI::Event&)>;
     EventHandler onChange, onEnter;
-    TextArea& OnChange(Handler h);
-    TextArea& OnEnter(Handler h);
+    // Handlers added with an owner leave with that owner's others.
+    TextArea& OnChange(Handler h, const void* owner = nullptr);
+    TextArea& OnEnter(Handler h, const void* owner = nullptr);
+    TextArea& OnChange_Remove(const void* owner);
+    TextArea& OnEnter_Remove(const void* owner);
     TextArea& Change_Emul();
     TextArea& Enter_Emul();
 

@@ -210,8 +210,13 @@ Label& Label::SetColorFilling(const ColorFillingStyle& style) {
     return SetColorFilling(style.firstColor, style.secondColor, style.filling);
 }
 
-Label& Label::OnTextRebuild(Handler handler) {
-    onTextRebuild.Connect(std::move(handler));
+Label& Label::OnTextRebuild(Handler handler, const void* owner) {
+    onTextRebuild.Connect(std::move(handler), owner);
+    return *this;
+}
+
+Label& Label::OnClick_Remove(const void* owner) {
+    onTextRebuild.DisconnectOwner(owner);
     return *this;
 }
 

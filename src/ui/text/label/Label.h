@@ -133,7 +133,9 @@ public:
     // Raised after every rebuild that built a mesh.
     EventHandler onTextRebuild;
     EventHandler onTextRendered;
-    Label& OnTextRebuild(Handler handler);
+    Label& OnTextRebuild(Handler handler, const void* owner = nullptr);
+    // Drops the rebuild handlers the owner added.
+    Label& OnClick_Remove(const void* owner);
 
     TextRenderingParams fontParams;
     bool autoSize = true;
