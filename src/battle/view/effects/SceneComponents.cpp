@@ -3,6 +3,7 @@
 #include "battle/view/camera/CameraParallax.h"
 #include "battle/view/camera/CameraParallaxFlat.h"
 #include "battle/view/camera/CameraShifter.h"
+#include "battle/view/data/DataViews.h"
 #include "battle/view/effects/AnimationEventTools.h"
 #include "battle/view/effects/Laser_Effect_Controller.h"
 #include "battle/view/effects/MeshCombinerInstance.h"
@@ -55,6 +56,7 @@ void ReadCurve(FieldReader& f, std::string_view key, core::AnimationCurve& curve
 } // namespace
 
 void RegisterSceneComponents() {
+    RegisterDataViews();
     ComponentRegistry::RegisterFields<CameraParallax>("CameraParallax");
     ComponentRegistry::RegisterFields<CameraParallaxFlat>("CameraParallaxFlat");
     ComponentRegistry::Register<CameraShifter>("CameraShifter", [](CameraShifter& c, FieldReader& f) {

@@ -26,6 +26,8 @@ FastBlurPass& FastBlurPass::SetPassName(std::string name) {
     passName = std::move(name);
     _nameID1 = engine::PropertyId(passName + ".tm1");
     _nameID2 = engine::PropertyId(passName + ".tm2");
+    tmp1 = {_nameID1};
+    tmp2 = {_nameID2};
     return *this;
 }
 

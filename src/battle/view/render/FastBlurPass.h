@@ -49,6 +49,8 @@ private:
     int _nameID2 = 0;
     engine::TargetDesc activeFrameBuffer;
     engine::TargetDesc bluredTextureDesc;
+    engine::RenderTargetHandle tmp1;
+    engine::RenderTargetHandle tmp2;
 };
 
 } // namespace Tarvok::Battle::FrontEnd

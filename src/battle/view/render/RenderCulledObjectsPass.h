@@ -5,6 +5,7 @@
 #include "battle/view/render/FRenderPath.h"
 
 #include "core/Ref.h"
+#include "engine/render/RenderState.h"
 #include "engine/render/passes/RenderContext.h"
 #include "engine/render/passes/RenderTargetHandle.h"
 
@@ -42,6 +43,8 @@ public:
 private:
     engine::RenderTargetHandle _renderTargetHandle;
     std::string _pathTag;
+    // Drawn with the override material's own state: the block overrides nothing.
+    engine::RenderState _renderState;
     core::Ref<engine::Material> _overridedMaterial;
     std::vector<std::string> _shadersTags;
     engine::TargetDesc _activeFrameBuffer;
