@@ -65,7 +65,10 @@ void DevConsole::LogLine::SetUp() {
     QuadApi::SetUp();
     Style(kLineStyle);
     headerLabel_ = ConsoleLabel(0.035f);
-    headerLabel_->Style(kLabelStyle);
+    // The text sits 0.03 screen heights in from the line's top and bottom edges.
+    headerLabel_->Width(Unit(100.0f, UnitType::percent))
+        .Height(Unit(100.0f, UnitType::percent))
+        .Padding(StyleRect(0.0f, 0.03f, 0.0f, 0.03f, UnitType::screenHeight));
     headerLabel_->AppendTo(*this);
     OnTap([weak = core::Weak<LogLine>(this)] {
         if (LogLine* line = weak.Get(); line && line->report()) ShowFullReport(*line->report());

@@ -18,7 +18,6 @@ public:
     static constexpr int kLines = 20;
     static constexpr const char* kPanelStyle = "width:100%;height:100%;color:#444;z-index:500;";
     static constexpr const char* kLineStyle = "width:100%;height:0.08sh;color:#fff0;";
-    static constexpr const char* kLabelStyle = "width:100%;height:100%;pixel-correction:0,0.03,0,0.03#sh;";
 
     // One line of the console: a report's header in its level's colour.
     class LogLine : public Nimbra::UI::QuadApi<LogLine> {

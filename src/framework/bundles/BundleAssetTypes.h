@@ -26,15 +26,21 @@ public:
     static void Register() {
         Add({typeid(T),
              [](const std::string& path) {
+                 if (!Loadable<T>()) return core::Ref<core::Object>();
                  return core::Ref<core::Object>(Common::Utillities::LoadResource<T>(path));
              },
              [](const std::string& folder) {
                  core::List<core::Ref<core::Object>> out;
+                 if (!Loadable<T>()) return out;
                  for (auto& asset : Common::Utillities::LoadAll<T>(folder))
                      out.push_back(core::Ref<core::Object>(asset));
                  return out;
              },
              [](const std::string& path, std::function<void(core::Ref<core::Object>)> done) {
+                 if (!Loadable<T>()) {
+                     done(nullptr);
+                     return;
+                 }
                  Common::Utillities::LoadResourceAsync<T>(path, [done = std::move(done)](core::Ref<T> asset) {
                      done(core::Ref<core::Object>(asset));
                  });
@@ -48,6 +54,11 @@ public:
     static const std::vector<BundleAssetType>& All();
 
 private:
+    // Resources without a loader for the type (a test's, a tool's) hold none of it.
+    template <class T>
+    static bool Loadable() {
+        return Common::Utillities::HasResources() && Common::Utillities::Resources().HasLoader<T>();
+    }
     static void Add(BundleAssetType type);
 };
 

@@ -196,7 +196,10 @@ bool Asset::AddAssetInBase(const std::string& url, int version) {
             version);
         return false;
     }
-    return true;
+    for (const std::string& server : RequestManager::staticServers())
+        if (AssetBundleCache::Has(server + "/" + RequestManager::assetBoundlePrefix() + url, version))
+            return true;
+    return false;
 }
 
 void Asset::UnloadAllAssets() {

@@ -33,8 +33,8 @@ public:
     Get(const std::string& url, Loaded callback, bool cashing = true, StatusChange onStatusChange = nullptr,
         AssetLoadingErrorReporting errorReporting = AssetLoadingErrorReporting::everything,
         bool lowPriority = false);
-    // Records the version to ask for: true for a new address; one already there keeps
-    // its version, is logged and gives false.
+    // Records the version to ask for a new address and tells whether that version is on
+    // disk already; an address already recorded keeps its version, is logged and gives false.
     static bool AddAssetInBase(const std::string& url, int version);
     static void UnloadAllAssets();
     static int parallelRequest();

@@ -16,6 +16,8 @@ namespace {
 
 struct State {
     std::vector<core::Ref<Request::Request>> activeRequests;
+    // The requests of the pass in progress; kept to reuse its room.
+    std::vector<core::Ref<Request::Request>> pass;
     Request::Request* processed = nullptr;
     int lastRequestProcess = 0;
     std::vector<std::string> staticServers;
@@ -28,6 +30,7 @@ State& S() {
     static State state = [] {
         State s;
         s.activeRequests.reserve(20);
+        s.pass.reserve(20);
         s.urlBuilder.reserve(1000);
         return s;
     }();
@@ -37,6 +40,7 @@ State& S() {
 const core::ResetHook kReset([] {
     State& s = S();
     s.activeRequests.clear();
+    s.pass.clear();
     s.processed = nullptr;
     s.lastRequestProcess = 0;
     s.staticServers.clear();
@@ -63,11 +67,16 @@ void RequestManager::Update() {
     State& s = S();
     if (s.activeRequests.empty()) return;
     const double start = Common::Clocks::RealTime();
-    int position = s.lastRequestProcess;
-    for (size_t step = 0; step < s.activeRequests.size(); ++step) {
-        const int count = static_cast<int>(s.activeRequests.size());
-        position = (position + 1) % count;
-        core::Ref<Request::Request> request = s.activeRequests[static_cast<size_t>(position)];
+    // One step for each request registered when the pass began, in rotation from where
+    // the last pass stopped; requests that close meanwhile are passed over.
+    const int count = static_cast<int>(s.activeRequests.size());
+    const int first = s.lastRequestProcess;
+    s.pass.clear();
+    for (int i = 1; i <= count; ++i)
+        s.pass.push_back(s.activeRequests[static_cast<size_t>((first + i) % count)]);
+    for (int k = 0; k < count; ++k) {
+        core::Ref<Request::Request> request = s.pass[static_cast<size_t>(k)];
+        if (request->closed()) continue;
         s.processed = request.Get();
         try {
             request->Update();
@@ -77,17 +86,12 @@ void RequestManager::Update() {
             request->Close();
         }
         s.processed = nullptr;
-        if (s.activeRequests.empty()) break;
-        // A request that left the list moved the ones after it down by one.
-        if (position >= static_cast<int>(s.activeRequests.size()) ||
-            s.activeRequests[static_cast<size_t>(position)] != request)
-            position = (position + static_cast<int>(s.activeRequests.size()) - 1) %
-                       static_cast<int>(s.activeRequests.size());
-        if (Common::Clocks::RealTime() - start > kBudgetSeconds) {
-            s.lastRequestProcess = position;
-            return;
+        if (Common::Clocks::RealTime() - start > kBudgetSeconds && k + 1 < count) {
+            s.lastRequestProcess = (first + k + 1) % count;
+            break;
         }
     }
+    s.pass.clear();
 }
 
 const std::vector<std::string>& RequestManager::staticServers() { return S().staticServers; }

@@ -24,7 +24,7 @@ const core::Vec4 kPale{0.78f, 0.84f, 0.92f, 1.0f};
 const core::Vec4 kRingColor{0.44f, 0.82f, 0.56f, 1.0f};
 const core::Vec4 kRingBack{1.0f, 1.0f, 1.0f, 0.12f};
 constexpr float kFullTurn = 2.0f * std::numbers::pi_v<float>;
-constexpr float kPanelBorderTexels = 24.0f;
+constexpr float kPanelBorderTexels = 40.0f;
 constexpr float kButtonBorderTexels = 36.0f;
 
 core::Ref<Label> Text(const char* font, Unit size, const std::string& key, const core::Vec4& color) {
