@@ -11,6 +11,7 @@
 #include "framework/audio/MusicManager.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/develop/DevTools.h"
+#include "gui/kit/KitStartup.h"
 #include "model/StartEnvironmentRequest.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"
@@ -106,6 +107,7 @@ void StartupEnvironment::InitUI() {
     loadScreen->AppendTo(static_cast<GUI&>(*Gui).RootNode());
     Nimbra::Common::MusicManager::Init();
     ColorFillingStyles::Init();
+    Tarvok::GUI::KitStartup::Init();
 }
 
 void StartupEnvironment::InitComplited() {

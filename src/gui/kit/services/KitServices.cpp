@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/Statics.h"
 #include "framework/game/GamePrefs.h"
+#include "progress/root/Game.h"
 
 #include <exception>
 
@@ -18,8 +19,13 @@ const core::ResetHook kReset([] { Instance() = KitServices(); });
 
 KitServices& KitServices::Get() { return Instance(); }
 
+Game::GamePrefs* KitServices::Prefs() {
+    if (Get().gamePrefs) return Get().gamePrefs;
+    return Progress::Game::HasPrefs() ? &Progress::Game::Prefs() : nullptr;
+}
+
 void KitServices::SavePrefs() {
-    Game::GamePrefs* prefs = Get().gamePrefs;
+    Game::GamePrefs* prefs = Prefs();
     if (!prefs) return;
     try {
         prefs->Save();

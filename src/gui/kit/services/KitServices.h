@@ -46,6 +46,8 @@ struct KitServices {
     std::function<void()> closeApplication;
 
     static KitServices& Get();
+    // The settings document: the one handed in, else the one the progress publishes.
+    static Game::GamePrefs* Prefs();
     // Saves the settings document, reporting a refusing disk instead of throwing.
     static void SavePrefs();
     static bool OpenAddress(std::string_view address);

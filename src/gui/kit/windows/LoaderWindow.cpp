@@ -12,6 +12,7 @@
 #include "ui/animation/KeyFrames.h"
 #include "ui/drawables/Atlas.h"
 
+#include <cmath>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -23,7 +24,9 @@ namespace UI = Nimbra::UI;
 namespace {
 
 constexpr float kAdviceFadeSeconds = 0.1f;
-constexpr float kSweepDegreesPerSecond = 120.0f;
+constexpr float kPulsePerSecond = 3.0f;
+constexpr float kPulseBase = 0.85f;
+constexpr float kPulseDepth = 0.15f;
 constexpr core::Vec4 kGroundTop{0.086f, 0.227f, 0.353f, 1.0f};
 constexpr core::Vec4 kGroundBottom{0.0f, 0.106f, 0.161f, 1.0f};
 
@@ -108,20 +111,15 @@ void LoaderWindow::SetUp() {
                  .SetName("radar")
                  .AppendTo(*this)
                  .Ref();
-    sweep_ = UI::New<UI::TexturedRect>()
-                 ->SetSprite(main["loader.sweep"])
-                 .Style("center:0;middle:0;z-index:6;")
-                 .DesableCroping(true)
-                 .SetName("sweep")
-                 .AppendTo(*radar_)
-                 .Ref();
     advice_ = UI::New<AdviceHolder>();
     advice_->Style("bottom:400;center:0;").AppendTo(*this);
 }
 
 void LoaderWindow::Update(float deltaSeconds) {
     FullScreenWindow::Update(deltaSeconds);
-    if (sweep_) sweep_->SetRotation(sweep_->rotationAngle() - kSweepDegreesPerSecond * deltaSeconds);
+    // The radar breathes while the level loads.
+    pulse_ += deltaSeconds * kPulsePerSecond;
+    if (radar_) radar_->SetOpacity(kPulseBase + kPulseDepth * std::sin(pulse_));
 }
 
 void LoaderWindow::RemoveNow(const std::function<void()>& onRemoved) {

@@ -55,7 +55,8 @@ private:
     void RemoveNow(const std::function<void()>& onRemoved);
 
     double expireTime_ = 0.0;
-    core::Ref<Nimbra::UI::TexturedRect> radar_, sweep_;
+    core::Ref<Nimbra::UI::TexturedRect> radar_;
+    float pulse_ = 0.0f;
     core::Ref<AdviceHolder> advice_;
 };
 

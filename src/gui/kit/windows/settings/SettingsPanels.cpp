@@ -79,7 +79,7 @@ void CommonSettings::SetUp() {
                        ->Style("top:982;center:0;width:100%;height:350;")
                        .SetName("controls holder")
                        .AppendTo(*this);
-    const Game::GamePrefs* prefs = KitServices::Get().gamePrefs;
+    const Game::GamePrefs* prefs = KitServices::Prefs();
     const bool direct = prefs && prefs->config.ControlType != ControllType::Swipes;
     controlsSwitcher_ = UI::New<Switcher>(direct ? SwitcherState::Right : SwitcherState::Left);
     controlsSwitcher_->Style("center:0;top:50;").AppendTo(holder);
@@ -112,7 +112,7 @@ void CommonSettings::SetUp() {
             swipesButtonGlow_->Show();
             directButtonGlow_->Hide();
         }
-        if (Game::GamePrefs* p = KitServices::Get().gamePrefs)
+        if (Game::GamePrefs* p = KitServices::Prefs())
             p->config.ChangeControllType(right ? ControllType::Direct : ControllType::Swipes);
         KitServices::SavePrefs();
     });

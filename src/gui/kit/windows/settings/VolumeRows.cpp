@@ -46,22 +46,22 @@ void VolumeRow::SetUp() {
 }
 
 int AudioVolumeSlider::CurrentVolume() const {
-    const Game::GamePrefs* prefs = KitServices::Get().gamePrefs;
+    const Game::GamePrefs* prefs = KitServices::Prefs();
     return prefs ? prefs->config.audioValume : kNoPrefsVolume;
 }
 
 void AudioVolumeSlider::Apply(int volume) {
-    if (Game::GamePrefs* prefs = KitServices::Get().gamePrefs) prefs->config.ChangeAudio(volume);
+    if (Game::GamePrefs* prefs = KitServices::Prefs()) prefs->config.ChangeAudio(volume);
     KitServices::SavePrefs();
 }
 
 int MusicVolumeSlider::CurrentVolume() const {
-    const Game::GamePrefs* prefs = KitServices::Get().gamePrefs;
+    const Game::GamePrefs* prefs = KitServices::Prefs();
     return prefs ? prefs->config.musicValume : kNoPrefsVolume;
 }
 
 void MusicVolumeSlider::Apply(int volume) {
-    if (Game::GamePrefs* prefs = KitServices::Get().gamePrefs) prefs->config.ChangeMusic(volume);
+    if (Game::GamePrefs* prefs = KitServices::Prefs()) prefs->config.ChangeMusic(volume);
     KitServices::SavePrefs();
 }
 
