@@ -25,7 +25,6 @@ protected:
     core::Ref<LevelFrontEnd> front;
 
     void SetUp() override {
-        DeclareProbes();
         start = std::make_unique<Core::StartLevelData>("scripted", "music", Tarvok::Model::Difficulty::Normal,
                                                        0, std::vector<Core::PlayerDefinition_New>{});
         start->SetConfig(core::ParseJson(

@@ -1,5 +1,7 @@
 #include "ProbeViews.h"
 
+#include "RecordingHost.h"
+
 #include "battle/view/entities/ViewRegistry.h"
 
 namespace view_test {
@@ -7,6 +9,7 @@ namespace view_test {
 void DeclareProbes() {
     Tarvok::Battle::FrontEnd::ViewRegistry::Declare<ProbeView>("ProbeView");
     Tarvok::Battle::FrontEnd::ViewRegistry::Declare<OtherProbeView>("OtherProbeView");
+    engine::ComponentRegistry::Register<ProbeScore>("ProbeScore");
 }
 
 } // namespace view_test

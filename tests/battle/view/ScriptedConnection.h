@@ -21,6 +21,15 @@ public:
         data.ComponentsUpdate = &components;
         data.EventsData = &events;
         data.TransformUpdates = &transforms;
+        shots.AddedShots = &shotsAdded;
+        shots.UpdatedShots = &shotsUpdated;
+        shots.Hits = &hits;
+        shots.DeletedShots = &shotsDeleted;
+        pickups.AddedPickups = &pickupsAdded;
+        pickups.UpdatedPickups = &pickupsUpdated;
+        pickups.RemovedPickups = &pickupsRemoved;
+        data.ShotsUpdate = &shots;
+        data.PickupsUpdate = &pickups;
     }
     void Update() override {
         LevelConnection::Update();
@@ -40,6 +49,15 @@ public:
     Core::ListOfChangings<Core::ComponentRemoved> componentsRemoved;
     Core::ListOfChangings<Core::ComponentEvent> actions;
     std::vector<Core::TrandformUpdateData> transforms;
+    Core::ShotsUpdateData shots;
+    Core::PickupsUpdateData pickups;
+    std::vector<Core::ShotAdded> shotsAdded;
+    std::vector<Core::ShotUpdated> shotsUpdated;
+    std::vector<Core::ShotHit> hits;
+    std::vector<Core::ShotDeleted> shotsDeleted;
+    std::vector<Core::PickupAdded> pickupsAdded;
+    std::vector<Core::PickupUpdated> pickupsUpdated;
+    std::vector<Core::PickupRemoved> pickupsRemoved;
 };
 
 } // namespace view_test

@@ -1,9 +1,12 @@
 #include "ViewHarness.h"
 
+#include "ProbeViews.h"
+
 #include "battle/simulation/core/TickSource.h"
 #include "battle/simulation/core/UpdateInterval.h"
 #include "battle/view/entities/ViewRegistry.h"
 #include "core/Object.h"
+#include "engine/audio/ClipLoader.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLoader.h"
@@ -46,6 +49,8 @@ ViewContent::ViewContent()
     engine::RegisterEngineComponents();
     FrontEnd::RegisterBattleViews();
     engine::TemplateLoader::RegisterWith(resources);
+    engine::RegisterAudioLoaders(resources);
+    DeclareProbes();
     Nimbra::Common::Utillities::SetResources(&resources);
 }
 

@@ -6,6 +6,7 @@
 #include "core/Math.h"
 #include "core/Ref.h"
 
+#include <functional>
 #include <string_view>
 
 namespace engine {
@@ -26,7 +27,10 @@ public:
     virtual void Close() = 0;
 };
 
-enum class HealthBarKind { CompactEnemy, FullEnemy, FullPlayer };
+enum class HealthBarKind { CompactEnemy, FullEnemyLeft, FullEnemyRight, FullEnemyBottom, FullPlayer };
+
+// The rewards a pickup can show: their icons come from the progress.
+enum class RewardPickupKind { None, Resources, Crate };
 
 class IBattleViewHost {
 public:
@@ -43,9 +47,16 @@ public:
     virtual void ShowWarning(std::string_view textKey) { (void)textKey; }
     virtual void SuppressAdverts() {}
     virtual void RaiseEvent(Model::ProgressEvent& event) { (void)event; }
-    virtual void BindRewardIcon(Model::Reward& reward, engine::SceneObject& icon) {
+    virtual RewardPickupKind ClassifyReward(const Model::Reward& reward) {
+        (void)reward;
+        return RewardPickupKind::None;
+    }
+    // Shows the reward's icon on the "icon" object once it is loaded; the returned
+    // function releases the binding (it may be empty).
+    virtual std::function<void()> BindRewardIcon(Model::Reward& reward, engine::SceneObject& icon) {
         (void)reward;
         (void)icon;
+        return {};
     }
 };
 

@@ -6,8 +6,10 @@
 #include "battle/view/level/PlayerProgresView.h"
 #include "battle/view/lighting/LightManager.h"
 #include "battle/view/pause/PauseManager.h"
+#include "battle/view/pickups/FrontPickupManager.h"
 #include "battle/view/pools/InstanceManager.h"
 #include "battle/view/pools/PoolInterfaces.h"
+#include "battle/view/shots/FrontShotManager.h"
 #include "core/Log.h"
 #include "core/Statics.h"
 #include "engine/scene/SceneManager.h"
@@ -65,6 +67,8 @@ LevelFrontEnd* LevelFrontEnd::Current() { return gCurrent.Get(); }
 void LevelFrontEnd::CreateComponents(const Core::StartLevelData& startData) {
     InitEntities();
     _cameraController = core::Make<BattleCameraController>();
+    _shotManager = core::Make<FrontShotManager>(*this);
+    _pickupManager = core::Make<FrontPickupManager>(*this);
     _lightManager = core::Make<LightManager>(startData.GetDefaultLight());
     _playerProgress = core::Make<PlayerProgresView>(*this);
     _instanceManager = core::Make<InstanceManager>();
@@ -90,6 +94,8 @@ void LevelFrontEnd::EntityRegistred(EntityView& entity) {
 
 BattleCameraController& LevelFrontEnd::CameraController() const { return *_cameraController; }
 PlayerProgresView& LevelFrontEnd::PlayerProgress() const { return *_playerProgress; }
+FrontShotManager& LevelFrontEnd::ShotManager() const { return *_shotManager; }
+FrontPickupManager& LevelFrontEnd::PickupManager() const { return *_pickupManager; }
 LightManager& LevelFrontEnd::Lights() const { return *_lightManager; }
 PauseManager& LevelFrontEnd::Pause() const { return *_pauseManager; }
 InstanceManager& LevelFrontEnd::Instances() const { return *_instanceManager; }
@@ -109,6 +115,8 @@ void LevelFrontEnd::Update() {
     if (_removed) return;
     _connection->Update();
     Syncronize();
+    _shotManager->Update();
+    _pickupManager->Update();
 }
 
 void LevelFrontEnd::Syncronize() {
@@ -120,6 +128,8 @@ void LevelFrontEnd::Syncronize() {
         UpdateEntities(*data);
         UpdateTransforms(*data);
         UpdateComponents(*data);
+        if (data->ShotsUpdate) _shotManager->Syncronize(*data->ShotsUpdate);
+        if (data->PickupsUpdate) _pickupManager->Syncronize(*data->PickupsUpdate);
         UpdateEvents(*data);
     }
     _fullyProcessedFrame = frame;

@@ -30,6 +30,8 @@ namespace Tarvok::Battle::FrontEnd {
 
 class BattleCameraController;
 class ComponentView;
+class FrontPickupManager;
+class FrontShotManager;
 class InstanceManager;
 class LightManager;
 class PauseManager;
@@ -62,6 +64,8 @@ public:
     // The engine camera the controller places, when there is one.
     engine::Camera* BattleCamera() const;
     PlayerProgresView& PlayerProgress() const;
+    FrontShotManager& ShotManager() const;
+    FrontPickupManager& PickupManager() const;
     LightManager& Lights() const;
     PauseManager& Pause() const;
     InstanceManager& Instances() const;
@@ -105,6 +109,8 @@ private:
     BackEnd::DirectTime _time;
     core::Ref<BattleCameraController> _cameraController;
     core::Ref<PlayerProgresView> _playerProgress;
+    core::Ref<FrontShotManager> _shotManager;
+    core::Ref<FrontPickupManager> _pickupManager;
     core::Ref<LightManager> _lightManager;
     core::Ref<PauseManager> _pauseManager;
     core::Ref<InstanceManager> _instanceManager;

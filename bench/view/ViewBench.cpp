@@ -1,0 +1,170 @@
+// The battle view's costs: applying and batching 5,000 shots in one update without
+// the GPU's share, and the draw calls of a busy battle frame. Prints "name value"
+// lines; microseconds and counts.
+#include "battle/simulation/connection/LevelConnection.h"
+#include "battle/simulation/core/StartLevelData.h"
+#include "battle/view/emitters/EmitterKinds.h"
+#include "battle/view/entities/ViewRegistry.h"
+#include "battle/view/level/BattleCameraController.h"
+#include "battle/view/level/LevelFrontEnd.h"
+#include "battle/view/shots/FrontShotManager.h"
+#include "battle/view/shots/ShotDescripter.h"
+#include "battle/view/shots/ShotMaterialManager.h"
+#include "core/Object.h"
+#include "core/Statics.h"
+#include "core/json/JsonReader.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/EngineComponents.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/rendering/Camera.h"
+#include "engine/scene/rendering/MeshFilter.h"
+#include "engine/scene/rendering/MeshRenderer.h"
+#include "engine/scene/rendering/SceneRenderer.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+using namespace Tarvok::Battle;
+
+namespace {
+
+constexpr int kShots = 5000;
+constexpr int kRounds = 20;
+
+// A bundle written by the bench: one gun entity and a field of shots.
+class BenchConnection : public BackEnd::LevelConnection {
+public:
+    BenchConnection() {
+        shots.AddedShots = &added;
+        shots.UpdatedShots = &updated;
+        shots.Hits = &hits;
+        shots.DeletedShots = &deleted;
+        entities.Added = &entityAdded;
+        entities.Activated = &activated;
+        entities.Dectivated = &deactivated;
+        data.ShotsUpdate = &shots;
+        data.EntitiesUpdate = &entities;
+    }
+    void Update() override { DataReady(data); }
+    void SendControll() override {}
+    Core::StateSnapshot GetStateSnapshot(int32_t) const override { return data.Snapshot; }
+    const Core::UpdateData* GetData(int32_t) const override { return &data; }
+
+    Core::UpdateData data;
+    Core::ShotsUpdateData shots;
+    Core::EntitiesUpdateData entities;
+    std::vector<Core::ShotAdded> added;
+    std::vector<Core::ShotUpdated> updated;
+    std::vector<Core::ShotHit> hits;
+    std::vector<Core::ShotDeleted> deleted;
+    Core::ListOfChangings<Core::EntityAdded> entityAdded;
+    Core::ListOfChangings<Core::EntityActivateChanged> activated, deactivated;
+};
+
+double Microseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+} // namespace
+
+int main() {
+    engine::Graphics::SetDevice(std::make_unique<engine::NullRenderDevice>());
+    engine::ShaderLibrary::SetContentRoot(std::string(TARVOK_SOURCE_DIR) + "/build/release/content");
+    engine::RegisterEngineComponents();
+    FrontEnd::RegisterBattleViews();
+
+    // A shot model: a sprite quad with its descriptor, all shots of one material.
+    auto model = engine::SceneObject::CreateDetached("bullet");
+    // Shot quads are dynamic meshes, so the renderer merges them by material.
+    auto quad = core::Make<engine::Mesh>(engine::QuadData(1.0f), "quad");
+    quad->SetDynamic(true);
+    model->AddComponent<engine::MeshFilter>().SetSharedMesh(quad);
+    auto texture = core::Make<engine::Texture>(4, 4);
+    model->AddComponent<engine::MeshRenderer>().SetSharedMaterial(
+        core::Ref<engine::Material>(FrontEnd::ShotMaterialManager::GetMaterial(
+            texture.Get(), FrontEnd::ShotSpriteLayer::Foreground, FrontEnd::ShotSpriteBlending::Additive)));
+    model->AddComponent<FrontEnd::ShotDescripter>();
+    core::Ref<engine::Template> bullet = engine::Template::FromObject(model);
+
+    BenchConnection connection;
+    Core::StartLevelData start("bench", "music", Tarvok::Model::Difficulty::Normal, 0, {});
+    start.SetConfig(core::ParseJson(R"({"head":{}, "entities":[]})"));
+    auto front = FrontEnd::LevelFrontEnd::Create(start, connection);
+    front->Start();
+    auto camera = engine::SceneObject::Create("camera");
+    camera->AddComponent<engine::Camera>();
+    front->CameraController().AttachObject(*camera);
+    front->CameraController().SetPosition({0, 336, 0});
+    front->CameraController().Update();
+
+    // The gun, added by a record at frame 1; with no packaged template it is a bare object.
+    connection.entityAdded.push_back({"bench.gun", 1, 0, 0, 1});
+    connection.activated.push_back({1, 1});
+    connection.data.Snapshot.Frame = 1;
+    front->Update();
+    FrontEnd::EntityView* gun = front->GetEntity(1);
+    auto& emitter = gun->RootObject()->AddComponent<FrontEnd::SingleDirectionShotEmitter>();
+    gun->AddComponentView(emitter);
+    emitter._shotModel = bullet;
+    connection.entityAdded.clear();
+    connection.activated.clear();
+
+    double applyMicros = 0.0;
+    int drawCalls = 0;
+    int32_t frame = 1;
+    engine::SceneRenderer::Get().SetScreenPixels({540, 1170});
+    for (int round = 0; round < kRounds; ++round) {
+        // Spawn a field of 5,000 shots, move them, then delete them: one update each.
+        connection.added.clear();
+        connection.updated.clear();
+        connection.deleted.clear();
+        ++frame;
+        for (int i = 0; i < kShots; ++i) {
+            const float x = static_cast<float>(i % 100) - 50.0f;
+            const float y = static_cast<float>(i / 100) * 4.0f;
+            connection.added.push_back({1, 0, 0, static_cast<uint16_t>(i), frame, {0, 1}, {x, y}});
+        }
+        connection.data.Snapshot.Frame = frame;
+        const auto begin = std::chrono::steady_clock::now();
+        front->Update();
+        connection.added.clear();
+        ++frame;
+        for (int i = 0; i < kShots; ++i)
+            connection.updated.push_back(
+                {static_cast<uint16_t>(i),
+                 frame,
+                 {static_cast<float>(i % 100) - 50.0f, static_cast<float>(i / 100) * 4.0f + 2.0f}});
+        connection.data.Snapshot.Frame = frame;
+        front->Update();
+        engine::SceneManager::Get().RunFrame({0.016f, 0.016 * round, static_cast<uint64_t>(round + 1)});
+        engine::SceneRenderer::Get().RenderFrame();
+        // The first round fills the pools; the steady state is what a battle pays.
+        if (round > 0) applyMicros += Microseconds(std::chrono::steady_clock::now() - begin);
+        drawCalls = std::max(drawCalls, engine::SceneRenderer::Get().LastStats().drawCalls);
+        connection.updated.clear();
+        ++frame;
+        for (int i = 0; i < kShots; ++i)
+            connection.deleted.push_back({static_cast<uint16_t>(i), frame});
+        connection.data.Snapshot.Frame = frame;
+        front->Update();
+        engine::SceneManager::Get().RunFrame(
+            {0.016f, 0.016 * round + 0.008, static_cast<uint64_t>(round + 1)});
+        core::ReleaseRemoved();
+    }
+    std::printf("view_5000_shots_us %.0f\n", applyMicros / (kRounds - 1));
+    std::printf("battle_draw_calls %d\n", drawCalls);
+    front->Remove();
+    front.Reset();
+    core::ReleaseRemoved();
+    core::ResetStatics();
+    engine::Graphics::SetDevice(nullptr);
+    return 0;
+}

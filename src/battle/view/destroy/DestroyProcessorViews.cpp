@@ -1,0 +1,136 @@
+#include "battle/view/destroy/DestroyProcessorViews.h"
+
+#include "battle/view/entities/EntityView.h"
+#include "battle/view/pools/InstanceManager.h"
+#include "core/Statics.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/rendering/MeshFilter.h"
+#include "framework/common/Utillities.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Tarvok::Battle::FrontEnd {
+
+namespace {
+std::set<const engine::Template*> gWarmed;
+core::ResetHook gReset([] { gWarmed.clear(); });
+
+core::Ref<engine::Template> TemplateAt(const core::Json& data, std::string_view key) {
+    const core::Json value = data.Get(key);
+    if (!value.IsString()) return nullptr;
+    return Nimbra::Common::Utillities::LoadResource<engine::Template>(value.AsString());
+}
+
+void ReadFloat(const core::Json& data, std::string_view key, float& out) {
+    const core::Json value = data.Get(key);
+    if (value.IsNumber()) out = static_cast<float>(value.AsDouble());
+}
+} // namespace
+
+void DestroyProcessorShockwaveView::CustomStartActon() {
+    if (!_spawnPrefab || gWarmed.count(_spawnPrefab.Get())) return;
+    gWarmed.insert(_spawnPrefab.Get());
+    // One free copy made early, so the first real blast does not stall on its shaders.
+    core::Ref<engine::SceneObject> copy = engine::Instantiate(*_spawnPrefab);
+    engine::Destroy(*copy, kWarmUpSeconds);
+}
+
+void DestroyProcessorShockwaveView::Configure(const ComponentConfig& config) {
+    ReadFloat(config.Data, "_explRaidus", _explRaidus);
+    ReadFloat(config.Data, "_explDamage", _explDamage);
+    ReadFloat(config.Data, "_effectTTL", _effectTTL);
+    if (auto prefab = TemplateAt(config.Data, "_spawnPrefab")) _spawnPrefab = prefab;
+}
+
+void DestroyProcessorShockwaveView::ProcessEvent(const Core::ComponentEvent& simpleAction) {
+    if (simpleAction.EventNumber() == kShockwaveEvent) Play();
+}
+
+engine::SceneObject* DestroyProcessorShockwaveView::Sphere() const {
+    engine::SceneObject* sphere = _spawnedTrans.Get();
+    return sphere && sphere->IsAlive() ? sphere : nullptr;
+}
+
+void DestroyProcessorShockwaveView::ReleaseSphere() {
+    // Pooled spheres are freed by hiding; a sphere nobody hides would stay forever.
+    if (engine::SceneObject* sphere = Sphere()) sphere->SetActive(false);
+    _spawnedTrans = nullptr;
+    _isActive = false;
+}
+
+void DestroyProcessorShockwaveView::Play() {
+    InstanceManager* pools = InstanceManager::Instance();
+    if (!_spawnPrefab || !pools) return;
+    ReleaseSphere();
+    engine::SceneObject* sphere = pools->GetInstanceByPrefab(_spawnPrefab);
+    if (!sphere) return;
+    sphere->SetPosition(Owner().Position());
+    sphere->SetRotation(core::Quat(1, 0, 0, 0));
+    sphere->SetLocalScale(core::Vec3(0.0f));
+    _spawnedTrans = sphere;
+    _final_size = core::Vec3(1.0f) * _explRaidus * 2.0f;
+    _timer = 0.0f;
+    _isActive = true;
+}
+
+void DestroyProcessorShockwaveView::CustomUpdateActon() {
+    if (!_isActive) return;
+    engine::SceneObject* sphere = Sphere();
+    if (!sphere) {
+        _isActive = false;
+        return;
+    }
+    if (_timer < _effectTTL) {
+        _timer += Time().deltaSeconds;
+        const float k = _effectTTL > 0.0f ? std::clamp(_timer / _effectTTL, 0.0f, 1.0f) : 1.0f;
+        sphere->SetLocalScale(_final_size * k);
+        return;
+    }
+    ReleaseSphere();
+}
+
+void DestroyProcessor_SpawnBooster::Configure(const ComponentConfig& config) {
+    if (auto prefab = TemplateAt(config.Data, "_glowEffect")) _glowEffect = prefab;
+}
+
+engine::SceneObject* DestroyProcessor_SpawnBooster::Glow() const {
+    engine::SceneObject* glow = _highlightInstance.Get();
+    return glow && glow->IsAlive() ? glow : nullptr;
+}
+
+void DestroyProcessor_SpawnBooster::CustomStartActon() {
+    EntityView* entity = EntityOwner();
+    engine::SceneObject* root = entity ? entity->RootObject() : nullptr;
+    if (!_glowEffect || !root) return;
+    core::Ref<engine::SceneObject> glow = engine::Instantiate(*_glowEffect, root);
+    glow->SetLocalRotation(core::Quat(1, 0, 0, 0));
+    _highlightInstance = glow.Get();
+
+    engine::Bounds box{core::Vec3(0.0f), core::Vec3(0.0f)};
+    const core::Vec3 origin = root->Position();
+    for (engine::SceneObject* part : entity->GetPartObjects()) {
+        if (!part->ActiveInHierarchy()) continue;
+        auto* filter = part->GetComponent<engine::MeshFilter>();
+        if (!filter || !filter->SharedMesh()) continue;
+        const engine::Bounds& local = filter->SharedMesh()->LocalBounds();
+        if (local.Empty()) continue;
+        const core::Vec3 shift = part->Position() - origin;
+        box.min = glm::min(box.min, local.min + shift);
+        box.max = glm::max(box.max, local.max + shift);
+    }
+    const core::Vec3 center = box.Center();
+    const core::Vec3 size = box.Size();
+    const float footprint = std::clamp(std::max(size.x, size.z), kMinFootprint, kMaxFootprint);
+    glow->SetLocalPosition({center.x, kGlowHeight, center.z});
+    glow->SetLocalScale({kGlowScale * footprint, 1.0f, kGlowScale * footprint});
+}
+
+void DestroyProcessor_SpawnBooster::CustomDisableAction() {
+    if (engine::SceneObject* glow = Glow()) engine::Destroy(*glow);
+    _highlightInstance = nullptr;
+}
+
+} // namespace Tarvok::Battle::FrontEnd

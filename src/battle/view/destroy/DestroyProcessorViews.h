@@ -1,0 +1,68 @@
+#pragma once
+// What happens around a destruction: an expanding shockwave sphere, and a glow ring
+// under an entity that will drop a booster, sized to the entity's footprint.
+#include "battle/view/entities/ComponentView.h"
+#include "core/Math.h"
+#include "engine/scene/Template.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace Tarvok::Battle::FrontEnd {
+
+class DestroyProcessorShockwaveView : public ViewOf<DestroyProcessorShockwaveView> {
+public:
+    static constexpr int kComponentType = 285;
+    // The simulation reports each shockwave, after its damage, as this event.
+    static constexpr int kShockwaveEvent = 10;
+    static constexpr float kWarmUpSeconds = 0.2f;
+
+    void CustomStartActon() override;
+    void ProcessEvent(const Core::ComponentEvent& simpleAction) override;
+    void Configure(const ComponentConfig& config) override;
+    void CustomUpdateActon() override;
+    void Play();
+    engine::SceneObject* Sphere() const;
+
+    float _explRaidus = 0.0f;
+    float _explDamage = 0.0f;
+    core::Ref<engine::Template> _spawnPrefab;
+    float _effectTTL = 0.5f;
+    static constexpr auto kFields = core::Extend(
+        ComponentView::kFields, core::Field("_explRaidus", &DestroyProcessorShockwaveView::_explRaidus),
+        core::Field("_explDamage", &DestroyProcessorShockwaveView::_explDamage),
+        core::Field("_spawnPrefab", &DestroyProcessorShockwaveView::_spawnPrefab),
+        core::Field("_effectTTL", &DestroyProcessorShockwaveView::_effectTTL));
+
+private:
+    void ReleaseSphere();
+
+    bool _isActive = false;
+    float _timer = 0.0f;
+    core::Vec3 _final_size{0.0f};
+    core::Weak<engine::SceneObject> _spawnedTrans;
+};
+
+class DestroyProcessor_SpawnBooster : public ViewOf<DestroyProcessor_SpawnBooster> {
+public:
+    static constexpr int kComponentType = 280;
+    static constexpr float kGlowHeight = -2.5f;
+    static constexpr float kMinFootprint = 20.0f;
+    static constexpr float kMaxFootprint = 50.0f;
+    static constexpr float kGlowScale = 1.3f;
+
+    void CustomStartActon() override;
+    void CustomDisableAction() override;
+    void Configure(const ComponentConfig& config) override;
+    engine::SceneObject* Glow() const;
+
+    core::Ref<engine::Template> _glowEffect;
+    static constexpr auto kFields = core::Extend(
+        ComponentView::kFields, core::Field("_glowEffect", &DestroyProcessor_SpawnBooster::_glowEffect));
+
+private:
+    core::Weak<engine::SceneObject> _highlightInstance;
+};
+
+} // namespace Tarvok::Battle::FrontEnd

@@ -1,0 +1,68 @@
+#include "battle/view/destroy/DestroyableEnemyViews.h"
+
+#include "battle/view/destroy/IScoreText.h"
+#include "battle/view/entities/EntityView.h"
+#include "battle/view/level/BattleSound.h"
+#include "battle/view/level/LevelFrontEnd.h"
+#include "battle/view/pools/InstanceManager.h"
+#include "core/Statics.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/common/Utillities.h"
+
+namespace Tarvok::Battle::FrontEnd {
+
+namespace {
+// Loaded once per run; a reset forgets it with the resources it came from.
+core::Ref<engine::Template> gScoreText;
+core::ResetHook gReset([] { gScoreText.Reset(); });
+} // namespace
+
+void _DestroyableEnemy::ProcessEvent(const Core::ComponentEvent& simpleAction) {
+    switch (simpleAction.EventNumber()) {
+    case kEntityDestroyedEvent:
+        if (EntityView* entity = EntityOwner()) entity->Destroyed();
+        break;
+    case kEnemyDestroyedEvent:
+        AddVoxelTextEffect(simpleAction.CustomInt);
+        break;
+    default:
+        DestroyableView::ProcessEvent(simpleAction);
+        break;
+    }
+}
+
+void _DestroyableEnemy::AddVoxelTextEffect(int value) {
+    InstanceManager* pools = InstanceManager::Instance();
+    if (!gScoreText) gScoreText = Nimbra::Common::Utillities::LoadResource<engine::Template>(kScoreTextPath);
+    if (!pools || !gScoreText) return;
+    engine::SceneObject* text = pools->GetInstanceByPrefab(gScoreText);
+    if (!text) return;
+    const float r1 = BattleSound::Random(-1.0f, 1.0f);
+    const float r2 = BattleSound::Random(-1.0f, 1.0f);
+    text->SetPosition(Owner().Position() +
+                      core::Vec3(r1 * _distance, kScoreRiseSpreads * _distance, r2 * _distance));
+    if (auto* score = text->GetComponentInChildren<IScoreText>(true)) score->ShowValue(value);
+}
+
+void DestroyableEnemySimpleView::HealthChanged(float health) {
+    const auto type = static_cast<HealthBarType>(_healthbarType);
+    if (type == HealthBarType::none) return;
+    if (!_healthBar) {
+        EntityView* entity = EntityOwner();
+        if (!entity) return;
+        HealthBarKind kind = HealthBarKind::CompactEnemy;
+        if (type == HealthBarType::full_left) kind = HealthBarKind::FullEnemyLeft;
+        if (type == HealthBarType::full_right) kind = HealthBarKind::FullEnemyRight;
+        if (type == HealthBarType::full_bottom) kind = HealthBarKind::FullEnemyBottom;
+        _healthBar = entity->LevelFront().Host().CreateBar(kind, Owner());
+    }
+    if (_healthBar) _healthBar->SetValue(health);
+}
+
+void DestroyableEnemySimpleView::CloseBar() {
+    if (!_healthBar) return;
+    _healthBar->Close();
+    _healthBar.Reset();
+}
+
+} // namespace Tarvok::Battle::FrontEnd

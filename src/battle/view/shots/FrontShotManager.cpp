@@ -1,0 +1,132 @@
+#include "battle/view/shots/FrontShotManager.h"
+
+#include "battle/view/destroy/DestroyableView.h"
+#include "battle/view/emitters/ShotEmitterView.h"
+#include "battle/view/level/LevelFrontEnd.h"
+#include "battle/view/pools/InstanceManager.h"
+#include "battle/view/shots/IShotDrawer.h"
+#include "battle/view/shots/ShotView.h"
+#include "framework/statistic/MetricsController.h"
+
+#include <fmt/format.h>
+
+namespace Tarvok::Battle::FrontEnd {
+
+namespace {
+using Nimbra::Statistic::CustomEventParam;
+using Nimbra::Statistic::MetricsController;
+} // namespace
+
+FrontShotManager::FrontShotManager(LevelFrontEnd& level)
+    : _level(&level) {
+    _activeShots.reserve(kShotRoom);
+    _shotsByID.reserve(kShotRoom);
+    _shotsDrawers.reserve(kDrawerRoom);
+}
+
+FrontShotManager::~FrontShotManager() = default;
+
+void FrontShotManager::Syncronize(const Core::ShotsUpdateData& data) {
+    if (data.AddedShots)
+        for (const Core::ShotAdded& record : *data.AddedShots)
+            if (_level->InWindow(record.SpawnFrame)) AddShot(record);
+    if (data.UpdatedShots)
+        for (const Core::ShotUpdated& record : *data.UpdatedShots)
+            if (_level->InWindow(record.UpdateFrame))
+                if (ShotView* shot = Find(record.Id)) shot->Synchronize(record);
+    if (data.Hits)
+        for (const Core::ShotHit& record : *data.Hits)
+            if (_level->InWindow(record.Frame)) ApplyHit(record);
+    if (data.DeletedShots)
+        for (const Core::ShotDeleted& record : *data.DeletedShots)
+            if (_level->InWindow(record.DeleteFrame))
+                if (ShotView* shot = Find(record.Id)) RemoveShot(*shot);
+}
+
+ShotView* FrontShotManager::Find(uint16_t id) const {
+    auto found = _shotsByID.find(id);
+    return found == _shotsByID.end() ? nullptr : found->second;
+}
+
+void FrontShotManager::ApplyHit(const Core::ShotHit& hit) {
+    ShotView* shot = Find(hit.ShotId);
+    if (shot) shot->Hit();
+    EntityView* entity = _level->GetEntity(hit.EntityID);
+    if (!entity) return;
+    if (auto* destroyable = entity->GetComponentView<DestroyableView>(hit.DestroyablePUID)) {
+        destroyable->Hited(static_cast<float>(hit.Health) / kHealthScale,
+                           shot ? shot->ModelTransform() : nullptr);
+    }
+}
+
+void FrontShotManager::AddShot(const Core::ShotAdded& record) {
+    EntityView* entity = _level->GetEntity(record.EntityID);
+    if (!entity) {
+        MetricsController::LogCustomEvent(
+            "debug_error",
+            CustomEventParam(
+                "MissedEntity",
+                std::vector<CustomEventParam>{
+                    CustomEventParam("Entity", static_cast<int>(record.EntityID)),
+                    CustomEventParam("frame", static_cast<int>(record.SpawnFrame)),
+                    CustomEventParam("LevelFrame", fmt::format("{}_{}", _level->Time().CurrentFrame,
+                                                               _level->FullyProcessedFrame()))}));
+        MetricsController::LogError(
+            "Level/Missing/Entity", "try add shot to unknown entity",
+            fmt::format("EntityId:{} \n Level:{}", record.EntityID, _level->LevelID()));
+        return;
+    }
+    auto* emitter = entity->GetComponentView<ShotEmitterView>(record.EmitterPUID);
+    if (!emitter) {
+        MetricsController::LogError("Level/Missing/Emmitter", "try add shot to unknown emitter",
+                                    fmt::format("Puid {} \n Entity:{}#{} \n Level:{}", record.EmitterPUID,
+                                                record.EntityID, entity->PrefabID(), _level->LevelID()));
+        return;
+    }
+    auto shot = core::Make<ShotView>(record.Id, emitter->ShotModel(), _level->Instances());
+    shot->SetSpawnData(record.Position, record.Direction);
+    emitter->Shot(record.EmitterBarrel, record.Direction);
+    if (IShotDrawer* drawer = DrawerOf(*emitter)) {
+        drawer->AddShot(*shot);
+        shot->SetEmitter(emitter);
+    }
+    // Ids wrap: a live shot under the same id is released before its place is taken.
+    if (ShotView* old = Find(record.Id)) RemoveShot(*old);
+    _shotsByID[record.Id] = shot.Get();
+    _activeShots.push_back(std::move(shot));
+}
+
+void FrontShotManager::RemoveShot(ShotView& shot) {
+    _shotsByID.erase(shot.Id());
+    shot.Remove();
+    if (ShotEmitterView* emitter = shot.Emitter())
+        if (IShotDrawer* drawer = DrawerOf(*emitter)) drawer->RemoveShot(shot);
+}
+
+void FrontShotManager::Update() {
+    size_t leading = 0;
+    bool live = false;
+    for (const core::Ref<ShotView>& shot : _activeShots) {
+        if (shot->Removed()) {
+            if (!live) ++leading;
+            continue;
+        }
+        live = true;
+        shot->Update();
+    }
+    if (leading)
+        _activeShots.erase(_activeShots.begin(), _activeShots.begin() + static_cast<std::ptrdiff_t>(leading));
+}
+
+void FrontShotManager::RegisterShotDrawer(ShotEmitterView& emitter, IShotDrawer& drawer) {
+    _shotsDrawers.emplace(&emitter, &drawer);
+}
+
+void FrontShotManager::UnRegisterShotDrawer(ShotEmitterView& emitter) { _shotsDrawers.erase(&emitter); }
+
+IShotDrawer* FrontShotManager::DrawerOf(const ShotEmitterView& emitter) const {
+    auto found = _shotsDrawers.find(&emitter);
+    return found == _shotsDrawers.end() ? nullptr : found->second;
+}
+
+} // namespace Tarvok::Battle::FrontEnd

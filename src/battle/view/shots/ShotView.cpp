@@ -1,0 +1,68 @@
+#include "battle/view/shots/ShotView.h"
+
+#include "battle/simulation/core/ChangeRecords.h"
+#include "battle/view/effects/BulletDestroyEffect.h"
+#include "battle/view/emitters/ShotEmitterView.h"
+#include "battle/view/level/LevelFrontEnd.h"
+#include "battle/view/pools/InstanceManager.h"
+#include "battle/view/shots/ShotDescripter.h"
+#include "core/math/Rotation.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Tarvok::Battle::FrontEnd {
+
+namespace {
+core::Vec3 OnPlane(const core::Vec2& p) { return {p.x, LevelFrontEnd::kPlaneHeight, p.y}; }
+} // namespace
+
+ShotView::ShotView(uint16_t id, const core::Ref<engine::Template>& model, InstanceManager& pools)
+    : _id(id) {
+    engine::SceneObject* instance = pools.GetInstanceByPrefab(model);
+    _modelGO = instance;
+    if (instance) _descripter = instance->GetComponent<ShotDescripter>();
+}
+
+engine::SceneObject* ShotView::ModelTransform() const {
+    engine::SceneObject* model = _modelGO.Get();
+    return model && model->IsAlive() ? model : nullptr;
+}
+
+ShotEmitterView* ShotView::Emitter() const { return _emitter.Get(); }
+
+void ShotView::SetEmitter(ShotEmitterView* emitter) { _emitter = emitter; }
+
+void ShotView::SetSpawnData(const core::Vec2& position, const core::Vec2& direction) {
+    // One step behind the spawn point, so the first update turns the shot along its path.
+    _position = OnPlane(position - direction);
+    if (engine::SceneObject* model = ModelTransform()) model->SetLocalPosition(OnPlane(position));
+    if (ShotDescripter* descripter = _descripter.Get()) descripter->OnActive();
+}
+
+void ShotView::Synchronize(const Core::ShotUpdated& update) {
+    const core::Vec3 next = OnPlane(update.Position);
+    const core::Vec3 delta = next - _position;
+    const float lengthSquared = glm::dot(delta, delta);
+    _direction = lengthSquared > 0.0f ? delta / std::sqrt(lengthSquared) : core::Vec3(0.0f);
+    if (lengthSquared < kMinMoveSquared) return;
+    _position = next;
+    if (engine::SceneObject* model = ModelTransform()) {
+        model->SetLocalPosition(next);
+        model->SetLocalRotation(core::LookRotation(_direction));
+    }
+}
+
+void ShotView::Hit() {
+    if (ShotDescripter* descripter = _descripter.Get()) descripter->OnHit();
+}
+
+void ShotView::OnRemove() {
+    engine::SceneObject* model = ModelTransform();
+    if (!model) return;
+    if (auto* effect = model->GetComponent<BulletDestroyEffect>()) effect->ObjectDestroyed();
+    if (ShotDescripter* descripter = _descripter.Get())
+        descripter->Release();
+    else
+        model->SetActive(false);
+}
+
+} // namespace Tarvok::Battle::FrontEnd
