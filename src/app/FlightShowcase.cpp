@@ -1,5 +1,7 @@
 #include "app/FlightShowcase.h"
 
+#include "app/BattleShowcase.h"
+
 #include "core/Log.h"
 #include "core/json/JsonReader.h"
 #include "core/math/Rotation.h"
@@ -83,9 +85,12 @@ FlightShowcase::FlightShowcase(engine::Engine& engine, const std::filesystem::pa
     engine::SetGlobal("_BrdfFogFade", 1.0f / kFogFadeUnits);
 
     AddTerrain(contentFolder / "terrain" / "coast");
+    // With a baked level the simulation and its view fly it; otherwise the models pose.
+    battle_ = BattleShowcase::TryStart(contentFolder, *camera_);
     const auto models = contentFolder / "models";
-    jet_ = AddModel(models / "player.plane.falcon.mesh", "Jet", true);
+    if (!battle_) jet_ = AddModel(models / "player.plane.falcon.mesh", "Jet", true);
     for (const char* name : {"enemy.plane.stinger", "enemy.plane.manta"}) {
+        if (battle_) break;
         if (auto enemy = AddModel(models / (std::string(name) + ".mesh"), name, true)) {
             enemy->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
             enemies_.push_back(enemy);
@@ -95,6 +100,7 @@ FlightShowcase::FlightShowcase(engine::Engine& engine, const std::filesystem::pa
         engine::FrameStage::Updates,
         [this](const engine::Time& time) {
             if (!held_) flightSeconds_ += time.Delta();
+            if (battle_ && !held_) battle_->Update(time.Delta());
             Update(flightSeconds_);
         },
         this);
@@ -178,8 +184,8 @@ void FlightShowcase::Update(double seconds) {
     const float scroll = t * kScrollUnitsPerSecond;
     const float groundAhead = kCameraHeight / std::tan(glm::radians(kPitchDegrees));
     const float flightAhead = (kCameraHeight - kFlightHeight) / std::tan(glm::radians(kPitchDegrees));
-    camera_->SetLocalPosition({0.0f, kCameraHeight, scroll - groundAhead});
-    const float cameraZ = scroll - groundAhead;
+    if (!battle_) camera_->SetLocalPosition({0.0f, kCameraHeight, scroll - groundAhead});
+    const float cameraZ = battle_ ? camera_->Position().z : scroll - groundAhead;
     if (jet_) {
         const float weave = std::sin(t * kWeaveRadiansPerSecond);
         jet_->SetLocalPosition(

@@ -6,6 +6,7 @@
 #include "engine/render/Color.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct Time;
 } // namespace engine
 
 namespace app {
+
+class BattleShowcase;
 
 class FlightShowcase {
 public:
@@ -61,6 +64,7 @@ private:
     core::Ref<engine::SceneObject> root_, camera_, jet_;
     std::vector<core::Ref<engine::SceneObject>> enemies_;
     std::vector<Chunk> chunks_;
+    std::unique_ptr<BattleShowcase> battle_;
     float loopLength_ = 0;
     // The flight begins some way up the coast, so the ground already fills the view.
     static constexpr double kLeadInSeconds = 8.0;

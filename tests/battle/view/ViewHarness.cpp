@@ -7,6 +7,7 @@
 #include "battle/view/entities/ViewRegistry.h"
 #include "core/Object.h"
 #include "engine/audio/ClipLoader.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLoader.h"
@@ -46,6 +47,7 @@ std::optional<std::string> LevelTexts::Load(std::string_view path) const {
 
 ViewContent::ViewContent()
     : resources(Folder("/tests/battle/view/fixtures")) {
+    engine::ShaderLibrary::SetContentRoot(TARVOK_TEST_CONTENT);
     engine::RegisterEngineComponents();
     FrontEnd::RegisterBattleViews();
     engine::TemplateLoader::RegisterWith(resources);

@@ -337,7 +337,7 @@ TEST(SpriteShots, SheetsCycleSharedMaterialsAndWrapAtTheEnd) {
                                                ShotSpriteBlending::Additive);
     auto* d =
         ShotMaterialManager::GetMaterial(other.Get(), ShotSpriteLayer::Foreground, ShotSpriteBlending::Alpha);
-    if (!a) GTEST_SKIP() << "no sprite shader in this build's content";
+    ASSERT_NE(a, nullptr);
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
     EXPECT_NE(a, d);

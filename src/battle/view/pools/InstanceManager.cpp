@@ -81,8 +81,12 @@ engine::SceneObject* InstanceManager::AddInstanceToPool(const core::Ref<engine::
     if (!_cache.count(prefab.Get())) AddNewPool(prefab, 0);
     core::Ref<engine::SceneObject> instance = engine::Instantiate(*prefab);
     ++_instantiations;
-    ActivateInstance(*instance, true);
-    _cache[prefab.Get()].Instances.emplace_back(instance.Get());
+    PooledInstance entry{instance.Get(), {}};
+    for (IInstanceInitializer* init : instance->GetComponentsInChildren<IInstanceInitializer>(true))
+        if (auto* component = dynamic_cast<engine::Component*>(init))
+            entry.Initializers.emplace_back(component);
+    Reset(entry, true);
+    _cache[prefab.Get()].Instances.push_back(std::move(entry));
     return instance.Get();
 }
 
@@ -90,15 +94,19 @@ engine::SceneObject* InstanceManager::GetInstanceByPrefab(const core::Ref<engine
     if (!prefab) return nullptr;
     auto found = _cache.find(prefab.Get());
     if (found != _cache.end()) {
-        for (const core::Weak<engine::SceneObject>& weak : found->second.Instances) {
-            engine::SceneObject* instance = weak.Get();
+        Pool& pool = found->second;
+        const size_t count = pool.Instances.size();
+        for (size_t step = 0; step < count; ++step) {
+            const size_t index = (pool.Cursor + step) % count;
+            engine::SceneObject* instance = pool.Instances[index].Object.Get();
             if (!Free(instance)) continue;
-            ActivateInstance(*instance, false);
+            pool.Cursor = index + 1;
+            Reset(pool.Instances[index], false);
             return instance;
         }
     }
     engine::SceneObject* instance = AddInstanceToPool(prefab);
-    ActivateInstance(*instance, false);
+    Reset(_cache[prefab.Get()].Instances.back(), false);
     return instance;
 }
 
@@ -110,6 +118,18 @@ void InstanceManager::ActivateInstance(engine::SceneObject& instance, bool first
             init->Restore();
     }
     instance.SetActive(!firstStart);
+}
+
+void InstanceManager::Reset(PooledInstance& instance, bool firstStart) {
+    for (const core::Weak<engine::Component>& weak : instance.Initializers) {
+        auto* init = dynamic_cast<IInstanceInitializer*>(weak.Get());
+        if (!init) continue;
+        if (firstStart)
+            init->FirstStart();
+        else
+            init->Restore();
+    }
+    if (engine::SceneObject* object = instance.Object.Get()) object->SetActive(!firstStart);
 }
 
 size_t InstanceManager::PoolSize(const engine::Template* prefab) const {

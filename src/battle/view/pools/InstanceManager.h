@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace engine {
+class Component;
 class SceneObject;
 class Template;
 } // namespace engine
@@ -37,9 +38,17 @@ public:
     int Instantiations() const { return _instantiations; }
 
 private:
+    // One instance and its reset steps, gathered once when it is made.
+    struct PooledInstance {
+        core::Weak<engine::SceneObject> Object;
+        std::vector<core::Weak<engine::Component>> Initializers;
+    };
     struct Pool {
         core::Ref<engine::Template> Prefab;
-        std::vector<core::Weak<engine::SceneObject>> Instances;
+        std::vector<PooledInstance> Instances;
+        // Where the last free instance was found: users free instances in about the
+        // order they took them, so the search goes on from there.
+        size_t Cursor = 0;
     };
     struct EffectPrefab {
         int ID = 0;
@@ -47,6 +56,7 @@ private:
     };
 
     void LoadEffectLibrary();
+    static void Reset(PooledInstance& instance, bool firstStart);
 
     std::unordered_map<const engine::Template*, Pool> _cache;
     std::vector<EffectPrefab> _effectPrefabsList;
