@@ -10,10 +10,14 @@
 #include "battle/view/level/BattleCameraController.h"
 #include "battle/view/level/LevelFrontEnd.h"
 #include "core/Log.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateLoader.h"
+#include "framework/common/Utillities.h"
 #include "model/IFittingConfigProvider.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace app {
 
@@ -57,6 +61,8 @@ struct BattleShowcase::Run {
 
 std::unique_ptr<BattleShowcase> BattleShowcase::TryStart(const std::filesystem::path& contentFolder,
                                                          engine::SceneObject& camera) {
+    // Opt-in while the shipped templates and the view components are being matched up.
+    if (!std::getenv(kEnableVariable)) return nullptr;
     std::error_code ec;
     std::filesystem::path level = contentFolder / "data" / "levels" / kLevelID;
     level += ".json";
@@ -69,7 +75,12 @@ std::unique_ptr<BattleShowcase> BattleShowcase::TryStart(const std::filesystem::
 BattleShowcase::BattleShowcase(std::filesystem::path contentFolder, engine::SceneObject& camera)
     : content_(std::move(contentFolder))
     , camera_(&camera) {
+    engine::RegisterEngineComponents();
     FrontEnd::RegisterBattleViews();
+    // The views instantiate their scene templates through the packaged resources.
+    if (Nimbra::Common::Utillities::HasResources() &&
+        !Nimbra::Common::Utillities::Resources().HasLoader<engine::Template>())
+        engine::TemplateLoader::RegisterWith(Nimbra::Common::Utillities::Resources());
 }
 
 BattleShowcase::~BattleShowcase() {

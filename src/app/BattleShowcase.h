@@ -1,5 +1,5 @@
 #pragma once
-// Until the battle environment exists, the showcase flies a real level: the
+// Until the battle environment exists, the showcase can fly a real level: the
 // simulation and its view run the first level of the baked content under the
 // showcase's camera, with the jet weaving on its own, and start over at the end.
 #include "core/Ref.h"
@@ -17,6 +17,8 @@ namespace app {
 class BattleShowcase {
 public:
     static constexpr const char* kLevelID = "company_1_01";
+    // Set in the environment to fly the level instead of the posed models.
+    static constexpr const char* kEnableVariable = "TARVOK_BATTLE_SHOWCASE";
 
     // Null when the content holds no such level.
     static std::unique_ptr<BattleShowcase> TryStart(const std::filesystem::path& contentFolder,

@@ -79,6 +79,13 @@ TEST_F(Records, EachRecordIsAppliedOnceInsideItsFrameWindow) {
     connection.deactivated.push_back({9, 15});
     UpdateAt(15);
     EXPECT_FALSE(enemy->RootObject()->ActiveSelf());
+
+    // Far into a long battle, past what 16 bits count, records still apply once.
+    connection.activated.push_back({9, 70000});
+    UpdateAt(69999);
+    EXPECT_FALSE(enemy->RootObject()->ActiveSelf());
+    UpdateAt(70001);
+    EXPECT_TRUE(enemy->RootObject()->ActiveSelf());
 }
 
 TEST_F(Records, PartsResolveByTheIdAtTheStartOfTheirNames) {

@@ -5,6 +5,8 @@
 #include "battle/view/level/BattleSound.h"
 #include "battle/view/level/LevelFrontEnd.h"
 #include "battle/view/pools/InstanceManager.h"
+#include "battle/view/voxel/VoxelGenerator.h"
+#include "battle/view/voxel/VoxelText.h"
 #include "core/Statics.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/common/Utillities.h"
@@ -33,7 +35,7 @@ void _DestroyableEnemy::ProcessEvent(const Core::ComponentEvent& simpleAction) {
 
 void _DestroyableEnemy::AddVoxelTextEffect(int value) {
     InstanceManager* pools = InstanceManager::Instance();
-    if (!gScoreText) gScoreText = Nimbra::Common::Utillities::LoadResource<engine::Template>(kScoreTextPath);
+    if (!gScoreText) gScoreText = VoxelGenerator::EffectPrefab();
     if (!pools || !gScoreText) return;
     engine::SceneObject* text = pools->GetInstanceByPrefab(gScoreText);
     if (!text) return;
@@ -42,6 +44,8 @@ void _DestroyableEnemy::AddVoxelTextEffect(int value) {
     text->SetPosition(Owner().Position() +
                       core::Vec3(r1 * _distance, kScoreRiseSpreads * _distance, r2 * _distance));
     if (auto* score = text->GetComponentInChildren<IScoreText>(true)) score->ShowValue(value);
+    if (auto* voxel = text->GetComponentInChildren<VoxelText>(true))
+        voxel->SetMesh(VoxelGenerator::GetMeshForString(std::to_string(value), voxel->AlphaValue));
 }
 
 void DestroyableEnemySimpleView::HealthChanged(float health) {

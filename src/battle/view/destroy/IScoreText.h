@@ -1,6 +1,5 @@
 #pragma once
-// What a floating score text offers the destroyable views: show a number. The voxel
-// text on the "Prefabs/VoxelText" template implements it.
+// A floating score text other than the voxel one: it is told the number to show.
 namespace Tarvok::Battle::FrontEnd {
 
 class IScoreText {

@@ -2,6 +2,7 @@
 
 #include "battle/view/entities/EntityView.h"
 #include "battle/view/lighting/BrdfLightSource.h"
+#include "battle/view/render/BrdfMapLightGeterator.h"
 #include "core/Log.h"
 #include "core/Statics.h"
 #include "engine/render/Material.h"
@@ -101,7 +102,12 @@ void LightManager::ApplyLightToMaterial(BrdfLightSource& light, const core::Vec3
         direction = glm::length(towards) > 0.0f ? glm::normalize(towards) : core::Vec3(0.0f, 1.0f, 0.0f);
     }
     material.SetVector(kDirectionName, core::Vec4(direction, 0.0f));
-    if (gGenerator) material.SetTexture(kLightName, gGenerator(*surface, light.LightData()));
+    if (gGenerator) {
+        material.SetTexture(kLightName, gGenerator(*surface, light.LightData()));
+    } else if (core::Ref<engine::RenderTexture> map = BrdfMapLightGeterator::GetBRDFmap(
+                   surface, core::Ref<engine::Texture>(light.LightData()))) {
+        material.SetTexture(kLightName, map);
+    }
 }
 
 } // namespace Tarvok::Battle::FrontEnd

@@ -2,8 +2,7 @@
 // Lights the battle's models: it finds the light sources of the loaded scene, picks
 // the level's default one, and writes each lit material's lookup texture and light
 // direction when its entity is registered or a view spawns an object for it. The
-// lookup textures come from a generator that the render helpers provide; without
-// one only the direction is written.
+// lookup textures come from the light-map helper unless a generator is set.
 #include "core/Math.h"
 #include "core/Ref.h"
 

@@ -4,6 +4,7 @@
 #include "battle/view/level/LevelFrontEnd.h"
 #include "battle/view/pickups/FrontPickupManager.h"
 #include "battle/view/pickups/PickupKinds.h"
+#include "battle/view/scripts/PickupDesc.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
@@ -49,7 +50,7 @@ engine::SceneObject* PickupView::Model() const {
 void PickupView::InitModel() {
     core::Ref<engine::SceneObject> model = CreateObject();
     _modelGO = model.Get();
-    if (model) _pickupDesc = model->GetComponentInChildren<IPickupDesc>(true);
+    if (model) _pickupDesc = model->GetComponentInChildren<PickupDesc>(true);
 }
 
 void PickupView::Synchronize(const Core::PickupUpdated& update) {
@@ -66,7 +67,7 @@ void PickupView::Synchronize(const Core::PickupUpdated& update) {
 void PickupView::SetPhase(Core::PickupPhase phase) {
     Pickup::SetPhase(phase);
     if (phase != Core::PickupPhase::Consuming) return;
-    if (_pickupDesc && Model()) _pickupDesc->Consumed();
+    if (PickupDesc* desc = _pickupDesc.Get(); desc && Model()) desc->Consumed();
     if (core::Ref<engine::AudioClip> clip = ConsumeSound())
         _manager->PlayLater(std::move(clip), kConsumeSoundDelaySeconds, kConsumeVolume, PitchSpread());
 }

@@ -18,13 +18,7 @@ class SceneObject;
 namespace Tarvok::Battle::FrontEnd {
 
 class FrontPickupManager;
-
-// What a pickup template may carry to hear that its pickup is being collected.
-class IPickupDesc {
-public:
-    virtual ~IPickupDesc() = default;
-    virtual void Consumed() = 0;
-};
+class PickupDesc;
 
 class PickupView : public Core::Pickup {
 public:
@@ -56,7 +50,7 @@ protected:
 
 private:
     core::Weak<engine::SceneObject> _modelGO;
-    IPickupDesc* _pickupDesc = nullptr;
+    core::Weak<PickupDesc> _pickupDesc;
     float _phaseChangeTime = 0.0f;
     bool _hasPhase = false;
 };
