@@ -14,6 +14,8 @@
 #include "ui/text/TextStartup.h"
 #include "ui/text/area/TextInputKeys.h"
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -30,8 +32,12 @@ UI::TextInputKeys::Key KeyOf(const engine::Input& input, engine::Key key) {
     return {input.IsDown(key), input.Typed(key)};
 }
 
+// A long frame (a screen being built) must not swallow the interface's animations,
+// such as the loading picture's fade that starts just then.
+constexpr float kMaxGuiStepSeconds = 0.1f;
+
 void TakeInput(const engine::Input& input, float deltaSeconds) {
-    UI::GuiFrame::Take(input, deltaSeconds);
+    UI::GuiFrame::Take(input, std::min(deltaSeconds, kMaxGuiStepSeconds));
     UI::TextInputKeys& keys = UI::TextInputKeys::Current();
     keys.left = KeyOf(input, engine::Key::Left);
     keys.right = KeyOf(input, engine::Key::Right);

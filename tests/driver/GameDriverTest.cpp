@@ -11,6 +11,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/rendering/Camera.h"
 #include "framework/FApplication.h"
+#include "services/advertisement/AdsProvider.h"
+#include "services/advertisement/AdvertCardView.h"
+#include "services/advertisement/RewardedVideoProvider.h"
 #include "ui/drawables/Panel.h"
 
 #include <csignal>
@@ -177,6 +180,30 @@ TEST_F(DriverFixture, BootsThroughTheStartupAndTapsAButtonByName) {
     EXPECT_NEAR(showcase->Showcase()->FlightSeconds(), flown + 1.0 / 60.0, 1e-6);
     ASSERT_TRUE(game.TapElement(app::ShowcaseOverlay::kButtonName));
     EXPECT_FALSE(showcase->Overlay()->Held());
+}
+
+TEST_F(DriverFixture, TheAdvertCardCoversTheGameAndItsSkipButtonEndsIt) {
+    options.gl = true;
+    options.screenPixels = {360, 780};
+    std::unique_ptr<driver::GameDriver> game;
+    try {
+        game = std::make_unique<driver::GameDriver>(options);
+    } catch (const app::BootError& e) {
+        GTEST_SKIP() << e.what();
+    }
+    game->Step(StartupFrames);
+    game->StepFor(1.0);
+    auto& rewarded = Nimbra::Advertisement::AdsProvider::active().Rewarded();
+    std::optional<Nimbra::Advertisement::VideoViewResult> result;
+    ASSERT_TRUE(rewarded.Start([&](Nimbra::Advertisement::VideoViewResult r) { result = r; }, "FuelRestore"));
+    game->StepFor(1.2);
+    ASSERT_TRUE(driver::FindShownElement(Nimbra::Advertisement::AdvertCardView::kCardName));
+    EXPECT_TRUE(game->SavePng(fs::temp_directory_path() / "tarvok-advert-card.png"));
+    ASSERT_TRUE(game->TapElement(Nimbra::Advertisement::AdvertCardView::kSkipButtonName));
+    EXPECT_FALSE(driver::FindShownElement(Nimbra::Advertisement::AdvertCardView::kCardName));
+    game->StepFor(6.0);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_NE(*result, Nimbra::Advertisement::VideoViewResult::Complited) << "a skipped card earns nothing";
 }
 
 TEST_F(DriverFixture, BootFailsWithOneLineWithoutContent) {

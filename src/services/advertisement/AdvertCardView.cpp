@@ -26,6 +26,8 @@ const core::Vec4 kRingBack{1.0f, 1.0f, 1.0f, 0.12f};
 constexpr float kFullTurn = 2.0f * std::numbers::pi_v<float>;
 constexpr float kPanelBorderTexels = 40.0f;
 constexpr float kButtonBorderTexels = 36.0f;
+// A ring is drawn around its own position, so its top is the number's centre.
+constexpr Unit kRingCentreTop{700.0f, UnitType::points};
 
 core::Ref<Label> Text(const char* font, Unit size, const std::string& key, const core::Vec4& color) {
     auto label = New<Label>(Font::Get(font), size, TextAlign::center, TextVAlign::middle);
@@ -78,13 +80,13 @@ void AdvertCardView::Show(const AdvertCard& card, std::function<void()> onSkip) 
             ->SetSprite(Atlas::Sprite("main", "bar"))
             .SetColor(kRingBack)
             .Center(0_pt)
-            .Top(480_pt)
+            .Top(kRingCentreTop)
             .AppendTo(*panel);
         ring_ = New<Arc>(220_pt, 34_pt, -std::numbers::pi_v<float> / 2.0f, kFullTurn)
                     ->SetSprite(Atlas::Sprite("main", "bar"))
                     .SetColor(kRingColor)
                     .Center(0_pt)
-                    .Top(480_pt)
+                    .Top(kRingCentreTop)
                     .AppendTo(*panel)
                     .Ref();
     }
@@ -100,14 +102,14 @@ void AdvertCardView::Show(const AdvertCard& card, std::function<void()> onSkip) 
     if (Atlas::ContainsAtlas("buttons"))
         skip->SetSprite(Atlas::Sprite("buttons", "button_grey"), kButtonBorderTexels);
     skip->SetName(kSkipButtonName)
-        .Size(480_pt, 160_pt)
+        .Size(640_pt, 160_pt)
         .Center(0_pt)
         .Bottom(80_pt)
         .OnTap([onSkip = std::move(onSkip)] {
             if (onSkip) onSkip();
         })
         .AppendTo(*panel);
-    Text("RobotoBold", 70_pt, rewarded ? "advert.skip.rewarded" : "advert.skip", {1, 1, 1, 1})
+    Text("RobotoBold", 60_pt, rewarded ? "advert.skip.rewarded" : "advert.skip", {1, 1, 1, 1})
         ->Size(100_pc, 100_pc)
         .AppendTo(*skip);
     SetRemaining(card.seconds);
