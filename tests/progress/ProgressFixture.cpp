@@ -35,10 +35,11 @@ void ProgressFixture::SetUp() {
     Nimbra::Common::PersistentData::SetFolder(folder);
     Nimbra::FApplication::InitApplication([] { return core::Make<QuietEnvironment>(); });
     const auto source = Tarvok::Progress::FolderConfigSource(TARVOK_SOURCE_DIR "/content");
-    items = Tarvok::Progress::ItemRegistry::Load(source);
-    ships = Tarvok::Progress::ShipCollection::Load(source);
-    journey = Tarvok::Progress::JourneyStructure::Load(source);
-    crates = Tarvok::Progress::ChestsCollectionPrefab::Load(source, *items, *ships);
+    baseSetup = Tarvok::Progress::LoadProgressSetup(source);
+    items = baseSetup.items;
+    ships = baseSetup.ships;
+    journey = baseSetup.journey;
+    crates = baseSetup.crates;
 }
 
 void ProgressFixture::TearDown() {
@@ -50,11 +51,10 @@ void ProgressFixture::TearDown() {
 
 Tarvok::Progress::GameProgress& ProgressFixture::Load() {
     profile = nullptr;
-    Tarvok::Progress::ProgressSetup setup;
+    Tarvok::Progress::ProgressSetup setup = baseSetup;
     setup.items = items;
     setup.ships = ships;
     setup.journey = journey;
-    setup.crates = crates;
     setup.presenter = presenter;
     profile = Tarvok::Progress::GameProgress::TryLoadOrCreate(setup, nullptr);
     return *profile;

@@ -37,6 +37,8 @@ protected:
 
     engine::ManualClock clock;
     std::filesystem::path folder;
+    // Every shipped configuration asset.
+    Tarvok::Progress::ProgressSetup baseSetup;
     core::Ref<Tarvok::Progress::ItemRegistry> items;
     core::Ref<Tarvok::Progress::ShipCollection> ships;
     core::Ref<Tarvok::Progress::JourneyStructure> journey;

@@ -20,11 +20,7 @@ class ProgressRootTest : public ProgressFixture {};
 
 TEST_F(ProgressRootTest, NewProfileIsWrittenOnTheFirstTickAndReloadsUnchanged) {
     GameProgress* published = nullptr;
-    ProgressSetup setup;
-    setup.items = items;
-    setup.ships = ships;
-    setup.journey = journey;
-    setup.crates = crates;
+    ProgressSetup setup = baseSetup;
     profile = GameProgress::TryLoadOrCreate(setup, [&](core::Ref<GameProgress> created) {
         published = created.Get();
         Game::SetState(created);
@@ -114,11 +110,7 @@ TEST_F(ProgressRootTest, ManyChangesInOneSecondMakeOneWriteAndFocusLossSaves) {
 
 TEST_F(ProgressRootTest, CloudCopyIsThePlainDocumentAtMostEveryFiveMinutes) {
     std::vector<std::string> copies;
-    ProgressSetup setup;
-    setup.items = items;
-    setup.ships = ships;
-    setup.journey = journey;
-    setup.crates = crates;
+    ProgressSetup setup = baseSetup;
     setup.cloudReady = [] { return true; };
     setup.cloudWrite = [&](std::span<const uint8_t> bytes) {
         copies.emplace_back(bytes.begin(), bytes.end());
@@ -157,11 +149,7 @@ namespace {
 
 TEST_F(ProgressRootTest, ANoAdvertsPeriodKeepsTheLaterEndAndIsToldAgainOnStart) {
     std::vector<int32_t> told;
-    ProgressSetup setup;
-    setup.items = items;
-    setup.ships = ships;
-    setup.journey = journey;
-    setup.crates = crates;
+    ProgressSetup setup = baseSetup;
     setup.suppressInterstitials = [&](int32_t until) { told.push_back(until); };
     profile = GameProgress::TryLoadOrCreate(setup, nullptr);
     const int32_t t = Now();

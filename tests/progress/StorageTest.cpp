@@ -129,9 +129,18 @@ TEST_F(StorageTest, ALongRandomSequenceSurvivesReloads) {
         // Counters that change on every tick reach the file with the next write.
         profile->MarkAsDirty();
         profile->SaveImmedeate();
-        const std::string before = profile->GetSaveDocument();
+        // The advert offers are drawn anew on a load a day after their draw.
+        auto withoutDailyDraw = [](const std::string& document) {
+            core::Json parsed = core::ParseJson(document);
+            parsed.Get("store").Erase("ads_offers");
+            return core::WriteJson(parsed);
+        };
+        const std::string before = withoutDailyDraw(profile->GetSaveDocument());
         Load();
-        ASSERT_EQ(profile->GetSaveDocument(), before) << "round " << round;
+        const std::string after = withoutDailyDraw(profile->GetSaveDocument());
+        const size_t at =
+            std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first - before.begin();
+        ASSERT_EQ(after, before) << "round " << round << " at " << before.substr(at > 80 ? at - 80 : 0, 160);
     }
 }
 

@@ -29,6 +29,21 @@ std::string SectionMember(ProgressComponent& section) {
 }
 } // namespace
 
+ProgressSetup LoadProgressSetup(const ConfigSource& source) {
+    ProgressSetup setup;
+    setup.items = ItemRegistry::Load(source);
+    setup.ships = ShipCollection::Load(source);
+    setup.journey = JourneyStructure::Load(source);
+    setup.crates = ChestsCollectionPrefab::Load(source, *setup.items, *setup.ships);
+    const RewardPrefabContext context{*setup.items, setup.ships.Get(), setup.crates.Get()};
+    setup.pilotPath = PilotPathConfig::Load(source, context);
+    setup.achievements = AchievementCollectionConfig::Load(source, context);
+    setup.offers = OffersCollection::Load(source, context);
+    setup.inaps = InappCollectionData::Load(source);
+    setup.adsOffers = AdsOffersCollectionPrefab::Load(source, context);
+    return setup;
+}
+
 GameProgress::GameProgress(ProgressSetup setup)
     : setup_(std::move(setup)) {}
 
@@ -43,8 +58,9 @@ GameProgress::~GameProgress() {
 core::Ref<GameProgress>
 GameProgress::TryLoadOrCreate(ProgressSetup setup,
                               const std::function<void(core::Ref<GameProgress>)>& onCreated) {
-    if (!setup.items || !setup.ships || !setup.journey || !setup.crates)
-        throw std::invalid_argument("a profile needs the items, the planes, the journey and the crates");
+    if (!setup.items || !setup.ships || !setup.journey || !setup.crates || !setup.pilotPath ||
+        !setup.achievements || !setup.offers || !setup.inaps || !setup.adsOffers)
+        throw std::invalid_argument("a profile needs every configuration asset (LoadProgressSetup)");
     if (!setup.presenter) setup.presenter = std::make_shared<IProgressPresenter>();
     const Nimbra::DataProcess::ProgressReadResult read =
         Nimbra::DataProcess::ProgressReader::Read(setup.saveName);
@@ -69,7 +85,7 @@ core::Ref<KeptSection> GameProgress::Kept(const char* name) {
 
 void GameProgress::Init() {
     eventBus_ = std::make_unique<ProgressBus>();
-    Kept("pilot");
+    pilot_ = AddSection(core::Make<Tarvok::Progress::Pilot>(*this));
     journey_ = AddSection(core::Make<Journay>(*this));
     hangar_ = AddSection(core::Make<Tarvok::Progress::Hangar>(*this));
     inventory_ = AddSection(core::Make<Tarvok::Progress::Inventory>(*this));
@@ -77,7 +93,7 @@ void GameProgress::Init() {
     crates_ = AddSection(core::Make<ChestsCollection>(*this));
     features_ = AddSection(core::Make<Tarvok::Progress::Features>(*this));
     premium_ = AddSection(core::Make<Tarvok::Progress::Premium>(*this));
-    Kept("store");
+    store_ = AddSection(core::Make<StoreState>(*this));
     statistic_ = AddSection(core::Make<Statistic>(*this));
     Kept("social");
     Kept("metadata");

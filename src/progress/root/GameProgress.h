@@ -5,6 +5,7 @@
 // and so do closing the game and losing focus. After a local write the same plain
 // document may go to the cloud slot, at most once every 300 s.
 #include "core/Ref.h"
+#include "progress/career/Pilot.h"
 #include "progress/consumables/Consumables.h"
 #include "progress/economy/ChestsCollection.h"
 #include "progress/features/Features.h"
@@ -19,6 +20,7 @@
 #include "progress/root/ProgressComponent.h"
 #include "progress/root/ProgressEvent.h"
 #include "progress/statistics/Statistic.h"
+#include "progress/store/StoreState.h"
 
 #include <cstdint>
 #include <functional>
@@ -43,6 +45,11 @@ struct ProgressSetup {
     core::Ref<ShipCollection> ships;
     core::Ref<JourneyStructure> journey;
     core::Ref<ChestsCollectionPrefab> crates;
+    core::Ref<PilotPathConfig> pilotPath;
+    core::Ref<AchievementCollectionConfig> achievements;
+    core::Ref<OffersCollection> offers;
+    core::Ref<InappCollectionData> inaps;
+    core::Ref<AdsOffersCollectionPrefab> adsOffers;
     // The screens above the profile; empty runs headless.
     std::shared_ptr<IProgressPresenter> presenter;
     std::string saveName = "progress";
@@ -54,6 +61,9 @@ struct ProgressSetup {
     // Holds interstitial adverts back until a Unix second.
     std::function<void(int32_t until)> suppressInterstitials;
 };
+
+// Every configuration asset a profile needs, read from one source; throws ConfigError.
+ProgressSetup LoadProgressSetup(const ConfigSource& source);
 
 class GameProgress : public core::Object, public IPlayerProgress {
 public:
@@ -92,6 +102,8 @@ public:
     Journay& Journey() const { return *journey_; }
     Tarvok::Progress::Premium& Premium() const { return *premium_; }
     ChestsCollection& Crates() const { return *crates_; }
+    Tarvok::Progress::Pilot& Pilot() const { return *pilot_; }
+    StoreState& Store() const { return *store_; }
     Statistic& Stat() const { return *statistic_; }
     // The common analytics group of every event, as it stands now.
     EventParams CommonEventParams() const { return statistic_->ParamsProvider().GetCommonEventParams(); }
@@ -129,6 +141,8 @@ private:
     core::Ref<Journay> journey_;
     core::Ref<Tarvok::Progress::Premium> premium_;
     core::Ref<ChestsCollection> crates_;
+    core::Ref<Tarvok::Progress::Pilot> pilot_;
+    core::Ref<StoreState> store_;
     core::Ref<Statistic> statistic_;
     int32_t nextCloudSave_ = 0;
     bool needSave_ = false;

@@ -9,10 +9,15 @@
 
 namespace Tarvok::Progress {
 
+class BuyableSlot;
 class Reward;
+class Reward_Crate;
 
 class IProgressPresenter {
 public:
+    // The chest model of rewards that come from no crate.
+    static constexpr const char* kHiddenChestModel = "crate.hidden";
+
     virtual ~IProgressPresenter() = default;
     // True when the gold does not cover the value: the screens then offer gold and
     // the purchase stops.
@@ -27,6 +32,11 @@ public:
     virtual void ShowRewards(const std::vector<core::Ref<Reward>>& rewards, const std::string& chestModel) {
         (void)rewards;
         (void)chestModel;
+    }
+    // A crate was granted into its slot (or none that can hold it).
+    virtual void ShowCrate(const Reward_Crate& reward, BuyableSlot* slot) {
+        (void)reward;
+        (void)slot;
     }
 };
 

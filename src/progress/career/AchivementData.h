@@ -1,0 +1,49 @@
+#pragma once
+// One achievement: its ladder of stages and the active one, the only stage that
+// counts. When the active stage is taken, the next one becomes active; the last
+// stays active once taken.
+#include "progress/career/AchivementStage.h"
+
+namespace Tarvok::Progress {
+
+class AchivementData : public core::Object {
+public:
+    AchivementData(const AchievementConfig& config, std::vector<core::Ref<AchivementStage>> stages,
+                   ProgressBus& bus);
+    ~AchivementData() override;
+
+    const std::string& ID() const { return config_.ID(); }
+    const AchievementConfig& Config() const { return config_; }
+    int StagesCount() const { return static_cast<int>(stages_.size()); }
+    int ActiveStageIndex() const { return activeStageIndex_; }
+    AchivementStage& Stage(int index) const;
+    Nimbra::Common::IObservableValueProvider<core::Ref<AchivementStage>>& ActiveStage() const {
+        return activeStage_.Get();
+    }
+    // The active stage's progress.
+    int Progress() const;
+
+    // Takes the active stage once it is complete and tells the bus.
+    void TakeActiveStage();
+    // Throws core::IndexOutOfRange for an index past the stages; a negative one does nothing.
+    void SetActiveStage(int index);
+    void SetProgress(int progress);
+    void InitNew();
+
+    // Raised whenever the active stage changes state, and when another stage becomes active.
+    std::function<void()> OnStateChanged;
+
+private:
+    void WatchState(AchivementStage& stage);
+    void StopWatching();
+
+    const AchievementConfig& config_;
+    ProgressBus& bus_;
+    std::vector<core::Ref<AchivementStage>> stages_;
+    OwnedValue<core::Ref<AchivementStage>> activeStage_{"ActiveStage"};
+    core::Ref<AchivementStage> watched_;
+    Nimbra::Common::ObservableBinding<StageState> stateBinding_;
+    int activeStageIndex_ = 0;
+};
+
+} // namespace Tarvok::Progress

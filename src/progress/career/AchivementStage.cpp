@@ -1,0 +1,51 @@
+#include "progress/career/AchivementStage.h"
+
+#include "progress/career/AchivementData.h"
+
+#include <algorithm>
+
+namespace Tarvok::Progress {
+
+AchivementStage::AchivementStage(const AchievementStageConfig& config)
+    : config_(config)
+    , description_(config.LocalDescriptionStringID())
+    , params_{std::to_string(config.Max())}
+    , progress_("achivementStageCurrent", config.Min()) {}
+
+void AchivementStage::SetProgress(int progress) {
+    progress_.Set(std::min(progress, MaxValue()));
+    CheckComplete();
+}
+
+void AchivementStage::CheckComplete() {
+    if (state_.Value() == StageState::NotComplited && progress_.Value() >= MaxValue())
+        state_.Set(StageState::Complited);
+}
+
+void AchivementStage::SetDescriptionLocalString(std::string id, std::vector<std::string> params) {
+    description_ = std::move(id);
+    params_ = std::move(params);
+}
+
+bool AchivementStage::Take() {
+    if (state_.Value() != StageState::Complited || progress_.Value() < MaxValue()) return false;
+    state_.Set(StageState::Taked);
+    return true;
+}
+
+void AchivementStage::Serialize(Nimbra::DataProcess::JSON_Writer& writer, const char* name) const {
+    writer.BeginMap(name);
+    writer.WriteInt("idx", index_);
+    writer.WriteInt("prg", progress_.Value());
+    writer.WriteInt("st", static_cast<int32_t>(state_.Value()));
+    writer.EndMap();
+}
+
+void AchivementStage::Parse(const core::Json& root) {
+    const int state = std::clamp(root.Get("st").AsInt(0), 0, 2);
+    state_.Set(static_cast<StageState>(state));
+    progress_.Set(std::min(root.Get("prg").AsInt(0), MaxValue()));
+    CheckComplete();
+}
+
+} // namespace Tarvok::Progress

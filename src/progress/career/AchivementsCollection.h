@@ -1,0 +1,40 @@
+#pragma once
+// The seven achievements of the pilot, in a fixed order, with the flag that some
+// active stage waits to be taken and the player rank they feed. Saved inside the
+// pilot section as {"achievements":[{"id", "stage":{"idx","prg","st"}}]}.
+#include "progress/career/AchivementData.h"
+#include "progress/career/PlayerRank.h"
+
+#include <memory>
+
+namespace Tarvok::Progress {
+
+class GameProgress;
+
+class AchivementsCollection {
+public:
+    AchivementsCollection(GameProgress& progress, const AchievementCollectionConfig& configuration);
+    ~AchivementsCollection();
+
+    Nimbra::Common::IObservableValueProvider<bool>& AnyComplited() const { return anyComplited_.Get(); }
+    const std::vector<core::Ref<AchivementData>>& Achivements() const { return achivements_; }
+    AchivementData* Find(std::string_view id) const;
+    PlayerRank& Rank() const { return *rank_; }
+
+    void InitNew();
+    void PlayerReady();
+    void SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer, const char* name) const;
+    // Throws on a saved stage index outside its achievement.
+    void Parse(const core::Json& json);
+
+private:
+    void Build(GameProgress& progress, const AchievementCollectionConfig& configuration);
+    void UpdateAnyComplited();
+
+    OwnedValue<bool> anyComplited_{"AchievmentsAnyComplited", false};
+    std::vector<core::Ref<AchivementData>> achivements_;
+    std::unique_ptr<PlayerRank> rank_;
+    bool ready_ = false;
+};
+
+} // namespace Tarvok::Progress

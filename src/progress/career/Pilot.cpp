@@ -1,0 +1,33 @@
+#include "progress/career/Pilot.h"
+
+#include "progress/root/GameProgress.h"
+
+namespace Tarvok::Progress {
+
+Pilot::Pilot(GameProgress& progress)
+    : ProgressComponent(progress, "pilot")
+    , path_(progress, *progress.Setup().pilotPath)
+    , achivements_(progress, *progress.Setup().achievements) {}
+
+void Pilot::InitNew() {
+    path_.InitNew();
+    achivements_.InitNew();
+}
+
+void Pilot::PlayerReady() { achivements_.PlayerReady(); }
+
+void Pilot::Parse(const core::Json& map) {
+    const core::Json path = map.Get(JSON_PATH);
+    path_.Parse(path.IsObject() ? path : core::Json::NewObject());
+    const core::Json achievements = map.Get(JSON_ACHIVEMENTS);
+    achivements_.Parse(achievements.IsObject() ? achievements : core::Json::NewObject());
+}
+
+void Pilot::SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer) {
+    path_.SaveCustomData(writer, JSON_PATH);
+    achivements_.SaveCustomData(writer, JSON_ACHIVEMENTS);
+}
+
+void Pilot::PushRequest(NotificationRequest& request) { path_.PushRequest(request); }
+
+} // namespace Tarvok::Progress

@@ -1,0 +1,199 @@
+#include "progress/offers/OfferConditions.h"
+
+#include "framework/FApplication.h"
+#include "framework/common/Timer.h"
+#include "progress/root/ConfigFile.h"
+#include "progress/root/GameProgress.h"
+
+#include <fmt/format.h>
+
+namespace Tarvok::Progress {
+namespace {
+using Nimbra::Common::ObservableBinding;
+using Nimbra::Common::ObservableValueChanged;
+
+JourneyLevelProgress& FirstChapterLevel(GameProgress& progress, const std::string& id) {
+    const auto& chapters = progress.Journey().Chapters();
+    JourneyLevelProgress* level = chapters.empty() ? nullptr : chapters.front().GetLevelByID(id);
+    if (!level) throw std::out_of_range(fmt::format("No level '{}' in the first chapter", id));
+    return *level;
+}
+
+// Watches the battles that end; test decides whether the offer fires.
+class MissionEndedBinding final : public OfferConditionBinding {
+public:
+    using Test = std::function<bool(DifficultyProgress&, Result)>;
+    MissionEndedBinding(GameProgress& progress, Test test, OfferConditionPrefab::Fire fire)
+        : journey_(&progress.Journey())
+        , test_(std::move(test))
+        , fire_(std::move(fire)) {
+        journey_->OnAnyMissionEnded.Add(Handler());
+    }
+    ~MissionEndedBinding() override { journey_->OnAnyMissionEnded.Remove(Handler()); }
+
+private:
+    Nimbra::Events::Delegate<DifficultyProgress&, Result> Handler() {
+        return {this, [this](DifficultyProgress& difficulty, Result result) {
+                    if (!fired_ && test_(difficulty, result)) {
+                        fired_ = true;
+                        fire_();
+                    }
+                }};
+    }
+    core::Ref<Journay> journey_;
+    Test test_;
+    OfferConditionPrefab::Fire fire_;
+    bool fired_ = false;
+};
+
+class FlagBinding final : public OfferConditionBinding {
+public:
+    FlagBinding(Nimbra::Common::IObservableValueProvider<bool>& flag, OfferConditionPrefab::Fire fire,
+                bool queued)
+        : fire_(std::move(fire))
+        , queued_(queued) {
+        flag.BindObserver({this, [this](ObservableValueChanged<bool>& change) { OnValue(change.Value()); }},
+                          binding_);
+    }
+    ~FlagBinding() override {
+        binding_.Release();
+        *alive_ = false;
+    }
+
+private:
+    void OnValue(bool value) {
+        if (!value || fired_) return;
+        fired_ = true;
+        if (!queued_) {
+            fire_();
+            return;
+        }
+        Nimbra::FApplication::AfterUpdate().Add(
+            [fire = fire_, alive = alive_] {
+                if (*alive) fire();
+            },
+            "confitionFire");
+    }
+    OfferConditionPrefab::Fire fire_;
+    bool queued_;
+    bool fired_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    ObservableBinding<bool> binding_;
+};
+
+class TimerBinding final : public OfferConditionBinding {
+public:
+    explicit TimerBinding(OfferConditionPrefab::Fire fire)
+        : timer_(Nimbra::Common::Timer::Create(
+              kDelaySeconds,
+              [fire = std::move(fire), alive = alive_] {
+                  if (*alive) fire();
+              },
+              "Always Fire")) {}
+    ~TimerBinding() override {
+        *alive_ = false;
+        if (!timer_->Removed()) timer_->Remove();
+    }
+    static constexpr float kDelaySeconds = 5.0f;
+
+private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    core::Ref<Nimbra::Common::Timer> timer_;
+};
+
+class AnyLevelEnded final : public OfferConditionPrefab {
+public:
+    explicit AnyLevelEnded(int count)
+        : count_(count) {}
+    std::unique_ptr<OfferConditionBinding> Bind(GameProgress& progress, Fire fire) const override {
+        Journay* journey = &progress.Journey();
+        const int count = count_;
+        return std::make_unique<MissionEndedBinding>(
+            progress,
+            [journey, count](DifficultyProgress&, Result) { return journey->TotalStarts() >= count; },
+            std::move(fire));
+    }
+
+private:
+    int count_;
+};
+
+class LevelOpened final : public OfferConditionPrefab {
+public:
+    explicit LevelOpened(std::string level)
+        : levelID_(std::move(level)) {}
+    std::unique_ptr<OfferConditionBinding> Bind(GameProgress& progress, Fire fire) const override {
+        return std::make_unique<FlagBinding>(FirstChapterLevel(progress, levelID_).Opened.Get(),
+                                             std::move(fire), false);
+    }
+
+private:
+    std::string levelID_;
+};
+
+class LoseCondition final : public OfferConditionPrefab {
+public:
+    LoseCondition(std::string level, int count)
+        : levelID_(std::move(level))
+        , loseCount_(count) {}
+    std::unique_ptr<OfferConditionBinding> Bind(GameProgress& progress, Fire fire) const override {
+        DifficultyProgress* normal =
+            &FirstChapterLevel(progress, levelID_).GetDifficultyProgress(Model::Difficulty::Normal);
+        const int count = loseCount_;
+        return std::make_unique<MissionEndedBinding>(
+            progress,
+            [normal, count](DifficultyProgress& difficulty, Result result) {
+                return &difficulty == normal && result == Result::Lose && normal->LoseCount() >= count;
+            },
+            std::move(fire));
+    }
+
+private:
+    std::string levelID_;
+    int loseCount_;
+};
+
+class TutorialFlagCondition final : public OfferConditionPrefab {
+public:
+    explicit TutorialFlagCondition(TutorialFlags flag)
+        : flag_(flag) {}
+    std::unique_ptr<OfferConditionBinding> Bind(GameProgress& progress, Fire fire) const override {
+        return std::make_unique<FlagBinding>(progress.Features().Flags().GetFlagData(flag_), std::move(fire),
+                                             true);
+    }
+
+private:
+    TutorialFlags flag_;
+};
+
+class Always final : public OfferConditionPrefab {
+public:
+    std::unique_ptr<OfferConditionBinding> Bind(GameProgress&, Fire fire) const override {
+        return std::make_unique<TimerBinding>(std::move(fire));
+    }
+};
+
+// Never fires by itself: "never" for switched-off offers, "other" for those code fires.
+class Manual final : public OfferConditionPrefab {
+public:
+    std::unique_ptr<OfferConditionBinding> Bind(GameProgress&, Fire) const override { return nullptr; }
+};
+} // namespace
+
+core::Ref<OfferConditionPrefab> OfferConditionPrefab::Read(const ConfigNode& node) {
+    const std::string kind = node.String("kind");
+    if (kind == "anyLevelEnded") return core::Make<AnyLevelEnded>(node.Int("count"));
+    if (kind == "levelOpened") return core::Make<LevelOpened>(node.String("level"));
+    if (kind == "lose") return core::Make<LoseCondition>(node.String("level"), node.Int("count"));
+    if (kind == "tutorialFlag") {
+        const int flag = node.Int("flag");
+        if (flag != 1 && flag != 2 && flag != 4 && flag != 8 && flag != 16 && flag != 32)
+            node.Fail("flag", "names no tutorial flag");
+        return core::Make<TutorialFlagCondition>(static_cast<TutorialFlags>(flag));
+    }
+    if (kind == "always") return core::Make<Always>();
+    if (kind == "never" || kind == "other") return core::Make<Manual>();
+    node.Fail("kind", "names no offer condition");
+}
+
+} // namespace Tarvok::Progress

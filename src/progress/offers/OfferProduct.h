@@ -1,0 +1,57 @@
+#pragma once
+// The products of a special offer: each configuration names the offer it belongs to,
+// how often it may be bought and the rewards a purchase grants.
+#include "progress/economy/RewardPrefab.h"
+#include "progress/store/StoreProduct.h"
+
+namespace Tarvok::Progress {
+
+class OfferPrefab;
+
+class CustomOfferConfig : public ClientConsumableInapConfig {
+public:
+    OfferPrefab& LinkedOfferPrefab() const { return *linkedOfferPrefab_; }
+    int32_t MaxBuyCount() const { return maxBuyCount_; }
+    float SalePercent() const { return salePercent_; }
+    const std::vector<core::Ref<RewardPrefab>>& RewardsPrefabs() const { return rewardsPrefabs_; }
+    const IconRef& Icon() const { return icon_; }
+    // Made once from the templates and kept.
+    const std::vector<core::Ref<Reward>>& Rewards() const;
+
+    // Grants the rewards to the live offer of the linked template, when there is one.
+    virtual void BuyAction(GameProgress& progress) const;
+
+    void Read(const ConfigNode& node, OfferPrefab& offer, const RewardPrefabContext& context);
+
+private:
+    OfferPrefab* linkedOfferPrefab_ = nullptr;
+    int32_t maxBuyCount_ = 1;
+    float salePercent_ = 0.0f;
+    std::vector<core::Ref<RewardPrefab>> rewardsPrefabs_;
+    mutable std::vector<core::Ref<Reward>> rewards_;
+    mutable bool rewardsMade_ = false;
+    IconRef icon_;
+};
+
+class OfferProduct : public ClientConsumableInap {
+public:
+    static constexpr const char* kModelPath = "crate.hidden";
+
+    explicit OfferProduct(core::Ref<CustomOfferConfig> config)
+        : ClientConsumableInap(*config)
+        , config_(std::move(config)) {}
+    const CustomOfferConfig& Config() const { return *config_; }
+    const std::string& ModelPath() const {
+        static const std::string path = kModelPath;
+        return path;
+    }
+    void BuyAction(GameProgress& progress) override {
+        ClientConsumableInap::BuyAction(progress);
+        config_->BuyAction(progress);
+    }
+
+private:
+    core::Ref<CustomOfferConfig> config_;
+};
+
+} // namespace Tarvok::Progress

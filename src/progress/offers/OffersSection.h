@@ -1,0 +1,64 @@
+#pragma once
+// The profile's special offers: when each template fired (once in a player's life),
+// the active offers oldest first, and the offer the home screen opens by itself.
+// Saved as {"prefs":[{"uid","lf","ec"}], "offers":[{"puid","in","bc","sw",...}]}.
+#include "core/Signal.h"
+#include "progress/offers/Offer.h"
+
+#include <functional>
+#include <unordered_map>
+
+namespace Tarvok::Progress {
+
+class GameProgress;
+
+class OffersSection {
+public:
+    static constexpr const char* JSON_PREFABS = "prefs";
+    static constexpr const char* JSON_OFFERS = "offers";
+
+    OffersSection(GameProgress& progress, core::Ref<OffersCollection> prefabs);
+    ~OffersSection();
+
+    const std::vector<core::Ref<Offer>>& Offers() const { return offers_; }
+    const OffersCollection& Prefabs() const { return *offersPrefabs_; }
+    core::Signal<Offer&> OnOfferAdded;
+    core::Signal<Offer&> OnOfferRemoved;
+
+    // Makes the template's offer unless it has fired before; code fires the templates
+    // whose condition never does ("notEnoughGold").
+    Offer* Fire(OfferPrefab& prefab);
+    bool HasFired(const OfferPrefab& prefab) const;
+    void RegisterOffer(core::Ref<Offer> offer);
+    void RemoveOffer(Offer& offer);
+    Offer* GetOfferByPrefab(const OfferPrefab& prefab) const;
+    Offer* GetByName(std::string_view name) const;
+    OfferPrefab* GetPrefabByName(std::string_view name) const { return offersPrefabs_->GetByName(name); }
+    OfferPrefab* GetOfferPrefabByID(int32_t uid) const { return offersPrefabs_->GetOfferByID(uid); }
+    // Any matching offer, each with the same chance; none when nothing matches.
+    Offer* GetRandomOffer(const std::function<bool(const Offer&)>& condition) const;
+    Offer* GetOfferForAutoShow();
+
+    void InitNew();
+    void Parse(const core::Json& map);
+    void PlayerReady();
+    void WriteJSON(Nimbra::DataProcess::JSON_Writer& writer, const char* name) const;
+    // Stops watching a template's trigger; it has fired.
+    void Unbind(const OfferPrefab& prefab);
+
+private:
+    struct TemplateState {
+        int32_t lastFire = 0;
+        int32_t eventCounter = 0;
+        std::unique_ptr<OfferConditionBinding> binding;
+    };
+    TemplateState& State(const OfferPrefab& prefab);
+    void BindEvents();
+
+    GameProgress& progress_;
+    core::Ref<OffersCollection> offersPrefabs_;
+    std::unordered_map<const OfferPrefab*, TemplateState> states_;
+    std::vector<core::Ref<Offer>> offers_;
+};
+
+} // namespace Tarvok::Progress

@@ -1,0 +1,150 @@
+#pragma once
+// The store's packs: a product names itself in the platform's store and in the game,
+// and grants its content when a purchase completes. There is no payment service
+// here: whoever completes a purchase calls BuyAction, which grants and shows.
+#include "core/Ref.h"
+#include "progress/economy/Reward.h"
+#include "progress/root/ConfigFile.h"
+
+#include <string>
+#include <vector>
+
+namespace Tarvok::Progress {
+
+class GameProgress;
+
+enum class InapFlags : int32_t { None = 0, Poopular = 1, Advantageous = 2 };
+enum class ProductType : int32_t { Consumable = 0, NonConsumable = 1 };
+
+// What every product configuration holds: its names and shop marks.
+class InappConfig : public core::Object {
+public:
+    const std::string& UnifyId() const { return unifyId_; }
+    // The product's id in the platform's store.
+    const std::string& StoreIDs() const { return storeId_; }
+    InapFlags Flags() const { return flags_; }
+    void ReadCommon(const ConfigNode& node);
+
+private:
+    std::string unifyId_;
+    std::string storeId_;
+    InapFlags flags_ = InapFlags::None;
+};
+
+class ClientConsumableInapConfig : public InappConfig {};
+
+class GoldInapConfig : public ClientConsumableInapConfig {
+public:
+    const IconRef& Picture() const { return picture_; }
+    int32_t GoldCount() const { return goldCount_; }
+    int32_t SalePercent() const { return salePercent_; }
+    void Read(const ConfigNode& node);
+
+private:
+    IconRef picture_;
+    int32_t goldCount_ = 0;
+    int32_t salePercent_ = 0;
+};
+
+class UraniumInapConfig : public ClientConsumableInapConfig {
+public:
+    const IconRef& Picture() const { return picture_; }
+    int32_t UraniumCount() const { return uraniumCount_; }
+    void Read(const ConfigNode& node);
+
+private:
+    IconRef picture_;
+    int32_t uraniumCount_ = 0;
+};
+
+// "config/Inaps/InapsCollection": the gold and uranium lots in shop order.
+class InappCollectionData : public core::Object {
+public:
+    static constexpr const char* kConfigPath = "config/Inaps/InapsCollection";
+    static core::Ref<InappCollectionData> Load(const ConfigSource& source);
+    static core::Ref<InappCollectionData> FromJson(const core::Json& collection, std::string_view file);
+    const std::vector<core::Ref<GoldInapConfig>>& GoldConfig() const { return goldLots_; }
+    const std::vector<core::Ref<UraniumInapConfig>>& UraniumConfig() const { return uraniumLots_; }
+
+private:
+    std::vector<core::Ref<GoldInapConfig>> goldLots_;
+    std::vector<core::Ref<UraniumInapConfig>> uraniumLots_;
+};
+
+class StoreProduct : public core::Object {
+public:
+    StoreProduct(std::string storeId, std::string unifyName, ProductType type)
+        : storeId_(std::move(storeId))
+        , unifyName_(std::move(unifyName))
+        , type_(type) {}
+    const std::string& StoreId() const { return storeId_; }
+    const std::string& UnifyName() const { return unifyName_; }
+    ProductType Type() const { return type_; }
+    // Grants the product once its purchase has completed.
+    virtual void BuyAction(GameProgress& progress) { (void)progress; }
+
+private:
+    std::string storeId_;
+    std::string unifyName_;
+    ProductType type_;
+};
+
+class ConsumableProduct : public StoreProduct {
+public:
+    ConsumableProduct(std::string storeId, std::string unifyName)
+        : StoreProduct(std::move(storeId), std::move(unifyName), ProductType::Consumable) {}
+};
+
+class ClientConsumableInap : public ConsumableProduct {
+public:
+    explicit ClientConsumableInap(const InappConfig& config)
+        : ConsumableProduct(config.StoreIDs(), config.UnifyId())
+        , flags_(config.Flags()) {}
+    InapFlags Flags() const { return flags_; }
+    // The product of a configuration: gold, uranium or an offer's; none for others.
+    static core::Ref<ClientConsumableInap> Create(const core::Ref<InappConfig>& config);
+
+private:
+    InapFlags flags_;
+};
+
+class GoldInap : public ClientConsumableInap {
+public:
+    explicit GoldInap(core::Ref<GoldInapConfig> config)
+        : ClientConsumableInap(*config)
+        , config_(std::move(config)) {}
+    int32_t Count() const { return config_->GoldCount(); }
+    int32_t SalePercent() const { return config_->SalePercent(); }
+    const IconRef& Picture() const { return config_->Picture(); }
+    void BuyAction(GameProgress& progress) override;
+
+private:
+    core::Ref<GoldInapConfig> config_;
+};
+
+class UraniumInap : public ClientConsumableInap {
+public:
+    explicit UraniumInap(core::Ref<UraniumInapConfig> config)
+        : ClientConsumableInap(*config)
+        , config_(std::move(config)) {}
+    int32_t Count() const { return config_->UraniumCount(); }
+    const IconRef& Picture() const { return config_->Picture(); }
+    void BuyAction(GameProgress& progress) override;
+
+private:
+    core::Ref<UraniumInapConfig> config_;
+};
+
+// The gold and uranium lots the shop sells; nothing of it is saved.
+class CurrencySection {
+public:
+    explicit CurrencySection(const InappCollectionData& data);
+    const std::vector<core::Ref<GoldInap>>& GoldLots() const { return goldLots_; }
+    const std::vector<core::Ref<UraniumInap>>& UraniumLots() const { return uraniumLots_; }
+
+private:
+    std::vector<core::Ref<GoldInap>> goldLots_;
+    std::vector<core::Ref<UraniumInap>> uraniumLots_;
+};
+
+} // namespace Tarvok::Progress

@@ -1,0 +1,271 @@
+#include "ProgressFixture.h"
+#include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
+#include "core/math/Random.h"
+#include "framework/common/Timer.h"
+#include "progress/economy/AmountRewards.h"
+#include "progress/root/NotificationRequest.h"
+#include "support/LogGuard.h"
+
+#include <set>
+
+namespace progress_tests {
+namespace {
+using namespace Tarvok::Progress;
+
+// Counts what the profile asked the screens to show.
+class RecordingPresenter : public IProgressPresenter {
+public:
+    void CloseAllPopUps() override { ++closed; }
+    void ShowRewards(const std::vector<core::Ref<Reward>>& rewards, const std::string& chestModel) override {
+        shown.push_back(rewards);
+        model = chestModel;
+    }
+    int closed = 0;
+    std::vector<std::vector<core::Ref<Reward>>> shown;
+    std::string model;
+};
+
+class StoreTest : public ProgressFixture {
+protected:
+    void SetUp() override {
+        ProgressFixture::SetUp();
+        recorder = std::make_shared<RecordingPresenter>();
+        presenter = recorder;
+    }
+    OffersSection& Offers() { return profile->Store().OffersSection(); }
+    OfferPrefab& Prefab(std::string_view name) { return *Offers().GetPrefabByName(name); }
+    std::shared_ptr<RecordingPresenter> recorder;
+};
+
+TEST_F(StoreTest, PacksGrantTheirCountAndShowOneCard) {
+    Load();
+    const CurrencySection& currency = profile->Store().Currency();
+    ASSERT_GE(currency.GoldLots().size(), 3u);
+    GoldInap& lot = *currency.GoldLots()[2];
+    lot.BuyAction(*profile);
+    EXPECT_EQ(profile->Consumables().Gold().Value(), lot.Count());
+    ASSERT_EQ(recorder->shown.size(), 1u);
+    EXPECT_EQ(recorder->model, "crate.hidden");
+    EXPECT_EQ(recorder->closed, 1);
+
+    ItemResourse& uranium = *profile->Inventory().Storage().GetResource(ResourceID::Uranium);
+    uranium.AddCount(980 - uranium.Count(), "test");
+    UraniumInap& pack = *currency.UraniumLots().back();
+    ASSERT_GE(pack.Count(), 20);
+    pack.BuyAction(*profile);
+    EXPECT_EQ(uranium.Count(), 999);
+    EXPECT_EQ(recorder->shown.back().front().As<AmountReward>()->MinCount(), pack.Count());
+
+    EXPECT_FALSE(ClientConsumableInap::Create(core::Make<InappConfig>()));
+    EXPECT_TRUE(ClientConsumableInap::Create(baseSetup.inaps->GoldConfig().front()).As<GoldInap>());
+}
+
+TEST_F(StoreTest, AnOfferFiresOnceAndIsBoughtOut) {
+    Load();
+    EXPECT_TRUE(Offers().Offers().empty());
+    OfferPrefab& gold = Prefab("notEnoughGold");
+    ASSERT_EQ(gold.Kind(), OfferKind::OneToChoose);
+    ASSERT_EQ(gold.OfferConfigs().front()->RewardsPrefabs().front()->RewardType(), RewardType::Gold);
+    int added = 0, removed = 0;
+    Offers().OnOfferAdded.Connect([&](Offer&) { ++added; });
+    Offers().OnOfferRemoved.Connect([&](Offer&) { ++removed; });
+    Offer* offer = Offers().Fire(gold);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(Offers().Fire(gold), nullptr);
+    EXPECT_EQ(added, 1);
+    EXPECT_TRUE(offer->NeedForcedShow());
+    ASSERT_TRUE(offer->ExpireMethod().As<TimerExpired>());
+    const int32_t expires = offer->ExpireMethod().As<TimerExpired>()->ExpireTime();
+    EXPECT_EQ(expires, Now() + 24 * 3600);
+
+    Tick();
+    Load();
+    ASSERT_EQ(Offers().Offers().size(), 1u);
+    EXPECT_EQ(Offers().Fire(Prefab("notEnoughGold")), nullptr);
+    Offer& loaded = *Offers().Offers().front();
+    EXPECT_EQ(loaded.ExpireMethod().As<TimerExpired>()->ExpireTime(), expires);
+
+    const int before = profile->Consumables().Gold().Value();
+    const int granted = loaded.Rewards().front().As<AmountReward>()->MinCount();
+    core::Ref<Offer> keep(&loaded);
+    loaded.OfferIapFirstProduct()->BuyAction(*profile);
+    EXPECT_EQ(profile->Consumables().Gold().Value(), before + granted);
+    EXPECT_EQ(removed, 0);
+    EXPECT_TRUE(keep->Removed());
+    EXPECT_TRUE(Offers().Offers().empty());
+    EXPECT_EQ(Offers().GetOfferByPrefab(Prefab("notEnoughGold")), nullptr);
+    // A product of an offer that is gone grants nothing.
+    keep->OfferIapFirstProduct()->BuyAction(*profile);
+    EXPECT_EQ(profile->Consumables().Gold().Value(), before + granted);
+
+    // The timer runs out after its last second, and the next load drops the offer.
+    Offer* vip = Offers().Fire(Prefab("kestrelJet"));
+    ASSERT_TRUE(vip);
+    const int32_t end = vip->ExpireMethod().As<TimerExpired>()->ExpireTime();
+    Tick(end - Now());
+    EXPECT_FALSE(vip->IsExpired());
+    Tick();
+    EXPECT_TRUE(vip->IsExpired());
+    Load();
+    EXPECT_EQ(Offers().GetByName("kestrelJet"), nullptr);
+}
+
+TEST_F(StoreTest, TriggersFireFromTheJourneyFlagsAndTheClock) {
+    Load();
+    // Five seconds after the player is ready.
+    Tick(4);
+    Frame();
+    EXPECT_FALSE(Offers().GetByName("welcomePack"));
+    Tick(2);
+    Frame();
+    EXPECT_TRUE(Offers().GetByName("welcomePack"));
+    EXPECT_FALSE(Offers().GetByName("noviceEngineer"));
+    profile->Features().Flags().SetFlag(TutorialFlags::EquipmentUpgrade);
+    EXPECT_FALSE(Offers().GetByName("noviceEngineer"));
+    Frame();
+    EXPECT_TRUE(Offers().GetByName("noviceEngineer"));
+
+    // Three losses on Normal of the third level.
+    DifficultyProgress& normal = profile->Journey().Chapters().front().Levels()[2]->GetDifficultyProgress(
+        Tarvok::Model::Difficulty::Normal);
+    for (int i = 0; i < 2; ++i) {
+        normal.Started();
+        normal.Failed(nullptr);
+    }
+    EXPECT_FALSE(Offers().GetByName("comeback"));
+    normal.Started();
+    normal.Failed(nullptr);
+    EXPECT_TRUE(Offers().GetByName("comeback"));
+
+    profile->Journey().Chapters().front().GetLevelByID("chapter1.level04")->Opened.Set(true);
+    Offer* set = Offers().GetByName("bumblebeeSet");
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->Rewards().size(), 3u);
+    // The count rule of the set expires it after one purchase.
+    set->OfferIapFirstProduct()->BuyAction(*profile);
+    EXPECT_FALSE(Offers().GetByName("bumblebeeSet"));
+
+    Frame();
+    Tick();
+    Load();
+    Tick(6);
+    Frame();
+    // Fired templates never fire again, even after a reload.
+    int welcome = 0;
+    for (const core::Ref<Offer>& offer : Offers().Offers())
+        welcome += offer->Name() == "welcomePack";
+    EXPECT_EQ(welcome, 1);
+}
+
+TEST_F(StoreTest, AutoShowCyclesThroughOffersWithWindows) {
+    Load();
+    Offers().Fire(Prefab("notEnoughGold"));
+    Offers().Fire(Prefab("kestrelJet"));
+    Offers().Fire(Prefab("welcomePack"));
+    std::set<std::string> shown;
+    for (int i = 0; i < 2; ++i) {
+        Offer* next = Offers().GetOfferForAutoShow();
+        ASSERT_TRUE(next);
+        EXPECT_TRUE(next->HaveWindow());
+        next->WindowOpened(true);
+        shown.insert(next->Name());
+    }
+    EXPECT_EQ(shown.size(), 2u);
+    // A new cycle starts once each offer with a window has been shown.
+    Offer* again = Offers().GetOfferForAutoShow();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again->Name(), "welcomePack");
+    EXPECT_EQ(Offers().GetRandomOffer([](const Offer&) { return false; }), nullptr);
+}
+
+TEST_F(StoreTest, AdvertOffersDrawFiveAndRedrawByDayOrAdvert) {
+    Load();
+    AdsOffersCollection& ads = profile->Store().AdsOffers();
+    auto names = [&] {
+        std::vector<std::string> list;
+        for (const core::Ref<AdsOffer>& offer : *ads.Offers().Value())
+            list.push_back(offer->Prefab().Id());
+        return list;
+    };
+    const std::vector<std::string> first = names();
+    ASSERT_EQ(first.size(), 5u);
+    EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), 5u);
+    EXPECT_EQ(ads.RefreshTime(), Now() + 86400);
+    EXPECT_FALSE(ads.AbleRefresh().Value());
+    Tick();
+    EXPECT_TRUE(ads.AbleRefresh().Value());
+
+    AdsOffer& offer = *ads.Offers().Value()->front();
+    for (int i = 0; i < offer.Prefab().AdsCount(); ++i) {
+        EXPECT_EQ(offer.State().Value(), AdsOfferLotState::Adsing);
+        offer.CountViews();
+    }
+    EXPECT_EQ(offer.State().Value(), AdsOfferLotState::RewardReady);
+    EXPECT_TRUE(offer.GetReward());
+    EXPECT_EQ(offer.State().Value(), AdsOfferLotState::Taked);
+    EXPECT_FALSE(offer.GetReward());
+
+    Tick();
+    Load();
+    AdsOffersCollection& loaded = profile->Store().AdsOffers();
+    EXPECT_EQ(names(), first);
+    EXPECT_EQ(loaded.Offers().Value()->front()->State().Value(), AdsOfferLotState::Taked);
+
+    const int32_t redrawAt = Now();
+    const auto before = loaded.Offers().Value();
+    loaded.RefreshByAds();
+    EXPECT_NE(loaded.Offers().Value(), before);
+    EXPECT_EQ(loaded.ForcedRefreshTime(), redrawAt + 21600);
+    EXPECT_FALSE(loaded.AbleRefresh().Value());
+    loaded.RefreshByAds();
+    EXPECT_EQ(loaded.ForcedRefreshTime(), redrawAt + 21600);
+
+    NotificationRequest request;
+    profile->PushNotificationsRequest(request);
+    std::map<std::string, int> delays;
+    for (const PushNotification& n : request.Notifications())
+        delays[n.type] = n.delaySeconds;
+    EXPECT_EQ(delays["push.offers.ads.ready"], 21600);
+    EXPECT_EQ(delays["push.offers.ads.readyForUpdate"], 86400);
+
+    // A day later the next load draws a new set and saves it.
+    Tick(86400);
+    Load();
+    EXPECT_NE(names(), first);
+    EXPECT_TRUE(profile->IsDirty());
+}
+
+TEST_F(StoreTest, OfferAndAdvertConfigurationFaultsNameTheirPlace) {
+    const RewardPrefabContext context{*items, ships.Get(), crates.Get()};
+    struct Case {
+        const char* json;
+        const char* error;
+        bool ads;
+    };
+    const Case cases[] = {
+        {R"({"pools":[{"name":"a","weight":10,"offers":[{"id":"x","ads":1,"reward":{"type":5,"min":1,"max":1}}]}]})",
+         "at least 5 distinct", true},
+        {R"({"pools":[{"name":"a","weight":10,"offers":[]}]})", "pools[0].offers: must not be empty", true},
+        {R"({"offers":[{"uid":1,"name":"a","kind":"bundle","condition":{"kind":"soon"},"expire":{"kind":"forever"},
+            "products":[]}]})",
+         "offers[0].condition.kind", false},
+        {R"({"offers":[{"uid":1,"name":"a","kind":"bundle","condition":{"kind":"never"},"expire":{"kind":"forever"},
+            "banner":{"kind":"setOf3"},"products":[{"unifyId":"u","storeId":"s","rewards":[]}]}]})",
+         "offers[0].banner", false},
+    };
+    for (const Case& c : cases) {
+        try {
+            if (c.ads)
+                AdsOffersCollectionPrefab::FromJson(core::ParseJson(c.json), "ads", context);
+            else
+                OffersCollection::FromJson(core::ParseJson(c.json), "offers", context);
+            ADD_FAILURE() << c.json;
+        } catch (const ConfigError& failure) {
+            EXPECT_NE(std::string(failure.what()).find(c.error), std::string::npos) << failure.what();
+        }
+    }
+}
+
+} // namespace
+} // namespace progress_tests
