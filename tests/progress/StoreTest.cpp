@@ -184,7 +184,7 @@ TEST_F(StoreTest, AdvertOffersDrawFiveAndRedrawByDayOrAdvert) {
     AdsOffersCollection& ads = profile->Store().AdsOffers();
     auto names = [&] {
         std::vector<std::string> list;
-        for (const core::Ref<AdsOffer>& offer : *ads.Offers().Value())
+        for (const core::Ref<AdsOffer>& offer : *profile->Store().AdsOffers().Offers().Value())
             list.push_back(offer->Prefab().Id());
         return list;
     };
