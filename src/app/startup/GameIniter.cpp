@@ -62,11 +62,7 @@ void Game_Initer::InitGame() {
         core::Make<CloudSave::LocalSavedGames>(folder / CloudSave::LocalSavedGames::kFolderName),
         std::make_unique<CloudSave::AutoConflictResolver>());
     const Progress::ConfigSource source = PackagedConfig();
-    Progress::ProgressSetup setup;
-    setup.items = Progress::ItemRegistry::Load(source);
-    setup.ships = Progress::ShipCollection::Load(source);
-    setup.journey = Progress::JourneyStructure::Load(source);
-    setup.crates = Progress::ChestsCollectionPrefab::Load(source, *setup.items, *setup.ships);
+    Progress::ProgressSetup setup = Progress::LoadProgressSetup(source);
     setup.cloudReady = [] { return gCloud && gCloud->IsReadyToSave(); };
     setup.cloudWrite = WriteToCloud;
     Progress::GameProgress::TryLoadOrCreate(std::move(setup), [](core::Ref<Progress::GameProgress> created) {
