@@ -156,8 +156,10 @@ TEST_F(StorageTest, TheConfigurationNamesTheFaultyPlace) {
          "resources[0].resource: must be the item id minus 200"},
         {R"({"resources":[],"equipment":[{"id":1,"category":1,"icon":"x"}]})",
          "equipment[0].entity: is missing"},
-        {R"({"resources":[],"equipment":[{"id":1,"category":1,"icon":"x","entity":"e"},)"
-         R"({"id":1,"category":1,"icon":"x","entity":"e"}]})",
+        {R"({"resources":[],"equipment":[{"id":1,"category":1,"icon":"x","entity":"e",)"
+         R"("damage":[[1,0],[1,0],[1,0],[1,0]],"rate":[[1,0],[1,0],[1,0],[1,0]]},)"
+         R"({"id":1,"category":1,"icon":"x","entity":"e",)"
+         R"("damage":[[1,0],[1,0],[1,0],[1,0]],"rate":[[1,0],[1,0],[1,0],[1,0]]}]})",
          "equipment[1].id: is used twice"},
         {R"({"resources":"none"})", "resources: must be an array, not text"},
     };

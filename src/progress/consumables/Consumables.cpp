@@ -35,6 +35,13 @@ Consumables::Consumables(GameProgress& progress)
     : ProgressComponent(progress, "consumables")
     , fuel_(*this) {}
 
+void Consumables::PlayerCreated() {
+    GameProgress& progress = Progress();
+    fuel_.OnNoEnergy = [&progress] { progress.Stat().CheckNoEnergyEvent(); };
+    fuel_.OnRefuel = [&progress](int amount, RefuelType type) { progress.Stat().Refuild(amount, type); };
+    fuel_.OnUnlimited = [&progress](bool extended) { progress.Stat().UnlimFuel(extended); };
+}
+
 void Consumables::EarlyUpdate() { fuel_.Tick(Nimbra::FApplication::Time().LocalTime()); }
 
 void Consumables::AddStars(int delta, std::string_view source) {

@@ -30,6 +30,8 @@ public:
     void InitNew() override;
     void SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer) override;
     void PushRequest(NotificationRequest& request) override;
+    // The tank reports to the statistics once every section exists.
+    void PlayerCreated() override;
     std::string ClassName() const override { return "Tarvok::Progress::Consumables"; }
 
     // The tank refills before the profile saves, so a refill is written on its tick.

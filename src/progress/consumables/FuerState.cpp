@@ -60,16 +60,20 @@ void FuerState::CheckRestore(int32_t now) {
 
 bool FuerState::TrySpendFuel(int count) {
     if (IsUnlimited.Value()) return true;
-    if (Count.Value() < count) return false;
+    if (Count.Value() < count) {
+        if (OnNoEnergy) OnNoEnergy();
+        return false;
+    }
     if (Count.Value() >= Max.Value()) RestoreTime.Set(SaturatedAdd(Now(), RestoreDelay.Value()));
     Count.Set(Count.Value() - std::max(count, 0));
     progress_.MarkAsDirty();
     return true;
 }
 
-void FuerState::AddFuel(int amount, RefuelType) {
+void FuerState::AddFuel(int amount, RefuelType refuelType) {
     Count.Set(std::max(SaturatedAdd(Count.Value(), amount), 0));
     progress_.MarkAsDirty();
+    if (OnRefuel) OnRefuel(amount, refuelType);
 }
 
 void FuerState::AddUnlimTime(int seconds) {
@@ -79,6 +83,7 @@ void FuerState::AddUnlimTime(int seconds) {
     if (Count.Value() < Max.Value()) Count.Set(Max.Value());
     IsUnlimited.Set(true);
     progress_.MarkAsDirty();
+    if (OnUnlimited) OnUnlimited(extending);
 }
 
 void FuerState::Parse(const core::Json& map, int32_t now) {

@@ -5,6 +5,7 @@
 #include "progress/root/OwnedValue.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace Nimbra::DataProcess {
 class JSON_Writer;
@@ -39,6 +40,11 @@ public:
     void AddFuel(int amount, RefuelType refuelType);
     // Starts or extends the unlimited period and fills the tank.
     void AddUnlimTime(int seconds);
+
+    // What the statistics hear: a start without fuel, a refuel, an unlimited period.
+    std::function<void()> OnNoEnergy;
+    std::function<void(int amount, RefuelType type)> OnRefuel;
+    std::function<void(bool extended)> OnUnlimited;
 
     // Once a clock second: the unlimited period, then restoring.
     void Tick(int32_t now);

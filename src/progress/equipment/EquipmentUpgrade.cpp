@@ -32,12 +32,7 @@ int EquipmentUpgrade::ResourceCount(int level) {
     return static_cast<int>(LevelCurve().Evaluate(static_cast<float>(level)));
 }
 
-ItemUpgradeProgress EquipmentUpgrade::GetUpgraded(const ItemEquipment& item) {
-    if (item.Level() < item.MaxLevel()) return {item.Tier(), item.Level() + 1, item.MaxLevel()};
-    if (item.Tier() == ItemTier::tier_4) return {item.Tier(), item.Level(), item.MaxLevel()};
-    const auto next = static_cast<ItemTier>(static_cast<int>(item.Tier()) + 1);
-    return {next, item.Level(), MaxLevelOfTier(next)};
-}
+ItemUpgradeProgress EquipmentUpgrade::GetUpgraded(const ItemEquipment& item) { return item.GetUpgraded(); }
 
 bool EquipmentUpgrade::CanUpgrade(const ItemEquipment& item, const GameProgress& progress) {
     if (!Unlocked(progress) || item.Level() >= item.MaxLevel()) return false;

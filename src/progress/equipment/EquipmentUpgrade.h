@@ -12,13 +12,6 @@ namespace Tarvok::Progress {
 
 class GameProgress;
 
-// The state an item would reach with its next step.
-struct ItemUpgradeProgress {
-    ItemTier Tier = ItemTier::tier_1;
-    int Level = 1;
-    int MaxLevel = 15;
-};
-
 class EquipmentUpgrade {
 public:
     // Stars for the step from a level: L x (L div 2 + 15) + 50.

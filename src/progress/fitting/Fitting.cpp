@@ -1,5 +1,8 @@
 #include "progress/fitting/Fitting.h"
 
+#include "progress/equipment/EquipmentEvents.h"
+#include "progress/items/EquipmentKinds.h"
+
 #include "core/Errors.h"
 #include "core/json/Json.h"
 #include "framework/FApplication.h"
@@ -11,22 +14,46 @@ namespace Tarvok::Progress {
 namespace {
 constexpr const char* kDefaultMainWeapon = "player.wpn.main.machingun";
 
-Model::EquipmentConfig ConfigOf(const ItemEquipment& item) {
-    Model::EquipmentConfig config;
-    config.EntityID = item.EquipmentPrefab().GetEntity(item.Tier());
-    config.Config = core::Json::NewObject();
-    config.Config.Set("itemId", static_cast<int>(item.ItemID()));
-    config.Config.Set("entity", config.EntityID);
-    config.Perks = core::Json::NewObject();
-    config.Perks.Set("list", core::Json::NewArray());
-    return config;
+Model::EquipmentConfig ConfigOf(const ItemEquipment& item) { return item.GetConfig(); }
+
+int WeaponPower(const ItemEquipment* item) {
+    return dynamic_cast<const ItemWeapon*>(item) ? item->AttackPower() : 0;
 }
 } // namespace
 
 Fitting::Fitting(GameProgress& progress, Storage& storage, IPlayerProgress& owner)
     : progress_(progress)
     , storage_(storage)
-    , owner_(owner) {}
+    , owner_(owner) {
+    // A level or a tier changes the stats of a fitted item.
+    progress_.EventBus().RegisterHandler<EquipmentUpgraded>(
+        {this, [this](EquipmentUpgraded& e) { OnItemChanged(*e.Equipment); }});
+    progress_.EventBus().RegisterHandler<EquipmentReforged>(
+        {this, [this](EquipmentReforged& e) { OnItemChanged(*e.Equipment); }});
+}
+
+Fitting::~Fitting() {
+    progress_.EventBus().RemoveHandler<EquipmentUpgraded>(
+        {this, [this](EquipmentUpgraded& e) { OnItemChanged(*e.Equipment); }});
+    progress_.EventBus().RemoveHandler<EquipmentReforged>(
+        {this, [this](EquipmentReforged& e) { OnItemChanged(*e.Equipment); }});
+}
+
+void Fitting::OnItemChanged(const ItemEquipment& item) {
+    if (IsFitted(item)) Recalculate();
+}
+
+std::vector<core::Json> Fitting::ActivePerks() const {
+    std::vector<core::Json> perks;
+    for (const core::Ref<ItemEquipment>& item : slots_)
+        if (item)
+            for (const core::Json& perk : item->ActivePerks())
+                perks.push_back(perk);
+    for (const core::Ref<ItemBooster>& booster : boosters_)
+        if (booster && booster->BoostersPrefab().Perk().IsObject())
+            perks.push_back(booster->BoostersPrefab().Perk());
+    return perks;
+}
 
 size_t Fitting::Index(FittingSlotID slot) {
     const int id = static_cast<int>(slot);
@@ -82,7 +109,16 @@ FittingSlotID Fitting::GetSlotForEquipment(EquipmentCategory category) const {
 
 void Fitting::Recalculate() {
     const Model::ShipCharacteristics plane = progress_.Hangar().ActiveSlot().Value()->Characteristics();
-    hitPoints_.Set(static_cast<int>(static_cast<float>(kBaseHitPoints) * plane.hpKoef + 0.5f));
+    float multiplier = 1.0f;
+    for (const core::Json& perk : ActivePerks())
+        if (perk.Get("perkID").AsInt(0) == kHpMultiplierPerk) multiplier *= perk.Get("_coef").AsFloat(1.0f);
+    const auto* armor = dynamic_cast<const ItemArmor*>(Equipment(FittingSlotID::Armor));
+    const float hp = static_cast<float>(kBaseHitPoints + (armor ? armor->CurrentHP() : 0));
+    hitPoints_.Set(static_cast<int>(hp * plane.hpKoef * multiplier + 0.5f));
+    const int power =
+        WeaponPower(Equipment(FittingSlotID::MainGun)) + WeaponPower(Equipment(FittingSlotID::SecondaryGun));
+    attackPower_.Set(
+        static_cast<int>(static_cast<float>(power) * (plane.damageKoef * plane.attackKoef) + 0.5f));
     agility_.Set(static_cast<int>(plane.agility * static_cast<float>(kAgilityScale)));
     owner_.MarkAsDirty();
 }

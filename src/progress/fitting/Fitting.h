@@ -29,7 +29,11 @@ public:
     static constexpr int kSlots = 5;
     static constexpr int kBoosterSlots = 2;
 
+    // The hit-point multiplier perk scales the jet's hit points by its "_coef".
+    static constexpr int kHpMultiplierPerk = 150;
+
     Fitting(GameProgress& progress, Storage& storage, IPlayerProgress& owner);
+    ~Fitting() override;
 
     ItemEquipment* Equipment(FittingSlotID slot) const { return slots_[Index(slot)].Get(); }
     // Fits an item, or empties the slot with none; the caller picks a suitable slot.
@@ -41,6 +45,10 @@ public:
     FittingSlotID GetSlotForEquipment(EquipmentCategory category) const;
 
     Nimbra::Common::IObservableValueProvider<int>& HitPints() const { return hitPoints_.Get(); }
+    // The fitted weapons' attack power times the plane's damage and attack coefficients.
+    Nimbra::Common::IObservableValueProvider<int>& AttackPower() const { return attackPower_.Get(); }
+    // The perks of everything fitted, slot by slot, each item's up to its first locked one.
+    std::vector<core::Json> ActivePerks() const;
     Nimbra::Common::IObservableValueProvider<int>& Agility() const { return agility_.Get(); }
     void Recalculate();
 
@@ -64,7 +72,10 @@ private:
     IPlayerProgress& owner_;
     std::array<core::Ref<ItemEquipment>, kSlots> slots_;
     std::array<core::Ref<ItemBooster>, kBoosterSlots> boosters_;
+    void OnItemChanged(const ItemEquipment& item);
+
     OwnedValue<int> hitPoints_{"FittingHitPoints", kBaseHitPoints};
+    OwnedValue<int> attackPower_{"FittingAttackPower", 0};
     OwnedValue<int> agility_{"FittingAgility", kAgilityScale};
 };
 

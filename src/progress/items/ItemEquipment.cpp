@@ -1,5 +1,6 @@
 #include "progress/items/ItemEquipment.h"
 
+#include "core/Log.h"
 #include "progress/root/ConfigFile.h"
 
 #include <algorithm>
@@ -19,6 +20,25 @@ int MaxLevelOfTier(ItemTier tier) {
     }
     return 10;
 }
+
+namespace {
+std::vector<PerkCondition> ReadPerks(const ConfigNode& node) {
+    std::vector<PerkCondition> perks;
+    if (!node.Has("perks")) return perks;
+    int previousTier = 1;
+    for (const ConfigNode& entry : node.Array("perks")) {
+        const int tier = entry.Int("minTier", 1);
+        if (tier < 1 || tier > 4) entry.Fail("minTier", "must lie between 1 and 4");
+        // The active perks end at the first locked one, so tiers only rise.
+        if (tier < previousTier) entry.Fail("minTier", "must rise from one perk to the next");
+        previousTier = tier;
+        const ConfigNode perk = entry.Child("perk");
+        perk.Int("perkID");
+        perks.push_back({static_cast<ItemTier>(tier), perk.Value()});
+    }
+    return perks;
+}
+} // namespace
 
 void ItemEquipmentPrefab::Read(const ConfigNode& node) {
     ReadCommon(node);
@@ -59,6 +79,7 @@ void ItemEquipmentPrefab::Read(const ConfigNode& node) {
             recipes_.push_back(std::move(parsed));
         }
     }
+    perks_ = ReadPerks(node);
     if (node.Has("entities")) {
         int previousTier = 5;
         for (const ConfigNode& condition : node.Array("entities")) {
@@ -99,6 +120,45 @@ void ItemEquipment::ChangeTier(ItemTier tier) {
 void ItemEquipment::SetLevel(int level) {
     level_.Set(std::clamp(level, 1, MaxLevel()));
     Changed();
+}
+
+ItemUpgradeProgress ItemEquipment::GetUpgraded() const {
+    if (Level() < MaxLevel()) return {Tier(), Level() + 1, MaxLevel()};
+    if (Tier() == ItemTier::tier_4) return Current();
+    const auto next = static_cast<ItemTier>(static_cast<int>(Tier()) + 1);
+    return {next, Level(), MaxLevelOfTier(next)};
+}
+
+void ItemEquipment::GetBasicChareacterictic(std::vector<core::Ref<Characteristic>>& list) const {
+    const ItemUpgradeProgress next = GetUpgraded();
+    list.push_back(core::Make<Characteristic_Tier>(Tier(), next.Tier, CharacteristicID::EqupmentBasicTier));
+    list.push_back(core::Make<Characteristic_Int>(Level(), next.Level, CharacteristicID::EqupmentBasicLevel));
+    list.push_back(
+        core::Make<Characteristic_Int>(MaxLevel(), next.MaxLevel, CharacteristicID::EqupmentBasicMaxLevel));
+}
+
+Model::EquipmentConfig ItemEquipment::GetConfig() const {
+    Model::EquipmentConfig config;
+    config.EntityID = EquipmentPrefab().GetEntity(Tier());
+    config.Config = core::Json::NewObject();
+    config.Config.Set("itemId", static_cast<int>(ItemID()));
+    config.Config.Set("entity", config.EntityID);
+    core::Json list = core::Json::NewArray();
+    if (EquipmentPrefab().Perks().empty()) core::Log::Message("Item have not perks");
+    for (const PerkCondition& perk : EquipmentPrefab().Perks())
+        if (perk.IsUnlocked(Tier())) list.Push(perk.Perk.Clone());
+    config.Perks = core::Json::NewObject();
+    config.Perks.Set("list", list);
+    return config;
+}
+
+std::vector<core::Json> ItemEquipment::ActivePerks() const {
+    std::vector<core::Json> perks;
+    for (const PerkCondition& perk : EquipmentPrefab().Perks()) {
+        if (!perk.IsUnlocked(Tier())) break;
+        perks.push_back(perk.Perk);
+    }
+    return perks;
 }
 
 void ItemEquipment::GetCustomJSON(Nimbra::DataProcess::JSON_Writer& writer) {

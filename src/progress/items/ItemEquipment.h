@@ -1,6 +1,8 @@
 #pragma once
 // An equipment item that the player fits to the jet: a category fixed by its
 // configuration, a tier from 1 to 4 and a level from 1 to the maximum of its tier.
+#include "model/EquipmentConfig.h"
+#include "progress/items/Characteristic.h"
 #include "progress/items/InventoryItem.h"
 #include "progress/root/IPlayerProgress.h"
 
@@ -37,6 +39,20 @@ struct EquipmentRecipe {
     std::vector<RecipeMaterial> materials;
 };
 
+// The state an item reaches with its next step.
+struct ItemUpgradeProgress {
+    ItemTier Tier = ItemTier::tier_1;
+    int Level = 1;
+    int MaxLevel = 15;
+};
+
+// A battle perk of an item that is active from a tier on: {"perkID": ..., own keys}.
+struct PerkCondition {
+    ItemTier MinTier = ItemTier::tier_1;
+    core::Json Perk;
+    bool IsUnlocked(ItemTier tier) const { return tier >= MinTier; }
+};
+
 // From a tier on, the item is this battle entity; the first match wins.
 struct EntityCondition {
     ItemTier minTier = ItemTier::tier_1;
@@ -46,8 +62,10 @@ struct EntityCondition {
 
 class ItemEquipmentPrefab : public InventoryItemPrefab {
 public:
-    void Read(const ConfigNode& node);
+    virtual void Read(const ConfigNode& node);
     EquipmentCategory Category() const { return category_; }
+    // Sorted by rising tier.
+    const std::vector<PerkCondition>& Perks() const { return perks_; }
     const std::string& DefaultEntity() const { return entityID_; }
     // The entity of the first condition the tier meets, else the default.
     const std::string& GetEntity(ItemTier tier) const;
@@ -65,6 +83,7 @@ private:
     std::vector<ResourceID> upgradeResources_;
     std::vector<EquipmentRecipe> recipes_;
     std::vector<EntityCondition> entities_;
+    std::vector<PerkCondition> perks_;
 };
 
 class ItemEquipment : public InventoryItem {
@@ -86,6 +105,19 @@ public:
     void Parse(const core::Json& itemData) override;
 
     void SetLevel(int level);
+
+    ItemUpgradeProgress Current() const { return {Tier(), Level(), MaxLevel()}; }
+    // The next step: a level up, or a reforge at the tier's last level; an item at its
+    // last level of tier 4 shows where it stands.
+    ItemUpgradeProgress GetUpgraded() const;
+    // What the item adds to the jet's attack power; weapons and attack drone bays.
+    virtual int AttackPower() const { return 0; }
+    // Tier, level and maximum level; the kinds add their stats.
+    virtual void GetBasicChareacterictic(std::vector<core::Ref<Characteristic>>& list) const;
+    // The item as the battle builds it: entity, configuration and unlocked perks.
+    virtual Model::EquipmentConfig GetConfig() const;
+    // The perks active at the item's tier, up to the first one still locked.
+    std::vector<core::Json> ActivePerks() const;
 
 private:
     EquipmentCategory category_;

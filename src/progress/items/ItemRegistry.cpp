@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "progress/items/BoosterItems.h"
+#include "progress/items/EquipmentKinds.h"
 #include "progress/items/ItemEquipment.h"
 #include "progress/items/StackItems.h"
 
@@ -21,7 +22,7 @@ core::Ref<ItemRegistry> ItemRegistry::FromJson(const core::Json& collection, std
         registry->resources_.push_back(prefab);
     }
     for (const ConfigNode& node : root.Array("equipment")) {
-        auto prefab = core::Make<ItemEquipmentPrefab>();
+        auto prefab = MakeEquipmentPrefab(node);
         prefab->Read(node);
         registry->Register(prefab, node);
         registry->equipment_.push_back(prefab);

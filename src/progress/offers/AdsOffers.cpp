@@ -115,8 +115,8 @@ core::Ref<Reward> AdsOffer::GetReward() {
 
 void AdsOffer::Parce(const core::Json& root) {
     state_.Set(static_cast<AdsOfferLotState>(std::clamp(root.Get(JSON_LOT_STATE).AsInt(0), 0, 2)));
-    if (state_.Value() != AdsOfferLotState::Taked)
-        SetViewsLeft(root.Get(JSON_VIEW_LEFT).AsInt(prefab_->AdsCount()));
+    // A taken offer keeps its views too, so a reload shows what was shown.
+    SetViewsLeft(std::max(root.Get(JSON_VIEW_LEFT).AsInt(prefab_->AdsCount()), 0));
 }
 
 void AdsOffer::WriteJSON(Nimbra::DataProcess::JSON_Writer& writer) const {

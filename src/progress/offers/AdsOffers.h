@@ -8,6 +8,7 @@
 #include "progress/root/ConfigFile.h"
 #include "progress/root/OwnedValue.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Tarvok::Progress {
@@ -79,7 +80,7 @@ public:
     Nimbra::Common::IObservableValueProvider<AdsOfferLotState>& State() const { return state_.Get(); }
 
     // One completed "AdsOffers.View" advert.
-    void CountViews() { SetViewsLeft(viewsLeft_.Value() - 1); }
+    void CountViews() { SetViewsLeft(std::max(viewsLeft_.Value() - 1, 0)); }
     // Grants the reward of a ready offer once; none otherwise.
     core::Ref<Tarvok::Progress::Reward> GetReward();
     void Parce(const core::Json& root);

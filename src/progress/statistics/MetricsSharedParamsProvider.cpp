@@ -46,6 +46,8 @@ EventParams MetricsSharedParamsProvider::GetProgressParams() const {
     list.emplace_back("TotalStarsSpent", statistic_.StarsSpended());
     EventParams plane = GetPlaneMetricaParams();
     list.insert(list.end(), plane.begin(), plane.end());
+    if (const core::Ref<PilotPathStage> stage = progress_.Pilot().Path().CurrentStage().Value())
+        list.emplace_back("PilotPathStage", stage->Index());
     AddFitData(list);
     return list;
 }
@@ -54,6 +56,7 @@ EventParams MetricsSharedParamsProvider::GetPlaneMetricaParams() const {
     const core::Ref<ShipSlot>& active = progress_.Hangar().ActiveSlot().Value();
     Fitting& fitting = progress_.Inventory().Fitting();
     return {CustomEventParam("CurrentPlaneID", active ? active->Ship().EntityID : std::string("_")),
+            CustomEventParam("CurrentPlaneDPS", fitting.AttackPower().Value()),
             CustomEventParam("CurrentPlaneHP", fitting.HitPints().Value())};
 }
 

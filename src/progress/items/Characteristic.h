@@ -1,0 +1,163 @@
+#pragma once
+// One displayable stat line of an item or a perk: its id, the current value, the
+// value after the next upgrade step, and the localized, colour-marked line the
+// item windows show. A line may be an ability that unlocks at a tier.
+#include "core/Object.h"
+#include "progress/items/ItemID.h"
+
+#include <string>
+
+namespace Tarvok::Progress {
+
+enum class CharacteristicID : int32_t {
+    EqupmentBasicTier = 1,
+    EqupmentBasicLevel = 2,
+    EqupmentBasicMaxLevel = 3,
+    WeaponBasicDamage = 10,
+    WeaponBasicRateOfFire = 11,
+    WeaponBasicPiercing = 12,
+    DroneBayBasicDroneTier = 20,
+    DroneBayBasicRespawnTime = 21,
+    DroneBayBasicDroneCount = 22,
+    DroneBayAbilityDroneTimer = 23,
+    DroneBayAbilityDroneRange = 24,
+    DroneBayAbilityDronePower = 25,
+    DroneBayAbilityDroneBossAffect = 26,
+    Armor_hp = 40,
+    WeaponMachingunSecondBullet = 50,
+    WeaponMachingunRicochet = 51,
+    WeaponPulseLaserWave = 52,
+    WeaponHomingMissileMIRV = 53,
+    WeaponHomingMissileVolume = 54,
+    WeaponFlexLaserWave = 55,
+    WeaponPulseLaserContinues = 56,
+    ArmorDeflectorShield = 100,
+    SpawnStarsMultypler = 200,
+    AutoRestore = 201,
+    SpeedBoost = 202,
+    HpMultipler = 203,
+    InterractAgentSpeed = 204,
+    StarsMultiplier = 205,
+    BoosterType = 300,
+    BoosterDuration = 301,
+    ConsumeType = 302,
+};
+
+// The member name ("Armor_hp"), or the number for a value without one.
+std::string CharacteristicName(CharacteristicID id);
+
+class Characteristic : public core::Object {
+public:
+    static constexpr const char* kTitleColor = "c:fff798;";
+
+    explicit Characteristic(CharacteristicID id)
+        : Id(id) {}
+
+    // upgrade asks for the preview of the next step; animationProgress (0 to 1) moves
+    // the shown value from the current one to the upgraded one.
+    virtual std::string GetString(bool upgrade, float animationProgress) const = 0;
+    Characteristic& SetAsAbility(ItemTier tier) {
+        IsAblility = true;
+        Tier = tier;
+        return *this;
+    }
+    static const char* GetPrecisionFormat(int precision);
+
+    const CharacteristicID Id;
+    bool IsAblility = false;
+    ItemTier Tier = ItemTier::tier_1;
+
+protected:
+    // The template "characteristic.<id>" with the value text, or a plain fallback.
+    std::string Wrap(const std::string& value) const;
+};
+
+class Characteristic_Int final : public Characteristic {
+public:
+    Characteristic_Int(int current, int upgraded, CharacteristicID id, bool invert = false)
+        : Characteristic(id)
+        , currentValue_(current)
+        , upgradedValue_(upgraded)
+        , invert_(invert) {}
+    std::string GetString(bool upgrade, float animationProgress) const override;
+
+private:
+    int currentValue_, upgradedValue_;
+    bool invert_;
+};
+
+class Characteristic_Duration final : public Characteristic {
+public:
+    Characteristic_Duration(int current, int upgraded, CharacteristicID id, bool invert = false)
+        : Characteristic(id)
+        , currentDuration_(current)
+        , upgradedDiration_(upgraded)
+        , invert_(invert) {}
+    std::string GetString(bool upgrade, float animationProgress) const override;
+    // 60 s or less as "45s", longer as "2m 05s".
+    static std::string TimeText(int seconds);
+
+private:
+    int currentDuration_, upgradedDiration_;
+    bool invert_;
+};
+
+class Characteristic_Float : public Characteristic {
+public:
+    static constexpr float THRESHOLD = 0.001f;
+    Characteristic_Float(float current, float upgraded, int precision, CharacteristicID id,
+                         bool invert = false)
+        : Characteristic(id)
+        , currentValue_(current)
+        , upgradedValue_(upgraded)
+        , precision_(precision)
+        , invert_(invert) {}
+    std::string GetString(bool upgrade, float animationProgress) const override;
+
+protected:
+    virtual const char* Unit() const { return ""; }
+
+private:
+    float currentValue_, upgradedValue_;
+    int precision_;
+    bool invert_;
+};
+
+class Characteristic_Persent final : public Characteristic_Float {
+public:
+    using Characteristic_Float::Characteristic_Float;
+
+protected:
+    const char* Unit() const override { return "%"; }
+};
+
+class Characteristic_Tier final : public Characteristic {
+public:
+    Characteristic_Tier(ItemTier current, ItemTier upgraded, CharacteristicID id)
+        : Characteristic(id)
+        , currentTier_(current)
+        , upgradedTier_(upgraded) {}
+    std::string GetString(bool upgrade, float animationProgress) const override;
+
+private:
+    ItemTier currentTier_, upgradedTier_;
+};
+
+class Characteristic_CustomString final : public Characteristic {
+public:
+    Characteristic_CustomString(CharacteristicID id, std::string value)
+        : Characteristic(id)
+        , value_(std::move(value)) {}
+    std::string GetString(bool upgrade, float animationProgress) const override;
+
+private:
+    std::string value_;
+};
+
+class Characteristic_SingleString final : public Characteristic {
+public:
+    using Characteristic::Characteristic;
+    std::string GetString(bool upgrade, float animationProgress) const override;
+};
+
+} // namespace Tarvok::Progress
