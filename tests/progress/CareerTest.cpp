@@ -107,7 +107,7 @@ TEST_F(CareerTest, InnovationsCountReforgesOfTheStageTierAndLevelsAndMedalsFollo
     EXPECT_EQ(lands.Params().size(), 1u);
     EXPECT_EQ(lands.Params()[0].front(), '"');
     EXPECT_EQ(lands.CurrentState().Value(), StageState::NotComplited);
-    profile->Journey().Chapters().front().GetLevelByID("chapter1.level03")->Opened.Set(true);
+    profile->Journey().Chapters().front().GetLevelByID("company_1_03")->Opened.Set(true);
     EXPECT_EQ(lands.CurrentState().Value(), StageState::Complited);
 
     WinMedals(4);

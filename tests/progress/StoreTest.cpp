@@ -138,7 +138,7 @@ TEST_F(StoreTest, TriggersFireFromTheJourneyFlagsAndTheClock) {
     normal.Failed(nullptr);
     EXPECT_TRUE(Offers().GetByName("comeback"));
 
-    profile->Journey().Chapters().front().GetLevelByID("chapter1.level04")->Opened.Set(true);
+    profile->Journey().Chapters().front().GetLevelByID("company_1_04")->Opened.Set(true);
     Offer* set = Offers().GetByName("bumblebeeSet");
     ASSERT_TRUE(set);
     EXPECT_EQ(set->Rewards().size(), 3u);

@@ -1,5 +1,6 @@
 #include "progress/career/AchivementsCollection.h"
 
+#include "core/Log.h"
 #include "framework/localization/Localization.h"
 #include "framework/observables/LazyObservableValue.h"
 #include "model/EntityEvents.h"
@@ -131,8 +132,14 @@ void AchivementsCollection::InitNew() {
 }
 
 void AchivementsCollection::PlayerReady() {
-    for (const core::Ref<AchivementData>& achievement : std::vector(achivements_))
-        achievement->SetActiveStage(achievement->ActiveStageIndex());
+    for (const core::Ref<AchivementData>& achievement : std::vector(achivements_)) {
+        try {
+            achievement->SetActiveStage(achievement->ActiveStageIndex());
+        } catch (const std::exception& failure) {
+            // A stage that names what the journey lacks costs only its achievement.
+            core::Log::Error("Achievement '{}' cannot start: {}", achievement->ID(), failure.what());
+        }
+    }
     ready_ = true;
     UpdateAnyComplited();
 }
