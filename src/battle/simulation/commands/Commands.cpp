@@ -128,8 +128,10 @@ void EntityOwnerDeactivate::Execute(BackComponent& sender) {
     _ownerEntity = &sender.OwnerEntity();
     LevelBackend& level = sender.BackLevel();
     if (_delay > 0.0f) {
-        // The level owns its entities until it is dropped, so the entity outlives the event.
-        level.Timeline().AddEvent([this] { _ownerEntity->Deactivate(); }, level.CurrentTime + _delay);
+        // The level owns its entities until it is dropped, so the entity outlives the event;
+        // the command itself may not, so the event holds the entity alone.
+        EntityBack* owner = _ownerEntity;
+        level.Timeline().AddEvent([owner] { owner->Deactivate(); }, level.CurrentTime + _delay);
     } else {
         _ownerEntity->Deactivate();
     }
