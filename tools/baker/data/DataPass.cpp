@@ -1,6 +1,6 @@
-// Configuration assets and game data (content/config, content/data): JSON read by the
-// game as it is. The bake checks that each file parses, naming the place of a fault,
-// and copies it.
+// Configuration assets, game data and the views' default settings (content/config, content/data,
+// content/componentsConfig): JSON read by the game as it is. The bake checks that each file parses,
+// naming the place of a fault, and copies it.
 #include "baker/framework/Json.h"
 #include "baker/framework/Pass.h"
 
@@ -8,7 +8,7 @@ namespace bake {
 
 namespace {
 
-constexpr const char* kDataFolders[] = {"config", "data"};
+constexpr const char* kDataFolders[] = {"config", "data", "componentsConfig"};
 
 std::vector<Job> PlanData(const SourceTree& tree) {
     std::vector<Job> jobs;
