@@ -9,6 +9,8 @@
 #include "progress/items/Inventory.h"
 #include "progress/root/KeptSection.h"
 #include "progress/root/NotificationRequest.h"
+#include "progress/root/ProgressNotification.h"
+#include "services/notifications/NotificationManager.h"
 
 namespace Tarvok::Progress {
 namespace {
@@ -53,6 +55,8 @@ GameProgress::~GameProgress() {
     FApplication::Time().OnTick.Remove({this, &GameProgress::Update});
     FApplication::applicationClosed().Remove({this, &GameProgress::CheckSave});
     FApplication::onFocusChanged().Remove({this, &GameProgress::OnFocusChanged});
+    Nimbra::Notifications::NotificationManager::onNotifictionRequest().Remove(
+        {this, &GameProgress::OnNotificationRequest});
 }
 
 core::Ref<GameProgress>
@@ -102,6 +106,8 @@ void GameProgress::Init() {
     FApplication::Time().OnTick.Add({this, &GameProgress::Update});
     FApplication::applicationClosed().Add({this, &GameProgress::CheckSave});
     FApplication::onFocusChanged().Add({this, &GameProgress::OnFocusChanged});
+    Nimbra::Notifications::NotificationManager::onNotifictionRequest().Add(
+        {this, &GameProgress::OnNotificationRequest});
     bound_ = true;
 }
 
@@ -221,6 +227,13 @@ void GameProgress::Update() {
 void GameProgress::PushNotificationsRequest(NotificationRequest& request) {
     for (const core::Ref<ProgressComponent>& section : components_)
         section->PushRequest(request);
+}
+
+void GameProgress::OnNotificationRequest(Nimbra::Notifications::NotificationRequest& request) {
+    NotificationRequest wanted;
+    PushNotificationsRequest(wanted);
+    for (const PushNotification& record : wanted.Notifications())
+        request.Add(core::Make<ProgressNotification>(record));
 }
 
 } // namespace Tarvok::Progress

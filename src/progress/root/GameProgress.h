@@ -32,6 +32,9 @@
 namespace Nimbra {
 class ApplicationFocusChanged;
 }
+namespace Nimbra::Notifications {
+class NotificationRequest;
+}
 
 namespace Tarvok::Progress {
 
@@ -112,6 +115,8 @@ public:
     // One tick of the one-second clock: save when dirty, then tick every section.
     void Update();
     void PushNotificationsRequest(class NotificationRequest& request);
+    // Fills the notification manager's request when the game loses focus.
+    void OnNotificationRequest(Nimbra::Notifications::NotificationRequest& request);
     // Whether the last load came from the save (false: started new).
     bool WasLoaded() const { return loaded_; }
 
