@@ -67,6 +67,15 @@ TEST_F(StatisticTest, SessionsStartOnceAndCountersSurviveAReload) {
     EXPECT_EQ(saved.Get("cardsReceived").Size(), 11u);
 }
 
+TEST_F(StatisticTest, PlayTimeReachesTheSaveWithNothingElseChanging) {
+    Load();
+    Tick();
+    for (int i = 0; i < 3; ++i)
+        Tick();
+    EXPECT_EQ(SavedDocument().Get("statistic").Get("ingame").AsInt(), profile->Stat().IngameTime());
+    EXPECT_GE(profile->Stat().IngameTime(), 4);
+}
+
 TEST_F(StatisticTest, HourlyAndDailyReportsFollowPlayTimeAndTheUtcDay) {
     // 23:00 UTC: the first day ends in an hour of the clock.
     Tick();
