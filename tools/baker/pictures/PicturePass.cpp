@@ -1,5 +1,6 @@
-// Whole pictures (content/ui/*.svg, outside the atlases): each is drawn at its own
-// size into a PNG of the same path, such as the loading picture "ui/main_screen_loader".
+// Whole pictures (content/ui/**.svg, outside the atlases): each is drawn at its own
+// size into a PNG of the same path, such as the loading picture "ui/main_screen_loader"
+// or the battle's warning band "ui/battle/warning.back.strip".
 #include "baker/atlas/SvgRaster.h"
 #include "baker/framework/Pass.h"
 #include "baker/image/Png.h"
@@ -9,13 +10,14 @@ namespace bake {
 namespace {
 
 constexpr const char* kFolder = "ui";
+constexpr std::string_view kAtlasFolder = "ui/atlas/";
 constexpr double kPictureScale = 1.0;
 
 std::vector<Job> PlanPictures(const SourceTree& tree) {
     std::vector<Job> jobs;
     for (const auto& file : tree.Under(kFolder, ".svg")) {
-        // Only the folder's own files: sprites below it belong to their atlases.
-        if (file.find('/', std::string_view(kFolder).size() + 1) != std::string::npos) continue;
+        // Sprites belong to their atlases.
+        if (file.starts_with(kAtlasFolder)) continue;
         Job job;
         job.key = "picture:" + file;
         job.inputs.push_back(tree.Absolute(file));

@@ -1,0 +1,386 @@
+#include "battle/screens/environment/BattleEnvironment.h"
+
+#include "battle/screens/bars/HealthBars.h"
+#include "battle/screens/bars/InterractableProgress.h"
+#include "battle/screens/bars/WarningScreen.h"
+#include "battle/screens/environment/BattleCamera.h"
+#include "battle/screens/environment/PackagedTexts.h"
+#include "battle/screens/gui/BattleGuiController.h"
+#include "battle/simulation/backend/BattleServices.h"
+#include "battle/simulation/backend/LevelBackend.h"
+#include "battle/simulation/connection/LevelConnection.h"
+#include "battle/simulation/connection/PlayerSocket.h"
+#include "battle/simulation/core/UpdateInterval.h"
+#include "battle/view/effects/SoundLevelEqualizer.h"
+#include "battle/view/entities/ViewRegistry.h"
+#include "battle/view/level/BattleCameraController.h"
+#include "battle/view/level/LevelFrontEnd.h"
+#include "battle/view/map/LevelmapObject.h"
+#include "battle/view/shots/ShotMaterialManager.h"
+#include "core/Deferred.h"
+#include "core/Log.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/EngineComponents.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TemplateLoader.h"
+#include "framework/FApplication.h"
+#include "framework/audio/MusicManager.h"
+#include "framework/audio/SoundManager.h"
+#include "framework/common/Timer.h"
+#include "framework/common/Utillities.h"
+#include "framework/develop/DevTools.h"
+#include "framework/environments/EnvironmentsManager.h"
+#include "framework/events/EvensExtention.h"
+#include "framework/localization/Localization.h"
+#include "gui/kit/windows/LoaderWindow.h"
+#include "progress/economy/Reward.h"
+#include "progress/economy/RewardFactory.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
+#include "services/advertisement/AdsProvider.h"
+#include "services/advertisement/AdvertisementConfigManager.h"
+#include "services/advertisement/InterstatialVideoProvider.h"
+#include "ui/drawables/Atlas.h"
+
+#include <stdexcept>
+
+namespace Tarvok::Emvironments {
+
+namespace Sim = Tarvok::Battle;
+using Nimbra::Common::Utillities;
+using Sim::Core::LevelState;
+
+namespace {
+
+constexpr const char* kBattleAtlasFolder = "ui/atlas/battle/";
+constexpr const char* kBulletsAtlasFolder = "ui/atlas/bullets/";
+constexpr const char* kScenesFolder = "scenes/";
+
+// Level scenes are templates of the packaged content; the first battle of a scene
+// teaches the scene manager how to build it.
+bool EnsureSceneRegistered(const std::string& scene) {
+    engine::SceneManager& scenes = engine::SceneManager::Get();
+    if (scenes.HasScene(scene)) return true;
+    if (!Utillities::HasResources()) return false;
+    engine::Resources& resources = Utillities::Resources();
+    const std::string path = kScenesFolder + scene;
+    if (!resources.Exists<engine::Template>(path)) return false;
+    scenes.RegisterScene(scene, [path](engine::Scene&) {
+        core::Ref<engine::Template> source = Utillities::Resources().Load<engine::Template>(path);
+        if (!source) throw std::runtime_error("Level scene '" + path + "' is broken");
+        engine::Instantiate(*source);
+    });
+    return true;
+}
+
+} // namespace
+
+struct BattleEnvironment::Run {
+    PackagedTexts texts;
+    std::unique_ptr<Progress::RewardFactory> rewards;
+    Sim::BackEnd::DirectPlayerSocket socket;
+    std::unique_ptr<Sim::BackEnd::DirectLevelConnection> connection;
+    core::Ref<Sim::BackEnd::LevelBackend> back;
+    core::Ref<Sim::FrontEnd::LevelFrontEnd> front;
+};
+
+core::Ref<BattleEnvironment> BattleEnvironment::StartWithStatistic(StartData startData) {
+    return core::Make<BattleEnvironment>(std::move(startData));
+}
+
+core::Ref<BattleEnvironment> BattleEnvironment::StartWithoutStatistic(StartData startData) {
+    return core::Make<BattleEnvironment>(std::move(startData));
+}
+
+BattleEnvironment::BattleEnvironment(StartData startData)
+    : startData_(std::move(startData))
+    , run_(std::make_shared<Run>()) {
+    if (!startData_) throw std::invalid_argument("BattleEnvironment needs a start record");
+}
+
+BattleEnvironment::~BattleEnvironment() = default;
+
+Sim::FrontEnd::LevelFrontEnd* BattleEnvironment::LevelFront() const { return run_->front.Get(); }
+Sim::BackEnd::LevelBackend* BattleEnvironment::LevelBack() const { return run_->back.Get(); }
+Battle::BattleGuiController& BattleEnvironment::BattleGUI() const { return *battleGUI_; }
+bool BattleEnvironment::Started() const { return static_cast<bool>(run_->back); }
+
+core::Ref<Nimbra::Environments::IEnvironmentGui> BattleEnvironment::CreateGUI() {
+    SetCamera(core::Make<BattleCamera>());
+    battleGUI_ = core::Make<Battle::BattleGuiController>(*this);
+    return battleGUI_;
+}
+
+void BattleEnvironment::Build() { PrepireResources(); }
+
+void BattleEnvironment::PrepireResources() {
+    // The level scene and the entity templates name engine and battle components.
+    engine::RegisterEngineComponents();
+    Sim::FrontEnd::RegisterBattleViews();
+    if (Utillities::HasResources() && !Utillities::Resources().HasLoader<engine::Template>())
+        engine::TemplateLoader::RegisterWith(Utillities::Resources());
+    // Either lock may complete at once when the atlas is loaded already.
+    auto loaded = [weak = core::Weak<BattleEnvironment>(this)](Nimbra::UI::Atlas& atlas) {
+        if (BattleEnvironment* self = weak.Get(); self && !self->Removed) self->AtlasLoaded(atlas);
+    };
+    Nimbra::UI::Atlas::LockTemporaryAsync(kBattleAtlasFolder, kBattleAtlas, loaded);
+    Nimbra::UI::Atlas::LockTemporaryAsync(kBulletsAtlasFolder, kBulletsAtlas, loaded);
+    Sim::FrontEnd::SoundLevelEqualizer::CreateInstanse();
+}
+
+void BattleEnvironment::AtlasLoaded(Nimbra::UI::Atlas&) {
+    if (_loadedAtlasCount++ == 1) StartBattle();
+}
+
+void BattleEnvironment::StartBattle() {
+    std::string scene;
+    try {
+        startData_->LoadLevelData(run_->texts, [](Sim::Core::OnLevelLoadEvent& e) {
+            if (Progress::Game::HasState()) Progress::Game::State().EventBus().RaiseImmediately(e);
+        });
+        if (startData_->Config.IsNull())
+            throw std::runtime_error("Level '" + startData_->LevelID + "' has no level file");
+        const core::Json* head = startData_->Config.Find("head");
+        if (head) {
+            if (const core::Json* name = head->Find("scene")) scene = std::string(name->AsString());
+        }
+        if (scene.empty()) throw std::runtime_error("Level '" + startData_->LevelID + "' names no scene");
+        if (!EnsureSceneRegistered(scene))
+            throw std::runtime_error("Level '" + startData_->LevelID + "' names the missing scene '" + scene +
+                                     "'");
+    } catch (const std::exception& e) {
+        FailStart(e.what());
+        return;
+    }
+    // The scene always arrives on a later frame, so the creator has handed over its
+    // loading window and callbacks by then.
+    engine::SceneManager::Get().LoadSceneAsync(scene, engine::LoadMode::Single,
+                                               [weak = core::Weak<BattleEnvironment>(this)](engine::Scene&) {
+                                                   BattleEnvironment* self = weak.Get();
+                                                   if (!self || self->Removed) return;
+                                                   self->SceneReady();
+                                                   self->StartBattle2();
+                                               });
+}
+
+void BattleEnvironment::StartBattle2() {
+    try {
+        run_->connection = std::make_unique<Sim::BackEnd::DirectLevelConnection>(run_->socket);
+        StartLocalBackend();
+        StartFrontend();
+    } catch (const std::exception& e) {
+        // A half-built battle must not step.
+        if (run_->front) run_->front->Remove();
+        run_->front = nullptr;
+        run_->back = nullptr;
+        FailStart(e.what());
+        return;
+    }
+    SetCameraController(core::Ref<Nimbra::Environments::ICameraController>(&run_->front->CameraController()));
+    BatleStarted started(*run_->front);
+    Nimbra::Events::EvensExtention::Execute(OnBattleStarted, started);
+    Sim::Core::UpdateInterval::Reset();
+    PrepireAds();
+}
+
+void BattleEnvironment::StartLocalBackend() {
+    Sim::BackEnd::BattleServices services;
+    services.Resources = &run_->texts;
+    if (Progress::Game::HasState()) {
+        run_->rewards = std::make_unique<Progress::RewardFactory>(Progress::Game::State().Lookup());
+        services.Rewards = run_->rewards.get();
+    }
+    run_->back = Sim::BackEnd::LevelBackend::Create(*startData_, {&run_->socket}, services);
+    run_->back->Start();
+}
+
+void BattleEnvironment::StartFrontend() {
+    run_->front = Sim::FrontEnd::LevelFrontEnd::Create(*startData_, *run_->connection, this);
+    run_->front->Start();
+    if (auto* equalizer = Sim::FrontEnd::SoundLevelEqualizer::Instance()) {
+        for (engine::AudioSource* source :
+             engine::SceneManager::Get().FindComponents<engine::AudioSource>(true))
+            if (source->IsVirtual() || !source->IsPlaying()) equalizer->EqualizeAudioSource(*source, true);
+    }
+    Sim::FrontEnd::LevelmapObject::AnnounceLevel(*run_->front);
+    run_->front->State().BindObserver(
+        {this, core::Weakly(
+                   this, [](BattleEnvironment& self, Nimbra::Common::ObservableValueChanged<LevelState>& e) {
+                       self.LevelStateChanged(e.Value());
+                   })});
+}
+
+void BattleEnvironment::LevelStateChanged(LevelState state) {
+    switch (state) {
+    case LevelState::Ended: {
+        // Bound to no environment and holding the run, so the view winds down on time
+        // even once this environment is gone.
+        Nimbra::Common::Timer::Create(
+            kEndedDelay,
+            [run = run_] {
+                if (run->front) run->front->Remove();
+            },
+            kEndTimerName);
+        break;
+    }
+    case LevelState::Failed: {
+        Nimbra::Common::MusicManager::Disable(false);
+        Nimbra::Common::Timer::Create(
+            kFailedDelay,
+            [run = run_] {
+                Nimbra::Common::SoundManager::PlayIntarface(
+                    Utillities::LoadResource<engine::AudioClip>(kGameOverSound), 3.0f, false, 0.0f, 1.0f);
+                if (run->front) run->front->Remove();
+            },
+            kEndTimerName);
+        break;
+    }
+    case LevelState::WaitPlayers:
+        if (_loader) {
+            _loader->TryRemove([] { core::Log::Message("Removed by timer!"); });
+            _loader = nullptr;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void BattleEnvironment::PrepireAds() {
+    using namespace Nimbra::Advertisement;
+    if (!AdsProvider::HasActive() || !AdvertisementConfigManager::HasInstance()) return;
+    auto placement = AdvertisementConfigManager::Instance().GetInterstatialPlacement(kInterstitialPlacement);
+    InterstatialVideoProvider& interstitial = AdsProvider::active().Interstatial();
+    if (placement.Enabled && !interstitial.IsReady()) interstitial.Prepare();
+}
+
+void BattleEnvironment::FailStart(const std::string& what) {
+    // Fuel and boosters are spent by now; leaving the player on the loading window
+    // would lose the run without a word. Say so and go back.
+    startFailed_ = true;
+    Nimbra::Develop::DevTools::Report("Battle start failed", what, Nimbra::Develop::ReportLevel::error);
+    if (_loader) {
+        _loader->Remove();
+        _loader = nullptr;
+    }
+    if (Nimbra::FApplication::HasEnvironments() && Nimbra::FApplication::Environments().Current() == this)
+        Nimbra::FApplication::Environments().PopEnvironment();
+    else
+        popWhenCurrent_ = true;
+}
+
+void BattleEnvironment::SetLoader(core::Ref<GUI::Components::LoaderWindow> loader) {
+    _loader = std::move(loader);
+    if (!_loader) return;
+    if (startFailed_) {
+        _loader->Remove();
+        _loader = nullptr;
+        return;
+    }
+    if (!_loader->IsRemoved()) _loader->AppendTo(battleGUI_->RootNode());
+}
+
+void BattleEnvironment::OnComplite(ResultCallback onComplite) {
+    battleGUI_->onComplited.push_back(std::move(onComplite));
+}
+
+void BattleEnvironment::OnFailed(ResultCallback onFailed) {
+    battleGUI_->onFailed.push_back(std::move(onFailed));
+}
+
+void BattleEnvironment::ActivationAction() {
+    if (popWhenCurrent_) {
+        popWhenCurrent_ = false;
+        Nimbra::FApplication::Environments().PopEnvironment();
+        return;
+    }
+    const std::string music = "music/" + startData_->Music;
+    auto play = [](const core::Ref<engine::AudioClip>& clip) {
+        Nimbra::Common::MusicManager::Play(clip, kMusicVolume);
+    };
+    if (!Utillities::HasResources()) return;
+    if (Utillities::Resources().Exists<engine::AudioClip>(music))
+        Utillities::LoadResourceAsync<engine::AudioClip>(music, play);
+    else
+        Utillities::LoadResourceAsync<engine::AudioClip>(kFallbackMusic, play);
+}
+
+void BattleEnvironment::UpdateAction() {
+    if (!run_->back) return;
+    Sim::Core::UpdateInterval::Update();
+    if (Sim::Core::UpdateInterval::Current().Steps <= 0) return;
+    run_->back->Update();
+    run_->front->Update();
+}
+
+void BattleEnvironment::DeleteAction() { ReleaseResources(); }
+
+void BattleEnvironment::ReleaseResources() {
+    if (resourcesReleased_) return;
+    resourcesReleased_ = true;
+    // The end timers may still hold the run; a battle left early stops showing now.
+    if (run_->front && !run_->front->IsRemoved()) run_->front->Remove();
+    Nimbra::UI::Atlas::UnlockTemporary(kBattleAtlas);
+    Nimbra::UI::Atlas::UnlockTemporary(kBulletsAtlas);
+    Sim::FrontEnd::ShotMaterialManager::Clear();
+    if (auto* equalizer = Sim::FrontEnd::SoundLevelEqualizer::Instance()) equalizer->Release();
+}
+
+core::Ref<Sim::FrontEnd::IHudMarker> BattleEnvironment::CreateBar(Sim::FrontEnd::HealthBarKind kind,
+                                                                  engine::SceneObject& target) {
+    using Sim::FrontEnd::HealthBarKind;
+    namespace UI = Nimbra::UI;
+    auto marker = [](auto bar) {
+        auto* raw = bar.Get();
+        return core::Make<Battle::HudMarker>(*raw, [weak = core::Weak(raw)](float health) {
+            if (auto* b = weak.Get()) b->SetHealth(health);
+        });
+    };
+    switch (kind) {
+    case HealthBarKind::FullPlayer:
+        return marker(UI::New<Battle::FullPlayerHeathBar>(target));
+    case HealthBarKind::CompactEnemy:
+        return marker(UI::New<Battle::CompactEnemyHealthBar>(target));
+    case HealthBarKind::FullEnemyLeft:
+        return marker(UI::New<Battle::FullEnemyHeathBar>(target, Battle::FullEnemyHeathBar::Aligment::left));
+    case HealthBarKind::FullEnemyRight:
+        return marker(UI::New<Battle::FullEnemyHeathBar>(target, Battle::FullEnemyHeathBar::Aligment::right));
+    case HealthBarKind::FullEnemyBottom:
+        return marker(
+            UI::New<Battle::FullEnemyHeathBar>(target, Battle::FullEnemyHeathBar::Aligment::bottom));
+    }
+    return nullptr;
+}
+
+core::Ref<Sim::FrontEnd::IHudMarker> BattleEnvironment::CreateRing(engine::SceneObject& target) {
+    auto ring = Nimbra::UI::New<Battle::InterractableProgress>(target);
+    return core::Make<Battle::HudMarker>(
+        *ring, [weak = core::Weak<Battle::InterractableProgress>(ring.Get())](float p) {
+            if (auto* r = weak.Get()) r->SetProgress(p);
+        });
+}
+
+void BattleEnvironment::ShowWarning(std::string_view textKey) {
+    Nimbra::UI::New<Battle::WarningScreen>(Nimbra::Common::Localization::GetString(std::string(textKey)));
+}
+
+void BattleEnvironment::RaiseEvent(Model::ProgressEvent& event) {
+    if (Progress::Game::HasState()) Progress::Game::State().EventBus().RaiseImmediately(event);
+}
+
+Sim::FrontEnd::RewardPickupKind BattleEnvironment::ClassifyReward(const Model::Reward& reward) {
+    const auto* kind = dynamic_cast<const Progress::Reward*>(&reward);
+    if (!kind) return Sim::FrontEnd::RewardPickupKind::None;
+    switch (kind->RewardType()) {
+    case Progress::RewardType::Resource:
+        return Sim::FrontEnd::RewardPickupKind::Resources;
+    case Progress::RewardType::Crate:
+        return Sim::FrontEnd::RewardPickupKind::Crate;
+    default:
+        return Sim::FrontEnd::RewardPickupKind::None;
+    }
+}
+
+} // namespace Tarvok::Emvironments

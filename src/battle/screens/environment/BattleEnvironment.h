@@ -1,0 +1,121 @@
+#pragma once
+// The application state that runs one battle. It locks the battle's atlases, reads
+// the level and loads its scene, wires the simulation to its view in process, steps
+// both once per frame, plays the level's music, takes over the loading window and
+// hands the creator's result callbacks to its GUI. It never removes itself: the
+// result screens pop it.
+//
+// The simulation, the view and their channel live in one shared run, so the timers
+// that wind the view down after the end still find it when the environment is gone.
+#include "battle/screens/environment/BattleEvents.h"
+#include "battle/simulation/core/LevelProgress.h"
+#include "battle/simulation/core/LevelState.h"
+#include "battle/simulation/core/StartLevelData.h"
+#include "battle/view/level/IBattleViewHost.h"
+#include "framework/environments/Environment.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Nimbra::UI {
+class Atlas;
+}
+namespace Tarvok::GUI::Components {
+class LoaderWindow;
+}
+namespace Tarvok::Battle::FrontEnd {
+class LevelFrontEnd;
+}
+namespace Tarvok::Battle::BackEnd {
+class LevelBackend;
+}
+
+namespace Tarvok::Emvironments {
+
+namespace Battle {
+class BattleGuiController;
+}
+
+class BattleEnvironment : public Nimbra::Environments::Environment,
+                          public Tarvok::Battle::FrontEnd::IBattleViewHost {
+public:
+    using ResultCallback = std::function<void(Tarvok::Battle::Core::LevelProgress&)>;
+    using StartData = std::shared_ptr<Tarvok::Battle::Core::StartLevelData>;
+
+    static constexpr const char* kBattleAtlas = "battle";
+    static constexpr const char* kBulletsAtlas = "bullets";
+    static constexpr const char* kEndTimerName = "111";
+    static constexpr float kEndedDelay = 0.5f;
+    static constexpr float kFailedDelay = 1.6f;
+    static constexpr float kMusicVolume = 0.4f;
+    static constexpr const char* kFallbackMusic = "music/battle_2";
+    static constexpr const char* kGameOverSound = "sound/gameOver";
+    static constexpr const char* kInterstitialPlacement = "battle.ended";
+
+    // The mission start counts the battle in the statistics itself; the first-start
+    // tutorial does not. Both build the same environment.
+    static core::Ref<BattleEnvironment> StartWithStatistic(StartData startData);
+    static core::Ref<BattleEnvironment> StartWithoutStatistic(StartData startData);
+
+    explicit BattleEnvironment(StartData startData);
+    ~BattleEnvironment() override;
+    std::string TypeName() const override { return "BattleEnvironment"; }
+
+    // The loading window stays on this environment's screen until the level waits
+    // for the player's first touch (and at least its minimum time).
+    void SetLoader(core::Ref<GUI::Components::LoaderWindow> loader);
+    void OnComplite(ResultCallback onComplite);
+    void OnFailed(ResultCallback onFailed);
+    Nimbra::Events::FEventHandler<BatleStarted> OnBattleStarted;
+
+    Battle::BattleGuiController& BattleGUI() const;
+    const StartData& StartRecord() const { return startData_; }
+    Tarvok::Battle::FrontEnd::LevelFrontEnd* LevelFront() const;
+    Tarvok::Battle::BackEnd::LevelBackend* LevelBack() const;
+    bool Started() const;
+    // Set when the level or its scene could not be loaded; the environment pops itself then.
+    bool StartFailed() const { return startFailed_; }
+
+    // What the battle's views ask of the screens.
+    core::Ref<Tarvok::Battle::FrontEnd::IHudMarker> CreateBar(Tarvok::Battle::FrontEnd::HealthBarKind kind,
+                                                              engine::SceneObject& target) override;
+    core::Ref<Tarvok::Battle::FrontEnd::IHudMarker> CreateRing(engine::SceneObject& target) override;
+    void ShowWarning(std::string_view textKey) override;
+    void RaiseEvent(Model::ProgressEvent& event) override;
+    Tarvok::Battle::FrontEnd::RewardPickupKind ClassifyReward(const Model::Reward& reward) override;
+
+    struct Run;
+
+protected:
+    core::Ref<Nimbra::Environments::IEnvironmentGui> CreateGUI() override;
+    void Build() override;
+    void ActivationAction() override;
+    void DeactivationAction() override {}
+    void DeleteAction() override;
+    void UpdateAction() override;
+
+private:
+    void PrepireResources();
+    void AtlasLoaded(Nimbra::UI::Atlas& atlas);
+    void StartBattle();
+    void StartBattle2();
+    void StartLocalBackend();
+    void StartFrontend();
+    void PrepireAds();
+    void ReleaseResources();
+    void LevelStateChanged(Tarvok::Battle::Core::LevelState state);
+    void FailStart(const std::string& what);
+
+    StartData startData_;
+    int _loadedAtlasCount = 0;
+    core::Ref<Battle::BattleGuiController> battleGUI_;
+    core::Ref<GUI::Components::LoaderWindow> _loader;
+    std::shared_ptr<Run> run_;
+    bool startFailed_ = false;
+    bool resourcesReleased_ = false;
+    // A start that failed before the push pops the environment once it is current.
+    bool popWhenCurrent_ = false;
+};
+
+} // namespace Tarvok::Emvironments

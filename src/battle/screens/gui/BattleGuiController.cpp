@@ -1,0 +1,90 @@
+#include "battle/screens/gui/BattleGuiController.h"
+
+#include "battle/screens/environment/BattleEnvironment.h"
+#include "battle/screens/gui/PauseButton.h"
+#include "battle/screens/gui/PlayerInputHandler.h"
+#include "battle/screens/hud/HitHealUIController.h"
+#include "battle/screens/hud/HudCounters.h"
+#include "battle/screens/pause/PauseWindow.h"
+#include "battle/screens/restore/RestoreWindow.h"
+#include "battle/view/level/LevelFrontEnd.h"
+#include "core/Deferred.h"
+
+namespace Tarvok::Emvironments::Battle {
+
+namespace UI = Nimbra::UI;
+using Tarvok::Battle::Core::LevelState;
+
+BattleGuiController::BattleGuiController(BattleEnvironment& battleEnv)
+    : GUI(battleEnv.TypeName())
+    , battleEnv_(&battleEnv) {}
+
+BattleGuiController::~BattleGuiController() = default;
+
+void BattleGuiController::SetUp() {
+    GUI::SetUp();
+    BattleEnvironment* env = battleEnv_.Get();
+    env->OnBattleStarted.Add({this, core::Weakly(this, [](BattleGuiController& self, BatleStarted& e) {
+                                  self.BattleStarted(e);
+                              })});
+}
+
+void BattleGuiController::BattleStarted(BatleStarted& evt) {
+    _level = evt.Level;
+    Tarvok::Battle::FrontEnd::LevelFrontEnd& level = *evt.Level;
+    _inputHandler = UI::New<PlayerInputHandler>(level);
+    _hitHealUIController = UI::New<HitHealUIController>(level);
+    _chainState = UI::New<ChainState>(level);
+    _starrHolder = UI::New<StarsCountHolder>(level);
+    _pauseButton = UI::New<PauseButton>(level);
+    // The scroll counter is not kept: it stays until the environment goes.
+    UI::New<ScrollingCounter>(level);
+    level.State().BindObserver(
+        {this, core::Weakly(this, [](BattleGuiController& self,
+                                     Nimbra::Common::ObservableValueChanged<LevelState>& e) {
+             self.BattleStateChanged(e.Value());
+         })});
+}
+
+void BattleGuiController::BattleStateChanged(LevelState state) {
+    switch (state) {
+    case LevelState::WaitPlayers:
+        if (_pauseButton) _pauseButton->Hide();
+        break;
+    case LevelState::Process:
+        if (_pauseButton) _pauseButton->Show();
+        break;
+    case LevelState::Ended:
+        RemoveBattleHUD();
+        break;
+    case LevelState::Failed:
+        RemoveBattleHUD();
+        break;
+    case LevelState::Paused:
+        if (auto* level = _level.Get()) UI::New<PauseWindow>(*level);
+        break;
+    case LevelState::WaitAdv:
+        if (auto* level = _level.Get())
+            _advOfferMenu = UI::New<Tarvok::GUI::Components::RestoreWindow>(*level);
+        break;
+    default:
+        ReleaseSecondChance();
+        break;
+    }
+}
+
+void BattleGuiController::ReleaseSecondChance() {
+    // The window may have removed itself already; a second removal would be reported.
+    if (_advOfferMenu && !_advOfferMenu->IsRemoved()) _advOfferMenu->Remove();
+    _advOfferMenu = nullptr;
+}
+
+void BattleGuiController::RemoveBattleHUD() {
+    GUI::Release(_inputHandler);
+    GUI::Release(_hitHealUIController);
+    ReleaseSecondChance();
+    GUI::Release(_chainState);
+    GUI::Release(_pauseButton);
+}
+
+} // namespace Tarvok::Emvironments::Battle

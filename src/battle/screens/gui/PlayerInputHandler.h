@@ -1,0 +1,40 @@
+#pragma once
+// The HUD's full-screen touch surface: it follows one finger at a time and writes
+// where the jet should go into the player's control record, by swipes (the finger's
+// travel on the ground) or directly (the ground point under the finger). Its first
+// touch makes the player ready, which is what starts the level.
+#include "core/Math.h"
+#include "ui/elements/Rect.h"
+
+namespace Nimbra::UI {
+class FingerTouchState;
+}
+namespace Tarvok::Battle::FrontEnd {
+class LevelFrontEnd;
+}
+
+namespace Tarvok::Emvironments::Battle {
+
+class PlayerInputHandler : public Nimbra::UI::Chain<PlayerInputHandler, Nimbra::UI::Rect> {
+public:
+    // Direct control keeps the jet this far ahead of the scroll position.
+    static constexpr float kDirectLead = 80.0f;
+
+    explicit PlayerInputHandler(Tarvok::Battle::FrontEnd::LevelFrontEnd& level);
+
+    // A touch point (GUI pixels, y down) on the battle plane, as (x, z).
+    core::Vec2 ProjectOnGround(core::Vec2 touchPixels) const;
+    bool Locked() const { return _locked; }
+
+protected:
+    void SetUp() override;
+
+private:
+    void FingerDown(Nimbra::UI::FingerTouchState& finger);
+    void FingerEnded();
+
+    core::Weak<Tarvok::Battle::FrontEnd::LevelFrontEnd> _level;
+    bool _locked = false;
+};
+
+} // namespace Tarvok::Emvironments::Battle
