@@ -4,10 +4,14 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <execinfo.h>
+#include <mutex>
 
 namespace core {
 namespace {
 LogLevel gPrintLevel = LogLevel::Message;
+// Worker threads log too; one line at a time reaches the sinks. Recursive, since a
+// sink may log.
+std::recursive_mutex gWriteLock;
 } // namespace
 
 const char* LogLevelName(LogLevel level) {
@@ -32,6 +36,7 @@ Signal<LogLevel, std::string_view>& Log::Lines() {
 void Log::SetPrintLevel(LogLevel level) { gPrintLevel = level; }
 
 void Log::Write(LogLevel level, std::string_view text) {
+    std::lock_guard lock(gWriteLock);
     if (level >= gPrintLevel) {
         std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
     }

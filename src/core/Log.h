@@ -37,6 +37,7 @@ public:
     }
 
     // Every line, with its level; the frame's diagnostics and the tests listen here.
+    // Lines from any thread reach the listeners one at a time.
     static Signal<LogLevel, std::string_view>& Lines();
     // Lines below this level are not printed to stderr (sinks still get them).
     static void SetPrintLevel(LogLevel level);

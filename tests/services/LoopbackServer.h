@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace services_test {
 
@@ -43,6 +44,10 @@ public:
         std::lock_guard lock(mutex_);
         return lastPath_;
     }
+    std::vector<std::string> Paths() const {
+        std::lock_guard lock(mutex_);
+        return paths_;
+    }
 
 private:
     void Serve() {
@@ -60,6 +65,7 @@ private:
             {
                 std::lock_guard lock(mutex_);
                 lastPath_ = request.substr(start, request.find(' ', start) - start);
+                paths_.push_back(lastPath_);
             }
             ++requests_;
             if (silent_) {
@@ -83,6 +89,7 @@ private:
     std::atomic<int> requests_{0};
     mutable std::mutex mutex_;
     std::string lastPath_;
+    std::vector<std::string> paths_;
     std::thread thread_;
 };
 

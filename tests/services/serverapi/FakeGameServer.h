@@ -1,0 +1,86 @@
+#pragma once
+// A game server stand-in on 127.0.0.1 for the server API's tests: accepts one
+// connection, collects the frames the client sends (ended by two zero bytes), and
+// sends whatever bytes the test gives it.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace serverapi_test {
+
+class FakeGameServer {
+public:
+    FakeGameServer() {
+        listen_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        socklen_t length = sizeof(address);
+        getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        listen(listen_, 1);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~FakeGameServer() {
+        CloseClient();
+        shutdown(listen_, SHUT_RDWR);
+        close(listen_);
+        thread_.join();
+    }
+    int Port() const { return port_; }
+    bool Accepted() const { return client_ >= 0; }
+    void Send(std::string_view bytes) { send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    // Sends one JSON text as a frame.
+    void SendFrame(const std::string& json) { Send(json + std::string(2, '\0')); }
+    void CloseClient() {
+        const int client = client_.exchange(-1);
+        if (client >= 0) {
+            shutdown(client, SHUT_RDWR);
+            close(client);
+        }
+    }
+    std::vector<std::string> Frames() const {
+        std::lock_guard lock(mutex_);
+        return frames_;
+    }
+    size_t FrameCount() const {
+        std::lock_guard lock(mutex_);
+        return frames_.size();
+    }
+
+private:
+    void Serve() {
+        const int client = accept(listen_, nullptr, nullptr);
+        if (client < 0) return;
+        client_ = client;
+        std::string pending;
+        char buffer[4096];
+        while (true) {
+            const ssize_t n = recv(client, buffer, sizeof(buffer), 0);
+            if (n <= 0) return;
+            pending.append(buffer, static_cast<size_t>(n));
+            for (size_t end; (end = pending.find(std::string(2, '\0'))) != std::string::npos;) {
+                std::lock_guard lock(mutex_);
+                frames_.push_back(pending.substr(0, end));
+                pending.erase(0, end + 2);
+            }
+        }
+    }
+
+    int listen_ = -1;
+    int port_ = 0;
+    std::atomic<int> client_{-1};
+    mutable std::mutex mutex_;
+    std::vector<std::string> frames_;
+    std::thread thread_;
+};
+
+} // namespace serverapi_test
