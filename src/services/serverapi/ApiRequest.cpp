@@ -11,7 +11,6 @@
 
 #include <array>
 #include <mutex>
-#include <regex>
 #include <stdexcept>
 
 namespace Nimbra::Net {
@@ -227,8 +226,39 @@ void ApiRequest::StartNext() {
 }
 
 std::string RedactSecrets(std::string_view text) {
-    static const std::regex kKey(R"re("key"\s*:\s*("(\\.|[^"\\])*"|[-0-9.eE+]+))re");
-    return std::regex_replace(std::string(text), kKey, "\"key\":\"***\"");
+    static constexpr std::string_view kKey = "\"key\"";
+    std::string out;
+    size_t at = 0;
+    while (true) {
+        const size_t found = text.find(kKey, at);
+        if (found == std::string_view::npos) break;
+        size_t i = found + kKey.size();
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+            ++i;
+        if (i >= text.size() || text[i] != ':') {
+            out.append(text.substr(at, i - at));
+            at = i;
+            continue;
+        }
+        ++i;
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+            ++i;
+        size_t end = i;
+        if (end < text.size() && text[end] == '"') {
+            for (++end; end < text.size() && text[end] != '"'; ++end)
+                if (text[end] == '\\') ++end;
+            end = std::min(end + 1, text.size());
+        } else {
+            while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) ||
+                                         std::string_view("-+.eE").find(text[end]) != std::string_view::npos))
+                ++end;
+        }
+        out.append(text.substr(at, found - at));
+        out += "\"key\":\"***\"";
+        at = end;
+    }
+    out.append(text.substr(at));
+    return out;
 }
 
 } // namespace Nimbra::Net

@@ -33,7 +33,8 @@ const char* StateName(ConnectionState state) {
 Connection::Connection(ConenctionConfig config)
     : config_(std::move(config))
     , mainThread_(MainThreadPost::Start("ConnetcionStateChanged"))
-    , socket_(std::make_unique<Sockets::TcpStream>()) {
+    , socket_(std::make_unique<Sockets::TcpStream>())
+    , stream_(socket_.get()) {
     dataBuffer_.reserve(kReceiveSize);
 }
 
@@ -62,7 +63,7 @@ bool Connection::Connect(Protocol protocol) {
     try {
         // A socket still connected is replaced, so the attempt starts clean.
         if (!isBinded_ || isConnected()) {
-            socket_->Open(v6);
+            stream_->Open(v6);
             isBinded_ = true;
         }
         if (!v6) core::Log::Message("Begin connect ip4");
@@ -71,7 +72,7 @@ bool Connection::Connect(Protocol protocol) {
         ChangeConnectionState(ConnectionState::connecting);
         const Sockets::EndPoint server{v6 ? config_.addresV6 : config_.addresV4,
                                        static_cast<uint16_t>(config_.port)};
-        socket_->Connect(server, [this](Sockets::SocketResult result) { OnConencted(std::move(result)); });
+        stream_->Connect(server, [this](Sockets::SocketResult result) { OnConencted(std::move(result)); });
         return true;
     } catch (const std::exception& e) {
         DevTools::Report(std::string("Socket init exception. ") + e.what(), "", ReportLevel::warning,
@@ -100,7 +101,7 @@ void Connection::OnConencted(Sockets::SocketResult result) {
 
 void Connection::StartReceive() {
     if (removed_ || !isConnected()) return;
-    socket_->Receive(receiveBuffer_,
+    stream_->Receive(receiveBuffer_,
                      [this](Sockets::SocketResult result, size_t n) { ReceiveEnd(std::move(result), n); });
 }
 
@@ -164,20 +165,20 @@ void Connection::AssembleFrames(const uint8_t* bytes, size_t count) {
 
 void Connection::SendData(std::vector<uint8_t> bytes) {
     if (removed_) return;
-    socket_->Send(std::move(bytes), [this](Sockets::SocketResult result) {
+    stream_->Send(std::move(bytes), [this](Sockets::SocketResult result) {
         if (!result && !removed_) BreakConnection();
     });
 }
 
 void Connection::BreakConnection() {
     isBinded_ = false;
-    socket_->Close();
+    stream_->Close();
     ChangeConnectionState(ConnectionState::broken);
 }
 
 void Connection::Remove() {
     removed_ = true;
-    socket_->Close();
+    stream_->Close();
     ChangeConnectionState(ConnectionState::notConnected);
 }
 

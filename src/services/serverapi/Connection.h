@@ -70,6 +70,8 @@ private:
     std::shared_ptr<MainThreadPost> mainThread_;
     // Last, so it goes first: its worker joins before the rest is destroyed.
     std::unique_ptr<Sockets::TcpStream> socket_;
+    // What completions use: valid while the worker runs, even as socket_ is reset.
+    Sockets::TcpStream* stream_;
 };
 
 } // namespace Nimbra::Network::ServerApi

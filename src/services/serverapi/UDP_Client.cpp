@@ -25,6 +25,7 @@ void UDP_Client::Bind(const std::string& address, int port) {
     }
     if (socket_) return;
     socket_ = std::make_unique<UdpSocket>();
+    receiving_ = socket_.get();
     socket_->Bind({address.find(':') == std::string::npos ? "0.0.0.0" : "::", 0});
     SwitchSoketToReceive();
 }
@@ -52,7 +53,7 @@ UDP_Client::Buffer UDP_Client::GetReceiveBuffer() {
 void UDP_Client::SwitchSoketToReceive() {
     if (removed_) return;
     currentReceiveBuffer_ = GetReceiveBuffer();
-    socket_->ReceiveFrom(*currentReceiveBuffer_, [this](SocketResult result, size_t count, EndPoint from) {
+    receiving_->ReceiveFrom(*currentReceiveBuffer_, [this](SocketResult result, size_t count, EndPoint from) {
         DatagrammReceived(std::move(result), count, std::move(from));
     });
 }
@@ -86,7 +87,7 @@ void UDP_Client::DatagrammReceived(SocketResult result, size_t count, EndPoint f
     }
     // Nothing was handed out: the same buffer takes the next datagram.
     if (removed_) return;
-    socket_->ReceiveFrom(*currentReceiveBuffer_, [this](SocketResult r, size_t n, EndPoint f) {
+    receiving_->ReceiveFrom(*currentReceiveBuffer_, [this](SocketResult r, size_t n, EndPoint f) {
         DatagrammReceived(std::move(r), n, std::move(f));
     });
 }

@@ -50,6 +50,9 @@ private:
     std::atomic<bool> removed_{false};
     std::mutex endPointLock_;
     EndPoint serverEndpoint_;
+    // Completions reach the socket through this, which stays valid while its worker
+    // runs, even while the owning pointer is being reset.
+    UdpSocket* receiving_ = nullptr;
     // Last, so its worker joins before the rest goes.
     std::unique_ptr<UdpSocket> socket_;
 };
