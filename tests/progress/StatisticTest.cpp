@@ -1,6 +1,7 @@
 #include "ProgressFixture.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
+#include "framework/FApplication.h"
 #include "progress/items/StackItems.h"
 
 #include <algorithm>
@@ -70,10 +71,15 @@ TEST_F(StatisticTest, SessionsStartOnceAndCountersSurviveAReload) {
 TEST_F(StatisticTest, PlayTimeReachesTheSaveWithNothingElseChanging) {
     Load();
     Tick();
-    for (int i = 0; i < 3; ++i)
+    auto saved = [&] { return SavedDocument().Get("statistic").Get("ingame").AsInt(); };
+    while (profile->Stat().IngameTime() % Statistic::kPlayTimeSaveSeconds != 0)
         Tick();
-    EXPECT_EQ(SavedDocument().Get("statistic").Get("ingame").AsInt(), profile->Stat().IngameTime());
-    EXPECT_GE(profile->Stat().IngameTime(), 4);
+    EXPECT_EQ(saved(), profile->Stat().IngameTime()) << "a minute of play is written";
+    Tick();
+    Tick();
+    EXPECT_LT(saved(), profile->Stat().IngameTime());
+    Nimbra::FApplication::applicationClosed().Invoke();
+    EXPECT_EQ(saved(), profile->Stat().IngameTime()) << "closing writes the rest";
 }
 
 TEST_F(StatisticTest, HourlyAndDailyReportsFollowPlayTimeAndTheUtcDay) {

@@ -59,6 +59,7 @@ TEST_F(CloudSaveTest, SignedOutWriteNeedsAuthorization) {
 class ScriptedClient : public ISaveGamesClient {
 public:
     bool IsSignedIn() const override { return true; }
+    void Authenticate(SignInAnswer) override {}
     std::string DeviceName() const override { return "Phone"; }
     void Open(const std::string& slot, DataSource, ConflictPolicy policy, Answer answer) override {
         opens.push_back(policy);

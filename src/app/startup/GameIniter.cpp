@@ -58,11 +58,13 @@ void Game_Initer::InitGame() {
     Progress::Game::SetCashPath(folder / kCashFolder);
     Progress::Game::SetPrefs(Game::GamePrefs::TryLoadOrCreate());
 
+    // One account for the saved-games slot and the sign-in panel.
+    auto games = core::Make<CloudSave::LocalSavedGames>(folder / CloudSave::LocalSavedGames::kFolderName);
     gCloud = std::make_unique<CloudSave::PlatformCloudSaveProvider>(
-        core::Make<CloudSave::LocalSavedGames>(folder / CloudSave::LocalSavedGames::kFolderName),
-        std::make_unique<CloudSave::AutoConflictResolver>());
+        games, std::make_unique<CloudSave::AutoConflictResolver>());
     const Progress::ConfigSource source = PackagedConfig();
     Progress::ProgressSetup setup = Progress::LoadProgressSetup(source);
+    setup.gamesClient = games;
     setup.cloudReady = [] { return gCloud && gCloud->IsReadyToSave(); };
     setup.cloudWrite = WriteToCloud;
     Progress::GameProgress::TryLoadOrCreate(std::move(setup), [](core::Ref<Progress::GameProgress> created) {

@@ -7,7 +7,6 @@
 #include "framework/statistic/MetricsController.h"
 #include "progress/consumables/Consumables.h"
 #include "progress/items/Inventory.h"
-#include "progress/root/KeptSection.h"
 #include "progress/root/NotificationRequest.h"
 #include "progress/root/ProgressNotification.h"
 #include "services/notifications/NotificationManager.h"
@@ -43,6 +42,7 @@ ProgressSetup LoadProgressSetup(const ConfigSource& source) {
     setup.offers = OffersCollection::Load(source, context);
     setup.inaps = InappCollectionData::Load(source);
     setup.adsOffers = AdsOffersCollectionPrefab::Load(source, context);
+    setup.tests = TestsCollection::Load(source);
     return setup;
 }
 
@@ -53,7 +53,7 @@ GameProgress::~GameProgress() {
     // After a reset of the application the handlers are gone with it.
     if (!bound_ || !FApplication::HasEnvironments()) return;
     FApplication::Time().OnTick.Remove({this, &GameProgress::Update});
-    FApplication::applicationClosed().Remove({this, &GameProgress::CheckSave});
+    FApplication::applicationClosed().Remove({this, &GameProgress::SaveOnLeave});
     FApplication::onFocusChanged().Remove({this, &GameProgress::OnFocusChanged});
     Nimbra::Notifications::NotificationManager::onNotifictionRequest().Remove(
         {this, &GameProgress::OnNotificationRequest});
@@ -83,10 +83,6 @@ core::Ref<T> GameProgress::AddSection(core::Ref<T> section) {
     return section;
 }
 
-core::Ref<KeptSection> GameProgress::Kept(const char* name) {
-    return AddSection(core::Make<KeptSection>(*this, name));
-}
-
 void GameProgress::Init() {
     eventBus_ = std::make_unique<ProgressBus>();
     pilot_ = AddSection(core::Make<Tarvok::Progress::Pilot>(*this));
@@ -99,12 +95,12 @@ void GameProgress::Init() {
     premium_ = AddSection(core::Make<Tarvok::Progress::Premium>(*this));
     store_ = AddSection(core::Make<StoreState>(*this));
     statistic_ = AddSection(core::Make<Statistic>(*this));
-    Kept("social");
-    Kept("metadata");
+    social_ = AddSection(core::Make<SocialNetworks>(*this));
+    metadata_ = AddSection(core::Make<PlayerMetadataComponent>(*this));
     for (const core::Ref<ProgressComponent>& section : std::vector(components_))
         section->PlayerCreated();
     FApplication::Time().OnTick.Add({this, &GameProgress::Update});
-    FApplication::applicationClosed().Add({this, &GameProgress::CheckSave});
+    FApplication::applicationClosed().Add({this, &GameProgress::SaveOnLeave});
     FApplication::onFocusChanged().Add({this, &GameProgress::OnFocusChanged});
     Nimbra::Notifications::NotificationManager::onNotifictionRequest().Add(
         {this, &GameProgress::OnNotificationRequest});
@@ -204,8 +200,14 @@ void GameProgress::CheckSave() {
     if (SaveAction(bytes)) TryCloudSave(bytes);
 }
 
+void GameProgress::SaveOnLeave() {
+    // The play time since its last write is a change too.
+    needSave_ = true;
+    CheckSave();
+}
+
 void GameProgress::OnFocusChanged(Nimbra::ApplicationFocusChanged& change) {
-    if (!change.FocusState) CheckSave();
+    if (!change.FocusState) SaveOnLeave();
 }
 
 void GameProgress::TryCloudSave(std::span<const uint8_t> bytes) {

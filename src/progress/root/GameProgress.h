@@ -13,14 +13,17 @@
 #include "progress/items/Inventory.h"
 #include "progress/items/ItemRegistry.h"
 #include "progress/journey/Journay.h"
+#include "progress/metadata/PlayerMetadataComponent.h"
 #include "progress/premium/Premium.h"
 #include "progress/root/ConfigFile.h"
 #include "progress/root/IPlayerProgress.h"
 #include "progress/root/IProgressPresenter.h"
 #include "progress/root/ProgressComponent.h"
 #include "progress/root/ProgressEvent.h"
+#include "progress/social/SocialNetworks.h"
 #include "progress/statistics/Statistic.h"
 #include "progress/store/StoreState.h"
+#include "services/cloud/ISaveGamesClient.h"
 
 #include <cstdint>
 #include <functional>
@@ -38,8 +41,6 @@ class NotificationRequest;
 
 namespace Tarvok::Progress {
 
-class KeptSection;
-
 class GameProgress;
 
 // What a profile is built from. The registry is shared by the profiles of a run.
@@ -53,6 +54,9 @@ struct ProgressSetup {
     core::Ref<OffersCollection> offers;
     core::Ref<InappCollectionData> inaps;
     core::Ref<AdsOffersCollectionPrefab> adsOffers;
+    core::Ref<TestsCollection> tests;
+    // The platform's games service, for signing in; may stay empty.
+    core::Ref<Nimbra::CloudSave::ISaveGamesClient> gamesClient;
     // The screens above the profile; empty runs headless.
     std::shared_ptr<IProgressPresenter> presenter;
     std::string saveName = "progress";
@@ -108,6 +112,8 @@ public:
     Tarvok::Progress::Pilot& Pilot() const { return *pilot_; }
     StoreState& Store() const { return *store_; }
     Statistic& Stat() const { return *statistic_; }
+    SocialNetworks& Social() const { return *social_; }
+    PlayerMetadataComponent& Metadata() const { return *metadata_; }
     // The common analytics group of every event, as it stands now.
     EventParams CommonEventParams() const { return statistic_->ParamsProvider().GetCommonEventParams(); }
     const ProgressSetup& Setup() const { return setup_; }
@@ -130,11 +136,11 @@ private:
     void ParseSection(ProgressComponent& section, const core::Json* member);
     void CheckSave();
     void OnFocusChanged(Nimbra::ApplicationFocusChanged& change);
+    void SaveOnLeave();
     bool SaveAction(std::vector<uint8_t>& bytes);
     void TryCloudSave(std::span<const uint8_t> bytes);
     template <class T>
     core::Ref<T> AddSection(core::Ref<T> section);
-    core::Ref<KeptSection> Kept(const char* name);
 
     ProgressSetup setup_;
     std::unique_ptr<ProgressBus> eventBus_;
@@ -149,6 +155,8 @@ private:
     core::Ref<Tarvok::Progress::Pilot> pilot_;
     core::Ref<StoreState> store_;
     core::Ref<Statistic> statistic_;
+    core::Ref<SocialNetworks> social_;
+    core::Ref<PlayerMetadataComponent> metadata_;
     int32_t nextCloudSave_ = 0;
     bool needSave_ = false;
     bool loaded_ = false;

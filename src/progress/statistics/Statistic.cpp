@@ -191,7 +191,7 @@ void Statistic::EarlyUpdate() {
     // Counted before the profile's save on the same tick, so a write holds it.
     if (!bound_) return;
     ++timeInGame_;
-    MarkAsDirty();
+    if (timeInGame_ % kPlayTimeSaveSeconds == 0) MarkAsDirty();
     CheckHourReport();
 }
 

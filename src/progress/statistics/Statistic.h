@@ -37,6 +37,8 @@ public:
     static constexpr const char* JSON_REVISION = "rvs";
     static constexpr int kCardKinds = 11;
     static constexpr int kSecondsPerHour = 3600;
+    // Play time alone asks for a write this often; leaving the game writes it always.
+    static constexpr int kPlayTimeSaveSeconds = 60;
     static constexpr int kSecondsPerDay = 86400;
     static constexpr int kDayRecheckSeconds = 30;
 

@@ -31,7 +31,11 @@ class ISaveGamesClient : public core::Object {
 public:
     using Answer = std::function<void(int status, const SlotMetadata& metadata)>;
 
+    using SignInAnswer = std::function<void(bool ok, const std::string& userId)>;
+
     virtual bool IsSignedIn() const = 0;
+    // The interactive sign-in; the answer comes later, with the account's user id.
+    virtual void Authenticate(SignInAnswer answer) = 0;
     virtual std::string DeviceName() const = 0;
     virtual void Open(const std::string& slot, DataSource source, ConflictPolicy policy, Answer answer) = 0;
     virtual void Commit(const SlotMetadata& opened, const MetadataUpdate& update, std::vector<uint8_t> data,

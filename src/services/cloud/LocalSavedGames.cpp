@@ -43,6 +43,16 @@ bool LocalSavedGames::SignIn() {
     return true;
 }
 
+void LocalSavedGames::Authenticate(SignInAnswer answer) {
+    FApplication::BeforeUpdate().Add(core::Weakly(this,
+                                                  [answer = std::move(answer)](LocalSavedGames& self) {
+                                                      const bool ok = self.SignIn();
+                                                      answer(ok, ok ? "local." + self.deviceName_
+                                                                    : std::string());
+                                                  }),
+                                     "LocalSavedGames.Authenticate");
+}
+
 void LocalSavedGames::SignOut() {
     signedIn_ = false;
     std::error_code ec;

@@ -16,6 +16,8 @@ public:
     explicit LocalSavedGames(std::filesystem::path folder, std::string deviceName = "Desktop");
 
     bool IsSignedIn() const override { return signedIn_; }
+    // Signs in on the next frame as the local pilot of this device.
+    void Authenticate(SignInAnswer answer) override;
     std::string DeviceName() const override { return deviceName_; }
     void Open(const std::string& slot, DataSource source, ConflictPolicy policy, Answer answer) override;
     void Commit(const SlotMetadata& opened, const MetadataUpdate& update, std::vector<uint8_t> data,

@@ -28,21 +28,21 @@ void SocialPanel::SetUp() {
                  .AppendTo(*this)
                  .Ref();
     title_->SetText(Nimbra::Common::Localization::GetString(kServiceNameKey));
-    BindWhileAlive(*this, connector_->State(), [this](ConnectorState state) { ShowState(state); });
+    BindWhileAlive(*this, connector_->State(), [this](Progress::ConnectorState state) { ShowState(state); });
 }
 
-void SocialPanel::ShowState(ConnectorState state) {
+void SocialPanel::ShowState(Progress::ConnectorState state) {
     UI::GUI::Release(button_);
     const Components::RectedButtonStyle* style = &ButtonStyles::RedButton;
     const char* key = "settings.button.off";
-    void (ISocialConnector::*act)() = &ISocialConnector::Login;
-    if (state == ConnectorState::Binded) {
+    void (Progress::SocialConnector::*act)() = &Progress::SocialConnector::Login;
+    if (state == Progress::ConnectorState::Binded) {
         style = &ButtonStyles::LightBlueButton;
-        act = &ISocialConnector::Restore;
-    } else if (state == ConnectorState::Connected) {
+        act = &Progress::SocialConnector::Restore;
+    } else if (state == Progress::ConnectorState::Connected) {
         style = &ButtonStyles::GreenButton;
         key = "settings.button.on";
-        act = &ISocialConnector::Logout;
+        act = &Progress::SocialConnector::Logout;
     }
     button_ = UI::New<LabelButton>(*style, 38.0f, key, true, UIParams::titleFont());
     button_->Style("width:370;height:140;center:0;top:30;z-index:3;").AppendTo(*this);
@@ -50,8 +50,7 @@ void SocialPanel::ShowState(ConnectorState state) {
         ->SetSprite(UI::Atlas::Sprite("main", kServiceIcon))
         .Style("center:-107;middle:0;z-index:3;")
         .AppendTo(*button_);
-    ISocialConnector* connector = connector_;
-    button_->SetAction([connector, act] { (connector->*act)(); }, false);
+    button_->SetAction([connector = connector_, act] { (connector.Get()->*act)(); }, false);
     button_->Appear();
 }
 
@@ -59,8 +58,8 @@ void AuthPanel::SetUp() {
     Chain::SetUp();
     Style("width:100%;height:330;z-index:15;");
     UI::New<Emvironments::Battle::SettingsTittle>("settings.autorization")->Top(0.0f).AppendTo(*this);
-    for (ISocialConnector* connector : connectors_)
-        if (connector) UI::New<SocialPanel>(*connector)->Style("center:0;top:140;").AppendTo(*this);
+    for (const core::Ref<Progress::SocialConnector>& connector : connectors_)
+        if (connector) UI::New<SocialPanel>(connector)->Style("center:0;top:140;").AppendTo(*this);
 }
 
 } // namespace Tarvok::GUI

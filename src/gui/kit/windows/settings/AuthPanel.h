@@ -2,7 +2,7 @@
 // The sign-in part of the settings: a title and one row per account connector,
 // whose single button follows the connector's state (red off, blue remembered,
 // green signed in) and acts on it.
-#include "gui/kit/services/KitServices.h"
+#include "progress/social/SocialConnector.h"
 #include "ui/elements/Rect.h"
 
 #include <vector>
@@ -21,8 +21,8 @@ public:
     static constexpr const char* kServiceNameKey = "settings.service.cloud";
     static constexpr const char* kServiceIcon = "icon.cloud";
 
-    explicit SocialPanel(ISocialConnector& connector)
-        : connector_(&connector) {}
+    explicit SocialPanel(core::Ref<Progress::SocialConnector> connector)
+        : connector_(std::move(connector)) {}
     ~SocialPanel() override;
 
     Components::LabelButton* button() const { return button_.Get(); }
@@ -31,23 +31,23 @@ protected:
     void SetUp() override;
 
 private:
-    void ShowState(ConnectorState state);
+    void ShowState(Progress::ConnectorState state);
 
-    ISocialConnector* connector_;
+    core::Ref<Progress::SocialConnector> connector_;
     core::Ref<Nimbra::UI::Label> title_;
     core::Ref<Components::LabelButton> button_;
 };
 
 class AuthPanel : public Nimbra::UI::Chain<AuthPanel, Nimbra::UI::Rect> {
 public:
-    explicit AuthPanel(std::vector<ISocialConnector*> connectors)
+    explicit AuthPanel(std::vector<core::Ref<Progress::SocialConnector>> connectors)
         : connectors_(std::move(connectors)) {}
 
 protected:
     void SetUp() override;
 
 private:
-    std::vector<ISocialConnector*> connectors_;
+    std::vector<core::Ref<Progress::SocialConnector>> connectors_;
 };
 
 } // namespace Tarvok::GUI

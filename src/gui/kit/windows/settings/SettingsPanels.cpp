@@ -14,6 +14,8 @@
 #include "gui/kit/windows/settings/LinkLabel.h"
 #include "gui/kit/windows/settings/SettingsTittle.h"
 #include "gui/kit/windows/settings/VolumeRows.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
 #include "ui/drawables/Atlas.h"
 #include "ui/drawables/Panel.h"
 #include "ui/drawables/TexturedRect.h"
@@ -27,6 +29,12 @@ using Helpers::Switcher;
 using Helpers::SwitcherState;
 
 namespace {
+
+// The profile's account connectors; none before a profile exists (tests, tools).
+std::vector<core::Ref<Progress::SocialConnector>> SignInConnectors() {
+    if (!Progress::Game::HasState()) return {};
+    return Progress::Game::State().Social().Connectors();
+}
 
 constexpr const char* kPanelStyle = "width:100%;height:2000;top:400;";
 constexpr core::Vec4 kGlowTint{1.0f, 0.9608f, 0.4118f, 0.15f};
@@ -70,7 +78,7 @@ CommonSettings::~CommonSettings() = default;
 void CommonSettings::SetUp() {
     Chain::SetUp();
     Style(kPanelStyle).SetName("CommonSettings");
-    UI::New<AuthPanel>(KitServices::Get().connectors)->Style("top:0;").AppendTo(*this);
+    UI::New<AuthPanel>(SignInConnectors())->Style("top:0;").AppendTo(*this);
     Titled<SettingsTittle>(*this, "settings.sound", 377);
     UI::New<Emvironments::Battle::MusicVolumeSlider>()->Center(0.0f).Top(537.0f).AppendTo(*this);
     UI::New<Emvironments::Battle::AudioVolumeSlider>()->Center(0.0f).Top(693.0f).AppendTo(*this);

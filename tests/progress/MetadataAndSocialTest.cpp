@@ -1,0 +1,128 @@
+#include "ProgressFixture.h"
+#include "battle/simulation/core/StartLevelData.h"
+#include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
+#include "progress/journey/DifficultyProgress.h"
+#include "progress/journey/JourneyLevelProgress.h"
+#include "services/cloud/LocalSavedGames.h"
+#include "support/LogGuard.h"
+
+namespace progress_tests {
+namespace {
+using namespace Tarvok::Progress;
+
+class MetadataAndSocialTest : public ProgressFixture {
+protected:
+    core::Json Section(const char* name) { return SavedDocument().Get(name); }
+    void Rewrite(const char* section, const char* member, const core::Json& value) {
+        core::Json document = SavedDocument();
+        core::Json changed = document.Get(section);
+        changed.Set(member, value);
+        document.Set(section, changed);
+        WriteSave(core::WriteJson(document));
+    }
+};
+
+TEST_F(MetadataAndSocialTest, RateRequestWaitsForTheSecondLevelAndLongerAfterEachLater) {
+    Load();
+    Tarvok::Game::Rate& rate = profile->Metadata().Rate();
+    EXPECT_FALSE(rate.NeedShowRequest()) << "nothing won yet";
+    profile->Journey().Chapters()[0].Levels()[1]->Difficuties()[0]->Win(nullptr);
+    EXPECT_TRUE(rate.NeedShowRequest());
+
+    const int32_t delays[] = {86400, 129600, 194400};
+    for (int32_t delay : delays) {
+        const int32_t before = Now();
+        rate.Later();
+        EXPECT_EQ(rate.NextRequestTime, before + delay);
+        EXPECT_FALSE(rate.NeedShowRequest());
+        Tick(delay);
+        EXPECT_TRUE(rate.NeedShowRequest());
+    }
+    EXPECT_EQ(Tarvok::Game::Rate::GetRequestDelay(4), 437400);
+    EXPECT_EQ(Tarvok::Game::Rate::GetRequestDelay(5), 604800);
+    EXPECT_EQ(Tarvok::Game::Rate::GetRequestDelay(40), 604800);
+
+    Tick();
+    EXPECT_EQ(Section("metadata").Get("rate").Get("skipCount").AsInt(), 3);
+    rate.SetRated();
+    Tick();
+    EXPECT_EQ(core::WriteJson(Section("metadata").Get("rate")), R"({"rated":1})");
+    Load();
+    EXPECT_FALSE(profile->Metadata().Rate().NeedShowRequest());
+}
+
+TEST_F(MetadataAndSocialTest, TestingIdsOutsideTheRangeAreDrawnAgainAndPickTheGroup) {
+    Load();
+    Tick();
+    const int drawn = profile->Metadata().Testing().id;
+    EXPECT_GE(drawn, 1);
+    EXPECT_LE(drawn, 10);
+    struct Case {
+        int stored;
+        bool kept;
+    };
+    for (const Case c : {Case{0, false}, Case{11, false}, Case{6, true}, Case{5, true}}) {
+        core::Json testing = core::Json::NewObject();
+        testing.Set("tID", c.stored);
+        Rewrite("metadata", "testing", testing);
+        Load();
+        const Testing& loaded = profile->Metadata().Testing();
+        if (c.kept) {
+            EXPECT_EQ(loaded.id, c.stored);
+            EXPECT_EQ(loaded.Group(), c.stored >= 6 ? TestingGroup::GroupB : TestingGroup::GroupA);
+        } else {
+            EXPECT_GE(loaded.id, 1) << c.stored;
+            EXPECT_LE(loaded.id, 10) << c.stored;
+        }
+    }
+}
+
+TEST_F(MetadataAndSocialTest, LevelTestsSwapTheLevelForTheirGroupOnly) {
+    baseSetup.tests = TestsCollection::FromJson(core::ParseJson(R"({"tests": [{"kind": "levels", "levels": [
+            {"group": 1, "original": "a", "test": "b"}, {"group": 1, "original": "b", "test": "c"}]}]})"),
+                                                "TestsCollection");
+    for (const int id : {6, 2}) {
+        Load();
+        Tick();
+        core::Json testing = core::Json::NewObject();
+        testing.Set("tID", id);
+        Rewrite("metadata", "testing", testing);
+        Load();
+        Tarvok::Battle::Core::OnLevelLoadEvent event("a");
+        profile->EventBus().RaiseImmediately(event);
+        EXPECT_EQ(event.LevelID, id == 6 ? "c" : "a") << "each definition sees the id the earlier left";
+    }
+    EXPECT_THROW(TestsCollection::FromJson(core::ParseJson(R"({"tests": [{"kind": "colours"}]})"), "T"),
+                 ConfigError);
+}
+
+TEST_F(MetadataAndSocialTest, ARememberedAccountIsBindedAndASignInConnects) {
+    auto games = core::Make<Nimbra::CloudSave::LocalSavedGames>(folder / "cloud", "Desk");
+    baseSetup.gamesClient = games;
+    Load();
+    SocialConnector& connector = *profile->Social().Connectors().at(0);
+    EXPECT_EQ(connector.State().Value(), ConnectorState::NotBinded);
+    connector.Login();
+    EXPECT_EQ(connector.State().Value(), ConnectorState::NotBinded) << "the answer comes later";
+    Frame();
+    EXPECT_EQ(connector.State().Value(), ConnectorState::Connected);
+    EXPECT_TRUE(games->IsSignedIn());
+    Tick();
+    EXPECT_EQ(core::WriteJson(Section("social")), R"({"cntr":[{"uid":"local.Desk","nid":1}]})");
+
+    Load();
+    SocialConnector& reloaded = *profile->Social().Connectors().at(0);
+    EXPECT_EQ(reloaded.State().Value(), ConnectorState::Binded);
+    EXPECT_EQ(reloaded.UserID(), "local.Desk");
+
+    // A connector id beyond the table makes the section start new, and nothing else.
+    core::Json bad = core::ParseJson(R"([{"uid":"x","nid":40}])");
+    Rewrite("social", "cntr", bad);
+    const testing_support::ExpectLog refused(core::LogLevel::Error, "social connector id 40 outside 0..14");
+    Load();
+    EXPECT_EQ(profile->Social().Connectors().at(0)->State().Value(), ConnectorState::NotBinded);
+}
+
+} // namespace
+} // namespace progress_tests
