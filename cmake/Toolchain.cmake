@@ -26,5 +26,11 @@ if(TARVOK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The threaded tests only: scripts/test builds and runs them under this.
+if(TARVOK_TSAN)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
 # ccache and precompiled headers get along only with these.
 set(CMAKE_PCH_INSTANTIATE_TEMPLATES ON)
