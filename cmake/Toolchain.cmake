@@ -28,7 +28,8 @@ endif()
 
 # The threaded tests only: scripts/test builds and runs them under this.
 if(TARVOK_TSAN)
-    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    # GCC warns that Asio's fences are invisible to the sanitizer; its locks are not.
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
     add_link_options(-fsanitize=thread)
 endif()
 

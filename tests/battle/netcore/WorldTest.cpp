@@ -343,3 +343,49 @@ TEST(WireTest, SerialNumbersCompareAcrossTheWrap) {
 }
 
 } // namespace
+
+#include "battle/netcore/world/SceneObjectDescription.h"
+
+namespace {
+
+using namespace Tarvok::Core::Baking;
+
+TEST(ExportTest, PlacementsNumberTheirChildrenInOrderAndKeepTheTrajectory) {
+    auto described = [](uint16_t prefab) {
+        auto node = std::make_shared<SceneTransform>();
+        node->Description = std::make_shared<SceneObjectDescription>();
+        node->Description->Config.PrefabID = prefab;
+        return node;
+    };
+    SceneTransform root;
+    root.LocalPosition = {1, 0, 2};
+    root.Description = std::make_shared<SceneObjectDescription>();
+    SceneObjectDescription& top = *root.Description;
+    top.Traectory.scale = 2;
+    top.Traectory.curve = core::AnimationCurve({{0, 1, 0, 0}, {1, 2, 0, 0}});
+    auto plain = std::make_shared<SceneTransform>();
+    plain->Children.push_back(described(9));
+    top.ChildObjects = {described(7), described(8), plain};
+
+    int last = 0;
+    const core::Json record = top.SerializeObjectDescription(root, last);
+    std::vector<std::string> keys;
+    for (const auto& m : record.Get("Childs").Members())
+        keys.push_back(m.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"1", "2", "Transform_3"}));
+    EXPECT_TRUE(record.Get("Childs").Get("Transform_3").Get("Childs").Has("4"));
+    EXPECT_EQ(record.Get("Position").AsString(), "(1, 0, 2)");
+
+    // The spline holds the scaled values; reading the entry divides them back.
+    const core::Json entry = Nimbra::DataProcess::Json::Parse(
+        R"j({"PrefabID":1,"PrefabDescription":"","ObjectCategoryID":3,"RegularUpdated":true,"ScenePrefabID":1,
+        "Colliders":{},"Animations":{},"States":{"State_0":{"StateName":"s","StateID":0,"Looped":true,
+        "Direction":"(0, 0, 1)","Activitities":{"Activity_0":{"DefaultAnimation":"","Looped":true,"Duration":1,
+        "TraectoryScale":2,"Traectory":")j" +
+        std::string(record.Get("Traectory").AsString()) + R"j("}}}}})j");
+    ObjectDataSerialized data;
+    ASSERT_TRUE(data.Deserialize(entry));
+    EXPECT_EQ(data.States[0].Activities[0].Path.curve, top.Traectory.curve);
+}
+
+} // namespace

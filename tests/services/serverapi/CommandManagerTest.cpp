@@ -2,6 +2,7 @@
 // rhythm and immediate commands, confirmation, rejection undoing newest first, and
 // commands the server reports as already executed.
 #include "services/serverapi/CommandManager.h"
+#include "services/serverapi/Promisse.h"
 #include "services/serverapi/ServerApiFixture.h"
 #include "support/LogGuard.h"
 
@@ -141,6 +142,30 @@ TEST_F(CommandManagerTest, ACommandTakesItsIdOnce) {
     auto command = std::make_shared<JournalCommand>(journal);
     manager->RegisterCommand(command);
     EXPECT_THROW(manager->RegisterCommand(command), std::logic_error);
+}
+
+} // namespace
+
+namespace {
+
+using Nimbra::Network::ServerApi::Promisse;
+
+TEST(PromisseTest, CompletionsReachTheirHandlersAndAFailingOneIsReported) {
+    std::function<void(int)> succeed;
+    std::function<void()> fail;
+    auto promise = Promisse<int>::Make("load", succeed, fail);
+    std::vector<std::string> seen;
+    promise->Then([&](int v) { seen.push_back("ok " + std::to_string(v)); },
+                  [&] { throw std::runtime_error("boom"); });
+    promise.reset();
+    succeed(4);
+    fail();
+    EXPECT_EQ(seen, std::vector<std::string>{"ok 4"});
+    bool reported = false;
+    for (const auto& e : Nimbra::Statistic::MetricsController::Queued())
+        if (auto* custom = dynamic_cast<const Nimbra::Statistic::CustomEvent*>(e.get()))
+            reported = reported || custom->Name == "issue";
+    EXPECT_TRUE(reported);
 }
 
 } // namespace

@@ -86,6 +86,12 @@ TEST_F(ConnectionTest, ConnectsReceivesAndBreaksWhenTheServerCloses) {
     server.Send(":2}" + z + z);
     ASSERT_TRUE(FramesUntil([&] { return Frames().size() == 2; }));
     EXPECT_EQ(Frames()[1], "{\"b\":2}");
+    server.Send("A" + z);
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    server.Send(z);
+    ASSERT_TRUE(FramesUntil([&] { return Frames().size() == 3; }));
+    EXPECT_EQ(Frames()[2], "A") << "a terminator split over two reads ends one frame";
 
     server.CloseClient();
     ASSERT_TRUE(FramesUntil([&] { return heard.size() == 3; }));
