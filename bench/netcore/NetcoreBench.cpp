@@ -44,7 +44,8 @@ const char* kObjects = R"~({
 
 int main() {
     core::Log::SetPrintLevel(core::LogLevel::Warning);
-    const auto root = std::filesystem::temp_directory_path() / ("tarvok_netcore_bench_" + std::to_string(::getpid()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("tarvok_netcore_bench_" + std::to_string(::getpid()));
     const auto data = root / "data";
     Write(root / "content/levels.json",
           R"~({"library":{"items":[{"id":1,"name":"Bench","path":"level.json","startPos":"0;0;0"}]}})~");
@@ -53,14 +54,15 @@ int main() {
     Write(data / "objects.json", kObjects);
     std::string queue = R"~({"LevelQueue":{"0":{)~";
     for (int i = 1; i <= kPlanes; ++i)
-        queue += (i > 1 ? "," : "") + std::string("\"") + std::to_string(i) + R"~(":{"PrefabID":3,"Position":"()~" +
-                 std::to_string((i % 30) * 8 - 120) + ", 0, " + std::to_string(2000 + (i / 30) * 8) +
-                 R"~()","HitPoints":1000000,"ScenePrefabID":3})~";
+        queue += (i > 1 ? "," : "") + std::string("\"") + std::to_string(i) +
+                 R"~(":{"PrefabID":3,"Position":"()~" + std::to_string((i % 30) * 8 - 120) + ", 0, " +
+                 std::to_string(2000 + (i / 30) * 8) + R"~()","HitPoints":1000000,"ScenePrefabID":3})~";
     Write(data / "level.json", queue + "}}}");
-    Write(data / "Resources/data/Objects/server_cfg.json",
-          R"~({"ObjectDataFile":"/objects.json","Levels":"levels","PacketDataSize":1432,"ShotsPoolSize":500,)~"
-          R"~("DefaultUpdateRate":60,"PhysicsUpdatesPerSecond":3,"PlayerShotsCategory":0,"EnemyShotsCategory":1,)~"
-          R"~("GameFieldVSize":1024,"CollisionMatrix":{"Category_0":[false,false,false,true]}})~");
+    Write(
+        data / "Resources/data/Objects/server_cfg.json",
+        R"~({"ObjectDataFile":"/objects.json","Levels":"levels","PacketDataSize":1432,"ShotsPoolSize":500,)~"
+        R"~("DefaultUpdateRate":60,"PhysicsUpdatesPerSecond":3,"PlayerShotsCategory":0,"EnemyShotsCategory":1,)~"
+        R"~("GameFieldVSize":1024,"CollisionMatrix":{"Category_0":[false,false,false,true]}})~");
     ServerConfig::Load(data);
 
     double tickMicroseconds = 0;
@@ -72,8 +74,9 @@ int main() {
         std::vector<uint8_t> connect(16, 0);
         connect[4] = 1;
         Bytes::PutU16(&connect[7], 16);
-        const std::string document = R"~({"PrefabID":1,"HitPoints":100,"ScenePrefabID":2,"ShotID":10,)~"
-                                     R"~("TargetCategoryID":3,"TimeToReload":0,"StartShotPosition":"(0, 0, 1)"})~";
+        const std::string document =
+            R"~({"PrefabID":1,"HitPoints":100,"ScenePrefabID":2,"ShotID":10,)~"
+            R"~("TargetCategoryID":3,"TimeToReload":0,"StartShotPosition":"(0, 0, 1)"})~";
         connect.insert(connect.end(), document.begin(), document.end());
         client.SendMessage(connect);
         server.Tick(1.0f / 60);
@@ -96,7 +99,9 @@ int main() {
                     for (int i = 0; i < drained[7]; ++i)
                         ack = std::max(ack, Bytes::GetU16(&drained[static_cast<size_t>(8 + 9 * i)]));
         }
-        tickMicroseconds = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / kTicks;
+        tickMicroseconds =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+            kTicks;
         shotsInFlight = server.ActiveObjects().at(0).size();
     }
     std::printf("netcore.server_tick_us %.1f\n", tickMicroseconds);
