@@ -58,18 +58,20 @@ UI::Label& LabelExtention::AutoRecalcSize(UI::Label& label, float maxTextWidthPo
 
 UI::Label& LabelExtention::AutoRecalcSizeByWidth(UI::Label& label, float maxTextWidthPoints,
                                                  float maxFontSizePoints,
-                                                 std::function<void(float)> resizeAction) {
-    label.OnTextRebuild([=](UI::Element& e, UI::Event&) {
-        auto& l = static_cast<UI::Label&>(e);
-        const float widthPixels = MeasuredPixels(l).x;
-        if (widthPixels <= 0.0f) return;
-        const float a = widthPixels / UI::Metrics::pointScale;
-        const float s = FontSizePoints(l);
-        const float n = std::min(maxFontSizePoints, s * maxTextWidthPoints / a);
-        if (std::fabs(s - n) <= kSettleTolerancePoints) return;
-        SetFontPoints(l, n);
-        if (resizeAction) resizeAction(a * n / s);
-    });
+                                                 std::function<void(float)> resizeAction, const void* owner) {
+    label.OnTextRebuild(
+        [=](UI::Element& e, UI::Event&) {
+            auto& l = static_cast<UI::Label&>(e);
+            const float widthPixels = MeasuredPixels(l).x;
+            if (widthPixels <= 0.0f) return;
+            const float a = widthPixels / UI::Metrics::pointScale;
+            const float s = FontSizePoints(l);
+            const float n = std::min(maxFontSizePoints, s * maxTextWidthPoints / a);
+            if (std::fabs(s - n) <= kSettleTolerancePoints) return;
+            SetFontPoints(l, n);
+            if (resizeAction) resizeAction(a * n / s);
+        },
+        owner);
     return label;
 }
 

@@ -16,10 +16,12 @@ public:
     static Nimbra::UI::Label& AutoRecalcSize(Nimbra::UI::Label& label, float maxTextWidthPoints,
                                              float maxTextHeightPoints, float maxFontSizePoints,
                                              std::function<void(float, float)> resizeAction = nullptr);
-    // The resize action hears the predicted width in points.
+    // The resize action hears the predicted width in points. A fitting added with an
+    // owner can be dropped again with the label's OnClick_Remove(owner).
     static Nimbra::UI::Label& AutoRecalcSizeByWidth(Nimbra::UI::Label& label, float maxTextWidthPoints,
                                                     float maxFontSizePoints,
-                                                    std::function<void(float)> resizeAction = nullptr);
+                                                    std::function<void(float)> resizeAction = nullptr,
+                                                    const void* owner = nullptr);
     // The font size at which a text `valuePixels` long at `charSize` is `maxValuePoints` long.
     static float Calculate(float valuePixels, float charSize, float maxValuePoints);
     // The label's font size in points, whatever unit it was given in.

@@ -77,7 +77,7 @@ void PopUpWindow::CreateComponents() {
                  .AppendTo(holder)
                  .Ref();
     title_->SetMultyline(false).SetAutosize(true, false);
-    LabelExtention::AutoRecalcSizeByWidth(*title_, w * kTitleWidthShare, kTitleSizePoints);
+    SetTitleSize(kTitleSizePoints);
 
     canvas_ = UI::New<UI::Panel>(Points(kCanvasBorderPoints))
                   ->SetSprite(home["window.popup.canvas"], UI::Unit(kCanvasBorderPoints))
@@ -145,6 +145,14 @@ void PopUpWindow::CloseAll() {
 void PopUpWindow::SetTitle(const std::string& labelID) {
     if (!title_) return;
     title_->SetText(std::string(kBlockPrefix) + Nimbra::Common::Localization::GetString(labelID));
+}
+
+void PopUpWindow::SetTitleSize(float points) {
+    if (!title_) return;
+    title_->OnClick_Remove(this);
+    title_->SetFontSize(Points(points));
+    LabelExtention::AutoRecalcSizeByWidth(*title_, static_cast<float>(windowWidth_) * kTitleWidthShare,
+                                          points, nullptr, this);
 }
 
 void PopUpWindow::ButtonCloseAction() {

@@ -37,6 +37,8 @@ public:
     static PopUpWindow* Current();
 
     void SetTitle(const std::string& labelID);
+    // The largest size the title may grow to while it fits the frame.
+    void SetTitleSize(float points);
     virtual void ButtonCloseAction();
     virtual void Close();
 

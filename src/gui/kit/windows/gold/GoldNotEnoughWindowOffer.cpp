@@ -1,0 +1,108 @@
+#include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
+
+#include "core/Deferred.h"
+#include "framework/localization/Localization.h"
+#include "gui/kit/params/UIParams.h"
+#include "gui/kit/timer/ExpireTimer.h"
+#include "gui/kit/windows/gold/GoldNotEnoughWindow.h"
+#include "progress/offers/Offer.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
+#include "progress/statistics/EventLoggers.h"
+#include "ui/drawables/Panel.h"
+#include "ui/text/label/Label.h"
+
+namespace Tarvok::GUI::Components {
+
+namespace UI = Nimbra::UI;
+
+namespace {
+
+constexpr float kTitleSizePoints = 50.0f;
+constexpr float kTitleTopPoints = 65.0f;
+constexpr float kPanelMiddlePoints = -90.0f;
+constexpr float kTextSizePoints = 40.0f;
+constexpr float kTimerSizePoints = 38.0f;
+constexpr float kTimerCentrePoints = -6.0f;
+
+} // namespace
+
+bool GoldNotEnoughWindowOffer::CheckAndCreate(int value, std::function<void()> cancelAction,
+                                              std::function<void()> afterBuyAction) {
+    Progress::GameProgress& state = Progress::Game::State();
+    if (state.Consumables().Gold().Value() >= value) return false;
+
+    Progress::OffersSection& offers = state.Store().OffersSection();
+    if (!state.Metadata().IsFirstGoldOfferShowed()) {
+        // A build without the sale still marks the player, so the lookup is not retried.
+        if (Progress::OfferPrefab* prefab = offers.GetPrefabByName(kOfferName)) offers.Fire(*prefab);
+        state.Metadata().FirstGoldOfferShowed();
+    }
+    // The sale's pop-up only for a live offer of the kind it presents; anything else
+    // still stops the spending behind the plain pop-up.
+    auto* sale = dynamic_cast<Progress::OneToChooseRewardOffer*>(offers.GetByName(kOfferName));
+    if (sale && !sale->Removed()) {
+        UI::New<GoldNotEnoughWindowOffer>(*sale, std::move(cancelAction), std::move(afterBuyAction));
+    } else {
+        UI::New<GoldNotEnoughWindow>(std::move(cancelAction), std::move(afterBuyAction));
+    }
+    return true;
+}
+
+GoldNotEnoughWindowOffer::GoldNotEnoughWindowOffer(Progress::OneToChooseRewardOffer& offer,
+                                                   std::function<void()> closeAction,
+                                                   std::function<void()> afterBuyAction)
+    : PopUpWindow(kWidth, kHeight, true)
+    , AfterBuyAction(std::move(afterBuyAction))
+    , offer_(&offer)
+    , closeAction_(std::move(closeAction)) {}
+
+GoldNotEnoughWindowOffer::~GoldNotEnoughWindowOffer() = default;
+
+void GoldNotEnoughWindowOffer::SetUp() {
+    PopUpWindow::SetUp();
+    if (closeAction_) CustomCloseAction.Connect(closeAction_);
+    SetName("CratesNotEnoughWindow");
+    SetTitle("window.gold.notenough.offer.title");
+    window()->Middle(kPanelMiddlePoints);
+    SetTitleSize(kTitleSizePoints);
+    title()->Top(kTitleTopPoints);
+
+    auto text = [&](const std::string& value, const char* style, const char* name) {
+        auto label = UI::New<UI::Label>(UIParams::mainFont(), UI::Unit(kTextSizePoints, UI::UnitType::points),
+                                        UI::TextAlign::center, UI::TextVAlign::top)
+                         ->Style(style)
+                         .SetName(name)
+                         .AppendTo(*canvas())
+                         .Ref();
+        label->SetText(value);
+        return label;
+    };
+    using Nimbra::Common::Localization;
+    textLabel1_ = text(Localization::GetString("window.gold.notenough.text"), "top:82;center:0;width:95%;",
+                       "_textLabel1");
+    textLabel2_ = text(Localization::GetFormatetString("window.gold.notenough.offer.text", {}),
+                       "top:180;center:0;width:95%;", "_textLabel2");
+    textLabel2_->SetColorFilling();
+
+    if (const auto* expiry = offer_->ExpireMethod().As<Progress::TimerExpired>()) {
+        timer_ = UI::New<Helpers::ExpireTimer>(true, std::nullopt, Helpers::TimerStringType::numbersOnly,
+                                               1.0f, 4.0f, 0.0f);
+        timer_->Style("width:100%;height:50;top:15;").SetName("ExpireTimer").AppendTo(*canvas());
+        timer_->visualTimer().Center(kTimerCentrePoints);
+        timer_->visualTimer().SetFontSize(UI::Unit(kTimerSizePoints, UI::UnitType::points));
+        timer_->StartTimer(expiry->ExpireTime());
+        // The sale is over: the pop-up goes without the close button's action.
+        timer_->onTimerStopping.Connect(core::Weakly(this, [](GoldNotEnoughWindowOffer& self) {
+            if (!self.IsRemoved()) self.Close();
+        }));
+        timer_->Appear();
+    }
+
+    if (Progress::Game::HasState()) {
+        Progress::ShopOpened opened(kShopID);
+        Progress::Game::State().EventBus().RaiseImmediately(opened);
+    }
+}
+
+} // namespace Tarvok::GUI::Components

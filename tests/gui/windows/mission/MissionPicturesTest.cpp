@@ -1,0 +1,93 @@
+// Draws the mission-side windows through GL ES into pictures in the temporary
+// folder, in each language, and checks that their texts are all found. Skips where
+// the machine has no GL ES or the content is not baked.
+#include "../../../engine/render/EglTestContext.h"
+#include "gui/kit/support/ProfileFixture.h"
+
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screenshot.h"
+#include "framework/localization/Localization.h"
+#include "gui/kit/labels/TitleLine.h"
+#include "gui/kit/windows/PopUpWindow.h"
+#include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
+#include "gui/windows/mission/fuel/FuelWindow.h"
+#include "ui/gui/CameraGUI.h"
+#include "ui/text/label/Label.h"
+
+#include <filesystem>
+
+namespace kit_test {
+namespace {
+
+namespace UI = Nimbra::UI;
+using namespace Tarvok::GUI::Components;
+using Nimbra::Common::Localization;
+
+class MissionPictures : public ProfileFixture, public testing::WithParamInterface<const char*> {
+protected:
+    bool UseGles() const override { return true; }
+    void SetUp() override {
+        const auto& context = render_test::EglTestContext::Get();
+        if (!context.Available()) GTEST_SKIP() << "no GL ES: " << context.Why();
+        ProfileFixture::SetUp();
+        if (IsSkipped()) return;
+        Tarvok::GUI::Helpers::TitleLineStyle::Init();
+        const std::string language = GetParam();
+        Localization::ReloadLocalization(language, "local/" + language + "/strings/");
+        target = core::Make<engine::RenderTexture>(kWidth, kHeight, true, 1);
+    }
+    void TearDown() override {
+        target.Reset();
+        ProfileFixture::TearDown();
+    }
+    void Draw(const std::string& name) {
+        Frame();
+        Gui().RootNode().SelfAndEachChildren(
+            [&](UI::Element& e) {
+                if (auto* label = dynamic_cast<UI::Label*>(&e); label && e.realVisible()) {
+                    EXPECT_EQ(label->text().find("#UNDEF#"), std::string::npos) << e.parentStack();
+                }
+            },
+            true);
+        std::vector<engine::DrawItem> items;
+        Gui().CollectDrawItems(items);
+        engine::CameraView view = UI::CameraGUI::View();
+        view.clearColor = {0.0f, 0.0f, 0.0f, 1.0f};
+        view.clear = engine::ClearFlags::Color;
+        view.target = target.Get();
+        renderer.Render(view, items);
+        const auto folder = std::filesystem::temp_directory_path() / "tarvok-mission";
+        std::filesystem::create_directories(folder);
+        std::string error;
+        engine::SavePng(engine::CaptureTexture(*target), folder / (name + "." + GetParam() + ".png"), error);
+    }
+
+    core::Ref<engine::RenderTexture> target;
+    engine::FrameRenderer renderer;
+};
+
+TEST_P(MissionPictures, FuelWindowAndGoldPopUps) {
+    SetFuel(2);
+    auto fuel = UI::New<FuelWindow>();
+    Run(0.8);
+    Draw("fuel");
+    ASSERT_TRUE(GoldNotEnoughWindowOffer::CheckAndCreate(10));
+    Run(0.5);
+    Draw("gold.sale");
+    PopUpWindow::CloseAll();
+    Profile().Store().OffersSection().RemoveOffer(
+        *Profile().Store().OffersSection().GetByName("notEnoughGold"));
+    ASSERT_TRUE(GoldNotEnoughWindowOffer::CheckAndCreate(10));
+    Run(0.5);
+    Draw("gold.plain");
+    PopUpWindow::CloseAll();
+    Profile().Consumables().Fuel().AddUnlimTime(7200);
+    Run(0.5);
+    Draw("fuel.unlimited");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MissionPictures, testing::Values("en", "ru", "fr"));
+
+} // namespace
+} // namespace kit_test
