@@ -7,6 +7,13 @@
 
 namespace Tarvok::Progress {
 
+Battle::Core::PlayerPlaneConfig ShipSlot::CreateConfig() const {
+    Battle::Core::PlayerPlaneConfig config;
+    config.EntityID = ship_->EntityID;
+    config.Characteristics = ship_->Characteristics;
+    return config;
+}
+
 void ShipSlot::Open(std::string_view source) {
     if (!source.empty()) {
         Nimbra::Statistic::MetricsController::LogCustomEvent(

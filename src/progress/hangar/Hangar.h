@@ -2,6 +2,7 @@
 // The "hangar" section: one slot per plane with its opened flag, and the active
 // plane that goes into battle. The first plane is opened for everyone on the frame
 // after the section starts.
+#include "battle/simulation/core/PlayerDefinition.h"
 #include "progress/hangar/ShipCollection.h"
 #include "progress/root/OwnedValue.h"
 #include "progress/root/ProgressComponent.h"
@@ -19,6 +20,9 @@ public:
     void Open(std::string_view source);
     // The plane as the battle builds it.
     Model::ShipCharacteristics Characteristics() const { return ship_->Characteristics; }
+    // The plane a battle starts with: its entity and characteristics; planes carry no
+    // perks of their own.
+    Battle::Core::PlayerPlaneConfig CreateConfig() const;
 
 private:
     core::Ref<ShipPrefab> ship_;
