@@ -49,6 +49,9 @@ EglTestContext::EglTestContext() {
 
 const EglTestContext& EglTestContext::Get() {
     static const EglTestContext context;
+    // A game window opened by an earlier test may have made its own context current.
+    if (context.context_ && eglGetCurrentContext() != context.context_)
+        eglMakeCurrent(context.display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context.context_);
     return context;
 }
 

@@ -9,7 +9,7 @@ namespace render_test {
 
 class EglTestContext {
 public:
-    // Makes the shared context current on first use.
+    // Makes the shared context current on first use, and again whenever another was.
     static const EglTestContext& Get();
 
     bool Available() const { return context_ != nullptr; }
