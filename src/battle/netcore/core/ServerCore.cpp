@@ -398,7 +398,8 @@ void ServerCore::DecodeIncomingMessage(const std::vector<uint8_t>& message, cons
         return;
     for (const auto& [id, known] : playerLinks)
         if (known.client == client && (client || known.source == source)) return;
-    core::Log::Message("Connect new player: {}:{}", source.address, source.port);
+    // Addresses stay out of the log.
+    core::Log::Message("Connect new player");
     auto connection = client ? std::make_shared<ClientConnection>(client)
                              : std::make_shared<ClientConnection>(source.address, source.port);
     _networkComponent->RegisterConnection(connection, _networkComponent->Clock());

@@ -74,16 +74,14 @@ void LevelBuilderFabric::Reset() {
 }
 
 core::Json LevelBuilderFabric::GetConfigData(uint16_t prefabID) {
+    // The file's tree is shared by the cores' threads and its counts are not atomic:
+    // it is read under the lock and each entry leaves as a copy of its own.
     Fabric& f = F();
-    core::Json data;
-    {
-        std::lock_guard lock(f.lock);
-        data = f.objData;
-    }
-    for (const core::JsonMember& m : data.Members())
+    std::lock_guard lock(f.lock);
+    for (const core::JsonMember& m : f.objData.Members())
         if (m.key.find("ObjectPrefab_") != std::string::npos &&
             static_cast<uint16_t>(DictionaryExtension::GetUInt64(m.value, "PrefabID")) == prefabID)
-            return m.value;
+            return m.value.Clone();
     return {};
 }
 
