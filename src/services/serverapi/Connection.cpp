@@ -67,8 +67,6 @@ bool Connection::Connect(Protocol protocol) {
             isBinded_ = true;
         }
         if (!v6) core::Log::Message("Begin connect ip4");
-        // Bytes of a frame cut by an earlier break must not lead the next line's first frame.
-        dataBuffer_.clear();
         ChangeConnectionState(ConnectionState::connecting);
         const Sockets::EndPoint server{v6 ? config_.addresV6 : config_.addresV4,
                                        static_cast<uint16_t>(config_.port)};
@@ -89,6 +87,9 @@ void Connection::OnConencted(Sockets::SocketResult result) {
         core::Log::Message(" ConenctionException " + result.error);
         next = ConnectionState::connectionFailed;
     }
+    // Bytes of a frame cut by an earlier break must not lead this line's first frame; the
+    // assembler's thread clears them before the first receive.
+    dataBuffer_.clear();
     try {
         ChangeConnectionState(next);
     } catch (const std::exception& e) {
