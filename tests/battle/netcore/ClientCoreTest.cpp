@@ -76,6 +76,13 @@ TEST_F(ClientCoreTest, ThePlaneIsShotDownOnBothSides) {
     EXPECT_FALSE(client.server()->FindActive(5));
     EXPECT_FALSE(client.FindActive(5));
     EXPECT_EQ(client.Shots().ActiveCount(), 0u) << "the shots ended on the client too";
+    RecordingScene scene;
+    client.ProcessSceneQueue(scene);
+    EXPECT_EQ(scene.instantiated[11], 2) << "each pooled shot made its scene object once";
+    for (const auto& [handle, node] : scene.nodes)
+        if (node.prefab == 11 || node.prefab == 3) {
+            EXPECT_FALSE(node.active) << handle;
+        }
 }
 
 TEST_F(ClientCoreTest, OverLoopbackDatagramsAStrangersInputChangesNothing) {

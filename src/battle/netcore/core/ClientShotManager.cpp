@@ -36,7 +36,13 @@ std::shared_ptr<ABaseGameObject> ClientShotManager::ActivateShot(int& shotID, co
     shot->UniqueID = id;
     // Such shots move only by the server's records.
     if (shot->RegularUpdated) shot->ShotData.Speed = core::Vec3(0);
-    if (shot->Instance == kNoScene && InstantiateDelegate) InstantiateDelegate(*shot);
+    // A recycled shot keeps its scene object while its kind shows the same template.
+    auto made = madeWith_.find(shot.get());
+    if (InstantiateDelegate && (made == madeWith_.end() || made->second != shot->ScenePrefabID)) {
+        if (made != madeWith_.end()) shot->Active(false);
+        InstantiateDelegate(*shot);
+        madeWith_[shot.get()] = shot->ScenePrefabID;
+    }
     shot->Active(true);
     shot->SyncScene();
     activeShots.emplace(key, shot);

@@ -34,6 +34,8 @@ private:
     std::map<uint32_t, std::shared_ptr<SimpleShotObject>> activeShots;
     std::deque<std::shared_ptr<SimpleShotObject>> inActiveShots;
     std::map<uint16_t, SShotPrefabData> shotsPrefabs;
+    // The scene template each pooled shot's scene object was made from.
+    std::map<const SimpleShotObject*, uint16_t> madeWith_;
 };
 
 } // namespace Tarvok::Core::Battle::Client
