@@ -32,20 +32,19 @@ public:
     ~FakeGameServer() {
         CloseClient();
         shutdown(listen_, SHUT_RDWR);
-        close(listen_);
         thread_.join();
+        close(listen_);
+        if (client_ >= 0) close(client_);
     }
     int Port() const { return port_; }
     bool Accepted() const { return client_ >= 0; }
     void Send(std::string_view bytes) { send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
     // Sends one JSON text as a frame.
     void SendFrame(const std::string& json) { Send(json + std::string(2, '\0')); }
+    // Ends the stream; the serving thread, which reads it, closes it.
     void CloseClient() {
-        const int client = client_.exchange(-1);
-        if (client >= 0) {
-            shutdown(client, SHUT_RDWR);
-            close(client);
-        }
+        const int client = client_;
+        if (client >= 0) shutdown(client, SHUT_RDWR);
     }
     std::vector<std::string> Frames() const {
         std::lock_guard lock(mutex_);
@@ -65,7 +64,7 @@ private:
         char buffer[4096];
         while (true) {
             const ssize_t n = recv(client, buffer, sizeof(buffer), 0);
-            if (n <= 0) return;
+            if (n <= 0) break;
             pending.append(buffer, static_cast<size_t>(n));
             for (size_t end; (end = pending.find(std::string(2, '\0'))) != std::string::npos;) {
                 std::lock_guard lock(mutex_);
