@@ -180,5 +180,16 @@ TEST_F(Drawables, PoolsDriftBackToTheirRange) {
     EXPECT_EQ(RenderPools::SpareObjects(), RenderPools::kMaxSpares);
 }
 
+// Eight frames of 64 x 64 in a 256 x 128 sheet: four to a row, rows going up.
+TEST_F(Drawables, SpriteFramesRoundToTheNearestOrDown) {
+    auto quad = New<TexturedRect>()->SetTexture(Tex(256, 128)).AppendToRoot().Ref();
+    SpriteAnimator& animator = quad->PrepareAnimator();
+    animator.clip(SpriteClip(0, 8, 1.0f, Tex(256, 128), {64.0f, 64.0f}));
+    animator.normalizedTime(0.6f); // 4.8 frames in
+    EXPECT_EQ(quad->textureOffsetScale(), core::Vec4(0.25f, 0.5f, 1.0f, 1.0f)) << "frame 5, second row";
+    animator.SampleFloor();
+    EXPECT_EQ(quad->textureOffsetScale(), core::Vec4(0.0f, 0.5f, 1.0f, 1.0f)) << "frame 4";
+}
+
 } // namespace
 } // namespace ui_test

@@ -47,8 +47,11 @@ void SpriteAnimator::normalizedTime(float v) {
     Sample();
 }
 
-void SpriteAnimator::Sample() {
-    const int frame = Frame(false);
+void SpriteAnimator::Sample() { ShowFrame(Frame(false)); }
+
+void SpriteAnimator::SampleFloor() { ShowFrame(Frame(true)); }
+
+void SpriteAnimator::ShowFrame(int frame) {
     const int column = frame % frameRowCount_, row = frame / frameRowCount_;
     target_.textureOffsetScale(core::Vec4(frameSizeU_ * static_cast<float>(column),
                                           frameSizeV_ * static_cast<float>(row), 1.0f, 1.0f));

@@ -72,12 +72,15 @@ public:
         return *this;
     }
     void Sample();
+    // The frame the time has fully reached, rounding down.
+    void SampleFloor();
     void Update(float deltaSeconds);
     int frameRowCount() const { return frameRowCount_; }
 
     core::Signal<SpriteAnimator&, SpriteAnimatorEvent> onStateChanged;
 
 private:
+    void ShowFrame(int frame);
     int Frame(bool floor) const;
     void AtEnd(bool atStart);
 
