@@ -30,6 +30,9 @@ void WireFramework(Application& application,
     services.freeUnusedAssets = [&application] { application.GetResources().UnloadUnused(); };
     services.loadSceneSingle = [](const std::string& scene) { engine::SceneManager::Get().LoadScene(scene); };
     FApplication::Hooks().quit = [&engine] { engine.Quit(); };
+    FApplication::Hooks().keyWentDown = [&engine](engine::Key key) {
+        return engine.GetInput().WentDown(key);
+    };
     FApplication::Hooks().requestManagerUpdate = [] { Net::RequestManager::Update(); };
     Net::WebRequests::SetFactory(Remote::CurlWebRequest::Factory());
 

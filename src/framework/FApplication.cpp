@@ -199,6 +199,11 @@ void FApplication::SetSuspended(bool suspended) { S().suspended = suspended; }
 Events::FEventHandler<>& FApplication::onScreenSizeChanged() { return S().onScreenSizeChanged; }
 Events::FEventHandler<ApplicationFocusChanged>& FApplication::onFocusChanged() { return S().onFocusChanged; }
 Events::FEventHandler<>& FApplication::applicationClosed() { return S().applicationClosed; }
+
+bool FApplication::KeyWentDown(engine::Key key) {
+    const auto& ask = Hooks().keyWentDown;
+    return ask && ask(key);
+}
 Events::FEventHandler<>& FApplication::onApplicationRestartPreparing() {
     return S().onApplicationRestartPreparing;
 }

@@ -2,6 +2,7 @@
 // The application root: owns the clock, the two application queues, the per-frame
 // objects and the environments manager, and turns each engine frame into one fixed
 // sequence of framework steps with guards around them.
+#include "engine/input/Key.h"
 #include "framework/IUpdatableObject.h"
 #include "framework/common/RoutineQueuePrivate.h"
 #include "framework/common/TimeManager.h"
@@ -23,13 +24,14 @@ public:
 // The steps of the frame that layers above the framework fill in; the application
 // wires them at start-up. Empty steps are skipped.
 struct ApplicationHooks {
-    std::function<void()> initSdk;              // GUI, GUI camera, cursor, default font
-    std::function<void()> guiCameraUpdate;      // may lead to ScreenSizeChanged
-    std::function<void()> requestManagerUpdate; // web-request pump
-    std::function<void()> serverApiUpdate;      // idle in this game
-    std::function<void()> commandsUpdate;       // idle in this game
-    std::function<void(bool focus)> soundFocus; // interface sounds hear the focus
-    std::function<void()> quit;                 // asks the engine to end the loop
+    std::function<void()> initSdk;                // GUI, GUI camera, cursor, default font
+    std::function<void()> guiCameraUpdate;        // may lead to ScreenSizeChanged
+    std::function<void()> requestManagerUpdate;   // web-request pump
+    std::function<void()> serverApiUpdate;        // idle in this game
+    std::function<void()> commandsUpdate;         // idle in this game
+    std::function<void(bool focus)> soundFocus;   // interface sounds hear the focus
+    std::function<void()> quit;                   // asks the engine to end the loop
+    std::function<bool(engine::Key)> keyWentDown; // pressed this frame
 };
 
 class FApplication {
@@ -52,6 +54,8 @@ public:
     static Common::RoutineQueuePrivate& BeforeUpdate();
     static Common::RoutineQueuePrivate& AfterUpdate();
     static ApplicationHooks& Hooks();
+    // False without an engine to ask.
+    static bool KeyWentDown(engine::Key key);
     static bool IsClosed();
     static void SetSuspended(bool suspended);
 

@@ -2,6 +2,7 @@
 // The keys the game reads. Back is the phone's back button, which the desktop has
 // as Esc; Console stands in for the three-finger gesture that opens the console.
 #include <cstdint>
+#include <string_view>
 
 namespace engine {
 
@@ -19,9 +20,23 @@ enum class Key : uint8_t {
     Delete,
     Backspace,
     Enter,
+    // Free for developer shortcuts (F1 is the console).
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
     Count,
 };
 
 const char* KeyName(Key key);
+// The key of that name, or None.
+Key KeyFromName(std::string_view name);
 
 } // namespace engine

@@ -53,6 +53,8 @@ Key TranslateKey(SDL_Keycode key) {
     case SDLK_KP_ENTER:
         return Key::Enter;
     default:
+        if (key >= SDLK_F2 && key <= SDLK_F12)
+            return static_cast<Key>(static_cast<int>(Key::F2) + (key - SDLK_F2));
         return Key::None;
     }
 }

@@ -173,6 +173,44 @@ public:
     }
 };
 
+// Watches the keyboard after each frame's update, for trying offers out on the desktop.
+class KeyWatch final : public Nimbra::IUpdatableObject {
+public:
+    KeyWatch(engine::Key key, OfferConditionPrefab::Fire fire)
+        : key_(key)
+        , fire_(std::move(fire)) {}
+    void BeforeUpdate(float) override {}
+    void AfterUpdate(float) override {
+        if (Nimbra::FApplication::KeyWentDown(key_)) fire_();
+    }
+
+private:
+    engine::Key key_;
+    OfferConditionPrefab::Fire fire_;
+};
+
+class KeyBinding final : public OfferConditionBinding {
+public:
+    KeyBinding(engine::Key key, OfferConditionPrefab::Fire fire)
+        : watch_(core::Make<KeyWatch>(key, std::move(fire))) {
+        Nimbra::FApplication::RegisterUpdatableObject(watch_.Get());
+    }
+    ~KeyBinding() override { Nimbra::FApplication::RemoveUpdatableObject(watch_.Get()); }
+
+private:
+    core::Ref<KeyWatch> watch_;
+};
+
+class TestConditionKeyCode final : public OfferConditionPrefab {
+public:
+    explicit TestConditionKeyCode(engine::Key key)
+        : KeyCode(key) {}
+    std::unique_ptr<OfferConditionBinding> Bind(GameProgress&, Fire fire) const override {
+        return std::make_unique<KeyBinding>(KeyCode, std::move(fire));
+    }
+    const engine::Key KeyCode;
+};
+
 // Never fires by itself: "never" for switched-off offers, "other" for those code fires.
 class Manual final : public OfferConditionPrefab {
 public:
@@ -193,6 +231,11 @@ core::Ref<OfferConditionPrefab> OfferConditionPrefab::Read(const ConfigNode& nod
     }
     if (kind == "always") return core::Make<Always>();
     if (kind == "never" || kind == "other") return core::Make<Manual>();
+    if (kind == "key") {
+        const engine::Key key = engine::KeyFromName(node.String("key"));
+        if (key == engine::Key::None) node.Fail("key", "names no key");
+        return core::Make<TestConditionKeyCode>(key);
+    }
     node.Fail("kind", "names no offer condition");
 }
 

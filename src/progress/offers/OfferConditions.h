@@ -1,6 +1,6 @@
 #pragma once
 // What makes an offer appear: a battle count, a level opened, losses on a level, a
-// tutorial flag, five seconds after start, never, or only when code asks. A bound
+// tutorial flag, five seconds after start, a key pressed, never, or only when code asks. A bound
 // trigger lives in the profile and lets go of everything it watches when dropped.
 #include "core/Ref.h"
 #include "progress/features/ProgressFlags.h"
@@ -28,7 +28,7 @@ public:
 
     // {"kind":"anyLevelEnded","count"} | {"kind":"levelOpened","level"} |
     // {"kind":"lose","level","count"} | {"kind":"tutorialFlag","flag"} |
-    // {"kind":"always"} | {"kind":"never"} | {"kind":"other"}
+    // {"kind":"always"} | {"kind":"never"} | {"kind":"other"} | {"kind":"key","key":"F5"}
     static core::Ref<OfferConditionPrefab> Read(const ConfigNode& node);
 };
 
