@@ -60,6 +60,8 @@ bool Connection::BindAndConnectByIpV6() {
 bool Connection::Connect(Protocol protocol) {
     lastProtocol_ = protocol;
     const bool v6 = protocol == Protocol::IpV6;
+    // Completions of a socket replaced from here on are stale and ignored.
+    const int line = ++line_;
     try {
         // A socket still connected is replaced, so the attempt starts clean.
         if (!isBinded_ || isConnected()) {
@@ -70,7 +72,9 @@ bool Connection::Connect(Protocol protocol) {
         ChangeConnectionState(ConnectionState::connecting);
         const Sockets::EndPoint server{v6 ? config_.addresV6 : config_.addresV4,
                                        static_cast<uint16_t>(config_.port)};
-        stream_->Connect(server, [this](Sockets::SocketResult result) { OnConencted(std::move(result)); });
+        stream_->Connect(server, [this, line](Sockets::SocketResult result) {
+            if (line == line_) OnConencted(std::move(result));
+        });
         return true;
     } catch (const std::exception& e) {
         DevTools::Report(std::string("Socket init exception. ") + e.what(), "", ReportLevel::warning,
@@ -102,8 +106,9 @@ void Connection::OnConencted(Sockets::SocketResult result) {
 
 void Connection::StartReceive() {
     if (removed_ || !isConnected()) return;
-    stream_->Receive(receiveBuffer_,
-                     [this](Sockets::SocketResult result, size_t n) { ReceiveEnd(std::move(result), n); });
+    stream_->Receive(receiveBuffer_, [this, line = line_.load()](Sockets::SocketResult result, size_t n) {
+        if (line == line_) ReceiveEnd(std::move(result), n);
+    });
 }
 
 void Connection::ReceiveEnd(Sockets::SocketResult result, size_t count) {
@@ -166,8 +171,8 @@ void Connection::AssembleFrames(const uint8_t* bytes, size_t count) {
 
 void Connection::SendData(std::vector<uint8_t> bytes) {
     if (removed_) return;
-    stream_->Send(std::move(bytes), [this](Sockets::SocketResult result) {
-        if (!result && !removed_) BreakConnection();
+    stream_->Send(std::move(bytes), [this, line = line_.load()](Sockets::SocketResult result) {
+        if (!result && !removed_ && line == line_) BreakConnection();
     });
 }
 

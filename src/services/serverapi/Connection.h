@@ -65,6 +65,8 @@ private:
     std::vector<uint8_t> dataBuffer_;
     std::atomic<int> errorCount_{0};
     std::atomic<bool> removed_{false};
+    // Counts connection attempts, so a replaced socket's completions can be told apart.
+    std::atomic<int> line_{0};
     std::mutex stateLock_;
     std::atomic<ConnectionState> connectionState_{ConnectionState::notConnected};
     std::shared_ptr<MainThreadPost> mainThread_;

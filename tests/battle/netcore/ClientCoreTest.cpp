@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <random>
 #include <thread>
 
 namespace {
@@ -144,6 +145,37 @@ TEST_F(ClientCoreTest, BothThreadsStartRunAndStopClean) {
     EXPECT_EQ(ClientCore::instance(), client.get());
     client.reset();
     EXPECT_EQ(ClientCore::instance(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ClientCoreTest, GarbageOnEitherSideChangesNothingAndBreaksNothing) {
+    LoadConfigs();
+    ClientCore client(EGameMode::esm_Single, true, false);
+    for (int i = 0; i < 3; ++i)
+        client.Tick(0.01f);
+    ASSERT_NE(client.playerID(), 0);
+    ServerCore& server = *client.server();
+    const core::Vec3 start = server.Players()[0]->Position;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> byte(0, 255), length(0, 64);
+    DirectClientSide stranger;
+    stranger.Server = &server.NetworkComponent();
+    for (int round = 0; round < 300; ++round) {
+        std::vector<uint8_t> junk(static_cast<size_t>(length(random)));
+        for (uint8_t& b : junk)
+            b = static_cast<uint8_t>(byte(random));
+        // Counts that promise more records than the packet holds.
+        if (junk.size() > 7) junk[7] = 255;
+        client.DecodeIncomingMessage(junk);
+        stranger.SendMessage(junk);
+        server.Tick(0.01f);
+    }
+    EXPECT_EQ(server.Players().size(), 1u) << "no stranger was placed";
+    EXPECT_EQ(server.Players()[0]->Position, start);
+    EXPECT_TRUE(client.FindActive(client.playerID()));
 }
 
 } // namespace
