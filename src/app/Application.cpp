@@ -19,6 +19,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/MeshLoader.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/TextureLoader.h"
 #include "engine/render/gles/GlesRenderDevice.h"
@@ -75,6 +76,7 @@ std::unique_ptr<Application> Application::Boot(BootOptions options) {
     app->resources_ = std::make_unique<engine::Resources>(app->contentFolder_);
     engine::RegisterAudioLoaders(*app->resources_);
     engine::RegisterTextureLoader(*app->resources_);
+    engine::RegisterMeshLoader(*app->resources_);
     // Without a sound device the game plays on silently.
     app->audio_ = core::Make<engine::AudioSystem>(engine::OpenAudioDevice(
         options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Speakers));

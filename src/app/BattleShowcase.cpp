@@ -9,15 +9,17 @@
 #include "battle/view/entities/ViewRegistry.h"
 #include "battle/view/level/BattleCameraController.h"
 #include "battle/view/level/LevelFrontEnd.h"
+#include "battle/view/map/LevelmapObject.h"
 #include "core/Log.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/TemplateLoader.h"
 #include "framework/common/Utillities.h"
 #include "model/IFittingConfigProvider.h"
+#include "ui/drawables/Atlas.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace app {
 
@@ -26,6 +28,7 @@ namespace {
 using namespace Tarvok::Battle;
 
 constexpr float kRestartSeconds = 2.5f;
+constexpr const char* kAtlases[] = {"battle", "bullets"};
 constexpr float kWeaveUnits = 30.0f;
 constexpr float kWeaveRadiansPerSecond = 0.6f;
 
@@ -57,16 +60,19 @@ struct BattleShowcase::Run {
     BackEnd::DirectLevelConnection connection;
     core::Ref<BackEnd::LevelBackend> level;
     core::Ref<FrontEnd::LevelFrontEnd> front;
+    core::Ref<engine::SceneObject> scene;
 };
 
-std::unique_ptr<BattleShowcase> BattleShowcase::TryStart(const std::filesystem::path& contentFolder,
-                                                         engine::SceneObject& camera) {
-    // Opt-in while the shipped templates and the view components are being matched up.
-    if (!std::getenv(kEnableVariable)) return nullptr;
+bool BattleShowcase::HasLevel(const std::filesystem::path& contentFolder) {
     std::error_code ec;
     std::filesystem::path level = contentFolder / "data" / "levels" / kLevelID;
     level += ".json";
-    if (!std::filesystem::exists(level, ec)) return nullptr;
+    return std::filesystem::exists(level, ec);
+}
+
+std::unique_ptr<BattleShowcase> BattleShowcase::TryStart(const std::filesystem::path& contentFolder,
+                                                         engine::SceneObject& camera) {
+    if (!HasLevel(contentFolder)) return nullptr;
     std::unique_ptr<BattleShowcase> showcase(new BattleShowcase(contentFolder, camera));
     if (!showcase->Begin()) return nullptr;
     return showcase;
@@ -81,14 +87,26 @@ BattleShowcase::BattleShowcase(std::filesystem::path contentFolder, engine::Scen
     if (Nimbra::Common::Utillities::HasResources() &&
         !Nimbra::Common::Utillities::Resources().HasLoader<engine::Template>())
         engine::TemplateLoader::RegisterWith(Nimbra::Common::Utillities::Resources());
+    // Shots draw from these atlases, as in a battle.
+    for (const char* atlas : kAtlases)
+        Nimbra::UI::Atlas::LockTemporary(std::string("ui/atlas/") + atlas + "/", atlas);
 }
 
 BattleShowcase::~BattleShowcase() {
-    if (run_ && run_->front) run_->front->Remove();
+    End();
+    for (const char* atlas : kAtlases)
+        Nimbra::UI::Atlas::UnlockTemporary(atlas);
+}
+
+void BattleShowcase::End() {
+    if (!run_) return;
+    if (run_->front) run_->front->Remove();
+    if (run_->scene) run_->scene->Remove();
+    run_.reset();
 }
 
 bool BattleShowcase::Begin() {
-    if (run_ && run_->front) run_->front->Remove();
+    End();
     run_ = std::make_unique<Run>(content_);
     try {
         Core::PlayerPlaneConfig plane;
@@ -102,14 +120,21 @@ bool BattleShowcase::Begin() {
         services.Resources = &run_->texts;
         run_->level = BackEnd::LevelBackend::Create(*run_->start, {&run_->socket}, services);
         run_->front = FrontEnd::LevelFrontEnd::Create(*run_->start, run_->connection);
+        // The level's scene: its lights, fog and the ground that leapfrogs with the scroll.
+        const std::string scene(run_->start->Config.Get("head").Get("scene").AsString());
+        if (auto found = Nimbra::Common::Utillities::LoadResource<engine::Template>("scenes/" + scene))
+            run_->scene = engine::Instantiate(*found);
+        else
+            core::Log::Warning("battle showcase: no scene '{}'", scene);
     } catch (const std::exception& e) {
         core::Log::Error("battle showcase: {}", e.what());
-        run_.reset();
+        End();
         return false;
     }
     if (engine::SceneObject* camera = camera_.Get()) run_->front->CameraController().AttachObject(*camera);
     run_->level->Start();
     run_->front->Start();
+    FrontEnd::LevelmapObject::AnnounceLevel(*run_->front);
     Core::UpdateInterval::Update();
     Core::UpdateInterval::Reset();
     run_->connection.Controll.StartNewTarget();

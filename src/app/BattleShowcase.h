@@ -1,7 +1,8 @@
 #pragma once
-// Until the battle environment exists, the showcase can fly a real level: the
-// simulation and its view run the first level of the baked content under the
-// showcase's camera, with the jet weaving on its own, and start over at the end.
+// Until the battle environment exists, the showcase flies a real level: the level's
+// scene (lights, fog, ground) with the simulation and its view running the first
+// level of the baked content under the showcase's camera, the jet weaving on its
+// own, and everything starting over at the end.
 #include "core/Ref.h"
 
 #include <filesystem>
@@ -17,10 +18,8 @@ namespace app {
 class BattleShowcase {
 public:
     static constexpr const char* kLevelID = "company_1_01";
-    // Set in the environment to fly the level instead of the posed models.
-    static constexpr const char* kEnableVariable = "TARVOK_BATTLE_SHOWCASE";
-
-    // Null when the content holds no such level.
+    static bool HasLevel(const std::filesystem::path& contentFolder);
+    // Null when the content holds no such level or it fails to load.
     static std::unique_ptr<BattleShowcase> TryStart(const std::filesystem::path& contentFolder,
                                                     engine::SceneObject& camera);
     ~BattleShowcase();
@@ -33,6 +32,7 @@ private:
     struct Run;
     BattleShowcase(std::filesystem::path contentFolder, engine::SceneObject& camera);
     bool Begin();
+    void End();
 
     std::filesystem::path content_;
     core::Weak<engine::SceneObject> camera_;

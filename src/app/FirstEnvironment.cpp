@@ -5,9 +5,9 @@
 
 namespace app {
 
-// Until the home screens arrive, the run begins over the flight showcase.
+// Until the home screens arrive, the run begins over the first level, flown by itself.
 core::Ref<Nimbra::Environments::Environment> MakeFirstEnvironment(Application& application) {
-    return core::Make<ShowcaseEnvironment>(application.GetEngine(), application.ContentFolder());
+    return core::Make<ShowcaseEnvironment>(application.GetEngine(), application.ContentFolder(), true);
 }
 
 } // namespace app

@@ -49,7 +49,8 @@ core::Ref<engine::Material> MakeMaterial(const char* shader, const char* name) {
 
 } // namespace
 
-FlightShowcase::FlightShowcase(engine::Engine& engine, const std::filesystem::path& contentFolder)
+FlightShowcase::FlightShowcase(engine::Engine& engine, const std::filesystem::path& contentFolder,
+                               bool flyLevel)
     : engine_(engine)
     , content_(contentFolder) {
     root_ = engine::SceneObject::Create("Showcase");
@@ -61,8 +62,27 @@ FlightShowcase::FlightShowcase(engine::Engine& engine, const std::filesystem::pa
     camera.nearPlane = 0.05f;
     camera.farPlane = 1000.0f;
     camera_->SetLocalEulerAngles({kPitchDegrees, 0.0f, 0.0f});
-    AddLights();
 
+    // A baked level brings its own scene: lights, fog and ground.
+    if (flyLevel) battle_ = BattleShowcase::TryStart(contentFolder, *camera_);
+    if (!battle_) PoseModels(contentFolder);
+    engine_.On(
+        engine::FrameStage::Updates,
+        [this](const engine::Time& time) {
+            if (!held_) flightSeconds_ += time.Delta();
+            if (battle_ && !held_) battle_->Update(time.Delta());
+            Update(flightSeconds_);
+        },
+        this);
+    Update(flightSeconds_);
+    core::Log::Message("flight showcase: {} ground chunks, {}", chunks_.size(),
+                       battle_ ? "flying the level"
+                       : jet_  ? "jet"
+                               : "no jet");
+}
+
+void FlightShowcase::PoseModels(const std::filesystem::path& contentFolder) {
+    AddLights();
     // Without baked art (as in tests that boot on an empty content folder) the camera
     // only clears; the shaders are not even looked for.
     std::error_code ec;
@@ -85,31 +105,19 @@ FlightShowcase::FlightShowcase(engine::Engine& engine, const std::filesystem::pa
     engine::SetGlobal("_BrdfFogFade", 1.0f / kFogFadeUnits);
 
     AddTerrain(contentFolder / "terrain" / "coast");
-    // With a baked level the simulation and its view fly it; otherwise the models pose.
-    battle_ = BattleShowcase::TryStart(contentFolder, *camera_);
     const auto models = contentFolder / "models";
-    if (!battle_) jet_ = AddModel(models / "player.plane.falcon.mesh", "Jet", true);
+    jet_ = AddModel(models / "player.plane.falcon.mesh", "Jet", true);
     for (const char* name : {"enemy.plane.stinger", "enemy.plane.manta"}) {
-        if (battle_) break;
         if (auto enemy = AddModel(models / (std::string(name) + ".mesh"), name, true)) {
             enemy->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
             enemies_.push_back(enemy);
         }
     }
-    engine_.On(
-        engine::FrameStage::Updates,
-        [this](const engine::Time& time) {
-            if (!held_) flightSeconds_ += time.Delta();
-            if (battle_ && !held_) battle_->Update(time.Delta());
-            Update(flightSeconds_);
-        },
-        this);
-    Update(flightSeconds_);
-    core::Log::Message("flight showcase: {} ground chunks, {}", chunks_.size(), jet_ ? "jet" : "no jet");
 }
 
 FlightShowcase::~FlightShowcase() {
     engine_.OffOwner(this);
+    battle_.reset();
     if (root_) root_->Remove();
     engine::ShaderGlobals::DisableKeyword("BRDF_FOG_ENABLED");
 }

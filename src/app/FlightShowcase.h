@@ -1,7 +1,9 @@
 #pragma once
 // The first scene until the game's own start-up takes over: the battle camera's view
 // of a jet flying up a fogged coast, its engines burning, with two hostile craft
-// crossing ahead. Everything comes from the baked content; what is missing is left out.
+// crossing ahead; or, asked to fly the level, the first baked level played by the
+// simulation in its own scene. Everything comes from the baked content; what is
+// missing is left out.
 #include "core/Ref.h"
 #include "engine/render/Color.h"
 
@@ -23,13 +25,14 @@ class BattleShowcase;
 
 class FlightShowcase {
 public:
-    FlightShowcase(engine::Engine& engine, const std::filesystem::path& contentFolder);
+    FlightShowcase(engine::Engine& engine, const std::filesystem::path& contentFolder, bool flyLevel = false);
     ~FlightShowcase();
     FlightShowcase(const FlightShowcase&) = delete;
     FlightShowcase& operator=(const FlightShowcase&) = delete;
 
     int TerrainChunks() const { return static_cast<int>(chunks_.size()); }
     bool HasJet() const { return static_cast<bool>(jet_); }
+    bool FliesLevel() const { return static_cast<bool>(battle_); }
     // A held flight stands still in the air: the coast and the craft stop.
     void SetHeld(bool held) { held_ = held; }
     bool Held() const { return held_; }
@@ -52,6 +55,7 @@ private:
         core::Ref<engine::SceneObject> object;
         float z;
     };
+    void PoseModels(const std::filesystem::path& contentFolder);
     void AddLights();
     void AddTerrain(const std::filesystem::path& folder);
     core::Ref<engine::SceneObject> AddModel(const std::filesystem::path& file, const std::string& name,

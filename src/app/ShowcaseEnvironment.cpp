@@ -10,7 +10,7 @@ core::Ref<Nimbra::Environments::IEnvironmentGui> ShowcaseEnvironment::CreateGUI(
 }
 
 void ShowcaseEnvironment::Build() {
-    showcase_ = std::make_unique<FlightShowcase>(engine_, contentFolder_);
+    showcase_ = std::make_unique<FlightShowcase>(engine_, contentFolder_, flyLevel_);
     auto& gui = static_cast<Nimbra::UI::GUI&>(*Gui);
     overlay_ = std::make_unique<ShowcaseOverlay>(gui.RootNode(), [this](bool held) {
         if (showcase_) showcase_->SetHeld(held);

@@ -13,9 +13,11 @@ namespace app {
 
 class ShowcaseEnvironment : public Nimbra::Environments::Environment {
 public:
-    ShowcaseEnvironment(engine::Engine& engine, std::filesystem::path contentFolder)
+    // flyLevel: the showcase plays the first baked level rather than posing the models.
+    ShowcaseEnvironment(engine::Engine& engine, std::filesystem::path contentFolder, bool flyLevel = false)
         : engine_(engine)
-        , contentFolder_(std::move(contentFolder)) {}
+        , contentFolder_(std::move(contentFolder))
+        , flyLevel_(flyLevel) {}
     FlightShowcase* Showcase() const { return showcase_.get(); }
     ShowcaseOverlay* Overlay() const { return overlay_.get(); }
     std::string TypeName() const override { return "ShowcaseEnvironment"; }
@@ -31,6 +33,7 @@ protected:
 private:
     engine::Engine& engine_;
     std::filesystem::path contentFolder_;
+    bool flyLevel_;
     std::unique_ptr<FlightShowcase> showcase_;
     std::unique_ptr<ShowcaseOverlay> overlay_;
 };

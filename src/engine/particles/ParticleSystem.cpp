@@ -52,6 +52,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
     , noiseFrequency(other.noiseFrequency)
     , seed(other.seed)
     , renderMesh(other.renderMesh)
+    , blended(other.blended)
     , mesh_(core::Make<Mesh>(MeshData{}, "particles")) {
     mesh_->SetDynamic(true);
 }
@@ -193,7 +194,8 @@ Bounds ParticleSystem::WorldBounds() const {
 
 void ParticleSystem::CollectDrawItems(std::vector<DrawItem>& out) {
     if (particles_.empty()) return;
-    if (SharedMaterials().empty()) SetSharedMaterial(ParticleLook::AdditiveMaterial());
+    if (SharedMaterials().empty())
+        SetSharedMaterial(blended ? ParticleLook::BlendedMaterial() : ParticleLook::AdditiveMaterial());
     if (!SharedMaterial()) return;
     MeshData& data = mesh_->Edit();
     data.positions.clear();

@@ -69,6 +69,8 @@ public:
     // Draws each particle as a copy of this mesh, scaled by its size, instead of a
     // camera-facing quad (particles inside GUI scenes).
     core::Ref<Mesh> renderMesh;
+    // Without materials of its own: blended (smoke, dust) rather than additive (glows).
+    bool blended = false;
 
     void Play();
     void Stop(bool clear = false);

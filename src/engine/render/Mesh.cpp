@@ -111,6 +111,7 @@ void Mesh::SetLocalBounds(const Bounds& bounds) {
 core::Ref<Mesh> Mesh::Clone() const {
     auto copy = core::Make<Mesh>(data_, name_);
     copy->dynamic_ = dynamic_;
+    copy->materialKinds_ = materialKinds_;
     if (boundsManual_) copy->SetLocalBounds(bounds_);
     return copy;
 }

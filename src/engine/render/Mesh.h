@@ -11,6 +11,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +22,11 @@ public:
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+
+    // The kind of material each sub-mesh was made for ("lit", "glow"), when known;
+    // a renderer given no materials draws each sub-mesh with the default of its kind.
+    const std::vector<std::string>& MaterialKinds() const { return materialKinds_; }
+    void SetMaterialKinds(std::vector<std::string> kinds) { materialKinds_ = std::move(kinds); }
 
     const MeshData& Data() const { return data_; }
     void SetData(MeshData data);
@@ -74,6 +80,7 @@ private:
     void FreeGpu();
 
     std::string name_;
+    std::vector<std::string> materialKinds_;
     MeshData data_;
     mutable Bounds bounds_;
     mutable bool boundsDirty_ = true;

@@ -31,6 +31,18 @@ MeshData QuadData(float size, Color32 color) {
     return data;
 }
 
+MeshData GroundQuadData(core::Vec2 size, Color32 tint) {
+    const float x = size.x * 0.5f;
+    const float z = size.y * 0.5f;
+    MeshData data;
+    data.positions = {{-x, 0.0f, -z}, {-x, 0.0f, z}, {x, 0.0f, z}, {x, 0.0f, -z}};
+    data.normals.assign(4, core::Vec3(0.0f, 1.0f, 0.0f));
+    data.colors32.assign(4, tint);
+    data.uv0 = {{0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}};
+    data.indices = {0, 1, 2, 0, 2, 3};
+    return data;
+}
+
 MeshData CubeData(float size, Color32 color) {
     MeshData data;
     const float half = size * 0.5f;

@@ -5,6 +5,9 @@
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
+#include "engine/render/DefaultMaterials.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Primitives.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/Template.h"
@@ -33,10 +36,34 @@ void RegisterRendering() {
     ComponentRegistry::Register<MeshFilter>("MeshFilter", [](MeshFilter& c, FieldReader& f) {
         core::Ref<Mesh> mesh;
         if (f.Read("mesh", mesh)) c.SetSharedMesh(mesh);
+        // A flat quad made here: sprites and shots need no baked model.
+        f.ReadObject("quad", [&](FieldReader& q) {
+            core::Vec2 size(1.0f);
+            q.Read("size", size);
+            core::Color tint;
+            Color color(1.0f);
+            if (q.Read("color", tint)) color = tint.ToVec4();
+            c.SetSharedMesh(core::Make<Mesh>(GroundQuadData(size, ToColor32(color)), "quad"));
+        });
     });
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer", [](MeshRenderer& c, FieldReader& f) {
         std::vector<core::Ref<Material>> materials;
-        if (f.Read("materials", materials)) c.SetSharedMaterials(std::move(materials));
+        if (f.Read("materials", materials)) {
+            c.SetSharedMaterials(std::move(materials));
+            return;
+        }
+        // Without materials each sub-mesh takes the shared default of its kind; the
+        // filter beside the renderer is attached only once the tree is read.
+        f.AfterTree([renderer = &c](SceneObject&) {
+            const MeshFilter* filter = renderer->Owner().GetComponent<MeshFilter>();
+            const Mesh* mesh = filter ? filter->SharedMesh() : nullptr;
+            if (!mesh) return;
+            const std::vector<std::string>& kinds = mesh->MaterialKinds();
+            std::vector<core::Ref<Material>> defaults;
+            for (size_t i = 0; i < static_cast<size_t>(mesh->SubMeshCount()); ++i)
+                defaults.push_back(DefaultMaterials::For(i < kinds.size() ? kinds[i] : "lit"));
+            renderer->SetSharedMaterials(std::move(defaults));
+        });
     });
     ComponentRegistry::Register<Camera>("Camera", [](Camera& c, FieldReader& f) {
         f.Read("orthographic", c.orthographic);
@@ -166,6 +193,13 @@ void RegisterParticles() {
         f.Read("renderMesh", c.renderMesh);
         std::vector<core::Ref<Material>> materials;
         if (f.Read("materials", materials)) c.SetSharedMaterials(std::move(materials));
+        // Glows add light; smoke and dust cover what lies behind them.
+        std::string blend;
+        if (f.Read("blend", blend)) {
+            if (blend != "alpha" && blend != "additive")
+                f.Error("blend", "unknown value '" + blend + "' (alpha or additive)");
+            c.blended = blend == "alpha";
+        }
     });
 }
 

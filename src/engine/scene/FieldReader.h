@@ -150,6 +150,10 @@ public:
     }
 
     void Error(std::string_view key, std::string_view message) { context_->Error(PathOf(key), message); }
+    // Runs a step once the whole tree is read and the components are attached.
+    void AfterTree(std::function<void(SceneObject& root)> step) {
+        context_->links.push_back(std::move(step));
+    }
     // Marks keys as handled elsewhere ("type", "enabled").
     void Skip(std::string_view key) { read_.insert(std::string(key)); }
     // Reports every key that no read asked for.

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kLayerCount = 32;
 constexpr const char* kModelPrefix = "models/";
+constexpr const char* kTerrainPrefix = "terrain/";
 // Component fields that name another template.
 constexpr const char* kTemplateFields[] = {"_shotModel", "_rayObject", "_glowRayObject", "template"};
 
@@ -36,13 +37,22 @@ void CheckObject(const Json& object, std::vector<TemplateReference>& refs) {
             for (const auto& [key, value] : component.Members()) {
                 if (key == "mesh") {
                     const std::string& path = value.String();
-                    if (path.rfind(kModelPrefix, 0) != 0) value.Fail("a mesh lies below models/");
-                    refs.push_back({true, path.substr(std::string(kModelPrefix).size()),
-                                    value.File() + ":" + value.Place()});
+                    const std::string where = value.File() + ":" + value.Place();
+                    if (path.rfind(kTerrainPrefix, 0) == 0) {
+                        // "terrain/coast/chunk_3": a chunk of a terrain bakes beside its index.
+                        const std::string rest = path.substr(std::string(kTerrainPrefix).size());
+                        const size_t slash = rest.find('/');
+                        if (slash == std::string::npos || rest.compare(slash + 1, 6, "chunk_") != 0)
+                            value.Fail("a terrain mesh is terrain/<name>/chunk_<n>");
+                        refs.push_back({true, true, rest.substr(0, slash), where});
+                        continue;
+                    }
+                    if (path.rfind(kModelPrefix, 0) != 0) value.Fail("a mesh lies below models/ or terrain/");
+                    refs.push_back({true, false, path.substr(std::string(kModelPrefix).size()), where});
                 }
                 for (const char* field : kTemplateFields)
                     if (key == field)
-                        refs.push_back({false, value.String(), value.File() + ":" + value.Place()});
+                        refs.push_back({false, false, value.String(), value.File() + ":" + value.Place()});
             }
         }
     }

@@ -11,8 +11,9 @@
 namespace bake::scenes {
 
 struct TemplateReference {
-    bool model = false; // a mesh, else another template
-    std::string name;   // "enemy.plane.stinger", "shots/bullet.enemy"
+    bool model = false;   // a mesh, else another template
+    bool terrain = false; // a mesh that is a chunk of a baked terrain
+    std::string name;     // "enemy.plane.stinger", "shots/bullet.enemy", the terrain "coast"
     std::string where;
 };
 

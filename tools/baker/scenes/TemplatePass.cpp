@@ -51,11 +51,15 @@ void CheckTemplateReferences(const SourceTree& tree, Findings& findings) {
             return; // the template's own job reports it
         }
         for (const auto& ref : refs) {
-            const bool found =
-                ref.model ? index.models.count(ref.name) > 0 : index.templates.count(ref.name) > 0;
+            const bool found = ref.terrain ? !tree.Under("terrain", "/" + ref.name + ".json").empty()
+                               : ref.model ? index.models.count(ref.name) > 0
+                                           : index.templates.count(ref.name) > 0;
             if (!found)
-                findings.Add(
-                    fmt::format("{}: no {} '{}'", ref.where, ref.model ? "model" : "template", ref.name));
+                findings.Add(fmt::format("{}: no {} '{}'", ref.where,
+                                         ref.terrain ? "terrain"
+                                         : ref.model ? "model"
+                                                     : "template",
+                                         ref.name));
         }
     };
     for (const auto& [name, file] : index.templates)

@@ -14,6 +14,7 @@
 #include "battle/view/map/ScaleAndEnableByY.h"
 #include "battle/view/map/ScrollingController.h"
 #include "battle/view/map/StartClouds.h"
+#include "battle/view/map/SurfacePlaneCloner.h"
 #include "battle/view/map/VisibilityTriggers.h"
 #include "battle/view/render/SceneVisualConfig.h"
 #include "battle/view/scopes/CustomSizeRenderBufferSource.h"
@@ -107,6 +108,7 @@ void RegisterSceneComponents() {
     ComponentRegistry::RegisterFields<SuppressInterstatialOnBecomeVisivle>(
         "SuppressInterstatialOnBecomeVisivle");
     ComponentRegistry::Register<StartClouds>("StartClouds");
+    ComponentRegistry::RegisterFields<SurfacePlaneCloner>("SurfacePlaneCloner");
     ComponentRegistry::Register<StartCloudTextureAnimator>(
         "StartCloudTextureAnimator",
         [](StartCloudTextureAnimator& c, FieldReader& f) { f.Read("_scrollingSpeed", c._scrollingSpeed); });

@@ -11,6 +11,7 @@
 #include "battle/view/entities/EntityData.h"
 #include "battle/view/entities/ViewRegistry.h"
 #include "battle/view/lighting/BrdfLightSource.h"
+#include "battle/view/modifiers/FlamingEffectView.h"
 #include "battle/view/pools/ParticleInstanceEffect.h"
 #include "battle/view/shots/ShotDescripter.h"
 #include "battle/view/shots/ShotEffect.h"
@@ -45,6 +46,7 @@ void RegisterBattleViews() {
     ViewRegistry::Declare<ShotGunShotEmitterView>("ShotGunShotEmitterView");
     ViewRegistry::Declare<DestroyProcessor_SpawnBooster>("DestroyProcessor_SpawnBooster");
     ViewRegistry::Declare<DestroyProcessorShockwaveView>("DestroyProcessorShockwaveView");
+    ViewRegistry::Declare<FlamingEffectView>("FlamingEffectView");
 
     // Scene components with no simulation twin.
     Name<EntityData>("EntityData");
