@@ -12,6 +12,8 @@
 #include "gui/kit/windows/PopUpWindow.h"
 #include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
 #include "gui/windows/mission/fuel/FuelWindow.h"
+#include "gui/windows/mission/select/SelectMissionWindow.h"
+#include "progress/journey/Journay.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/text/label/Label.h"
 
@@ -85,6 +87,23 @@ TEST_P(MissionPictures, FuelWindowAndGoldPopUps) {
     Profile().Consumables().Fuel().AddUnlimTime(7200);
     Run(0.5);
     Draw("fuel.unlimited");
+}
+
+TEST_P(MissionPictures, MissionWindowOpenAndLocked) {
+    const auto& levels = Profile().Journey().Chapters().at(0).Levels();
+    auto& normal = levels[0]->GetDifficultyProgress(Tarvok::Model::Difficulty::Normal);
+    for (int task = 1; task <= 4; ++task)
+        normal.CompliteTask(static_cast<Tarvok::Progress::TaskID>(task));
+    normal.CheckTasks();
+    Profile().Journey().Refresh();
+    auto open = UI::New<SelectMissionWindow>(*levels[0]);
+    Run(0.5);
+    Draw("mission.open");
+    open->Close();
+    Run(0.2);
+    auto locked = UI::New<SelectMissionWindow>(*levels[2]);
+    Run(0.5);
+    Draw("mission.locked");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MissionPictures, testing::Values("en", "ru", "fr"));
