@@ -1,0 +1,99 @@
+// A battle launched from the mission window of the real application: the fuel is
+// spent, the try counted, the one-battle booster used up and the loader handed on.
+#include "driver/GameDriver.h"
+
+#include "framework/FApplication.h"
+#include "framework/environments/EnvironmentsManager.h"
+#include "gui/kit/windows/LoaderWindow.h"
+#include "gui/windows/mission/select/SelectMissionWindow.h"
+#include "progress/items/BoosterItems.h"
+#include "progress/journey/Journay.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
+#include "support/LogGuard.h"
+#include "ui/gui/GUI.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <list>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace UI = Nimbra::UI;
+using namespace Tarvok::GUI::Components;
+using Tarvok::Model::Difficulty;
+
+constexpr int kStartupFrames = 4;
+
+struct MissionLaunch : testing::Test {
+    fs::path root;
+    driver::DriverOptions options;
+
+    void SetUp() override {
+        if (!fs::exists(options.contentFolder / "fonts/system/Config.txt"))
+            GTEST_SKIP() << "content not baked";
+        root = fs::temp_directory_path() /
+               fmt::format("tarvok-launch-{}-{}", getpid(),
+                           testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+        options.dataFolder = root / "data";
+        // What the running game does not read yet of the baked battle content.
+        for (const char* text : {"could not be loaded as engine::Template", "unknown component type",
+                                 "unknown field", "no asset", "no template", "EffectsPrefabsLibrary",
+                                 "no loader is registered for type engine::Mesh"})
+            knownContentFaults.emplace_back(core::LogLevel::Error, text, 0);
+        knownContentFaults.emplace_back(core::LogLevel::Exception, "is broken", 0);
+    }
+    void TearDown() override {
+        while (!knownContentFaults.empty())
+            knownContentFaults.pop_back();
+        fs::remove_all(root);
+    }
+
+    std::list<testing_support::ExpectLog> knownContentFaults;
+};
+
+std::string CurrentType() {
+    auto* current = Nimbra::FApplication::Environments().Current();
+    return current ? current->TypeName() : "none";
+}
+
+TEST_F(MissionLaunch, StartSpendsTheFuelCountsTheTryAndUsesTheOneBattleBooster) {
+    driver::GameDriver game(options);
+    game.Step(kStartupFrames);
+    game.StepFor(1.1);
+    Tarvok::Progress::GameProgress& state = Tarvok::Progress::Game::State();
+    ASSERT_EQ(state.Consumables().Fuel().Count.Value(), 5);
+    auto booster = state.Items().Get(Tarvok::Progress::ItemID::Boosters_RepairKit)->BuildItem();
+    state.Inventory().Storage().AddItem(booster, "test");
+    state.Inventory().Fitting().SetBooster(
+        1,
+        core::Ref<Tarvok::Progress::ItemBooster>(static_cast<Tarvok::Progress::ItemBooster*>(booster.Get())));
+    ASSERT_NE(state.Inventory().Fitting().Booster(1), nullptr);
+
+    auto& level = *state.Journey().Chapters().at(0).Levels().at(0);
+    const std::string home = CurrentType();
+    auto window = UI::New<SelectMissionWindow>(level);
+    game.StepFor(0.5);
+    ASSERT_TRUE(game.TapElement("StartButton"));
+    game.StepFor(0.2);
+    EXPECT_EQ(state.Consumables().Fuel().Count.Value(), 4);
+    core::Ref<LoaderWindow> loader(window->startButton()->loader());
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(CurrentType(), home) << "the launch waits 0.2 s";
+    game.StepFor(0.3);
+    ASSERT_EQ(CurrentType(), "BattleEnvironment");
+    EXPECT_EQ(level.GetDifficultyProgress(Difficulty::Normal).TrysCount.Value(), 1);
+    EXPECT_EQ(level.GetDifficultyProgress(Difficulty::Normal).WinsCount.Value(), 0);
+    EXPECT_EQ(state.Inventory().Fitting().Booster(1), nullptr);
+    EXPECT_TRUE(state.Inventory().Storage().Boosters().empty());
+    EXPECT_EQ(loader->owner(), UI::GUI::Active()) << "the loader moved to the battle's screen";
+    EXPECT_FALSE(window->IsRemoved()) << "the window waits for the battle's end";
+    // The battle takes its atlases before the application closes.
+    game.StepFor(2.0);
+}
+
+} // namespace
