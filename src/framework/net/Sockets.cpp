@@ -25,7 +25,8 @@ SocketResult ResultOf(const asio::error_code& error) {
 asio::ip::address ParseAddress(const std::string& text) {
     asio::error_code error;
     asio::ip::address address = asio::ip::make_address(text, error);
-    if (error) throw std::runtime_error("bad address \"" + text + "\"");
+    // The address is a setting and stays out of messages that may be logged.
+    if (error) throw std::runtime_error("not a numeric address");
     return address;
 }
 
@@ -196,6 +197,12 @@ void UdpSocket::Close() {
         asio::error_code ignored;
         impl_->socket.close(ignored);
     });
+}
+
+bool IsNumericAddress(const std::string& text) {
+    asio::error_code error;
+    asio::ip::make_address(text, error);
+    return !error;
 }
 
 bool IpV6Supported() {

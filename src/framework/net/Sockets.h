@@ -77,5 +77,7 @@ private:
 
 // Whether the system can make IPv6 sockets.
 bool IpV6Supported();
+// Whether the text is a numeric IPv4 or IPv6 address.
+bool IsNumericAddress(const std::string& text);
 
 } // namespace Nimbra::Net::Sockets

@@ -68,10 +68,13 @@ bool Connection::Connect(Protocol protocol) {
             stream_->Open(v6);
             isBinded_ = true;
         }
-        if (!v6) core::Log::Message("Begin connect ip4");
-        ChangeConnectionState(ConnectionState::connecting);
         const Sockets::EndPoint server{v6 ? config_.addresV6 : config_.addresV4,
                                        static_cast<uint16_t>(config_.port)};
+        // Checked before the state moves, so a bad setting leaves the line as it was.
+        if (!Sockets::IsNumericAddress(server.address))
+            throw std::invalid_argument("the server address is no address");
+        if (!v6) core::Log::Message("Begin connect ip4");
+        ChangeConnectionState(ConnectionState::connecting);
         stream_->Connect(server, [this, line](Sockets::SocketResult result) {
             if (line == line_) OnConencted(std::move(result));
         });

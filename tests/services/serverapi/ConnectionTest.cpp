@@ -141,6 +141,29 @@ TEST_F(ConnectionTest, ThreeFailingReceivesKeepTheLineAndTheFourthBreaksIt) {
     EXPECT_EQ(calls, 4);
 }
 
+TEST_F(ConnectionTest, ConnectingAgainReplacesTheLineWithoutBreakingIt) {
+    FakeGameServer server;
+    Connection connection(Local(server.Port()));
+    Watch(connection);
+    ASSERT_TRUE(connection.ConenctIP4());
+    ASSERT_TRUE(FramesUntil([&] { return server.Accepts() == 1 && heard.size() == 2; }));
+    ASSERT_TRUE(connection.ConenctIP4());
+    ASSERT_TRUE(FramesUntil([&] { return server.Accepts() == 2 && heard.size() == 4; }));
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_EQ(heard, (std::vector{ConnectionState::connecting, ConnectionState::connected,
+                                  ConnectionState::connecting, ConnectionState::connected}));
+    server.SendFrame("{}");
+    ASSERT_TRUE(FramesUntil([&] { return Frames().size() == 1; }));
+}
+
+TEST_F(ConnectionTest, AnAddressThatIsNoAddressFailsTheAttempt) {
+    Connection connection({"not an address", "", 1, false});
+    testing_support::ExpectLog expected(core::LogLevel::Warning, "Socket init exception");
+    EXPECT_FALSE(connection.ConenctIP4());
+    EXPECT_EQ(connection.connectionState(), ConnectionState::notConnected);
+}
+
 TEST_F(ConnectionTest, ChangingToTheCurrentStateRaisesNothing) {
     FakeGameServer server;
     Connection connection(Local(server.Port()));

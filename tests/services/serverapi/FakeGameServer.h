@@ -38,6 +38,7 @@ public:
     }
     int Port() const { return port_; }
     bool Accepted() const { return client_ >= 0; }
+    int Accepts() const { return accepts_; }
     void Send(std::string_view bytes) { send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
     // Sends one JSON text as a frame.
     void SendFrame(const std::string& json) { Send(json + std::string(2, '\0')); }
@@ -56,20 +57,25 @@ public:
     }
 
 private:
+    // One connection at a time; when it ends, the next is taken.
     void Serve() {
-        const int client = accept(listen_, nullptr, nullptr);
-        if (client < 0) return;
-        client_ = client;
-        std::string pending;
-        char buffer[4096];
         while (true) {
-            const ssize_t n = recv(client, buffer, sizeof(buffer), 0);
-            if (n <= 0) break;
-            pending.append(buffer, static_cast<size_t>(n));
-            for (size_t end; (end = pending.find(std::string(2, '\0'))) != std::string::npos;) {
-                std::lock_guard lock(mutex_);
-                frames_.push_back(pending.substr(0, end));
-                pending.erase(0, end + 2);
+            const int client = accept(listen_, nullptr, nullptr);
+            if (client < 0) return;
+            const int previous = client_.exchange(client);
+            if (previous >= 0) close(previous);
+            ++accepts_;
+            std::string pending;
+            char buffer[4096];
+            while (true) {
+                const ssize_t n = recv(client, buffer, sizeof(buffer), 0);
+                if (n <= 0) break;
+                pending.append(buffer, static_cast<size_t>(n));
+                for (size_t end; (end = pending.find(std::string(2, '\0'))) != std::string::npos;) {
+                    std::lock_guard lock(mutex_);
+                    frames_.push_back(pending.substr(0, end));
+                    pending.erase(0, end + 2);
+                }
             }
         }
     }
@@ -77,6 +83,7 @@ private:
     int listen_ = -1;
     int port_ = 0;
     std::atomic<int> client_{-1};
+    std::atomic<int> accepts_{0};
     mutable std::mutex mutex_;
     std::vector<std::string> frames_;
     std::thread thread_;
