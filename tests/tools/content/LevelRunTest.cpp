@@ -1,6 +1,8 @@
 // The shipped levels, baked from the real content folder, loaded and flown to their end
-// by the simulation with a scripted player and no window.
+// by the simulation with no window: by the test pilot with the equipment a player has
+// at that point of the chapter, and by a jet that never moves and keeps its first gun.
 #include "../TempFolder.h"
+#include "TestPilot.h"
 #include "baker/framework/Baker.h"
 #include "baker/framework/Registry.h"
 #include "battle/simulation/backend/LevelBackend.h"
@@ -13,7 +15,10 @@
 #include "core/json/JsonReader.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -24,19 +29,46 @@ using namespace Tarvok::Battle;
 
 constexpr int64_t kFrameMs = 16;
 constexpr float kLevelLimitSeconds = 400.0f;
-// Hit points enough to outlast any level: the test is about the level, not the flying.
-constexpr int32_t kSturdyHitPoints = 1000000;
+
+// What the jet carries into a level: its hit points and its main gun's entity, damage
+// and time between shots.
+struct Loadout {
+    int32_t hitPoints = 100;
+    std::string weapon = "player.wpn.main.machingun";
+    int32_t damage = 10;
+    float attackTime = 0.5f;
+};
+
+// The new profile's jet: 100 hit points and the tier-1, level-1 machine gun.
+const Loadout kStartingGun{};
+
+// The equipment a player has reached at each stage of the chapter by upgrading with what
+// the levels pay: the machine gun's stat table at the tier and level given, with armour.
+Loadout ExpectedLoadout(const std::string& levelID) {
+    const int index =
+        levelID == "company_1_TutorialLevel" ? 0 : std::stoi(levelID.substr(levelID.size() - 2));
+    if (index <= 3) return {160, "player.wpn.main.machingun", 14, 0.45f};    // tier 1, level 5, armour
+    if (index <= 6) return {320, "player.wpn.main.machingun", 50, 0.36f};    // tier 2, level 5
+    if (index <= 9) return {600, "player.wpn.main.machingun.t3", 130, 0.3f}; // tier 3, level 8
+    return {900, "player.wpn.main.machingun.t3", 170, 0.27f};                // tier 3, level 20
+}
 
 class Fitting : public Tarvok::Model::IFittingConfigProvider {
 public:
-    int32_t GetHitPoints() const override { return kSturdyHitPoints; }
+    explicit Fitting(Loadout loadout)
+        : _loadout(std::move(loadout)) {}
+    int32_t GetHitPoints() const override { return _loadout.hitPoints; }
     std::vector<Tarvok::Model::EquipmentConfig> GetEquipmentConfigs() const override {
         Tarvok::Model::EquipmentConfig weapon;
-        weapon.EntityID = "player.wpn.main.machingun";
-        weapon.Config = core::ParseJson(R"({"wpn":{"atime":0.2,"damage":10}})");
+        weapon.EntityID = _loadout.weapon;
+        weapon.Config = core::ParseJson(
+            fmt::format(R"({{"wpn":{{"atime":{},"damage":{}}}}})", _loadout.attackTime, _loadout.damage));
         return {weapon};
     }
     std::vector<core::Json> GetBoostersData() const override { return {}; }
+
+private:
+    Loadout _loadout;
 };
 
 // Bakes only the battle's texts: templates, entities and levels.
@@ -63,10 +95,14 @@ struct Flight {
     int32_t destroyed = 0;
     int32_t stars = 0;
     int32_t scores = 0;
+    int32_t agentsSpawned = 0;
+    int32_t agentsSaved = 0;
+    int32_t enemiesSpawned = 0;
 };
 
-// Flies the level weaving across the screen, so the guns sweep every lane.
-Flight FlyLevel(const std::string& levelID) {
+enum class Flying { Pilot, StandStill };
+
+Flight FlyLevel(const std::string& levelID, const Loadout& loadout, Flying flying) {
     Core::FolderTextResources resources(BakedContent().string());
     int64_t clockMs = 0;
     Core::SetTickSource([] { return 777; });
@@ -75,7 +111,7 @@ Flight FlyLevel(const std::string& levelID) {
     Core::PlayerPlaneConfig plane;
     plane.EntityID = "player.plane.falcon";
     std::vector<Core::PlayerDefinition_New> players;
-    players.emplace_back(plane, Fitting());
+    players.emplace_back(plane, Fitting(loadout));
     Core::StartLevelData start(levelID, "battle_2", Tarvok::Model::Difficulty::Normal, 0, std::move(players));
     start.LoadLevelData(resources);
     BackEnd::DirectPlayerSocket socket;
@@ -88,12 +124,21 @@ Flight FlyLevel(const std::string& levelID) {
     Core::UpdateInterval::Reset();
 
     Flight run;
+    tools_test::TestPilot pilot;
     connection.Controll.sCotrollType = Core::ControllType::Direct;
     connection.Controll.StartNewTarget();
-    while (level->State() != Core::LevelState::Ended && level->State() != Core::LevelState::Failed &&
-           level->CurrentTime < kLevelLimitSeconds) {
-        const float t = level->CurrentTime;
-        connection.Controll.ControllTargetOffset = core::Vec2(34.0f * std::sin(t * 0.8f), 18.0f);
+    connection.Controll.ControllTargetOffset = core::Vec2(0.0f, 10.0f);
+    // The frame cap ends a level that stopped its clock and waits for something that never comes.
+    const int64_t frameCap = static_cast<int64_t>(kLevelLimitSeconds * 1000.0f) / kFrameMs * 2;
+    for (int64_t frame = 0;
+         frame < frameCap && level->State() != Core::LevelState::Ended &&
+         level->State() != Core::LevelState::Failed && level->CurrentTime < kLevelLimitSeconds;
+         ++frame) {
+        // A lost jet is offered a second chance; this one declines, as a player without adverts.
+        if (level->State() == Core::LevelState::WaitAdv)
+            connection.Controll.PlayerChoice = static_cast<uint8_t>(Core::PlayerChoiceValue::noChoice);
+        else if (flying == Flying::Pilot)
+            pilot.Steer(*level, connection.Controll);
         clockMs += kFrameMs;
         Core::UpdateInterval::Update();
         if (Core::UpdateInterval::Current().Steps > 0) {
@@ -106,6 +151,9 @@ Flight FlyLevel(const std::string& levelID) {
     run.destroyed = level->PlayerProgress->DestroyedEnemyCount;
     run.stars = level->PlayerProgress->StarsCollected;
     run.scores = level->PlayerProgress->Scores;
+    run.agentsSpawned = level->PlayerProgress->AgentsSpawned;
+    run.agentsSaved = level->PlayerProgress->AgentsSaved;
+    run.enemiesSpawned = level->PlayerProgress->SpawnedEnemyCount;
     level.Reset();
     Core::SetTickSource({});
     Core::UpdateInterval::SetStopwatch({});
@@ -135,13 +183,35 @@ TEST(ShippedLevels, EachRunsToItsEndUnderAScriptedPlayer) {
     EXPECT_GE(journeyLevels, 2);
     for (const auto& id : levels) {
         SCOPED_TRACE(id);
-        const Flight run = FlyLevel(id);
+        const Flight run = FlyLevel(id, ExpectedLoadout(id), Flying::Pilot);
+        if (std::getenv("TARVOK_PILOT_LOG"))
+            std::printf("%s: state %d after %.1f s, %d of %d enemies, agents %d of %d\n", id.c_str(),
+                        static_cast<int>(run.state), run.seconds, run.destroyed, run.enemiesSpawned,
+                        run.agentsSaved, run.agentsSpawned);
         EXPECT_EQ(run.state, Core::LevelState::Ended) << "after " << run.seconds << " s, " << run.destroyed
                                                       << " destroyed, " << run.scores << " points";
         EXPECT_GT(run.destroyed, 5);
+        // It shoots down most of what it meets while it keeps clear of fire.
+        EXPECT_GE(run.destroyed * 10, run.enemiesSpawned * 6)
+            << run.destroyed << " of " << run.enemiesSpawned;
         EXPECT_GT(run.stars, 0);
         EXPECT_GT(run.scores, 0);
-        EXPECT_GT(run.seconds, 40.0f); // a level worth playing, not one that ends at once
+        // Two to four minutes of play.
+        EXPECT_GT(run.seconds, 100.0f);
+        EXPECT_LT(run.seconds, 260.0f);
+        // Every level has agents, and the pilot reaches them all, so the agent medal can be won.
+        EXPECT_GT(run.agentsSpawned, 0);
+        EXPECT_EQ(run.agentsSaved, run.agentsSpawned);
+    }
+}
+
+// A jet that never moves and keeps its first gun cannot finish the chapter's later levels.
+TEST(ShippedLevels, LaterLevelsDefeatAJetThatSitsStillWithTheStartingGun) {
+    for (const char* id :
+         {"company_1_07", "company_1_08", "company_1_09", "company_1_10", "company_1_11", "company_1_12"}) {
+        SCOPED_TRACE(id);
+        const Flight run = FlyLevel(id, kStartingGun, Flying::StandStill);
+        EXPECT_EQ(run.state, Core::LevelState::Failed) << "after " << run.seconds << " s";
     }
 }
 
