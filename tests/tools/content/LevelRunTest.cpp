@@ -37,6 +37,12 @@ struct Loadout {
     std::string weapon = "player.wpn.main.machingun";
     int32_t damage = 10;
     float attackTime = 0.5f;
+    std::string plane = "player.plane.falcon";
+    // A secondary weapon beside the main gun, when one is fitted.
+    std::string secondary;
+    // A drone bay's entity and its drones', when one is fitted.
+    std::string droneBay;
+    std::string drone;
 };
 
 // The new profile's jet: 100 hit points and the tier-1, level-1 machine gun.
@@ -63,7 +69,21 @@ public:
         weapon.EntityID = _loadout.weapon;
         weapon.Config = core::ParseJson(
             fmt::format(R"({{"wpn":{{"atime":{},"damage":{}}}}})", _loadout.attackTime, _loadout.damage));
-        return {weapon};
+        std::vector<Tarvok::Model::EquipmentConfig> fitted{weapon};
+        if (!_loadout.secondary.empty()) {
+            Tarvok::Model::EquipmentConfig second = weapon;
+            second.EntityID = _loadout.secondary;
+            fitted.push_back(second);
+        }
+        if (!_loadout.droneBay.empty()) {
+            Tarvok::Model::EquipmentConfig bay;
+            bay.EntityID = _loadout.droneBay;
+            bay.Config = core::ParseJson(fmt::format(
+                R"({{"droneBay":{{"sObj":"{}","cnt":2,"respTime":3,"damage":8,"penetrate":1,"attTime":0.5}}}})",
+                _loadout.drone));
+            fitted.push_back(bay);
+        }
+        return fitted;
     }
     std::vector<core::Json> GetBoostersData() const override { return {}; }
 
@@ -109,7 +129,7 @@ Flight FlyLevel(const std::string& levelID, const Loadout& loadout, Flying flyin
     Core::UpdateInterval::SetStopwatch([&clockMs] { return clockMs; });
 
     Core::PlayerPlaneConfig plane;
-    plane.EntityID = "player.plane.falcon";
+    plane.EntityID = loadout.plane;
     std::vector<Core::PlayerDefinition_New> players;
     players.emplace_back(plane, Fitting(loadout));
     Core::StartLevelData start(levelID, "battle_2", Tarvok::Model::Difficulty::Normal, 0, std::move(players));
@@ -202,6 +222,53 @@ TEST(ShippedLevels, EachRunsToItsEndUnderAScriptedPlayer) {
         // Every level has agents, and the pilot reaches them all, so the agent medal can be won.
         EXPECT_GT(run.agentsSpawned, 0);
         EXPECT_EQ(run.agentsSaved, run.agentsSpawned);
+    }
+}
+
+core::Json ReadContentJson(const std::string& path) {
+    std::ifstream file(std::filesystem::path(TARVOK_SOURCE_DIR) / "content" / path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return core::ParseJson(text.str());
+}
+
+// Every weapon, drone bay and jet the configuration names flies and fights: each in turn,
+// on a sturdy jet, shoots down most of the first level.
+TEST(ShippedEquipment, EveryWeaponBayAndJetOfTheConfigurationFights) {
+    std::vector<Loadout> loadouts;
+    const core::Json items = ReadContentJson("config/ItemsPrefabsConfig.json");
+    for (const core::Json& item : items.Get("equipment").Items()) {
+        const int category = item.Get("category").AsInt();
+        if (category == 1 || category == 2) {
+            // The tier-1, level-1 line of the item's stat table.
+            const core::Json first = item.Get("damage").At(0);
+            const float rate = item.Get("rate").At(0).At(0).AsFloat();
+            // A secondary weapon flies beside the machine gun, as it is fitted.
+            Loadout loadout{1000000, "player.wpn.main.machingun", first.At(0).AsInt(), 1.0f / rate};
+            std::string& slot = category == 1 ? loadout.weapon : loadout.secondary;
+            slot = item.Get("entity").AsString();
+            loadouts.push_back(loadout);
+            if (const core::Json* tiers = item.Find("entities"))
+                for (const core::Json& tier : tiers->Items())
+                    slot = tier.Get("entity").AsString(), loadouts.push_back(loadout);
+        } else if (category == 5) {
+            Loadout loadout{1000000};
+            loadout.droneBay = item.Get("entity").AsString();
+            loadout.drone = item.Get("drone").Get("spawn").AsString();
+            loadouts.push_back(loadout);
+        }
+    }
+    const core::Json ships = ReadContentJson("config/ShipsCollection.json");
+    for (const core::Json& ship : ships.Get("ships").Items()) {
+        Loadout loadout{1000000};
+        loadout.plane = ship.Get("entity").AsString();
+        loadouts.push_back(loadout);
+    }
+    for (const Loadout& loadout : loadouts) {
+        SCOPED_TRACE(loadout.weapon + " " + loadout.secondary + " " + loadout.droneBay + " " + loadout.plane);
+        const Flight run = FlyLevel("company_1_01", loadout, Flying::Pilot);
+        EXPECT_EQ(run.state, Core::LevelState::Ended);
+        EXPECT_GE(run.destroyed * 2, run.enemiesSpawned) << run.destroyed << " of " << run.enemiesSpawned;
     }
 }
 
