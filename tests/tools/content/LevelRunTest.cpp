@@ -120,7 +120,7 @@ struct Flight {
     int32_t enemiesSpawned = 0;
 };
 
-enum class Flying { Pilot, StandStill };
+enum class Flying { Pilot, Hunter, StandStill };
 
 Flight FlyLevel(const std::string& levelID, const Loadout& loadout, Flying flying) {
     Core::FolderTextResources resources(BakedContent().string());
@@ -144,7 +144,8 @@ Flight FlyLevel(const std::string& levelID, const Loadout& loadout, Flying flyin
     Core::UpdateInterval::Reset();
 
     Flight run;
-    tools_test::TestPilot pilot;
+    tools_test::TestPilot pilot(flying == Flying::Hunter ? tools_test::TestPilot::Style::Hunter
+                                                         : tools_test::TestPilot::Style::Careful);
     connection.Controll.sCotrollType = Core::ControllType::Direct;
     connection.Controll.StartNewTarget();
     connection.Controll.ControllTargetOffset = core::Vec2(0.0f, 10.0f);
@@ -157,7 +158,7 @@ Flight FlyLevel(const std::string& levelID, const Loadout& loadout, Flying flyin
         // A lost jet is offered a second chance; this one declines, as a player without adverts.
         if (level->State() == Core::LevelState::WaitAdv)
             connection.Controll.PlayerChoice = static_cast<uint8_t>(Core::PlayerChoiceValue::noChoice);
-        else if (flying == Flying::Pilot)
+        else if (flying != Flying::StandStill)
             pilot.Steer(*level, connection.Controll);
         clockMs += kFrameMs;
         Core::UpdateInterval::Update();
@@ -269,6 +270,20 @@ TEST(ShippedEquipment, EveryWeaponBayAndJetOfTheConfigurationFights) {
         const Flight run = FlyLevel("company_1_01", loadout, Flying::Pilot);
         EXPECT_EQ(run.state, Core::LevelState::Ended);
         EXPECT_GE(run.destroyed * 2, run.enemiesSpawned) << run.destroyed << " of " << run.enemiesSpawned;
+    }
+}
+
+// Every enemy of every level can be reached: a jet that cannot be hurt, with a gun that
+// kills at once, shoots down all of them, so the full-kill medal can be won. (The careful
+// pilot above picks up every agent, which wins the rescue medal.)
+TEST(ShippedLevels, EveryEnemyCanBeReached) {
+    const auto folder = BakedContent() / "data" / "levels";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string id = entry.path().stem().string();
+        SCOPED_TRACE(id);
+        const Flight run = FlyLevel(id, {1000000, "player.wpn.main.machingun", 100000, 0.2f}, Flying::Hunter);
+        EXPECT_EQ(run.state, Core::LevelState::Ended);
+        EXPECT_EQ(run.destroyed, run.enemiesSpawned);
     }
 }
 

@@ -27,10 +27,13 @@ constexpr float kSideSpeed = 207.0f;
 constexpr float kAcceleration = 800.0f;
 constexpr float kEaseDistance = 20.0f;
 constexpr float kPathStep = 1.0f / 60.0f;
-constexpr float kFieldHalfWidth = 64.0f;
+constexpr float kFieldHalfWidth = 84.0f;
 // Where on the screen the jet keeps, in front of the camera's bottom edge.
 constexpr float kCruiseDepth = 10.0f;
 constexpr int kUpdatesPerDecision = 4;
+// How close ahead an agent must be before the jet gives up shooting to fetch it.
+constexpr float kAgentReach = 70.0f;
+constexpr float kFetchDepth = 110.0f;
 
 core::Vec2 Flat(core::Vec3 v) { return core::Vec2(v.x, v.z); }
 } // namespace
@@ -38,7 +41,8 @@ core::Vec2 Flat(core::Vec3 v) { return core::Vec2(v.x, v.z); }
 void TestPilot::GatherThreats(BackEnd::LevelBackend& level, core::Vec2 plane, float dt) {
     _threats.clear();
     _seenNow.clear();
-    auto track = [&](const void* key, core::Vec2 position, float radius, core::Vec2 fallbackVelocity) {
+    auto track = [&](const void* key, core::Vec2 position, float radius,
+                     core::Vec2 fallbackVelocity) -> core::Vec2 {
         _seenNow[key] = position;
         core::Vec2 velocity = fallbackVelocity;
         if (auto it = _seen.find(key); it != _seen.end() && dt > 0.0f)
@@ -47,8 +51,8 @@ void TestPilot::GatherThreats(BackEnd::LevelBackend& level, core::Vec2 plane, fl
         // since the planned path is across the field.
         velocity.y -= _planeVelocity.y;
         const core::Vec2 rel = position - plane;
-        if (rel.y < -20.0f || rel.y > 160.0f) return;
-        _threats.push_back({position, velocity, radius});
+        if (rel.y >= -20.0f && rel.y <= 160.0f) _threats.push_back({position, velocity, radius});
+        return velocity;
     };
     for (const core::Ref<BackEnd::Shot>& shot : level.ShotManager().ActiveShots()) {
         if (shot->SpawnData.type != BackEnd::ShotType::EnemyShot || shot->Removed) continue;
@@ -63,17 +67,17 @@ void TestPilot::GatherThreats(BackEnd::LevelBackend& level, core::Vec2 plane, fl
         if (std::fabs(root.x) > kFieldHalfWidth + 30.0f || ahead < -30.0f || ahead > 240.0f) continue;
         if (auto* waiting = entity->GetComponent<BackEnd::InterractableAgent>()) {
             if (waiting->IsActive() && waiting->State() != BackEnd::InterractableState::Complited &&
-                ahead > -10.0f && ahead < agentAhead)
-                agentAhead = ahead, _agentX = root.x;
+                ahead > -10.0f && ahead < kAgentReach && ahead < agentAhead)
+                agentAhead = ahead, _agentX = root.x, _agentAhead = ahead;
             continue;
         }
         for (BackEnd::DestroyableEnemy* enemy : entity->GetComponents<BackEnd::DestroyableEnemy>()) {
             if (enemy->IsDestroyed || !enemy->IsActive()) continue;
             const core::Vec2 part = Flat(enemy->Owner()->WorldPosition());
             // Bodies in the air ram; guns on the ground fire point-blank at a jet right above them.
-            track(enemy, part, (entity->Flags & 2) ? 6.0f : 10.0f,
-                  core::Vec2(0.0f, (entity->Flags & 2) ? -20.0f : 0.0f));
-            _targets.push_back(part);
+            const core::Vec2 velocity = track(enemy, part, (entity->Flags & 2) ? 6.0f : 10.0f,
+                                              core::Vec2(0.0f, (entity->Flags & 2) ? -20.0f : 0.0f));
+            _targets.push_back({part, velocity});
         }
     }
     _seen.swap(_seenNow);
@@ -142,27 +146,43 @@ void TestPilot::Steer(BackEnd::LevelBackend& level, Core::PlayerControll& input)
     GatherThreats(level, plane, _sinceDecision);
     _sinceDecision = 0.0f;
 
-    // Lean over an agent when one waits, else under the nearest target ahead.
-    const bool agent = _agentX.has_value();
+    // Lean under the target that will slip past first; fetch a waiting agent when nothing
+    // is closing in, since it waits and they do not.
+    bool closing = false;
+    for (const Target& target : _targets)
+        closing = closing ||
+                  (target.position.y - plane.y > 5.0f && target.position.y - plane.y < kAgentReach * 2.0f &&
+                   std::fabs(target.position.x) <= kFieldHalfWidth + 10.0f);
+    const bool agent = _agentX.has_value() && !closing && _style == Style::Careful;
     if (agent) {
         _aimX = *_agentX;
     } else {
-        float best = std::numeric_limits<float>::max();
-        for (core::Vec2 part : _targets) {
-            const float ahead = part.y - plane.y;
-            if (ahead > 5.0f && ahead < best && std::fabs(part.x) <= kFieldHalfWidth + 10.0f)
-                best = ahead, _aimX = part.x;
+        float soonest = std::numeric_limits<float>::max();
+        for (const Target& target : _targets) {
+            const float ahead = target.position.y - plane.y;
+            if (ahead < 5.0f || std::fabs(target.position.x) > kFieldHalfWidth + 10.0f) continue;
+            // Seconds until it reaches the jet's row; a target that keeps its distance waits.
+            const float closing = std::max(-target.velocity.y, 1.0f);
+            const float seconds = ahead / closing;
+            if (seconds < soonest)
+                soonest = seconds, _aimX = std::clamp(target.position.x, -kFieldHalfWidth, kFieldHalfWidth);
         }
     }
 
     float chosen = plane.x;
     float chosenScore = std::numeric_limits<float>::max();
     for (float x = -kFieldHalfWidth; x <= kFieldHalfWidth; x += 4.0f) {
-        const float score = DangerAt(x, plane) * 100.0f + std::fabs(x - _aimX) * (agent ? 1.5f : 0.6f) +
-                            std::fabs(x - plane.x) * 0.15f;
+        const float danger = _style == Style::Careful ? DangerAt(x, plane) : 0.0f;
+        const float score =
+            danger * 100.0f + std::fabs(x - _aimX) * (agent ? 1.5f : 0.6f) + std::fabs(x - plane.x) * 0.15f;
         if (score < chosenScore) chosenScore = score, chosen = x;
     }
-    input.ControllTargetOffset = core::Vec2(chosen, kCruiseDepth);
+    // An agent is fetched by flying up to it, then the jet drops back to its depth.
+    if (agent)
+        _depth = std::min(_depth + _agentAhead, kFetchDepth);
+    else
+        _depth = kCruiseDepth;
+    input.ControllTargetOffset = core::Vec2(chosen, _depth);
 }
 
 } // namespace tools_test

@@ -17,6 +17,12 @@ namespace tools_test {
 
 class TestPilot {
 public:
+    // A hunter ignores fire and agents and only chases targets, as a jet that cannot be
+    // hurt would: it shows what can be shot down at all.
+    enum class Style { Careful, Hunter };
+    explicit TestPilot(Style style = Style::Careful)
+        : _style(style) {}
+
     // Picks the steering target for this update and writes it into `input`.
     void Steer(Tarvok::Battle::BackEnd::LevelBackend& level, Tarvok::Battle::Core::PlayerControll& input);
 
@@ -32,14 +38,21 @@ private:
     float PathAt(float seconds) const;
     void GatherThreats(Tarvok::Battle::BackEnd::LevelBackend& level, core::Vec2 plane, float dt);
 
+    Style _style;
     std::vector<Threat> _threats;
     std::array<float, 72> _path{};
     // Last seen positions, by shot or body, to estimate how fast each moves.
     std::unordered_map<const void*, core::Vec2> _seen;
     std::unordered_map<const void*, core::Vec2> _seenNow;
     // Parts that can be shot at, and the nearest agent's place across, of this update.
-    std::vector<core::Vec2> _targets;
+    struct Target {
+        core::Vec2 position;
+        core::Vec2 velocity;
+    };
+    std::vector<Target> _targets;
     std::optional<float> _agentX;
+    float _agentAhead = 0.0f;
+    float _depth = 10.0f;
     float _aimX = 0.0f;
     std::optional<core::Vec2> _lastPlane;
     core::Vec2 _planeVelocity{0.0f};
