@@ -5,6 +5,7 @@
 #include "framework/common/Clocks.h"
 #include "framework/common/Utillities.h"
 #include "framework/game/GamePrefs.h"
+#include "gui/windows/rewards/WindowsPresenter.h"
 #include "progress/economy/ChestsCollectionPrefab.h"
 #include "progress/hangar/ShipCollection.h"
 #include "progress/items/ItemRegistry.h"
@@ -67,6 +68,7 @@ void Game_Initer::InitGame() {
     setup.gamesClient = games;
     setup.cloudReady = [] { return gCloud && gCloud->IsReadyToSave(); };
     setup.cloudWrite = WriteToCloud;
+    setup.presenter = std::make_shared<GUI::Components::WindowsPresenter>();
     Progress::GameProgress::TryLoadOrCreate(std::move(setup), [](core::Ref<Progress::GameProgress> created) {
         Progress::Game::SetState(std::move(created));
     });

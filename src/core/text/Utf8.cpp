@@ -162,4 +162,26 @@ std::string FromUtf16(std::u16string_view text) {
     return out;
 }
 
+char32_t ToUpper(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    // Latin-1 lower letters, but the division sign and ÿ, which moved out of the block.
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+    if (c == 0xFF) return 0x178;
+    // Latin Extended-A pairs upper/lower on even/odd code points, with shifts at ı and ĸ.
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c & ~char32_t{1};
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c : c - 1;
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20; // а..я
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50; // ѐ..џ, ё among them
+    return c;
+}
+
+std::string ToUpperUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    while (pos < text.size())
+        AppendUtf8(out, ToUpper(DecodeUtf8At(text, pos)));
+    return out;
+}
+
 } // namespace core

@@ -32,4 +32,9 @@ std::u16string ToUtf16(std::string_view text);
 // Unpaired surrogates become U+FFFD.
 std::string FromUtf16(std::u16string_view text);
 
+// Upper case for the game's three languages: ASCII, Latin-1 and Latin Extended-A
+// letters (French accents, Œ), and Cyrillic; other code points stay.
+char32_t ToUpper(char32_t codePoint);
+std::string ToUpperUtf8(std::string_view text);
+
 } // namespace core

@@ -67,6 +67,15 @@ TEST(Utf8, EncodesAndCountsUtf16Units) {
     EXPECT_EQ(core::FromUtf16(std::u16string(1, u'\xD83D')), "\xEF\xBF\xBD") << "high surrogate at the end";
 }
 
+TEST(Utf8, UpperCaseCoversTheGameLanguages) {
+    EXPECT_EQ(core::ToUpperUtf8("abc xyz"), "ABC XYZ");
+    EXPECT_EQ(core::ToUpperUtf8("\u00e9t\u00e9 \u00e0 l'\u0153uvre \u00e7a \u00ff"),
+              "\u00c9T\u00c9 \u00c0 L'\u0152UVRE \u00c7A \u0178");
+    EXPECT_EQ(core::ToUpperUtf8("\u043f\u0440\u0438\u0432\u0435\u0442 \u0451\u0436"),
+              "\u041f\u0420\u0418\u0412\u0415\u0422 \u0401\u0416");
+    EXPECT_EQ(core::ToUpperUtf8("\u00f7 \u00df 5\u2588"), "\u00f7 \u00df 5\u2588") << "no upper form stays";
+}
+
 TEST(Ascii, CaseTrimAndSplit) {
     EXPECT_EQ(core::ToUpperAscii("abc\xD0\xB6z"), "ABC\xD0\xB6Z") << "only ASCII letters change";
     EXPECT_EQ(core::ToLowerAscii("HeLLo"), "hello");

@@ -18,12 +18,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Drops the components this process cannot build, and those that load assets.
+// Drops the components this process cannot build, and those that load assets (meshes,
+// animator clips).
 void KeepEngineComponents(core::Json& object, int& kept) {
     core::Json components = object.Get("components");
     for (size_t i = components.Size(); i-- > 0;) {
         const std::string_view type = components.At(i).Get("type").AsString();
-        if (!engine::ComponentRegistry::Find(type) || type == "MeshFilter")
+        if (!engine::ComponentRegistry::Find(type) || type == "MeshFilter" || type == "StateAnimator")
             components.EraseAt(i);
         else
             ++kept;

@@ -12,6 +12,7 @@
     X(MusicPass)                                                                                             \
     X(ModelPass)                                                                                             \
     X(TerrainPass)                                                                                           \
+    X(ClipPass)                                                                                              \
     X(TemplatePass)                                                                                          \
     X(EntityPass)                                                                                            \
     X(LevelPass)                                                                                             \

@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureLoader.h"
 #include "engine/render/gles/GlesRenderDevice.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/FApplication.h"
 #include "framework/common/Clocks.h"
 #include "framework/common/Utillities.h"
@@ -86,6 +87,9 @@ void KitFixture::Frame(std::initializer_list<engine::Touch> touches, double seco
     UI::GuiFrame::Current().deltaSeconds = static_cast<float>(seconds);
     clock.Advance(seconds);
     Nimbra::FApplication::UpdateCycle(static_cast<float>(seconds));
+    // Scene objects the windows show (reward scenes, chests) animate and go here.
+    sceneSeconds_ += seconds;
+    engine::SceneManager::Get().RunFrame({static_cast<float>(seconds), sceneSeconds_, ++sceneFrame_});
     core::ReleaseRemoved();
 }
 

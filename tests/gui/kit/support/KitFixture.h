@@ -53,6 +53,10 @@ protected:
     Nimbra::Environments::Environment& Env() const;
 
     engine::ManualClock clock;
+
+private:
+    double sceneSeconds_ = 0.0;
+    uint64_t sceneFrame_ = 0;
 };
 
 } // namespace kit_test

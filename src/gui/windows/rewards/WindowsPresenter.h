@@ -1,0 +1,30 @@
+#pragma once
+// The profile's view of the screens: it shows what a purchase or a stage granted in
+// the reward window, a granted crate in the crate-taken pop-up of its slot, closes
+// the current pop-up, and passes gold spendings through the gate it is given. With no
+// interface on screen it shows nothing; the grants are the profile's and stand.
+#include "progress/root/IProgressPresenter.h"
+
+#include <functional>
+
+namespace Tarvok::GUI::Components {
+
+class WindowsPresenter : public Progress::IProgressPresenter {
+public:
+    // True when the gate opened its window and the spending must stop.
+    using GoldGate = std::function<bool(int value)>;
+
+    explicit WindowsPresenter(GoldGate goldGate = nullptr)
+        : goldGate_(std::move(goldGate)) {}
+
+    bool GoldShortage(int value, int gold) override;
+    void CloseAllPopUps() override;
+    void ShowRewards(const std::vector<core::Ref<Progress::Reward>>& rewards,
+                     const std::string& chestModel) override;
+    void ShowCrate(const Progress::Reward_Crate& reward, Progress::BuyableSlot* slot) override;
+
+private:
+    GoldGate goldGate_;
+};
+
+} // namespace Tarvok::GUI::Components

@@ -1,0 +1,48 @@
+#include "WindowsFixture.h"
+
+#include "framework/common/Utillities.h"
+#include "gui/windows/rewards/WindowsPresenter.h"
+#include "progress/root/ConfigFile.h"
+#include "progress/root/Game.h"
+#include "ui/gui/GUI.h"
+
+#include <unistd.h>
+
+namespace windows_test {
+
+void WindowsFixture::SetUp() {
+    KitFixture::SetUp();
+    if (IsSkipped()) return;
+    folder = std::filesystem::temp_directory_path() /
+             ("tarvok-windows-" + std::to_string(::getpid()) + "-" +
+              testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Nimbra::Common::PersistentData::SetFolder(folder);
+    Tarvok::Progress::ProgressSetup setup = Tarvok::Progress::LoadProgressSetup(
+        Tarvok::Progress::FolderConfigSource(TARVOK_SOURCE_DIR "/content"));
+    setup.presenter = std::make_shared<Tarvok::GUI::Components::WindowsPresenter>();
+    profile = Tarvok::Progress::GameProgress::TryLoadOrCreate(std::move(setup), nullptr);
+    Tarvok::Progress::Game::SetState(profile);
+}
+
+void WindowsFixture::TearDown() {
+    Tarvok::Progress::Game::SetState(nullptr);
+    profile = nullptr;
+    KitFixture::TearDown();
+    std::filesystem::remove_all(folder);
+}
+
+Nimbra::UI::Element* WindowsFixture::Find(const std::string& name) const {
+    return Gui().RootNode().GetChild(
+        [&](Nimbra::UI::Element& e) { return e.name() == name && !e.IsRemoved(); }, true);
+}
+
+void WindowsFixture::TapOn(const Nimbra::UI::Element& element) { Tap(CentreOf(element)); }
+
+void WindowsFixture::BackKey() {
+    Env().Escape();
+    Frame();
+}
+
+} // namespace windows_test
