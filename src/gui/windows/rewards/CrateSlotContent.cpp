@@ -1,6 +1,6 @@
 #include "gui/windows/rewards/CrateSlotContent.h"
 
-#include "gui/kit/params/Bindings.h"
+#include "gui/kit/labels/LabelExtention.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/pictures/LazyTexture.h"
 #include "progress/economy/Chest.h"
@@ -39,6 +39,11 @@ void CrateSlotContent::SetUp() {
                       .AppendTo(*_titleHolder)
                       .Ref();
     _titleLabel->SDF_SetThreshold(0.1f, 0.42f);
+    // One line: a long name shrinks to the strip instead of running out of it.
+    _titleLabel->SetMultyline(false);
+    _titleLabel->OnTextRebuild([](UI::Element& e, UI::Event&) {
+        Helpers::LabelUtility::SqueezeLabelOnRebuild(static_cast<UI::Label&>(e), 12, 0.95f);
+    });
     _titleLabel->SetTextByID(_slot->Crate().Prefab().Name());
     _iconHolder = UI::New<UI::TexturedRect>()
                       ->Style("center:0;middle:42;z-index:10;")

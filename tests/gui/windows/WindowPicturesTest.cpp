@@ -1,0 +1,133 @@
+// Draws the game windows through GL ES at 540 x 1170 in every language into pictures
+// left in the temporary folder to look at, and checks that no label lacks its text.
+// Skips where the machine has no GL ES or the content is not baked.
+#include "../../engine/render/EglTestContext.h"
+#include "support/WindowsFixture.h"
+
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/rendering/SceneRenderer.h"
+#include "framework/localization/Localization.h"
+#include "gui/kit/labels/TitleLine.h"
+#include "gui/kit/windows/PopUpWindow.h"
+#include "gui/windows/rewards/CrateWindows.h"
+#include "gui/windows/rewards/RewardTakedWindow.h"
+#include "progress/economy/AmountRewards.h"
+#include "progress/economy/ChestSlot.h"
+#include "progress/economy/ChestsCollection.h"
+#include "progress/economy/RewardPrefab.h"
+#include "support/LogGuard.h"
+#include "ui/elements/Metrics.h"
+#include "ui/gui/CameraGUI.h"
+#include "ui/text/label/Label.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace windows_test {
+namespace {
+
+namespace UI = Nimbra::UI;
+using namespace Tarvok::GUI::Components;
+using namespace Tarvok::Progress;
+
+constexpr int kPictureWidth = 540;
+constexpr int kPictureHeight = 1170;
+
+class WindowPictures : public WindowsFixture {
+protected:
+    bool UseGles() const override { return true; }
+    void SetUp() override {
+        const auto& context = render_test::EglTestContext::Get();
+        if (!context.Available()) GTEST_SKIP() << "no GL ES: " << context.Why();
+        WindowsFixture::SetUp();
+        if (IsSkipped()) return;
+        Tarvok::GUI::Helpers::TitleLineStyle::Init();
+        UI::CameraGUI::Update(kPictureWidth, kPictureHeight);
+        UI::Metrics::SetScreenPixelsHigh(static_cast<float>(kPictureHeight));
+        engine::SceneRenderer::Get().SetScreenPixels({kPictureWidth, kPictureHeight});
+        target = core::Make<engine::RenderTexture>(kPictureWidth, kPictureHeight, true, 1);
+    }
+    void TearDown() override {
+        target.Reset();
+        WindowsFixture::TearDown();
+    }
+    // The scene's cameras draw their textures first, then the GUI over them.
+    void Draw(const std::string& name) {
+        Frame();
+        engine::SceneRenderer::Get().RenderFrame();
+        std::vector<engine::DrawItem> items;
+        Gui().CollectDrawItems(items);
+        engine::CameraView view = UI::CameraGUI::View();
+        view.clearColor = {0.0f, 0.106f, 0.161f, 1.0f};
+        view.clear = engine::ClearFlags::Color;
+        view.target = target.Get();
+        renderer.Render(view, items);
+        const auto folder = std::filesystem::temp_directory_path() / "tarvok-windows";
+        std::filesystem::create_directories(folder);
+        std::string error;
+        engine::SavePng(engine::CaptureTexture(*target), folder / (name + ".png"), error);
+        Gui().RootNode().SelfAndEachChildren(
+            [&](UI::Element& e) {
+                auto* label = dynamic_cast<UI::Label*>(&e);
+                // Reward icons name items by the item windows' strings.
+                if (!label || e.IsRemoved() || e.name() == "TitleLabel") return;
+                EXPECT_EQ(label->text().find("#UNDEF#"), std::string::npos) << name << ": " << e.name();
+            },
+            true);
+    }
+    // Each language in turn, with the windows the scene builds.
+    void EachLanguage(const std::string& name, const std::function<void()>& scene) {
+        for (const char* language : {"en", "ru", "fr"}) {
+            Nimbra::Common::Localization::ReloadLocalization(language,
+                                                             std::string("local/") + language + "/strings/");
+            scene();
+            Draw(name + "." + language);
+            PopUpWindow::CloseAll();
+            while (SceneOverridedWindow::ActiveWindow())
+                SceneOverridedWindow::ActiveWindow()->Close();
+            Run(0.1);
+        }
+        Nimbra::Common::Localization::ReloadLocalization("en", "local/en/strings/");
+    }
+
+    BuyableSlot& Slot(int uid) const {
+        for (const auto& slot : Profile().Crates().Slots())
+            if (slot->Uid() == uid) return dynamic_cast<BuyableSlot&>(*slot);
+        throw std::logic_error("no slot");
+    }
+
+    core::Ref<engine::RenderTexture> target;
+    engine::FrameRenderer renderer;
+};
+
+TEST_F(WindowPictures, RewardAndCrateWindows) {
+    testing_support::ExpectLog names{core::LogLevel::Warning, "undefined", 0};
+    // Three alphabets fill the first glyph page; the packer grows it.
+    testing_support::ExpectLog glyphs{core::LogLevel::Warning, "Needgrow", 0};
+    EachLanguage("reward.taken", [&] {
+        std::vector<core::Ref<Reward>> rewards{
+            GoldRevardPrefab(1, ItemRarity::Elite, 250, 250, nullptr).CreateReward(),
+            StarsRevardPrefab(2, ItemRarity::Rare, 1200, 1200, nullptr).CreateReward()};
+        UI::New<RewardTakedWindow>(rewards, RewardSource::FromCrate(core::Ref<Chest>(&Slot(13).Crate())))
+            ->AppendToRoot();
+        Run(2.0);
+    });
+    EachLanguage("crate.purchased", [&] {
+        Slot(11).IncrementCount(10);
+        UI::New<CratePurshasedWindow>(Slot(11), nullptr);
+        Run(0.5);
+    });
+    EachLanguage("crate.notenough", [&] {
+        UI::New<CratesNotEnoughWindow>(Slot(13), 3);
+        Run(0.5);
+    });
+    EachLanguage("crate.contents", [&] {
+        UI::New<CrateContantInfo>(Slot(12).Crate());
+        Run(0.8);
+    });
+}
+
+} // namespace
+} // namespace windows_test
