@@ -15,6 +15,7 @@
 #include "gui/windows/scopes/ChestModelDefinition.h"
 #include "gui/windows/scopes/RewardCardOpenedState.h"
 #include "gui/windows/scopes/RewardOpenScope.h"
+#include "gui/windows/scopes/gui/GuiConstructors.h"
 
 namespace Tarvok::GUI::Scopes {
 
@@ -48,6 +49,7 @@ void RegisterScopeComponents() {
         ComponentRegistry::RegisterFields<CardOfferScope>("CardOfferScope");
         ComponentRegistry::RegisterFields<RewardCardOpenedState>("RewardCardOpenedState");
         ComponentRegistry::RegisterFields<Common::TumbsScopeDescripter>("TumbsScopeDescripter");
+        RegisterGuiTemplateComponents();
     }
     // The resources change between runs of a test process; each needs the loaders.
     if (!Nimbra::Common::Utillities::HasResources()) return;

@@ -1,0 +1,335 @@
+#include "gui/windows/offers/OfferWindows.h"
+
+#include "battle/view/scopes/CustomSizeRenderBufferSource.h"
+#include "core/Deferred.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "gui/kit/buttons/ButtonStyles.h"
+#include "gui/kit/buttons/LabelButton.h"
+#include "gui/kit/params/Bindings.h"
+#include "gui/kit/params/UIParams.h"
+#include "gui/kit/pictures/LazyTexture.h"
+#include "gui/kit/slots/RewardIcons.h"
+#include "gui/kit/timer/ExpireTimer.h"
+#include "gui/windows/rewards/RewardCard.h"
+#include "gui/windows/scopes/CardOfferScope.h"
+#include "gui/windows/scopes/ScopeTemplates.h"
+#include "gui/windows/scopes/gui/GuiConstructors.h"
+#include "progress/economy/AmountRewards.h"
+#include "progress/offers/ExpireMethod.h"
+#include "progress/offers/Offer.h"
+#include "progress/offers/OfferPrefab.h"
+#include "progress/offers/OfferProduct.h"
+#include "progress/offers/OfferTemplates.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
+#include "progress/statistics/EventLoggers.h"
+#include "ui/drawables/Atlas.h"
+#include "ui/drawables/Panel.h"
+#include "ui/elements/Metrics.h"
+#include "ui/render/RenderModes.h"
+#include "ui/text/Font.h"
+#include "ui/text/label/Label.h"
+
+#include <cmath>
+
+namespace Tarvok::GUI::Components {
+
+namespace UI = Nimbra::UI;
+using Progress::OfferWindowKind;
+
+namespace {
+
+UI::Unit Pt(float v) { return UI::Unit(v, UI::UnitType::points); }
+
+// Designer fonts are named loosely ("roboto"); an unknown one falls back to the main font.
+core::Ref<UI::Font> DesignerFont(const std::string& name) {
+    for (const char* known : {UIParams::mainFontName, UIParams::titleFontName})
+        if (name.size() == std::string_view(known).size() &&
+            std::equal(name.begin(), name.end(), known, [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            }))
+            return UI::Font::Get(known);
+    if (auto font = UI::Font::Get(name)) return font;
+    return UIParams::mainFont();
+}
+
+// The frame's parts by name, wherever the base put them.
+UI::Element* FindNamed(UI::Element& root, const std::string& name) {
+    return root.GetChild([&](UI::Element& e) { return e.name() == name; }, true);
+}
+
+int PixelsOf(float points) { return static_cast<int>(UI::Metrics::pointScale * points * 2.0f + 0.5f); }
+
+} // namespace
+
+OfferWindow::OfferWindow(const Progress::OfferWindowPrefab* prefab, Progress::Offer* offer)
+    : PopUpWindow(kWidth, kHeight, true)
+    , _prefab(prefab)
+    , _offer(offer) {}
+
+OfferWindow::~OfferWindow() = default;
+
+core::Ref<OfferWindow> OfferWindow::Create(Progress::Offer& offer, bool autoShow) {
+    if (!offer.HaveWindow()) return nullptr;
+    const Progress::OfferWindowPrefab& prefab = offer.Prefab().Window();
+    core::Ref<OfferWindow> window;
+    switch (prefab.Kind) {
+    case OfferWindowKind::Jet:
+        window = UI::New<OfferJetWindow>(&prefab, &offer);
+        break;
+    case OfferWindowKind::OneToChoose:
+        window = UI::New<OneToChooseWindow>(&prefab, &offer);
+        break;
+    case OfferWindowKind::RenderScope:
+        window = UI::New<ScopedWindow>(&prefab, &offer);
+        break;
+    case OfferWindowKind::RenderScopeCard:
+        if (dynamic_cast<Progress::SingleRewardOffer*>(&offer)) {
+            window = UI::New<SingleCardScopedWindow>(&prefab, &offer);
+        } else {
+            window = UI::New<ScopedWindow>(&prefab, &offer);
+        }
+        break;
+    case OfferWindowKind::SimplePicture:
+        window = UI::New<SimplePictureWindow>(&prefab, &offer);
+        break;
+    }
+    offer.WindowOpened(autoShow);
+    return window;
+}
+
+void OfferWindow::SetUp() {
+    PopUpWindow::SetUp();
+    SetName("OfferWindow");
+    if (auto* top = FindNamed(*this, "_canvasGradientTop")) top->Hide();
+    if (auto* bottom = FindNamed(*this, "_canvasGradientBottom")) bottom->Hide();
+    window()->Middle(-80.0f);
+    _contaner = UI::New<UI::Rect>()
+                    ->Style("top:168;center:0;width:812;height:1195;z-index:2;")
+                    .SetName("_backgroundImage")
+                    .AppendTo(*window())
+                    .Ref();
+    if (_offer) CreateTimer();
+    if (_prefab) {
+        CreateTexts();
+        CreatePictures();
+        SetTitle(_prefab->Title);
+    }
+    if (_offer && Progress::Game::HasState()) {
+        Progress::ShopOpened opened(kShopPrefix + _offer->Prefab().Name());
+        Progress::Game::State().EventBus().RaiseImmediately(opened);
+    }
+    if (_offer && HasTakeButton() && !_offer->OfferIapProducts().empty()) {
+        _takeButton = UI::New<LabelButton>(ButtonStyles::GreenButton, 48.0f, "offer.take", true);
+        _takeButton->Style("bottom:45;center:0;width:480;height:160;z-index:40;")
+            .SetName("_takeButton")
+            .AppendTo(*window());
+        core::Ref<Progress::OfferProduct> product = _offer->OfferIapFirstProduct();
+        _takeButton->SetAction(core::Keep(this, [product](OfferWindow& self) { self.Take(*product); }), true);
+        _takeButton->Appear();
+    }
+}
+
+void OfferWindow::Take(Progress::OfferProduct& product) {
+    if (_taken || !Progress::Game::HasState()) return;
+    _taken = true;
+    product.BuyAction(Progress::Game::State());
+    if (!IsRemoved()) Close();
+}
+
+void OfferWindow::CreateTimer() {
+    auto* rule = _offer->ExpireMethod().As<Progress::TimerExpired>();
+    if (!rule) return;
+    _timerBack = UI::New<UI::TexturedRect>()
+                     ->SetColor(core::Vec4(0.0f, 0.0f, 0.0f, 0.2f))
+                     .Style("width:100%;height:72;top:30;center:0;")
+                     .ZIndex(35)
+                     .SetName("timerBack")
+                     .AppendTo(*_contaner)
+                     .Ref();
+    _timer = UI::New<Helpers::ExpireTimer>(true, std::nullopt, Helpers::TimerStringType::lettersAndNumbers,
+                                           1.4f, 4.0f, 0.0f);
+    _timer->Style("middle:-5;center:0;width:100%;height:100%;").SetName("timer").AppendTo(*_timerBack);
+    _timer->TextSetting(Pt(46.0f), UI::TextAlign::center, UI::TextVAlign::middle);
+    _timer->Appear();
+    _timer->StartTimer(rule->ExpireTime());
+}
+
+void OfferWindow::CreateTexts() {
+    for (const Progress::StringDefinition& definition : _prefab->Strings) {
+        auto label = UI::New<UI::Label>(DesignerFont(definition.Font), Pt(definition.Size),
+                                        static_cast<UI::TextAlign>(definition.AlignH),
+                                        static_cast<UI::TextVAlign>(definition.AlignV));
+        const auto& c = definition.ColorFill;
+        label->SetColorFilling(core::Vec4(c[0], c[1], c[2], c[3]), UI::FontColorFilling::solid);
+        label->ZIndex(15);
+        if (!definition.Style.empty()) label->Style(definition.Style);
+        label->AppendTo(*_contaner);
+        label->SetText(definition.Text());
+    }
+}
+
+void OfferWindow::CreatePictures() {
+    for (const Progress::PictureData& data : _prefab->Pictures) {
+        auto picture = UI::New<UI::TexturedRect>();
+        if (!data.Style.empty()) picture->Style(data.Style);
+        picture->ZIndex(15).AppendTo(*_contaner);
+        if (data.UseSprite()) {
+            picture->SetSprite(UI::Atlas::Sprite("main", data.Sprite), UI::SpriteSetMode::textureAndSize);
+        } else if (!data.Picture.path.empty()) {
+            Common::LazyTexture::For(data.Picture.path, data.Picture.scale)->SimpleBindTo(*picture, 1.0f);
+        }
+    }
+}
+
+void OfferJetWindow::SetUp() {
+    OfferWindow::SetUp();
+    SetName("OfferJetWindow");
+    char offset[32];
+    std::snprintf(offset, sizeof offset, "%g", static_cast<double>(_prefab->StatsTopOffset));
+    _statsBack = UI::New<UI::TexturedRect>()
+                     ->Style(std::string("top:") + offset +
+                             ";center:0;width:100%;height:100;color:#000000;opacity:0.45;z-index:10;")
+                     .SetName("_statsBack")
+                     .AppendTo(Contaner())
+                     .Ref();
+    _image = UI::New<UI::TexturedRect>()
+                 ->SetSprite(UI::Atlas::Sprite("home", "offer.kaban"), UI::SpriteSetMode::textureAndSize)
+                 .Style("middle:0;center:0;")
+                 .SetName("_image")
+                 .AppendTo(Contaner())
+                 .Ref();
+    if (!_prefab->BackPicture.path.empty())
+        Common::LazyTexture::For(_prefab->BackPicture.path, _prefab->BackPicture.scale)
+            ->SimpleBindTo(*_image, 1.0f);
+}
+
+void SimplePictureWindow::SetUp() {
+    OfferWindow::SetUp();
+    _image = UI::New<UI::TexturedRect>()
+                 ->Style("middle:-0;center:-0;")
+                 .SetName("_image")
+                 .AppendTo(Contaner())
+                 .Ref();
+    if (!_prefab->BackPicture.path.empty())
+        Common::LazyTexture::For(_prefab->BackPicture.path, _prefab->BackPicture.scale)
+            ->SimpleBindTo(*_image, 1.0f);
+}
+
+void OneToChooseWindow::SetUp() {
+    OfferWindow::SetUp();
+    window()->Width(1120.0f).Height(1100.0f);
+    if (auto* line = FindNamed(*this, "_topCanvasLine"))
+        line->Center(2.0f).Width(UI::Unit(102.5f, UI::UnitType::percent));
+    if (auto* line = FindNamed(*this, "_bottomCanvasLine"))
+        line->Center(2.0f).Width(UI::Unit(102.5f, UI::UnitType::percent));
+    Contaner().Width(UI::Unit(90.0f, UI::UnitType::percent));
+    canvas()->Width(UI::Unit(90.0f, UI::UnitType::percent)).Height(UI::Unit(80.0f, UI::UnitType::percent));
+    if (title()) {
+        title()->Top(60.0f);
+        title()->SetFontSize(Pt(50.0f));
+    }
+    const auto& products = _offer->OfferIapProducts();
+    for (size_t i = 0; i < products.size(); ++i) {
+        const auto& rewards = products[i]->Config().Rewards();
+        if (rewards.empty() || !dynamic_cast<Progress::Reward_Gold*>(rewards.front().Get())) continue;
+        // The entry: the gold it gives and its own take button.
+        auto entry = UI::New<UI::Rect>();
+        entry->Style("width:310;height:560;")
+            .Top(350.0f)
+            .Center((static_cast<float>(i) - 1.0f) * 335.0f - 12.0f)
+            .SetName("OfferProductItem")
+            .AppendTo(*canvas());
+        auto icon = Common::RewardIconExtended::Create(rewards.front(), 1.0f);
+        icon->Style("top:0;center:0;").AppendTo(*entry);
+        auto take = UI::New<LabelButton>(ButtonStyles::GreenButton, 40.0f, "offer.take", true);
+        take->Style("bottom:0;center:0;width:290;height:140;").SetName("_takeButton").AppendTo(*entry);
+        core::Ref<Progress::OfferProduct> product = products[i];
+        take->SetAction(core::Keep(this, [product](OneToChooseWindow& self) { self.Take(*product); }), true);
+        take->Appear();
+        _productItems.push_back(entry);
+    }
+}
+
+void ScopedWindow::SetUp() {
+    OfferWindow::SetUp();
+    _scopeView = UI::New<UI::TexturedRect>()
+                     ->Style("middle:-0;center:-0;size:812,1195;")
+                     .SetName("_image")
+                     .AppendTo(Contaner())
+                     .Ref();
+    const std::string& name = _prefab->ScopeName;
+    _scopeGO = Scopes::InstantiateScope(std::string(kScopeFolder) + name + "/window_" + name);
+    if (!_scopeGO) return;
+    if (auto* source =
+            _scopeGO->GetComponentInChildren<Battle::FrontEnd::CustomSizeRenderBufferSource>(true)) {
+        source->SetTextureSize(PixelsOf(812.0f), PixelsOf(1195.0f));
+        if (auto* buffer = source->RenderBuffer()) {
+            core::Weak<UI::TexturedRect> view(_scopeView.Get());
+            BindWhileAlive(*_scopeView, *buffer,
+                           [view](const Battle::FrontEnd::RenderBufferSource::Texture& t) {
+                               if (UI::TexturedRect* v = view.Get(); v && t) v->SetTexture(t);
+                           });
+        }
+    }
+    _scopeView->Render_Blending(UI::RMode_Blending::none);
+    _scopeGO->SetActive(true);
+    ProcessScope();
+}
+
+void ScopedWindow::ProcessScope() {
+    auto* descripter = _scopeGO->GetComponent<Scopes::OfferScopeDescripter>();
+    if (!descripter) return;
+    Scopes::BuildContext context;
+    context.AddDependency(_offer);
+    context.AddDependencies(_offer->OfferIapProducts());
+    descripter->BuildGUI(context, Contaner());
+}
+
+void ScopedWindow::OnRemove() {
+    OfferWindow::OnRemove();
+    if (_scopeGO) engine::Destroy(*_scopeGO);
+    _scopeGO = nullptr;
+}
+
+void SingleCardScopedWindow::ProcessScope() {
+    ScopedWindow::ProcessScope();
+    auto* single = dynamic_cast<Progress::SingleRewardOffer*>(_offer.Get());
+    core::Ref<Progress::Reward> reward = single ? single->Reward() : nullptr;
+    auto* scope = _scopeGO->GetComponentInChildren<Scopes::CardOfferScope>(true);
+    if (!reward || !scope) return;
+    scope->SetReward(*reward);
+    _card = RewardCard::Create(reward, _scopeGO->Layer());
+    if (!_card) return;
+    if (engine::SceneObject* root = scope->CardUIRoot()) {
+        _card->AppendToRoot3d(*root);
+    } else {
+        _card->AppendToRoot3d();
+    }
+}
+
+void SingleCardScopedWindow::OnRemove() {
+    ScopedWindow::OnRemove();
+    if (_card) _card->Remove();
+    _card = nullptr;
+}
+
+void OfferCardWindow::SetUp() {
+    OfferWindow::SetUp();
+    SetName("OfferCardWindow");
+    SetTitle("item.name.9");
+    _descLabel =
+        UI::New<UI::Label>(UIParams::titleFont(), Pt(29.0f), UI::TextAlign::center, UI::TextVAlign::top)
+            ->Style("top:128;center:0;width:90%;")
+            .SetName("_decsLabel")
+            .AppendTo(Contaner())
+            .Ref();
+    _descLabel->SetLineHeight(1.15f);
+    _descLabel->SetText(
+        "ПУСТЬ ТЕБЯ НЕ ОБМАНЫВАЕТ ДОБРОДУШНОЕ НАЗВАНИЕ ЭТОГО <* c:FF7C59;>ЛАЗЕРНОГО ОРУЖИЯ</>, С "
+        "НИМ ТЫ БУДЕШЬ ЧЕРЕПЫЖИТЬ ВРАГОВ КАК ДЖЕЖАЙ, ПОЙМАВШИЙ РЕЖИМ БЕРСЕРКА");
+}
+
+} // namespace Tarvok::GUI::Components

@@ -1,0 +1,124 @@
+// Offer windows: the frame's count-down, designer texts and shop event, the take button
+// that takes a product once, the gold entries of the choice offer, and a scope with
+// its interface template built from the offer.
+#include "support/WindowsFixture.h"
+
+#include "engine/scene/SceneObject.h"
+#include "gui/kit/buttons/LabelButton.h"
+#include "gui/kit/timer/ExpireTimer.h"
+#include "gui/kit/windows/SceneOverridedWindow.h"
+#include "gui/windows/offers/OfferWindows.h"
+#include "gui/windows/rewards/RewardCard.h"
+#include "progress/offers/Offer.h"
+#include "progress/offers/OfferPrefab.h"
+#include "progress/offers/OffersSection.h"
+#include "progress/statistics/EventLoggers.h"
+#include "support/LogGuard.h"
+#include "ui/text/label/Label.h"
+
+namespace windows_test {
+namespace {
+
+namespace UI = Nimbra::UI;
+using namespace Tarvok::GUI::Components;
+using namespace Tarvok::Progress;
+
+class OfferWindows : public WindowsFixture {
+public:
+    void OnShop(ShopOpened& e) { opened.push_back(e.ShopID); }
+
+protected:
+    Offer& Fired(const char* name) {
+        OffersSection& offers = Profile().Store().OffersSection();
+        if (Offer* existing = offers.GetByName(name)) return *existing;
+        OfferPrefab* prefab = offers.GetPrefabByName(name);
+        if (!prefab) throw std::logic_error(std::string("no offer ") + name);
+        Offer* offer = offers.Fire(*prefab);
+        if (!offer) throw std::logic_error(std::string("not fired ") + name);
+        return *offer;
+    }
+    std::vector<std::string> opened;
+    testing_support::ExpectLog names{core::LogLevel::Warning, "undefined", 0};
+};
+
+TEST_F(OfferWindows, TheFrameCountsDownOnlyForTimedOffersAndRaisesTheShopEventOnce) {
+    Profile().EventBus().RegisterHandler<ShopOpened>(
+        {static_cast<OfferWindows*>(this), &OfferWindows::OnShop});
+    Offer& timed = Fired("noviceEngineer");
+    auto window = OfferWindow::Create(timed, true);
+    ASSERT_TRUE(window);
+    EXPECT_NE(window->timer(), nullptr);
+    EXPECT_EQ(opened, std::vector<std::string>{"offer_window-noviceEngineer"});
+    EXPECT_FALSE(timed.IsNew().Value()) << "opening clears the new mark";
+    int texts = 0;
+    window->Contaner().EachChildren(
+        [&](UI::Element& e) {
+            auto* label = dynamic_cast<UI::Label*>(&e);
+            texts += label && label->zIndex() == 15;
+        },
+        false);
+    EXPECT_EQ(texts, 1) << "one designer text at depth 15";
+    window->Close();
+
+    auto forever = OfferWindow::Create(Fired("vipPilot"), false);
+    EXPECT_EQ(forever->timer(), nullptr) << "an offer that never runs out has no count-down";
+    forever->Close();
+}
+
+TEST_F(OfferWindows, TheTakeButtonTakesTheProductOnceAndClosesTheWindow) {
+    Offer& offer = Fired("noviceEngineer");
+    auto window = OfferWindow::Create(offer, false);
+    ASSERT_NE(window->takeButton(), nullptr);
+    const int stars = Profile().Consumables().Stars().Value();
+    Run(0.3);
+    const core::Vec2 take = CentreOf(*window->takeButton());
+    Tap(take);
+    Tap(take);
+    Run(0.5);
+    EXPECT_TRUE(window->IsRemoved());
+    EXPECT_EQ(offer.BuyCount().Value(), 1);
+    EXPECT_EQ(Profile().Consumables().Stars().Value(), stars + 2000);
+    ASSERT_NE(SceneOverridedWindow::ActiveWindow(), nullptr) << "the rewards are presented";
+    BackKey();
+    EXPECT_EQ(SceneOverridedWindow::ActiveWindow(), nullptr);
+}
+
+TEST_F(OfferWindows, TheChoiceOfferHasAnEntryPerGoldProduct) {
+    auto window = OfferWindow::Create(Fired("notEnoughGold"), false);
+    auto* choice = dynamic_cast<OneToChooseWindow*>(window.Get());
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->takeButton(), nullptr);
+    ASSERT_FALSE(choice->productItems().empty());
+    const float centres[] = {-347.0f, -12.0f, 323.0f};
+    for (const auto& item : choice->productItems()) {
+        const float c = item->center().value;
+        EXPECT_TRUE(c == centres[0] || c == centres[1] || c == centres[2]) << c;
+    }
+    window->Close();
+}
+
+TEST_F(OfferWindows, AScopedWindowBuildsItsTemplateFromTheOfferAndTakesItWithIt) {
+    Offer& offer = Fired("comeback");
+    auto window = OfferWindow::Create(offer, false);
+    auto* scoped = dynamic_cast<ScopedWindow*>(window.Get());
+    ASSERT_NE(scoped, nullptr);
+    ASSERT_NE(scoped->ScopeGO(), nullptr);
+    core::Weak<engine::SceneObject> scope(scoped->ScopeGO());
+    int slots = 0;
+    std::string left;
+    window->Contaner().EachChildren(
+        [&](UI::Element& e) {
+            slots += e.TypeName().find("RewardIconExtended") != std::string::npos;
+            auto* label = dynamic_cast<UI::Label*>(&e);
+            if (label && label->text().find("LEFT") != std::string::npos) left = label->text();
+        },
+        true);
+    EXPECT_EQ(slots, 3) << "one slot per reward of the first product";
+    EXPECT_EQ(left, "1 LEFT");
+    window->Close();
+    Run(0.1);
+    EXPECT_TRUE(scope.Dead() || !scope.Get()->IsAlive());
+}
+
+} // namespace
+} // namespace windows_test
