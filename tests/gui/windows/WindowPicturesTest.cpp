@@ -11,7 +11,13 @@
 #include "framework/localization/Localization.h"
 #include "gui/kit/labels/TitleLine.h"
 #include "gui/kit/windows/PopUpWindow.h"
+#include "gui/windows/career/AchivementsWindow.h"
+#include "gui/windows/career/PilotWayWindow.h"
+#include "gui/windows/offers/FreeOffersWindow.h"
+#include "gui/windows/offers/OfferWindows.h"
 #include "gui/windows/rewards/CrateWindows.h"
+#include "gui/windows/rewards/EventRewardWindow.h"
+#include "progress/offers/OffersSection.h"
 #include "gui/windows/rewards/RewardTakedWindow.h"
 #include "progress/economy/AmountRewards.h"
 #include "progress/economy/ChestSlot.h"
@@ -84,6 +90,9 @@ protected:
                                                              std::string("local/") + language + "/strings/");
             scene();
             Draw(name + "." + language);
+            for (auto& e : extra)
+                e->Remove();
+            extra.clear();
             PopUpWindow::CloseAll();
             while (SceneOverridedWindow::ActiveWindow())
                 SceneOverridedWindow::ActiveWindow()->Close();
@@ -100,6 +109,8 @@ protected:
 
     core::Ref<engine::RenderTexture> target;
     engine::FrameRenderer renderer;
+    // Shown by a scene that no window stack closes.
+    std::vector<core::Ref<UI::Element>> extra;
 };
 
 TEST_F(WindowPictures, RewardAndCrateWindows) {
@@ -127,6 +138,44 @@ TEST_F(WindowPictures, RewardAndCrateWindows) {
         UI::New<CrateContantInfo>(Slot(12).Crate());
         Run(0.8);
     });
+}
+
+TEST_F(WindowPictures, CareerGiftAndOfferWindows) {
+    testing_support::ExpectLog names{core::LogLevel::Warning, "undefined", 0};
+    testing_support::ExpectLog glyphs{core::LogLevel::Warning, "Needgrow", 0};
+    testing_support::ExpectLog sprites{core::LogLevel::Warning, "not contain sprite", 0};
+    EachLanguage("pilot.path", [&] {
+        UI::New<PilotWayWindow>();
+        Run(0.5);
+    });
+    EachLanguage("achievements", [&] {
+        UI::New<AchivementsWindow>();
+        Run(1.0);
+    });
+    EachLanguage("event.reward", [&] {
+        std::vector<core::Ref<Reward>> rewards{
+            GoldRevardPrefab(1, ItemRarity::Elite, 250, 250, nullptr).CreateReward(),
+            StarsRevardPrefab(2, ItemRarity::Rare, 1200, 1200, nullptr).CreateReward()};
+        auto gift = UI::New<EventRewardWindow>(rewards, Nimbra::Common::Localization::GetString("offer.comeback.text"),
+                                               nullptr);
+        gift->AppendToRoot();
+        Run(2.5);
+        extra.push_back(gift);
+    });
+    EachLanguage("free.offers", [&] {
+        extra.push_back(UI::New<FreeOffersWindow>(Profile().Store().AdsOffers()));
+        Run(0.5);
+    });
+    OffersSection& offers = Profile().Store().OffersSection();
+    for (const char* name : {"noviceEngineer", "comeback", "notEnoughGold", "kestrelJet", "bumblebeeSet", "vipPilot"}) {
+        EachLanguage(std::string("offer.") + name, [&] {
+            Offer* offer = offers.GetByName(name);
+            if (!offer) offer = offers.Fire(*offers.GetPrefabByName(name));
+            ASSERT_NE(offer, nullptr) << name;
+            OfferWindow::Create(*offer, false);
+            Run(0.5);
+        });
+    }
 }
 
 } // namespace

@@ -36,10 +36,6 @@ namespace {
 
 UI::Unit Pt(float v) { return UI::Unit(v, UI::UnitType::points); }
 
-void AppearLive(UI::Element* e) {
-    if (e && !e->IsRemoved()) Appear(*e);
-}
-
 } // namespace
 
 AchivementStageProgress::AchivementStageProgress(Progress::AchivementStage& stage)
@@ -166,7 +162,7 @@ void StageBlock::OnState(StageState state) {
         // Completed while shown: the button appears with the new label.
         if (_rewardCanvas->color().w > 0.0f) {
             _takeRewardButton->Appear();
-            AppearLive(_rewardLabel.Get());
+            _rewardLabel->Appear();
         }
         break;
     }
@@ -221,7 +217,7 @@ void StageBlock::Appear() {
     _starsBlock->Appear();
     _progressBlock->Appear();
     FadeTo(*_rewardCanvas, 1.0f, UIParams::appearTime, &UIParams::smoothStop());
-    AppearLive(_rewardLabel.Get());
+    if (Helpers::IconedLabel* label = rewardLabel()) label->Appear();
     if (LabelButton* button = takeRewardButton()) button->Appear();
 }
 

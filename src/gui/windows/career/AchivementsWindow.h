@@ -2,6 +2,8 @@
 // The player's rank and the seven staged achievements, each plate sliding in a
 // little after the one above it. Stage rewards are taken on the plates.
 #include "gui/kit/windows/SceneOverridedWindow.h"
+#include "gui/windows/career/AchivementBlocks.h"
+#include "gui/windows/career/AchivementProgressBar.h"
 #include "ui/drawables/ScrollingZone.h"
 #include "ui/elements/Rect.h"
 
@@ -19,8 +21,6 @@ class TitleLine;
 
 namespace Tarvok::GUI::Components {
 
-class AchivementBlock;
-class AchivementProgressBar;
 
 class AchivementsRank : public Nimbra::UI::Chain<AchivementsRank, Nimbra::UI::Rect> {
 public:

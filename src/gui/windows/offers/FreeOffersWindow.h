@@ -4,7 +4,10 @@
 // most every six hours. Counting, readiness, taking and refreshing are the
 // collection's; the window follows it, and an advert's result still counts after the
 // window has closed.
+#include "gui/kit/buttons/LabelButton.h"
+#include "gui/kit/timer/ExpireTimer.h"
 #include "gui/kit/windows/FullScreenWindow.h"
+#include "gui/windows/offers/AdsGreenButton.h"
 #include "ui/drawables/Panel.h"
 #include "ui/elements/Rect.h"
 
@@ -19,16 +22,12 @@ class AdsOffersCollection;
 enum class AdsOfferLotState : int32_t;
 } // namespace Tarvok::Progress
 namespace Tarvok::GUI::Helpers {
-class ExpireTimer;
 class TitleLine;
-} // namespace Tarvok::GUI::Helpers
+}
 
 namespace Tarvok::GUI::Components {
 
-class AdsGreenButton;
 class FreeOffersWindow;
-class LabelButton;
-class RectedButton;
 
 class FreeOfferLot : public Nimbra::UI::Panel {
 public:
