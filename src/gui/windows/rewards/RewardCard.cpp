@@ -194,10 +194,13 @@ void RewardCard::SetIcon(const core::Ref<Common::LazyTexture>& iconLazy, UI::Tex
         return;
     }
     if (!iconLazy) return;
-    core::Ref<Common::LazyTexture> texture = iconLazy;
+    // Weak both ways: the texture keeps its observers, so a strong hold would be a cycle.
+    core::Weak<Common::LazyTexture> weakTexture(iconLazy.Get());
     core::Weak<UI::TexturedRect> weak(&target);
-    BindWhileAlive(*this, iconLazy->State(), [weak, texture](Common::LazyTextureState state) {
-        if (state != Common::LazyTextureState::Ready || weak.Dead() || !texture->Texture()) return;
+    BindWhileAlive(*this, iconLazy->State(), [weak, weakTexture](Common::LazyTextureState state) {
+        Common::LazyTexture* texture = weakTexture.Get();
+        if (state != Common::LazyTextureState::Ready || weak.Dead() || !texture || !texture->Texture())
+            return;
         UI::TexturedRect& picture = *weak.Lock();
         picture.SetTexture(texture->TextureRef());
         picture.Width(Px(static_cast<float>(texture->Texture()->Width()) * texture->Scale() * kIconScale));
