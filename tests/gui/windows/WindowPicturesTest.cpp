@@ -17,12 +17,12 @@
 #include "gui/windows/offers/OfferWindows.h"
 #include "gui/windows/rewards/CrateWindows.h"
 #include "gui/windows/rewards/EventRewardWindow.h"
-#include "progress/offers/OffersSection.h"
 #include "gui/windows/rewards/RewardTakedWindow.h"
 #include "progress/economy/AmountRewards.h"
 #include "progress/economy/ChestSlot.h"
 #include "progress/economy/ChestsCollection.h"
 #include "progress/economy/RewardPrefab.h"
+#include "progress/offers/OffersSection.h"
 #include "support/LogGuard.h"
 #include "ui/elements/Metrics.h"
 #include "ui/gui/CameraGUI.h"
@@ -156,8 +156,8 @@ TEST_F(WindowPictures, CareerGiftAndOfferWindows) {
         std::vector<core::Ref<Reward>> rewards{
             GoldRevardPrefab(1, ItemRarity::Elite, 250, 250, nullptr).CreateReward(),
             StarsRevardPrefab(2, ItemRarity::Rare, 1200, 1200, nullptr).CreateReward()};
-        auto gift = UI::New<EventRewardWindow>(rewards, Nimbra::Common::Localization::GetString("offer.comeback.text"),
-                                               nullptr);
+        auto gift = UI::New<EventRewardWindow>(
+            rewards, Nimbra::Common::Localization::GetString("offer.comeback.text"), nullptr);
         gift->AppendToRoot();
         Run(2.5);
         extra.push_back(gift);
@@ -167,7 +167,8 @@ TEST_F(WindowPictures, CareerGiftAndOfferWindows) {
         Run(0.5);
     });
     OffersSection& offers = Profile().Store().OffersSection();
-    for (const char* name : {"noviceEngineer", "comeback", "notEnoughGold", "kestrelJet", "bumblebeeSet", "vipPilot"}) {
+    for (const char* name :
+         {"noviceEngineer", "comeback", "notEnoughGold", "kestrelJet", "bumblebeeSet", "vipPilot"}) {
         EachLanguage(std::string("offer.") + name, [&] {
             Offer* offer = offers.GetByName(name);
             if (!offer) offer = offers.Fire(*offers.GetPrefabByName(name));

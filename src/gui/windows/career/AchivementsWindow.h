@@ -21,7 +21,6 @@ class TitleLine;
 
 namespace Tarvok::GUI::Components {
 
-
 class AchivementsRank : public Nimbra::UI::Chain<AchivementsRank, Nimbra::UI::Rect> {
 public:
     explicit AchivementsRank(Progress::PlayerRank& rank);
