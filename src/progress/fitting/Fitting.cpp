@@ -4,11 +4,13 @@
 #include "progress/items/EquipmentKinds.h"
 
 #include "core/Errors.h"
+
 #include "core/json/Json.h"
 #include "framework/FApplication.h"
 #include "framework/json/JSON_Writer.h"
 #include "progress/items/Storage.h"
 #include "progress/root/GameProgress.h"
+#include <algorithm>
 
 namespace Tarvok::Progress {
 namespace {
@@ -62,8 +64,62 @@ size_t Fitting::Index(FittingSlotID slot) {
 }
 
 void Fitting::SetEquipment(FittingSlotID slot, core::Ref<ItemEquipment> item) {
-    slots_[Index(slot)] = std::move(item);
+    const size_t index = Index(slot);
+    if (item)
+        for (size_t i = 0; i < slots_.size(); ++i)
+            if (i != index && slots_[i] == item) slots_[i] = nullptr;
+    slots_[index] = std::move(item);
+    owner_.MarkAsDirty();
     Recalculate();
+}
+
+Nimbra::Common::IObservableValueProvider<core::Ref<ItemEquipment>>&
+Fitting::EquipmentObservable(FittingSlotID slot) const {
+    return slotValues_[Index(slot)].Get();
+}
+
+EquipmentCategory Fitting::CategoryOf(FittingSlotID slot) {
+    switch (slot) {
+    case FittingSlotID::MainGun:
+        return EquipmentCategory::MainWeapon;
+    case FittingSlotID::SecondaryGun:
+        return EquipmentCategory::SecondaryWeapon;
+    case FittingSlotID::Armor:
+        return EquipmentCategory::Armor;
+    case FittingSlotID::Drone_1:
+    case FittingSlotID::Drone_2:
+        return EquipmentCategory::DroneBay;
+    }
+    return EquipmentCategory::Unknown;
+}
+
+Nimbra::Common::IObservableValueProvider<core::Ref<ItemBooster>>&
+Fitting::BoosterObservable(int index) const {
+    if (index < 1 || index > kBoosterSlots) core::ThrowIndexOutOfRange(static_cast<size_t>(index), 3);
+    return boosterValues_[static_cast<size_t>(index - 1)].Get();
+}
+
+void Fitting::Publish() {
+    std::vector<core::Ref<InventoryItem>> fitted;
+    for (size_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i]) fitted.emplace_back(slots_[i].Get());
+    for (size_t i = 0; i < boosters_.size(); ++i)
+        if (boosters_[i]) fitted.emplace_back(boosters_[i].Get());
+    for (const core::Ref<InventoryItem>& old : marked_)
+        if (std::find(fitted.begin(), fitted.end(), old) == fitted.end()) old->SetFittedSlot(0);
+    for (size_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i]) slots_[i]->SetFittedSlot(static_cast<int>(i) + 1);
+    for (size_t i = 0; i < boosters_.size(); ++i)
+        if (boosters_[i]) boosters_[i]->SetFittedSlot(kFirstBoosterSlot + static_cast<int>(i));
+    marked_ = std::move(fitted);
+    // Observers may change the fitting again: each value is set from a copy.
+    const auto slots = slots_;
+    const auto boosters = boosters_;
+    // An empty slot staying empty is no change either.
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (slotValues_[i].Value() != slots[i]) slotValues_[i].Set(slots[i]);
+    for (size_t i = 0; i < boosters.size(); ++i)
+        if (boosterValues_[i].Value() != boosters[i]) boosterValues_[i].Set(boosters[i]);
 }
 
 ItemBooster* Fitting::Booster(int index) const {
@@ -83,6 +139,7 @@ void Fitting::SetBooster(int index, core::Ref<ItemBooster> booster) {
     }
     slot = std::move(booster);
     owner_.MarkAsDirty();
+    Publish();
 }
 
 bool Fitting::IsFitted(const ItemEquipment& item) const {
@@ -121,6 +178,7 @@ void Fitting::Recalculate() {
         static_cast<int>(static_cast<float>(power) * (plane.damageKoef * plane.attackKoef) + 0.5f));
     agility_.Set(static_cast<int>(plane.agility * static_cast<float>(kAgilityScale)));
     owner_.MarkAsDirty();
+    Publish();
 }
 
 std::vector<Model::EquipmentConfig> Fitting::GetEquipmentConfigs() const {
@@ -151,6 +209,7 @@ void Fitting::BattleStarted() {
         booster = nullptr;
     }
     owner_.MarkAsDirty();
+    Publish();
 }
 
 void Fitting::Tick(int32_t now) {

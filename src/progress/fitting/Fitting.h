@@ -28,6 +28,8 @@ public:
     static constexpr int kAgilityScale = 80;
     static constexpr int kSlots = 5;
     static constexpr int kBoosterSlots = 2;
+    // Booster slot i is fitting slot kSlots + i in an item's FittedSlot.
+    static constexpr int kFirstBoosterSlot = kSlots + 1;
 
     // The hit-point multiplier perk scales the jet's hit points by its "_coef".
     static constexpr int kHpMultiplierPerk = 150;
@@ -37,8 +39,14 @@ public:
 
     ItemEquipment* Equipment(FittingSlotID slot) const { return slots_[Index(slot)].Get(); }
     // Fits an item, or empties the slot with none; the caller picks a suitable slot.
+    // An item fitted elsewhere leaves its old slot.
     void SetEquipment(FittingSlotID slot, core::Ref<ItemEquipment> item);
+    // The item in a slot, announced after every change of the fitting.
+    Nimbra::Common::IObservableValueProvider<core::Ref<ItemEquipment>>&
+    EquipmentObservable(FittingSlotID slot) const;
+    static EquipmentCategory CategoryOf(FittingSlotID slot);
     ItemBooster* Booster(int index) const;
+    Nimbra::Common::IObservableValueProvider<core::Ref<ItemBooster>>& BoosterObservable(int index) const;
     // A timed booster starts its countdown when first fitted; the one it replaces is used up.
     void SetBooster(int index, core::Ref<ItemBooster> booster);
     bool IsFitted(const ItemEquipment& item) const;
@@ -73,6 +81,20 @@ private:
     std::array<core::Ref<ItemEquipment>, kSlots> slots_;
     std::array<core::Ref<ItemBooster>, kBoosterSlots> boosters_;
     void OnItemChanged(const ItemEquipment& item);
+    // Hands the slots' contents to their observables and the items' slot marks.
+    void Publish();
+
+    std::array<OwnedValue<core::Ref<ItemEquipment>>, kSlots> slotValues_{
+        OwnedValue<core::Ref<ItemEquipment>>{"FittingSlot1"},
+        OwnedValue<core::Ref<ItemEquipment>>{"FittingSlot2"},
+        OwnedValue<core::Ref<ItemEquipment>>{"FittingSlot3"},
+        OwnedValue<core::Ref<ItemEquipment>>{"FittingSlot4"},
+        OwnedValue<core::Ref<ItemEquipment>>{"FittingSlot5"}};
+    std::array<OwnedValue<core::Ref<ItemBooster>>, kBoosterSlots> boosterValues_{
+        OwnedValue<core::Ref<ItemBooster>>{"BoosterSlot1"},
+        OwnedValue<core::Ref<ItemBooster>>{"BoosterSlot2"}};
+    // What the last Publish marked as fitted, so items that left lose their mark.
+    std::vector<core::Ref<InventoryItem>> marked_;
 
     OwnedValue<int> hitPoints_{"FittingHitPoints", kBaseHitPoints};
     OwnedValue<int> attackPower_{"FittingAttackPower", 0};

@@ -27,6 +27,11 @@ public:
     Nimbra::Common::IObservableValueProvider<ItemTier>& TierObservable() const { return tier_.Get(); }
     int32_t Uid() const { return uid_; }
     InventoryItemPrefab& Prefab() const { return *prefab_; }
+    // The fitting slot that holds the item: 0 for none, 1 to 5 for the equipment
+    // slots, 6 and 7 for the booster slots. Only the fitting sets it.
+    int FittedSlot() const { return fittedSlot_.Value(); }
+    Nimbra::Common::IObservableValueProvider<int>& SlotObservable() const { return fittedSlot_.Get(); }
+    void SetFittedSlot(int slot) { fittedSlot_.Set(slot); }
 
     virtual bool IsStakable() const = 0;
     virtual bool IsVisible() const { return true; }
@@ -56,6 +61,7 @@ private:
     ItemRarity rarity_;
     std::string itemName_;
     OwnedValue<ItemTier> tier_{"ItemTier", ItemTier::tier_1};
+    OwnedValue<int> fittedSlot_{"ItemSlot", 0};
     core::Ref<InventoryItemPrefab> prefab_;
     int32_t uid_ = 0;
     IPlayerProgress* owner_ = nullptr;

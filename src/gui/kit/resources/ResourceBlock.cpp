@@ -44,12 +44,13 @@ void ResourceBlock::SetUp() {
         SetSprite(main["resourceSlot.large.back"]);
         resourceIcon_->Style("center:-10;middle:-20;");
         countLabel_->SetFontSize(Points(50));
-        countLabel_->Style("bottom:87;center:-5;");
+        // Placed by its bottom edge, so it needs a height of its own.
+        countLabel_->Style("height:60;bottom:87;center:-5;");
         break;
     case ResourceBlockSize::Small:
         SetSprite(main["resourceSlot.back"]);
         resourceIcon_->Style("center:-10;middle:-5;");
-        countLabel_->Style("bottom:15;center:-5;");
+        countLabel_->Style("height:40;bottom:15;center:-5;");
         if (parentNode()) countLabel_->SetOuter(*parentNode());
         break;
     default:

@@ -1,0 +1,108 @@
+#pragma once
+// The window of one equipment item seen from one fitting slot: the frame with the
+// slot kind as title, the item's stats, and either the resources of the next upgrade
+// or the materials of the reforge into the next tier; a light blue button fits the
+// item into the slot or takes it out, a green one upgrades or reforges it. It holds
+// no rules: it asks the fitting and the upgrade rules and follows what they change.
+#include "gui/kit/buttons/LabelButton.h"
+#include "gui/windows/items/ItemButtons.h"
+#include "gui/windows/items/NewItemWindow.h"
+#include "gui/windows/items/blocks/CharacteristicsBlock.h"
+#include "gui/windows/items/blocks/UpgradeBlocks.h"
+#include "progress/items/EquipmentKinds.h"
+
+namespace Tarvok::Progress {
+class UpgradeAvailability;
+}
+
+namespace Tarvok::GUI::Components {
+
+class LabelButton;
+class UpgradeButton;
+class ReforgeButton;
+class NewEquipmentCharacteristicBlock;
+class NewCraftRecieptBlock;
+class NewNecesResourcesBlock;
+
+class EquipmentItemWindow : public NewItemWindow {
+public:
+    ~EquipmentItemWindow() override;
+
+    int ItemScopeWidth() const override { return 1250; }
+    int ItemScopeHeight() const override { return 440; }
+
+    void EquipItem();
+    void RemoveItem();
+
+    Progress::FittingSlotID Slot() const { return slot_; }
+    UpgradeButton& GetUpgradeButton() const { return *upgradeButton_; }
+    ReforgeButton& GetReforgeButton() const { return *reforgeButton_; }
+    LabelButton& GetInstallDisarmButton() const { return *installDisarmButton_; }
+    NewEquipmentCharacteristicBlock& parametrsBlock() const { return *parametrsBlock_; }
+    NewCraftRecieptBlock& recieptBlock() const { return *recieptBlock_; }
+    NewNecesResourcesBlock& resourcesBlock() const { return *resourcesBlock_; }
+    bool reforgeMode() const { return reforgeMode_; }
+
+protected:
+    EquipmentItemWindow(Progress::FittingSlotID slot, core::Ref<Progress::ItemEquipment> item);
+    void SetUp() override;
+    virtual const char* TitleKey() const = 0;
+    // The fit / take-out button follows what the slot holds.
+    virtual void ChangeSlotEquipment(Progress::ItemEquipment* fitted);
+    void ShowEquipAction();
+
+    Progress::FittingSlotID slot_;
+    core::Ref<Progress::ItemEquipment> equipment_;
+    core::Ref<LabelButton> installDisarmButton_;
+
+private:
+    void ChangaReforgeAvailable(bool available);
+
+    core::Ref<Progress::UpgradeAvailability> availability_;
+    core::Ref<UpgradeButton> upgradeButton_;
+    core::Ref<ReforgeButton> reforgeButton_;
+    core::Ref<NewEquipmentCharacteristicBlock> parametrsBlock_;
+    core::Ref<NewCraftRecieptBlock> recieptBlock_;
+    core::Ref<NewNecesResourcesBlock> resourcesBlock_;
+    bool reforgeMode_ = false;
+};
+
+// The main weapon is never taken out: its button shows only for another weapon.
+class MainWeaponItemWindow : public EquipmentItemWindow {
+public:
+    MainWeaponItemWindow(Progress::FittingSlotID slot, core::Ref<Progress::ItemEquipment> item)
+        : EquipmentItemWindow(slot, std::move(item)) {}
+
+protected:
+    const char* TitleKey() const override { return "hangar.slot.type.mainweapon"; }
+    void ChangeSlotEquipment(Progress::ItemEquipment* fitted) override;
+};
+
+class SecondWeaponItemWindow : public EquipmentItemWindow {
+public:
+    SecondWeaponItemWindow(Progress::FittingSlotID slot, core::Ref<Progress::ItemEquipment> item)
+        : EquipmentItemWindow(slot, std::move(item)) {}
+
+protected:
+    const char* TitleKey() const override { return "hangar.slot.type.secondaryweapon"; }
+};
+
+class ArmorItemWindow : public EquipmentItemWindow {
+public:
+    ArmorItemWindow(Progress::FittingSlotID slot, core::Ref<Progress::ItemEquipment> item)
+        : EquipmentItemWindow(slot, std::move(item)) {}
+
+protected:
+    const char* TitleKey() const override { return "hangar.slot.type.armor"; }
+};
+
+class DroneItemWindow : public EquipmentItemWindow {
+public:
+    DroneItemWindow(Progress::FittingSlotID slot, core::Ref<Progress::ItemEquipment> item)
+        : EquipmentItemWindow(slot, std::move(item)) {}
+
+protected:
+    const char* TitleKey() const override { return "hangar.slot.type.drone"; }
+};
+
+} // namespace Tarvok::GUI::Components

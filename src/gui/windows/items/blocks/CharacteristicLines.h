@@ -1,0 +1,72 @@
+#pragma once
+// The text lines of the characteristic blocks. A characteristic line shows one stat
+// with the change its next step brings; an ability line shows a locked ability in
+// grey behind a lock, and the equipment form adds the tier that unlocks it; the
+// booster form shows the ability without the lock. All of them rewrite their text
+// in a new language.
+#include "gui/kit/labels/IconedLabel.h"
+#include "progress/items/Characteristic.h"
+#include "ui/elements/Rect.h"
+#include "ui/text/label/Label.h"
+
+namespace Tarvok::GUI::Helpers {
+class IconedLabel;
+}
+
+namespace Tarvok::GUI::Components {
+
+class CharacteristicLine : public Nimbra::UI::Chain<CharacteristicLine, Nimbra::UI::Rect> {
+public:
+    CharacteristicLine(core::Ref<Progress::Characteristic> characteristic, bool needShowUpdated);
+    ~CharacteristicLine() override;
+    Nimbra::UI::Label& label() const { return *charLabel_; }
+
+protected:
+    void SetUp() override;
+
+private:
+    core::Ref<Progress::Characteristic> characteristic_;
+    bool needShowUpdated_;
+    core::Ref<Nimbra::UI::Label> charLabel_;
+};
+
+class AbilityLine : public Nimbra::UI::Chain<AbilityLine, Nimbra::UI::Rect> {
+public:
+    static constexpr float TOP_OFFSET = 38.0f;
+
+    explicit AbilityLine(core::Ref<Progress::Characteristic> characteristic);
+    ~AbilityLine() override;
+    Progress::Characteristic& Ability() const { return *ability_; }
+    Helpers::IconedLabel& nameLabel() const { return *nameLabel_; }
+    void RefreshName();
+
+protected:
+    void SetUp() override;
+    virtual bool ShowLock() const { return true; }
+    core::Ref<Progress::Characteristic> ability_;
+    core::Ref<Helpers::IconedLabel> nameLabel_;
+};
+
+class AbilityLineEqip : public AbilityLine {
+public:
+    using AbilityLine::AbilityLine;
+    // "Unlocks at <tier name>".
+    std::string GetUnlockString() const;
+    Nimbra::UI::Label& unlockLabel() const { return *unlockLabel_; }
+
+protected:
+    void SetUp() override;
+
+private:
+    core::Ref<Nimbra::UI::Label> unlockLabel_;
+};
+
+class AbilityLineBooster : public AbilityLine {
+public:
+    using AbilityLine::AbilityLine;
+
+protected:
+    bool ShowLock() const override { return false; }
+};
+
+} // namespace Tarvok::GUI::Components

@@ -1,0 +1,156 @@
+#include "gui/windows/items/blocks/CharacteristicsBlock.h"
+
+#include "gui/kit/params/Bindings.h"
+#include "gui/kit/params/UIParams.h"
+#include "gui/windows/items/blocks/CharacteristicLines.h"
+#include "ui/drawables/Atlas.h"
+
+namespace Tarvok::GUI::Components {
+
+namespace UI = Nimbra::UI;
+using namespace Progress;
+
+namespace {
+UI::Unit Points(float v) { return UI::Unit(v, UI::UnitType::points); }
+constexpr float kAbilityFirstTop = 14.0f;
+constexpr float kAbilityStep = 86.0f;
+constexpr float kBoosterAbilityFirstTop = 10.0f;
+constexpr float kBoosterAbilityStep = 75.0f;
+
+std::string TitleMark(const std::string& text) { return "█ " + text; }
+} // namespace
+
+NewCharacteristicsBlock::NewCharacteristicsBlock(core::Ref<InventoryItem> item)
+    : Chain(Points(120))
+    , item_(std::move(item)) {}
+
+NewCharacteristicsBlock::~NewCharacteristicsBlock() = default;
+
+void NewCharacteristicsBlock::SetUp() {
+    Chain::SetUp();
+    SetSprite(UI::Atlas::Sprite("home", "item.params.back"), UI::Unit(50));
+    Style("width:1100;height:735;").SetName("CharacteristicsBlock");
+    paramsBlockTitleBack_ = UI::New<UI::TexturedRect>()
+                                ->Style("width:1020;height:95;center:-1px;top:35;color:#566a99;")
+                                .Padding(UI::StyleRect(1, 0, 0, 0))
+                                .AppendTo(*this)
+                                .Ref();
+    title_ = UI::New<UI::Label>(UIParams::mainFont(), Points(35), UI::TextAlign::left, UI::TextVAlign::middle)
+                 ->Style("width:100%;middle:0;left:40;z-index:10;")
+                 .SetName("_title")
+                 .AppendTo(*paramsBlockTitleBack_)
+                 .Ref();
+    title_->SDF_SetThreshold(0.4f, 0.55f);
+    title_->SetTextByID("item.main.param.title", &TitleMark);
+    abilityBack_ = UI::New<UI::TexturedRect>()
+                       ->Style("width:985;height:325;center:-4;bottom:63;")
+                       .SetName("_abilityBack")
+                       .AppendTo(*this)
+                       .Ref();
+    const core::Vec4 top(0.1843f, 0.2275f, 0.5216f, 1.0f), bottom(0.2667f, 0.302f, 0.5294f, 1.0f);
+    abilityBack_->VertexPaint({top, top, bottom, bottom});
+}
+
+void NewCharacteristicsBlock::UpdateCharacteristic() { SetCharacteristics(GetCharacteristics(*item_)); }
+
+void NewCharacteristicsBlock::SetCharacteristics(const CharacteristicList& chars) {
+    int offset = kFirstLineOffset;
+    CreateCharacteristics(chars, offset);
+    CreateAbilities(chars, offset);
+}
+
+void NewCharacteristicsBlock::CreateCharacteristics(const CharacteristicList& chars, int& offset) {
+    for (const core::Ref<CharacteristicLine>& line : charLines_)
+        line->Remove();
+    charLines_.clear();
+    for (const core::Ref<Characteristic>& c : chars) {
+        if (c->IsAblility) continue;
+        auto line = UI::New<CharacteristicLine>(c, true);
+        line->Top(static_cast<float>(offset)).AppendTo(*this);
+        charLines_.push_back(std::move(line));
+        offset += CHARACTERISTIC_LINE_STEP;
+    }
+}
+
+void NewCharacteristicsBlock::CreateAbilities(const CharacteristicList& chars, int&) {
+    for (const core::Ref<AbilityLine>& line : abilityLines_)
+        line->Remove();
+    abilityLines_.clear();
+    float y = kAbilityFirstTop;
+    for (const core::Ref<Characteristic>& c : chars) {
+        if (!c->IsAblility) continue;
+        core::Ref<AbilityLine> line = CreateAbilityLine(c);
+        line->Top(y).AppendTo(*abilityBack_);
+        abilityLines_.push_back(std::move(line));
+        y += kAbilityStep;
+    }
+    if (abilityLines_.empty()) {
+        abilityBack_->Hide();
+    } else {
+        abilityBack_->Height(y).Show();
+    }
+}
+
+NewEquipmentCharacteristicBlock::NewEquipmentCharacteristicBlock(core::Ref<ItemEquipment> item)
+    : NewCharacteristicsBlock(std::move(item)) {}
+
+void NewEquipmentCharacteristicBlock::SetUp() {
+    NewCharacteristicsBlock::SetUp();
+    auto& equipment = static_cast<ItemEquipment&>(*item_);
+    BindWhileAlive(*this, equipment.LevelObservable(), [this](int) { UpdateCharacteristic(); });
+    BindWhileAlive(*this, equipment.TierObservable(), [this](ItemTier) { UpdateCharacteristic(); });
+}
+
+core::Ref<AbilityLine> NewEquipmentCharacteristicBlock::CreateAbilityLine(core::Ref<Characteristic> c) {
+    return UI::New<AbilityLineEqip>(std::move(c));
+}
+
+NewBoosterCharacteristicBlock::NewBoosterCharacteristicBlock(core::Ref<InventoryItem> item)
+    : NewCharacteristicsBlock(std::move(item)) {}
+
+void NewBoosterCharacteristicBlock::SetUp() {
+    NewCharacteristicsBlock::SetUp();
+    UpdateCharacteristic();
+    abilityBack_->Height(kAbilityBackPoints);
+}
+
+void NewBoosterCharacteristicBlock::CreateCharacteristics(const CharacteristicList& chars, int& offset) {
+    for (const core::Ref<CharacteristicLine>& line : charLines_)
+        line->Remove();
+    charLines_.clear();
+    for (const core::Ref<Characteristic>& c : chars) {
+        if (c->IsAblility) continue;
+        auto line = UI::New<CharacteristicLine>(c, true);
+        line->Padding(UI::StyleRect(0, 0, 0, 0)).Left(65.0f).Top(static_cast<float>(offset)).AppendTo(*this);
+        charLines_.push_back(std::move(line));
+        offset += CHARACTERISTIC_LINE_STEP;
+    }
+}
+
+void NewBoosterCharacteristicBlock::CreateAbilities(const CharacteristicList& chars, int&) {
+    for (const core::Ref<AbilityLine>& line : abilityLines_)
+        line->Remove();
+    abilityLines_.clear();
+    float y = kBoosterAbilityFirstTop;
+    for (const core::Ref<Characteristic>& c : chars) {
+        if (!c->IsAblility) continue;
+        core::Ref<AbilityLine> line = CreateAbilityLine(c);
+        line->Top(y).AppendTo(*abilityBack_);
+        abilityLines_.push_back(std::move(line));
+        y += kBoosterAbilityStep;
+    }
+    if (abilityLines_.size() == 1) {
+        abilityLines_.front()->Style("middle:0;");
+        abilityBack_->Show();
+    } else if (abilityLines_.size() >= 2) {
+        abilityBack_->Height(y + 20.0f).Show();
+    } else {
+        abilityBack_->Hide();
+    }
+}
+
+core::Ref<AbilityLine> NewBoosterCharacteristicBlock::CreateAbilityLine(core::Ref<Characteristic> c) {
+    return UI::New<AbilityLineBooster>(std::move(c));
+}
+
+} // namespace Tarvok::GUI::Components

@@ -1,0 +1,71 @@
+#pragma once
+// The panel of an item's stats in the item windows: one line per characteristic with
+// the change its next step brings, and below them, on a tinted band, the abilities
+// its tier has not unlocked yet. The equipment form follows the item's level and
+// tier; the booster form lists its lines once, its effect among the abilities.
+#include "progress/items/ItemCharacteristics.h"
+#include "progress/items/ItemEquipment.h"
+#include "ui/drawables/Panel.h"
+#include "ui/drawables/TexturedRect.h"
+#include "ui/text/label/Label.h"
+
+#include <vector>
+
+namespace Tarvok::GUI::Components {
+
+class CharacteristicLine;
+class AbilityLine;
+
+class NewCharacteristicsBlock : public Nimbra::UI::Chain<NewCharacteristicsBlock, Nimbra::UI::Panel> {
+public:
+    static constexpr int CHARACTERISTIC_LINE_STEP = 50;
+    static constexpr int kFirstLineOffset = 150;
+
+    ~NewCharacteristicsBlock() override;
+
+    // Lines built again from the item.
+    void UpdateCharacteristic();
+    void SetCharacteristics(const Progress::CharacteristicList& chars);
+
+    Progress::InventoryItem& Item() const { return *item_; }
+    const std::vector<core::Ref<CharacteristicLine>>& charLines() const { return charLines_; }
+    const std::vector<core::Ref<AbilityLine>>& abilityLines() const { return abilityLines_; }
+    Nimbra::UI::TexturedRect& abilityBack() const { return *abilityBack_; }
+    Nimbra::UI::Label& title() const { return *title_; }
+
+protected:
+    explicit NewCharacteristicsBlock(core::Ref<Progress::InventoryItem> item);
+    void SetUp() override;
+    virtual void CreateCharacteristics(const Progress::CharacteristicList& chars, int& offset);
+    virtual void CreateAbilities(const Progress::CharacteristicList& chars, int& offset);
+    virtual core::Ref<AbilityLine> CreateAbilityLine(core::Ref<Progress::Characteristic> characteristic) = 0;
+
+    core::Ref<Progress::InventoryItem> item_;
+    std::vector<core::Ref<CharacteristicLine>> charLines_;
+    std::vector<core::Ref<AbilityLine>> abilityLines_;
+    core::Ref<Nimbra::UI::Label> title_;
+    core::Ref<Nimbra::UI::TexturedRect> abilityBack_, paramsBlockTitleBack_;
+};
+
+class NewEquipmentCharacteristicBlock : public NewCharacteristicsBlock {
+public:
+    explicit NewEquipmentCharacteristicBlock(core::Ref<Progress::ItemEquipment> item);
+
+protected:
+    void SetUp() override;
+    core::Ref<AbilityLine> CreateAbilityLine(core::Ref<Progress::Characteristic> characteristic) override;
+};
+
+class NewBoosterCharacteristicBlock : public NewCharacteristicsBlock {
+public:
+    static constexpr float kAbilityBackPoints = 150.0f;
+    explicit NewBoosterCharacteristicBlock(core::Ref<Progress::InventoryItem> item);
+
+protected:
+    void SetUp() override;
+    void CreateCharacteristics(const Progress::CharacteristicList& chars, int& offset) override;
+    void CreateAbilities(const Progress::CharacteristicList& chars, int& offset) override;
+    core::Ref<AbilityLine> CreateAbilityLine(core::Ref<Progress::Characteristic> characteristic) override;
+};
+
+} // namespace Tarvok::GUI::Components

@@ -1,0 +1,84 @@
+#include "gui/windows/items/blocks/MaterialBlock.h"
+
+#include "core/Log.h"
+#include "gui/kit/params/UIParams.h"
+#include "gui/kit/pictures/ItemIcons.h"
+#include "gui/kit/widgets/indicators/TireStars.h"
+#include "progress/items/ItemRegistry.h"
+#include "progress/items/StackItems.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
+#include "ui/drawables/Atlas.h"
+
+namespace Tarvok::GUI::Components {
+
+namespace UI = Nimbra::UI;
+using namespace Progress;
+
+namespace {
+UI::Unit Points(float v) { return UI::Unit(v, UI::UnitType::points); }
+} // namespace
+
+MaterialBlock::MaterialBlock(const RecipeMaterial& material, const InventoryItemPrefab& prefab)
+    : ItemSlot(prefab.Rariry(), kSlotScale)
+    , material_(material)
+    , prefab_(const_cast<InventoryItemPrefab*>(&prefab)) {}
+
+MaterialBlock::~MaterialBlock() = default;
+
+core::Ref<MaterialBlock> MaterialBlock::Create(const RecipeMaterial& material) {
+    const ItemRegistry& items = Progress::Game::State().Items();
+    const InventoryItemPrefab* prefab =
+        material.isEquipment ? items.Get(material.item)
+                             : static_cast<const InventoryItemPrefab*>(items.GetResource(material.resource));
+    if (!prefab) {
+        core::Log::Error(kUnknownMaterial);
+        return nullptr;
+    }
+    if (material.isEquipment) return UI::New<EquipmentMaterialBlock>(material, *prefab);
+    return UI::New<ResourceMaterialBlock>(material, *prefab);
+}
+
+void MaterialBlock::SetUp() {
+    ItemSlot::SetUp();
+    SetIcon(Common::ItemIcons::Icon(*prefab_), 1.0f);
+    Width(SlotScale() * 275.0f).Height(SlotScale() * 275.0f);
+    Container().Style("padding:3,3,3,3;");
+    CreateElements();
+}
+
+void MaterialBlock::SetAsReady() {
+    if (ready_) return;
+    ready_ = true;
+    UI::New<UI::TexturedRect>()
+        ->SetSprite(UI::Atlas::Sprite("items", "temp.selector.galka") * SlotScale(),
+                    UI::SpriteSetMode::textureAndSize)
+        .Style("top:13;left:13;z-index:10;")
+        .SetName("galka")
+        .AppendTo(*this);
+}
+
+void ResourceMaterialBlock::CreateElements() {
+    countLabel_ =
+        UI::New<UI::Label>(GUI::UIParams::mainFont(), Points(30), UI::TextAlign::center, UI::TextVAlign::top)
+            ->Style("width:100%;z-index:20;height:40;bottom:0;")
+            .SetName("_recourceCount")
+            .AppendTo(*this)
+            .Ref();
+    countLabel_->SetColorFilling().SDF_SetThreshold(0.15f, 0.5f);
+    const ItemResourse* stack = Progress::Game::State().Inventory().Storage().GetResource(material_.resource);
+    const int have = stack ? stack->Count() : 0;
+    const int need = material_.count;
+    const bool enough = have >= need;
+    countLabel_->SetText(std::string(enough ? "<* c:fff798;>" : "<* c:ff8888;>") + std::to_string(have) +
+                         "</>/" + std::to_string(need));
+    if (enough) SetAsReady();
+}
+
+void EquipmentMaterialBlock::CreateElements() {
+    tireStars_ = UI::New<Helpers::TireStars>(Helpers::TireStarsAlign::Right, 1.0f);
+    tireStars_->Top(5.0f).Right(1.0f).AppendTo(*this);
+    tireStars_->SetTireStars(static_cast<int>(material_.tier));
+}
+
+} // namespace Tarvok::GUI::Components

@@ -1,0 +1,147 @@
+#include "gui/windows/items/blocks/UpgradeBlocks.h"
+
+#include "core/Log.h"
+#include "gui/kit/params/Bindings.h"
+#include "gui/kit/params/UIParams.h"
+#include "gui/windows/items/blocks/MaterialBlock.h"
+#include "progress/equipment/EquipmentUpgrade.h"
+#include "progress/items/StackItems.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
+#include "ui/drawables/Atlas.h"
+
+namespace Tarvok::GUI::Components {
+
+namespace UI = Nimbra::UI;
+using namespace Progress;
+
+namespace {
+UI::Unit Points(float v) { return UI::Unit(v, UI::UnitType::points); }
+std::string TitleMark(const std::string& text) { return "█ " + text; }
+
+// A panel of the lower half with its title bar, as both panels share it.
+void BuildPanel(UI::Panel& panel, core::Ref<UI::TexturedRect>& bar, core::Ref<UI::Label>& title,
+                const char* barStyle, float titlePoints, float smooth, float threshold, const char* key) {
+    panel.SetSprite(UI::Atlas::Sprite("home", "item.params.back"), UI::Unit(50));
+    panel.Style("width:1100;height:412;").SetName("NecessaryResources");
+    bar =
+        UI::New<UI::TexturedRect>()->Style(barStyle).Padding(UI::StyleRect(1, 0, 0, 0)).AppendTo(panel).Ref();
+    title = UI::New<UI::Label>(GUI::UIParams::mainFont(), Points(titlePoints), UI::TextAlign::left,
+                               UI::TextVAlign::middle)
+                ->Style("width:100%;middle:0;left:40;z-index:10;")
+                .SetName("_title")
+                .AppendTo(*bar)
+                .Ref();
+    title->SDF_SetThreshold(smooth, threshold);
+    title->SetTextByID(key, &TitleMark);
+}
+
+// Row i of n, 200 points apart and centred on the panel.
+float SpreadOffset(size_t i, size_t n) {
+    return static_cast<float>(i) * 200.0f - static_cast<float>(n - 1) * 100.0f;
+}
+} // namespace
+
+UpgradeRequiredResource::UpgradeRequiredResource(Progress::ResourceID resource, core::Ref<ItemEquipment> item)
+    : UsingResourceBlock(resource, GetStyle())
+    , item_(std::move(item)) {}
+
+ResourceBlockStyle UpgradeRequiredResource::GetStyle() {
+    return ResourceBlockStyle{ResourceBlockSize::Small, UI::TextAlign::center, "center:0;"};
+}
+
+void UpgradeRequiredResource::SetUp() {
+    UsingResourceBlock::SetUp();
+    SetName("UpgradeRequiredResource");
+    if (ItemResourse* stack = Progress::Game::State().Inventory().Storage().GetResource(ResourceID()))
+        BindWhileAlive(*this, stack->CountObservable(), [this](int) { needUpdate_ = true; });
+    BindWhileAlive(*this, item_->LevelObservable(), [this](int) { needUpdate_ = true; });
+}
+
+void UpgradeRequiredResource::Update(float deltaSeconds) {
+    UsingResourceBlock::Update(deltaSeconds);
+    if (!needUpdate_ || !Progress::Game::HasState()) return;
+    needUpdate_ = false;
+    const ItemResourse* stack = Progress::Game::State().Inventory().Storage().GetResource(ResourceID());
+    SetCounts(EquipmentUpgrade::ResourceCount(item_->Level()), stack ? stack->Count() : 0);
+}
+
+NewNecesResourcesBlock::NewNecesResourcesBlock(core::Ref<ItemEquipment> item)
+    : Chain(Points(120))
+    , item_(std::move(item)) {}
+
+void NewNecesResourcesBlock::SetUp() {
+    Chain::SetUp();
+    BuildPanel(*this, paramsBlockTitleBack_, title_, "width:1020;height:95;center:-1px;top:35;color:#566a99;",
+               35, 0.4f, 0.55f, "item.necs.resources.title");
+    BindWhileAlive(*this, item_->TierObservable(), [this](ItemTier) { CreateResources(); });
+}
+
+void NewNecesResourcesBlock::CreateResources() {
+    for (const core::Ref<UpgradeRequiredResource>& row : resourceBlocks_)
+        row->Remove();
+    resourceBlocks_.clear();
+    if (EquipmentUpgrade::ResourceCount(1) <= 0) return;
+    for (ResourceID resource : item_->EquipmentPrefab().UpgradeResources()) {
+        auto row = UI::New<UpgradeRequiredResource>(resource, item_);
+        row->Style("middle:40;").AppendTo(*this);
+        resourceBlocks_.push_back(std::move(row));
+    }
+    for (size_t i = 0; i < resourceBlocks_.size(); ++i)
+        resourceBlocks_[i]->Center(SpreadOffset(i, resourceBlocks_.size()));
+}
+
+NewCraftRecieptBlock::NewCraftRecieptBlock(core::Ref<ItemEquipment> item)
+    : Chain(Points(120))
+    , item_(std::move(item)) {}
+
+void NewCraftRecieptBlock::SetUp() {
+    Chain::SetUp();
+    BuildPanel(*this, paramsBlockTitleBack_, title_, "width:1020;height:70;center:-1px;top:35;color:#566a99;",
+               32, 0.15f, 0.5f, "item.reforge.materials.title");
+}
+
+void NewCraftRecieptBlock::ClearList() {
+    for (const core::Ref<MaterialBlock>& block : materialsGui_)
+        block->Remove();
+    materialsGui_.clear();
+}
+
+void NewCraftRecieptBlock::BuildList() {
+    ClearList();
+    const EquipmentRecipe* recipe = item_->EquipmentPrefab().Recipe(item_->Tier());
+    if (!recipe) {
+        core::Log::Error(kEmptyReciept);
+        return;
+    }
+    usedItems_.clear();
+    for (const RecipeMaterial& material : recipe->materials) {
+        core::Ref<MaterialBlock> block = MaterialBlock::Create(material);
+        if (!block) continue;
+        block->Top(133.0f).AppendTo(*this);
+        if (CheckReady(material)) block->SetAsReady();
+        materialsGui_.push_back(std::move(block));
+    }
+    for (size_t i = 0; i < materialsGui_.size(); ++i)
+        materialsGui_[i]->Center(SpreadOffset(i, materialsGui_.size()));
+}
+
+bool NewCraftRecieptBlock::CheckReady(const RecipeMaterial& material) {
+    if (!material.isEquipment) return false;
+    for (const core::Ref<ItemEquipment>& stored : Progress::Game::State().Inventory().Storage().Equipment()) {
+        if (stored == item_ || stored->ItemID() != material.item || stored->Tier() != material.tier) continue;
+        // A fitted item is never consumed by a reforge, so it does not count.
+        if (stored->FittedSlot() != 0 || usedItems_.count(stored.Get())) continue;
+        usedItems_.insert(stored.Get());
+        return true;
+    }
+    return false;
+}
+
+bool NewCraftRecieptBlock::RecieptIsReady() const {
+    for (const core::Ref<MaterialBlock>& block : materialsGui_)
+        if (!block->IsReady()) return false;
+    return true;
+}
+
+} // namespace Tarvok::GUI::Components

@@ -1,0 +1,69 @@
+#pragma once
+// The candidates for the jet's slots. An equipment slot lists the stored items of
+// its category that are free or already in it; the filter keeps one level-1 copy of
+// each kind and tier beside the fitted item and every upgraded copy; the sorter puts
+// the fitted item first and the rest by level, highest first. A booster slot lists
+// every stored booster, less those of the kind fitted in the other booster slot.
+// They read the storage and the fitting and change nothing.
+#include "gui/windows/selector/IItemsSource.h"
+#include "progress/fitting/Fitting.h"
+
+namespace Tarvok::GUI::Components {
+
+class EquiplemtItemSource : public IItemsSource {
+public:
+    explicit EquiplemtItemSource(Progress::FittingSlotID slot)
+        : slot_(slot) {}
+    ItemList GetItemsList() override;
+    core::Ref<SelectorItem> CreateItem(Progress::InventoryItem& item) override;
+
+private:
+    Progress::FittingSlotID slot_;
+};
+
+class EquipmentFilter : public IItemsListProcessor {
+public:
+    explicit EquipmentFilter(Progress::FittingSlotID slot)
+        : fittingSlot_(slot) {}
+    ItemList Process(ItemList items) override;
+
+private:
+    Progress::FittingSlotID fittingSlot_;
+};
+
+class EquipementSorter : public IItemsListProcessor {
+public:
+    explicit EquipementSorter(Progress::FittingSlotID slot)
+        : fittingSlot_(slot) {}
+    ItemList Process(ItemList items) override;
+    // Negative when a goes first.
+    int Compare(const Progress::InventoryItem& a, const Progress::InventoryItem& b) const;
+
+private:
+    bool InSlot(const Progress::InventoryItem& item) const;
+    Progress::FittingSlotID fittingSlot_;
+};
+
+class BoosterItemSource : public IItemsSource {
+public:
+    // Booster slot 1 or 2.
+    explicit BoosterItemSource(int slot)
+        : slot_(slot) {}
+    ItemList GetItemsList() override;
+    core::Ref<SelectorItem> CreateItem(Progress::InventoryItem& item) override;
+
+private:
+    int slot_;
+};
+
+class BoosterFilter : public IItemsListProcessor {
+public:
+    explicit BoosterFilter(int boosterSlot)
+        : boosterSlot_(boosterSlot) {}
+    ItemList Process(ItemList items) override;
+
+private:
+    int boosterSlot_;
+};
+
+} // namespace Tarvok::GUI::Components

@@ -1,0 +1,131 @@
+// Draws the selector and the item windows through GL ES in every language and
+// leaves the pictures in the temporary folder to look at; checks that no text is
+// missing. Skips where the machine has no GL ES or the content is not baked.
+#include "../../engine/render/EglTestContext.h"
+#include "support/ItemsFixture.h"
+#include "support/LogGuard.h"
+
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screenshot.h"
+#include "framework/localization/Localization.h"
+#include "gui/kit/labels/TitleLine.h"
+#include "gui/windows/items/BoosterItemWindow.h"
+#include "gui/windows/items/EquipmentItemWindow.h"
+#include "gui/windows/selector/ItemSelector.h"
+#include "gui/windows/selector/ItemSources.h"
+#include "ui/gui/CameraGUI.h"
+#include "ui/text/label/Label.h"
+
+#include <filesystem>
+
+namespace items_test {
+namespace {
+
+namespace UI = Nimbra::UI;
+using namespace Tarvok::GUI::Components;
+using namespace Tarvok::Progress;
+using Nimbra::Common::Localization;
+
+class ItemPictures : public ItemsFixture {
+protected:
+    bool UseGles() const override { return true; }
+    void SetUp() override {
+        const auto& context = render_test::EglTestContext::Get();
+        if (!context.Available()) GTEST_SKIP() << "no GL ES: " << context.Why();
+        ItemsFixture::SetUp();
+        if (IsSkipped()) return;
+        Tarvok::GUI::Helpers::TitleLineStyle::Init();
+        target = core::Make<engine::RenderTexture>(kWidth, kHeight, true, 1);
+    }
+    void TearDown() override {
+        target.Reset();
+        Localization::ReloadLocalization("en", "local/en/strings/");
+        ItemsFixture::TearDown();
+    }
+    void Draw(const std::string& name) {
+        Run(0.5);
+        std::vector<engine::DrawItem> items;
+        Gui().CollectDrawItems(items);
+        engine::CameraView view = UI::CameraGUI::View();
+        view.clearColor = {0.0f, 0.106f, 0.161f, 1.0f};
+        view.clear = engine::ClearFlags::Color;
+        view.target = target.Get();
+        renderer.Render(view, items);
+        engine::Image image = engine::CaptureTexture(*target);
+        const auto out = std::filesystem::temp_directory_path() / "tarvok-items";
+        std::filesystem::create_directories(out);
+        std::string error;
+        engine::SavePng(image, out / (name + ".png"), error);
+        // Every label on screen has its text.
+        Gui().RootNode().EachChildren(
+            [&](UI::Element& e) {
+                if (auto* label = e.As<UI::Label>()) {
+                    EXPECT_EQ(label->text().find("#UNDEF#"), std::string::npos)
+                        << name << ": " << label->name();
+                }
+            },
+            true);
+    }
+    core::Ref<engine::RenderTexture> target;
+    engine::FrameRenderer renderer;
+};
+
+TEST_F(ItemPictures, SelectorAndWindowsInEveryLanguage) {
+    if (IsSkipped()) return;
+    // Three alphabets at several sizes outgrow the glyph page, which then grows.
+    testing_support::ExpectLog growth(core::LogLevel::Warning, "Needgrow", 0);
+    AllowUpgrades(300, 10);
+    GiveEquipment(ItemID::WeaponMainShotgun, 2, 7);
+    GiveEquipment(ItemID::WeaponMainPulseLaser, 3, 31);
+    GiveEquipment(ItemID::WeaponMainPlazmaWhip, 4, 80);
+    auto armour = GiveEquipment(ItemID::ArmorComposite, 1, 3);
+    Fitting().SetEquipment(FittingSlotID::Armor, armour);
+    auto timed = GiveBooster(ItemID::Booster_Stars);
+    GiveBooster(ItemID::Boosters_RepairKit);
+    Fitting().SetBooster(1, timed);
+    for (const char* lang : {"en", "ru", "fr"}) {
+        Localization::ReloadLocalization(lang, std::string("local/") + lang + "/strings/");
+        const std::string suffix = std::string("-") + lang;
+        {
+            auto s = UI::New<ItemSelector>(
+                "hangar.selector.title.1", std::make_shared<EquiplemtItemSource>(FittingSlotID::MainGun),
+                ItemSelector::Processors{std::make_shared<EquipmentFilter>(FittingSlotID::MainGun),
+                                         std::make_shared<EquipementSorter>(FittingSlotID::MainGun)});
+            s->Appear();
+            Draw("selector-weapons" + suffix);
+            s->Remove();
+        }
+        {
+            auto s =
+                UI::New<ItemSelector>("hangar.equipment.boosters", std::make_shared<BoosterItemSource>(1),
+                                      ItemSelector::Processors{std::make_shared<BoosterFilter>(2)});
+            s->Appear();
+            Draw("selector-boosters" + suffix);
+            s->Remove();
+        }
+        {
+            auto w = NewItemWindow::Create(FittingSlotID::Armor, armour);
+            Draw("window-armour" + suffix);
+            w->Remove();
+        }
+        {
+            core::Ref<ItemEquipment> gun(Fitting().Equipment(FittingSlotID::MainGun));
+            gun->SetLevel(15);
+            auto w = NewItemWindow::Create(FittingSlotID::MainGun, gun);
+            Draw("window-reforge" + suffix);
+            w->Remove();
+            gun->SetLevel(1);
+        }
+        {
+            auto w = UI::New<BoosterItemWindow>(1, timed);
+            w->Appear();
+            Draw("window-booster" + suffix);
+            w->Remove();
+        }
+        Frame();
+    }
+}
+
+} // namespace
+} // namespace items_test

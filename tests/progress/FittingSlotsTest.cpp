@@ -1,0 +1,99 @@
+#include "ProgressFixture.h"
+#include "progress/equipment/UpgradeAvailability.h"
+#include "progress/features/Features.h"
+#include "progress/items/Inventory.h"
+#include "progress/items/ItemCharacteristics.h"
+#include "progress/items/StackItems.h"
+
+using namespace Tarvok::Progress;
+using progress_tests::ProgressFixture;
+
+namespace {
+
+class FittingSlotsTest : public ProgressFixture {
+protected:
+    void SetUp() override {
+        ProgressFixture::SetUp();
+        Load();
+    }
+    Fitting& Fit() { return profile->Inventory().Fitting(); }
+    core::Ref<ItemEquipment> Give(ItemID id) {
+        core::Ref<InventoryItem> item = items->Get(id)->BuildItem();
+        profile->Inventory().Storage().AddItem(item, "test");
+        return core::Ref<ItemEquipment>(dynamic_cast<ItemEquipment*>(item.Get()));
+    }
+};
+
+TEST_F(FittingSlotsTest, SlotsAnnounceTheirItemsAndItemsKnowTheirSlot) {
+    core::Ref<ItemEquipment> bay = Give(ItemID::DroneBayMachinegun);
+    std::vector<ItemEquipment*> second;
+    Fit()
+        .EquipmentObservable(FittingSlotID::Drone_2)
+        .BindObserver({this, [&](Nimbra::Common::ObservableValueChanged<core::Ref<ItemEquipment>>& e) {
+                           second.push_back(e.Value().Get());
+                       }});
+    ASSERT_EQ(second, std::vector<ItemEquipment*>{nullptr});
+
+    Fit().SetEquipment(FittingSlotID::Drone_1, bay);
+    EXPECT_EQ(bay->FittedSlot(), 4);
+    // Moving it to the other bay empties the first: one item is never in two slots.
+    Fit().SetEquipment(FittingSlotID::Drone_2, bay);
+    EXPECT_EQ(Fit().Equipment(FittingSlotID::Drone_1), nullptr);
+    EXPECT_EQ(bay->FittedSlot(), 5);
+    Fit().SetEquipment(FittingSlotID::Drone_2, nullptr);
+    EXPECT_EQ(bay->FittedSlot(), 0);
+    EXPECT_EQ(second, (std::vector<ItemEquipment*>{nullptr, bay.Get(), nullptr}));
+    // An upgrade of a fitted item recalculates the fitting but announces no slot again.
+    EXPECT_EQ(Fit().Equipment(FittingSlotID::MainGun)->FittedSlot(), 1);
+}
+
+TEST_F(FittingSlotsTest, BoostersMarkTheirSlotUntilUsedUp) {
+    core::Ref<InventoryItem> kit = items->Get(ItemID::Boosters_RepairKit)->BuildItem();
+    profile->Inventory().Storage().AddItem(kit, "test");
+    auto* booster = dynamic_cast<ItemBooster*>(kit.Get());
+    Fit().SetBooster(2, core::Ref<ItemBooster>(booster));
+    EXPECT_EQ(booster->FittedSlot(), Fitting::kFirstBoosterSlot + 1);
+    EXPECT_EQ(Fit().BoosterObservable(2).Value().Get(), booster);
+    Fit().BattleStarted();
+    EXPECT_EQ(booster->FittedSlot(), 0);
+    EXPECT_EQ(Fit().BoosterObservable(2).Value(), nullptr);
+}
+
+TEST_F(FittingSlotsTest, UpgradeAvailabilityFollowsStarsResourcesFlagAndLevel) {
+    core::Ref<ItemEquipment> gun(Fit().Equipment(FittingSlotID::MainGun));
+    auto availability = core::Make<UpgradeAvailability>(gun, *profile);
+    EXPECT_FALSE(availability->IsUpgradeAvailable().Value());
+    for (ResourceID resource : gun->EquipmentPrefab().UpgradeResources())
+        profile->Inventory().Storage().GetResource(resource)->AddCount(5, "test");
+    profile->Consumables().AddStars(64, "test");
+    EXPECT_FALSE(availability->IsUpgradeAvailable().Value()) << "the tutorial has not unlocked upgrades";
+    profile->Features().Flags().SetFlag(TutorialFlags::SecondFail);
+    EXPECT_FALSE(availability->IsUpgradeAvailable().Value()) << "level 1 costs 65 stars";
+    profile->Consumables().AddStars(1, "test");
+    EXPECT_TRUE(availability->IsUpgradeAvailable().Value());
+    gun->SetLevel(gun->MaxLevel());
+    EXPECT_FALSE(availability->IsUpgradeAvailable().Value());
+    EXPECT_TRUE(availability->IsReberthAvailable().Value());
+}
+
+TEST_F(FittingSlotsTest, ItemLinesListLockedPerksAsAbilitiesOfTheirTier) {
+    core::Ref<ItemEquipment> armour = Give(ItemID::ArmorComposite);
+    CharacteristicList lines = GetCharacteristics(*armour);
+    ASSERT_EQ(lines.size(), 6u); // tier, level, level cap, hit points, two perks
+    EXPECT_FALSE(lines[3]->IsAblility);
+    EXPECT_TRUE(lines[4]->IsAblility);
+    EXPECT_EQ(lines[4]->Tier, ItemTier::tier_3);
+    EXPECT_EQ(lines[5]->Tier, ItemTier::tier_4);
+    armour->ChangeTier(ItemTier::tier_3);
+    lines = GetCharacteristics(*armour);
+    EXPECT_FALSE(lines[4]->IsAblility);
+    EXPECT_TRUE(lines[5]->IsAblility);
+
+    core::Ref<InventoryItem> timed = items->Get(ItemID::Booster_Stars)->BuildItem();
+    lines = GetCharacteristics(*timed);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->Id, CharacteristicID::ConsumeType);
+    EXPECT_TRUE(lines[1]->IsAblility);
+}
+
+} // namespace
