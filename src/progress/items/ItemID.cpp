@@ -67,4 +67,19 @@ std::string ItemName(ItemID id) {
 
 bool IsKnownItemID(int id) { return Find(id) != nullptr; }
 
+std::string ResourceName(ResourceID id) {
+    switch (id) {
+    case ResourceID::JmihResources:
+        return "JmihResources";
+    case ResourceID::JmihEquipment:
+        return "JmihEquipment";
+    default:
+        break;
+    }
+    // The other resources share their names with their items, less the prefix.
+    const std::string item = ItemName(ResourceItem(id));
+    constexpr std::string_view kPrefix = "Resource";
+    return item.rfind(kPrefix, 0) == 0 ? item.substr(kPrefix.size()) : item;
+}
+
 } // namespace Tarvok::Progress

@@ -97,5 +97,7 @@ constexpr ItemID ResourceItem(ResourceID resource) {
 std::string ItemName(ItemID id);
 // Whether the number names a member of the enumeration.
 bool IsKnownItemID(int id);
+// The member name of a resource ("Uranium"), as string keys spell it.
+std::string ResourceName(ResourceID id);
 
 } // namespace Tarvok::Progress

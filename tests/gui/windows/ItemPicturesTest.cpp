@@ -10,10 +10,14 @@
 #include "engine/render/Screenshot.h"
 #include "framework/localization/Localization.h"
 #include "gui/kit/labels/TitleLine.h"
+#include "gui/kit/resources/ExtendedResourceBlock.h"
 #include "gui/windows/items/BoosterItemWindow.h"
 #include "gui/windows/items/EquipmentItemWindow.h"
 #include "gui/windows/selector/ItemSelector.h"
 #include "gui/windows/selector/ItemSources.h"
+#include "gui/windows/slots/BoosterSlotUI.h"
+#include "gui/windows/slots/EquipmentSlotUI.h"
+#include "gui/windows/stats/ShipStatsBlock.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/text/label/Label.h"
 
@@ -124,6 +128,42 @@ TEST_F(ItemPictures, SelectorAndWindowsInEveryLanguage) {
             w->Remove();
         }
         Frame();
+    }
+}
+
+TEST_F(ItemPictures, HangarSlotsInEveryLanguage) {
+    if (IsSkipped()) return;
+    testing_support::ExpectLog growth(core::LogLevel::Warning, "Needgrow", 0);
+    AllowUpgrades(300, 10);
+    auto rockets = GiveEquipment(ItemID::WeaponSecondaryRocketlauncher, 3, 40);
+    auto bay = GiveEquipment(ItemID::DronBayAvenger, 2, 4);
+    Fitting().SetEquipment(FittingSlotID::SecondaryGun, rockets);
+    Fitting().SetEquipment(FittingSlotID::Drone_1, bay);
+    auto timed = GiveBooster(ItemID::Booster_Lish);
+    Fitting().SetBooster(2, timed);
+    UI::Rect& root = Gui().RootNode();
+    std::vector<core::Ref<UI::Element>> shown;
+    auto place = [&](core::Ref<UI::Element> e, float left, float top) {
+        e->Left(left).Top(top).AppendTo(root);
+        shown.push_back(std::move(e));
+    };
+    place(UI::New<WeaponSlotUI>(FittingSlotID::MainGun, "hangar.slot.type.mainweapon"), 80, 300);
+    place(UI::New<WeaponSlotUI>(FittingSlotID::SecondaryGun, "hangar.slot.type.secondaryweapon"), 80, 560);
+    place(UI::New<ArmorSlotUI>(FittingSlotID::Armor), 560, 300);
+    place(UI::New<DroneSlotUI>(FittingSlotID::Drone_1), 40, 900);
+    place(UI::New<DroneSlotUI>(FittingSlotID::Drone_2), 310, 900);
+    place(UI::New<BoosterSlotUI>(1, 2), 580, 900);
+    place(UI::New<BoosterSlotUI>(2, 1), 850, 900);
+    auto stats = UI::New<ShipStatsBlock>(Fitting());
+    place(stats, 200, 1250);
+    Tarvok::Model::ShipCharacteristics current, compare;
+    compare.attackKoef = 1.2f;
+    compare.agility = 0.9f;
+    stats->CompareShip(current, compare);
+    place(UI::New<ExtendedResourceBlock>(ResourceID::Uranium, 25), 430, 1500);
+    for (const char* lang : {"en", "ru", "fr"}) {
+        Localization::ReloadLocalization(lang, std::string("local/") + lang + "/strings/");
+        Draw(std::string("hangar-slots-") + lang);
     }
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+// A hangar slot of one of the jet's two boosters: narrow, titled while filled, with
+// a count-down on a plate while a timed booster runs. A tap opens the booster
+// selector, which hides the kind already fitted in the other booster slot.
+#include "gui/kit/timer/ExpireTimer.h"
+#include "gui/windows/slots/ItemSlotUI.h"
+
+namespace Tarvok::GUI::Components {
+
+class BoosterSlotUI : public ItemSlotUI {
+public:
+    // Booster slots 1 and 2: its own and the other.
+    BoosterSlotUI(int boosterSlot, int anotherSlot)
+        : ItemSlotUI(false)
+        , boosterSlot_(boosterSlot)
+        , anotherSlot_(anotherSlot) {}
+
+    int BoosterSlot() const { return boosterSlot_; }
+    Nimbra::UI::TexturedRect& timerBack() const { return *timerBack_; }
+    Helpers::ExpireTimer* boosterTimer() const { return boosterTimer_.Get(); }
+
+protected:
+    void SetUp() override;
+    std::string ClickSoundName() const override { return "slot_click1"; }
+    void TapAction() override;
+    void ProcessItem(Progress::InventoryItem* item) override;
+    void SetItem(Progress::InventoryItem& item) override;
+    void RemoveItem() override;
+
+private:
+    int boosterSlot_, anotherSlot_;
+    core::Ref<Nimbra::UI::TexturedRect> timerBack_;
+    core::Ref<Helpers::ExpireTimer> boosterTimer_;
+};
+
+} // namespace Tarvok::GUI::Components
