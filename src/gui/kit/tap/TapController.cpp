@@ -75,14 +75,21 @@ void TapController::BindEventAdapter(UI::Element& eventAdapter) {
     eventAdapter_ = &eventAdapter;
 }
 
+// A finger can outlive its control: a back key may remove the window under it. A
+// removed control has let go of its parts, so it is not asked to change its look.
+bool TapController::OwnerGone() const {
+    const UI::Element* owner = Owner();
+    return !owner || owner->IsRemoved();
+}
+
 void TapController::Hover() {
     hoverState_ = HoverState::Release;
-    if (interactRef_) interactRef_->Hover();
+    if (interactRef_ && !OwnerGone()) interactRef_->Hover();
 }
 
 void TapController::Out() {
     hoverState_ = HoverState::Hover;
-    if (interactRef_) interactRef_->Out();
+    if (interactRef_ && !OwnerGone()) interactRef_->Out();
 }
 
 void TapController::SkipByDrag() {

@@ -78,6 +78,7 @@ private:
     void StateCheck(float deltaSeconds);
     void ApplyShrink();
     bool CoolingDown() const;
+    bool OwnerGone() const;
     void InvokeAction();
     Nimbra::UI::Element* HitElement() const;
 
