@@ -11,6 +11,7 @@
 #include "gui/windows/selector/EquipmentSelectorItem.h"
 #include "gui/windows/selector/ItemSelector.h"
 #include "gui/windows/selector/ItemSources.h"
+#include "gui/windows/selector/SlotSelectors.h"
 #include "ui/elements/Metrics.h"
 
 namespace items_test {
@@ -23,20 +24,12 @@ using namespace Tarvok::Progress;
 class ItemSelectorTest : public ItemsFixture {
 protected:
     core::Ref<ItemSelector> OpenEquipment(FittingSlotID slot) {
-        auto selector = UI::New<ItemSelector>(
-            "hangar.selector.title." + std::to_string(static_cast<int>(Fitting::CategoryOf(slot))),
-            std::make_shared<EquiplemtItemSource>(slot),
-            ItemSelector::Processors{std::make_shared<EquipmentFilter>(slot),
-                                     std::make_shared<EquipementSorter>(slot)});
-        selector->Appear();
+        auto selector = OpenEquipmentSelector(slot);
         Frame();
         return selector;
     }
     core::Ref<ItemSelector> OpenBoosters(int slot) {
-        auto selector =
-            UI::New<ItemSelector>("hangar.equipment.boosters", std::make_shared<BoosterItemSource>(slot),
-                                  ItemSelector::Processors{std::make_shared<BoosterFilter>(3 - slot)});
-        selector->Appear();
+        auto selector = OpenBoosterSelector(slot);
         Frame();
         return selector;
     }

@@ -3,8 +3,7 @@
 #include "gui/kit/params/Bindings.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/pictures/ItemIcons.h"
-#include "gui/windows/selector/ItemSelector.h"
-#include "gui/windows/selector/ItemSources.h"
+#include "gui/windows/selector/SlotSelectors.h"
 #include "progress/equipment/UpgradeAvailability.h"
 #include "progress/items/EquipmentKinds.h"
 #include "progress/root/Game.h"
@@ -102,15 +101,7 @@ void EquipmentSlotUI::UnbindItemData() {
     availability_ = nullptr;
 }
 
-void EquipmentSlotUI::TapAction() {
-    const std::string title =
-        "hangar.selector.title." + std::to_string(static_cast<int>(Fitting::CategoryOf(slot_)));
-    auto selector =
-        UI::New<ItemSelector>(title, std::make_shared<EquiplemtItemSource>(slot_),
-                              ItemSelector::Processors{std::make_shared<EquipmentFilter>(slot_),
-                                                       std::make_shared<EquipementSorter>(slot_)});
-    selector->Appear();
-}
+void EquipmentSlotUI::TapAction() { OpenEquipmentSelector(slot_); }
 
 void WeaponSlotUI::BaseInit() {
     ShowTitle(localStringID_, UI::Atlas::Sprite("home", FittingSlot() == FittingSlotID::MainGun
