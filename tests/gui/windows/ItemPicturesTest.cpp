@@ -6,10 +6,18 @@
 #include "support/LogGuard.h"
 
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFile.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/rendering/MeshFilter.h"
+#include "engine/scene/rendering/MeshRenderer.h"
 #include "framework/localization/Localization.h"
 #include "gui/kit/labels/TitleLine.h"
+#include "gui/kit/pictures/ThumbsRenderer.h"
 #include "gui/kit/resources/ExtendedResourceBlock.h"
 #include "gui/windows/items/BoosterItemWindow.h"
 #include "gui/windows/items/EquipmentItemWindow.h"
@@ -165,6 +173,32 @@ TEST_F(ItemPictures, HangarSlotsInEveryLanguage) {
         Localization::ReloadLocalization(lang, std::string("local/") + lang + "/strings/");
         Draw(std::string("hangar-slots-") + lang);
     }
+}
+
+// A model's thumbnail: rendered once, shared by every request, clear round its subject.
+TEST_F(ItemPictures, ThumbnailOfAModel) {
+    if (IsSkipped()) return;
+    const auto path = std::filesystem::path(TARVOK_TEST_CONTENT) / "models/player.plane.falcon.mesh";
+    std::optional<engine::MeshFileData> data = engine::MeshFile::TryRead(path.string());
+    if (!data) GTEST_SKIP() << "model not baked";
+    auto craft = engine::SceneObject::CreateDetached("craft");
+    craft->AddComponent<engine::MeshFilter>().SetSharedMesh(
+        core::Make<engine::Mesh>(std::move(data->mesh), "falcon"));
+    craft->AddComponent<engine::MeshRenderer>().SetSharedMaterial(
+        core::Make<engine::Material>(engine::ShaderLibrary::Find("Tarvok/Lit"), "thumb.lit"));
+    core::Ref<engine::Template> model = engine::Template::FromObject(craft);
+
+    auto& renderer = Tarvok::Common::ThumbsRenderer::RectIcons();
+    Tarvok::Common::ItemThumb& thumb = renderer.CreateThumb(*model);
+    EXPECT_EQ(&renderer.CreateThumb(*model), &thumb);
+    EXPECT_EQ(renderer.Count(), 1u);
+    EXPECT_FALSE(thumb.Model->ActiveSelf());
+    engine::Image image = engine::CaptureTexture(*thumb.Image);
+    ASSERT_EQ(image.width, 200);
+    EXPECT_GT(image.At(100, 100).a, 0) << "the craft fills the middle";
+    EXPECT_EQ(image.At(2, 2).a, 0) << "and leaves the corners clear";
+    std::string error;
+    engine::SavePng(image, std::filesystem::temp_directory_path() / "tarvok-items" / "thumb.png", error);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "gui/kit/pictures/ItemIcons.h"
 
 #include "gui/kit/pictures/LazyTexture.h"
+#include "gui/kit/pictures/ThumbsRenderer.h"
 #include "progress/items/InventoryItemPrefab.h"
+#include "ui/drawables/TexturedRect.h"
 
 namespace Tarvok::Common {
 
@@ -12,6 +14,15 @@ core::Ref<LazyTexture> ItemIcons::Icon(const Progress::InventoryItemPrefab& pref
 core::Ref<LazyTexture> ItemIcons::WideIcon(const Progress::InventoryItemPrefab& prefab) {
     if (prefab.IconWide().empty()) return Icon(prefab);
     return LazyTexture::For(prefab.IconWide(), prefab.IconScale());
+}
+
+bool ItemIcons::ShowThumb(Nimbra::UI::TexturedRect& target, const std::string& thumbModel, float factor) {
+    ItemThumb* thumb = ThumbsRenderer::RectIcons().CreateThumb(thumbModel);
+    if (!thumb) return false;
+    target.SetTexture(thumb->Image);
+    target.Width(static_cast<float>(thumb->Image->Width()) * factor);
+    target.Height(static_cast<float>(thumb->Image->Height()) * factor);
+    return true;
 }
 
 } // namespace Tarvok::Common

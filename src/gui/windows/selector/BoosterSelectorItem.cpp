@@ -39,7 +39,8 @@ std::string BoosterSelectorItem::DescriptionText(const ItemBooster& booster, con
 
 void BoosterSelectorItem::SetUp() {
     SelectorItem::SetUp();
-    SetIcon(Common::ItemIcons::WideIcon(booster_->Prefab()), *itemIcon_);
+    if (!Common::ItemIcons::ShowThumb(*itemIcon_, booster_->Prefab().ThumbsModel(), 0.9f))
+        SetIcon(Common::ItemIcons::WideIcon(booster_->Prefab()), *itemIcon_);
     itemIcon_->Style("left:60;middle:0;");
     const UI::Atlas& main = UI::Atlas::Get("main");
     armedLabel_ =

@@ -61,7 +61,9 @@ void BoosterSlotUI::SetItem(InventoryItem& item) {
     // A booster shows its picture only; nothing of it changes while it is fitted.
     UnbindItemData();
     selectedItem_ = core::Ref<InventoryItem>(&item);
-    SetIcon(Common::ItemIcons::Icon(item.Prefab()), 0.6f);
+    // A booster is shown by its model; a configuration without one shows its icon.
+    if (!SetModelIcon(item.Prefab().ThumbsModel(), 0.6f))
+        SetIcon(Common::ItemIcons::Icon(item.Prefab()), 0.6f);
     SetTireStyle(ItemSlotStyle::GetByRatity(item.Tier()));
     ShowTitle("hangar.slot.type.booster", UI::Atlas::Sprite("home", "slot.icon.Booster"));
     emptySlot().Hide();

@@ -67,7 +67,7 @@ void EquipmentSlotUI::SetItem(InventoryItem& item) {
     }
     if (dynamic_cast<ItemWeapon*>(&item)) {
         SetIcon(Common::ItemIcons::WideIcon(item.Prefab()), 0.75f);
-    } else {
+    } else if (!SetModelIcon(item.Prefab().ThumbsModel(), 0.65f)) {
         SetIcon(Common::ItemIcons::Icon(item.Prefab()), 0.65f);
     }
 }

@@ -6,6 +6,7 @@
 #include "framework/common/Utillities.h"
 #include "gui/kit/params/Bindings.h"
 #include "gui/kit/params/UIParams.h"
+#include "gui/kit/pictures/ItemIcons.h"
 #include "gui/kit/pictures/LazyTexture.h"
 #include "gui/kit/tap/TapController.h"
 #include "ui/drawables/Atlas.h"
@@ -170,6 +171,13 @@ void ItemSlotUI::SetIcon(const core::Ref<Common::LazyTexture>& iconLazy, float s
             self->itemIcon_->Width(static_cast<float>(iconLazy->Texture()->Width()) * k);
             self->itemIcon_->Height(static_cast<float>(iconLazy->Texture()->Height()) * k);
         });
+}
+
+bool ItemSlotUI::SetModelIcon(const std::string& thumbModel, float scale) {
+    if (!Common::ItemIcons::ShowThumb(*itemIcon_, thumbModel, scale * 1.3f)) return false;
+    // An icon of an earlier item still loading must not cover the thumbnail.
+    ++iconGeneration_;
+    return true;
 }
 
 void ItemSlotUI::ProcessItem(InventoryItem* item) {

@@ -75,6 +75,8 @@ protected:
     void SetRariryStyle(Progress::ItemRarity rarity);
     // The icon once loaded, at its own scale times `scale`.
     void SetIcon(const core::Ref<Common::LazyTexture>& iconLazy, float scale);
+    // The model's thumbnail at 1.3 times `scale`; false without a model.
+    bool SetModelIcon(const std::string& thumbModel, float scale);
     // Follows a value of the shown item until the item changes or the slot goes.
     template <class T, class F>
     void BindItem(Nimbra::Common::IObservableValueProvider<T>& source, F onValue) {

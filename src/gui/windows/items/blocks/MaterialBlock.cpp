@@ -41,7 +41,8 @@ core::Ref<MaterialBlock> MaterialBlock::Create(const RecipeMaterial& material) {
 
 void MaterialBlock::SetUp() {
     ItemSlot::SetUp();
-    SetIcon(Common::ItemIcons::Icon(*prefab_), 1.0f);
+    if (!Common::ItemIcons::ShowThumb(ItemIcon(), prefab_->ThumbsModel(), 1.3f * SlotScale()))
+        SetIcon(Common::ItemIcons::Icon(*prefab_), 1.0f);
     Width(SlotScale() * 275.0f).Height(SlotScale() * 275.0f);
     Container().Style("padding:3,3,3,3;");
     CreateElements();

@@ -1,0 +1,42 @@
+#pragma once
+// The shared thumbnail renderers: square pictures of 200 pixels and wide ones of
+// 650 by 200, one render scope each, made on first use and kept across scene
+// loads. A model template is rendered once, on its first request; later requests
+// get the same picture. Thumbnails live for the rest of the run.
+#include "gui/kit/pictures/ItemThumb.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace Tarvok::Common {
+
+class SimpleScopeDescripter;
+
+class ThumbsRenderer {
+public:
+    static constexpr int kRectPixels = 200;
+    static constexpr int kWidePixels = 650;
+
+    static ThumbsRenderer& RectIcons();
+    static ThumbsRenderer& WideIcons();
+
+    // The picture of the template at the path; none when there is no such template.
+    ItemThumb* CreateThumb(const std::string& thumbModel);
+    ItemThumb& CreateThumb(const engine::Template& thumbModel);
+    size_t Count() const { return cache_.size(); }
+
+    ThumbsRenderer(int width, int height)
+        : width_(width)
+        , height_(height) {}
+    ~ThumbsRenderer();
+
+private:
+    SimpleScopeDescripter& Scope();
+
+    int width_, height_;
+    core::Ref<engine::SceneObject> scope_;
+    std::unordered_map<uintptr_t, std::pair<core::Ref<engine::Template>, std::unique_ptr<ItemThumb>>> cache_;
+};
+
+} // namespace Tarvok::Common
