@@ -54,9 +54,25 @@ TEST_F(FittingSlotsTest, BoostersMarkTheirSlotUntilUsedUp) {
     Fit().SetBooster(2, core::Ref<ItemBooster>(booster));
     EXPECT_EQ(booster->FittedSlot(), Fitting::kFirstBoosterSlot + 1);
     EXPECT_EQ(Fit().BoosterObservable(2).Value().Get(), booster);
+    // Moving it to the other slot leaves one copy of its perk.
+    Fit().SetBooster(1, core::Ref<ItemBooster>(booster));
+    EXPECT_EQ(Fit().Booster(2), nullptr);
+    EXPECT_EQ(booster->FittedSlot(), Fitting::kFirstBoosterSlot);
     Fit().BattleStarted();
     EXPECT_EQ(booster->FittedSlot(), 0);
-    EXPECT_EQ(Fit().BoosterObservable(2).Value(), nullptr);
+    EXPECT_EQ(Fit().BoosterObservable(1).Value(), nullptr);
+
+    // A timed booster keeps running when it changes slots, and is used up when replaced.
+    core::Ref<InventoryItem> stars = items->Get(ItemID::Booster_Stars)->BuildItem();
+    profile->Inventory().Storage().AddItem(stars, "test");
+    core::Ref<ItemBooster> timed(dynamic_cast<ItemBooster*>(stars.Get()));
+    Fit().SetBooster(1, timed);
+    const int32_t end = timed->ExpierTime;
+    Fit().SetBooster(2, timed);
+    EXPECT_EQ(timed->ExpierTime, end);
+    EXPECT_NE(profile->Inventory().Storage().GetItem(timed->Uid()), nullptr);
+    Fit().SetBooster(2, nullptr);
+    EXPECT_EQ(profile->Inventory().Storage().GetItem(timed->Uid()), nullptr);
 }
 
 TEST_F(FittingSlotsTest, UpgradeAvailabilityFollowsStarsResourcesFlagAndLevel) {

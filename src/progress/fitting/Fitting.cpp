@@ -130,6 +130,10 @@ ItemBooster* Fitting::Booster(int index) const {
 void Fitting::SetBooster(int index, core::Ref<ItemBooster> booster) {
     if (index < 1 || index > kBoosterSlots) core::ThrowIndexOutOfRange(static_cast<size_t>(index), 3);
     core::Ref<ItemBooster>& slot = boosters_[static_cast<size_t>(index - 1)];
+    if (booster && slot == booster) return;
+    // A booster moved from the other slot moves, running on: it is not used up.
+    for (core::Ref<ItemBooster>& other : boosters_)
+        if (&other != &slot && booster && other == booster) other = nullptr;
     if (slot && !slot->IsUnmontable()) storage_.RemoveBooster(*slot);
     slot = nullptr;
     if (booster && !booster->IsUnmontable()) {
