@@ -21,6 +21,7 @@
 #include "gui/kit/resources/ExtendedResourceBlock.h"
 #include "gui/windows/items/BoosterItemWindow.h"
 #include "gui/windows/items/EquipmentItemWindow.h"
+#include "gui/windows/items/older/ItemWindow.h"
 #include "gui/windows/selector/ItemSelector.h"
 #include "gui/windows/selector/ItemSources.h"
 #include "gui/windows/slots/BoosterSlotUI.h"
@@ -133,6 +134,11 @@ TEST_F(ItemPictures, SelectorAndWindowsInEveryLanguage) {
             auto w = UI::New<BoosterItemWindow>(1, timed);
             w->Appear();
             Draw("window-booster" + suffix);
+            w->Remove();
+        }
+        {
+            auto w = UI::New<EquipmentWindow>(FittingSlotID::Armor, armour);
+            Draw("older-armour" + suffix);
             w->Remove();
         }
         Frame();

@@ -9,6 +9,7 @@
 #include "gui/windows/items/NewItemWindow.h"
 #include "gui/windows/items/blocks/CharacteristicsBlock.h"
 #include "gui/windows/items/blocks/UpgradeBlocks.h"
+#include "progress/equipment/UpgradeAvailability.h"
 #include "progress/items/EquipmentKinds.h"
 
 namespace Tarvok::Progress {

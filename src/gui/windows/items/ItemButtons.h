@@ -5,6 +5,7 @@
 // only ask the progress; the window follows what changes.
 #include "gui/kit/buttons/LabelButton.h"
 #include "gui/kit/labels/IconedLabel.h"
+#include "progress/equipment/UpgradeAvailability.h"
 #include "progress/items/ItemEquipment.h"
 
 namespace Tarvok::Progress {

@@ -7,6 +7,7 @@
 #include "gui/kit/widgets/indicators/TireStars.h"
 #include "gui/kit/widgets/indicators/UpgradeArrow.h"
 #include "gui/windows/selector/SelectorItem.h"
+#include "progress/equipment/UpgradeAvailability.h"
 #include "progress/items/EquipmentKinds.h"
 
 namespace Tarvok::Progress {

@@ -6,6 +6,7 @@
 // and titled only while filled.
 #include "gui/kit/widgets/indicators/UpgradeArrow.h"
 #include "gui/windows/slots/ItemSlotUI.h"
+#include "progress/equipment/UpgradeAvailability.h"
 #include "progress/fitting/Fitting.h"
 
 namespace Tarvok::Progress {

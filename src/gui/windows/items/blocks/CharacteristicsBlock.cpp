@@ -1,5 +1,6 @@
 #include "gui/windows/items/blocks/CharacteristicsBlock.h"
 
+#include "framework/localization/Localization.h"
 #include "gui/kit/params/Bindings.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/windows/items/blocks/CharacteristicLines.h"
@@ -12,49 +13,78 @@ using namespace Progress;
 
 namespace {
 UI::Unit Points(float v) { return UI::Unit(v, UI::UnitType::points); }
-constexpr float kAbilityFirstTop = 14.0f;
-constexpr float kAbilityStep = 86.0f;
 constexpr float kBoosterAbilityFirstTop = 10.0f;
 constexpr float kBoosterAbilityStep = 75.0f;
 
 std::string TitleMark(const std::string& text) { return "█ " + text; }
 } // namespace
 
-NewCharacteristicsBlock::NewCharacteristicsBlock(core::Ref<InventoryItem> item)
+CharacteristicsLayout CharacteristicsLayout::Older() {
+    CharacteristicsLayout l;
+    l.atlas = "main";
+    l.sprite = "canvas.info";
+    l.slice = 120.0f;
+    l.style = "width:1030;height:735;";
+    l.titleBar = false;
+    l.firstLineOffset = 130;
+    l.abilityBackStyle = "width:928;height:325;center:-4;bottom:63;";
+    l.abilityTop = {0.0f, 0.1961f, 0.2667f, 1.0f};
+    l.abilityBottom = {0.0f, 0.2784f, 0.298f, 1.0f};
+    l.abilityFirstTop = 12.0f;
+    l.abilityStep = 80.0f;
+    l.abilityPadding = 20.0f;
+    return l;
+}
+
+NewCharacteristicsBlock::NewCharacteristicsBlock(core::Ref<InventoryItem> item, CharacteristicsLayout layout)
     : Chain(Points(120))
+    , layout_(layout)
     , item_(std::move(item)) {}
 
 NewCharacteristicsBlock::~NewCharacteristicsBlock() = default;
 
 void NewCharacteristicsBlock::SetUp() {
     Chain::SetUp();
-    SetSprite(UI::Atlas::Sprite("home", "item.params.back"), UI::Unit(50));
-    Style("width:1100;height:735;").SetName("CharacteristicsBlock");
-    paramsBlockTitleBack_ = UI::New<UI::TexturedRect>()
-                                ->Style("width:1020;height:95;center:-1px;top:35;color:#566a99;")
-                                .Padding(UI::StyleRect(1, 0, 0, 0))
-                                .AppendTo(*this)
-                                .Ref();
-    title_ = UI::New<UI::Label>(UIParams::mainFont(), Points(35), UI::TextAlign::left, UI::TextVAlign::middle)
-                 ->Style("width:100%;middle:0;left:40;z-index:10;")
-                 .SetName("_title")
-                 .AppendTo(*paramsBlockTitleBack_)
-                 .Ref();
-    title_->SDF_SetThreshold(0.4f, 0.55f);
-    title_->SetTextByID("item.main.param.title", &TitleMark);
+    SetSprite(UI::Atlas::Sprite(layout_.atlas, layout_.sprite), UI::Unit(layout_.slice));
+    Style(layout_.style).SetName("CharacteristicsBlock");
+    if (layout_.titleBar) {
+        paramsBlockTitleBack_ = UI::New<UI::TexturedRect>()
+                                    ->Style("width:1020;height:95;center:-1px;top:35;color:#566a99;")
+                                    .Padding(UI::StyleRect(1, 0, 0, 0))
+                                    .AppendTo(*this)
+                                    .Ref();
+        title_ =
+            UI::New<UI::Label>(UIParams::mainFont(), Points(35), UI::TextAlign::left, UI::TextVAlign::middle)
+                ->Style("width:100%;middle:0;left:40;z-index:10;")
+                .SetName("_title")
+                .AppendTo(*paramsBlockTitleBack_)
+                .Ref();
+        title_->SDF_SetThreshold(0.4f, 0.55f);
+        title_->SetTextByID("item.main.param.title", &TitleMark);
+    } else {
+        // The older panel writes its title once.
+        title_ =
+            UI::New<UI::Label>(UIParams::mainFont(), Points(32), UI::TextAlign::left, UI::TextVAlign::top)
+                ->Style("width:100%;top:54;left:60;z-index:10;")
+                .SetName("_title")
+                .AppendTo(*this)
+                .Ref();
+        title_->SDF_SetThreshold(0.15f, 0.5f);
+        title_->SetText(TitleMark(Nimbra::Common::Localization::GetString("item.main.param.title")));
+    }
     abilityBack_ = UI::New<UI::TexturedRect>()
-                       ->Style("width:985;height:325;center:-4;bottom:63;")
+                       ->Style(layout_.abilityBackStyle)
                        .SetName("_abilityBack")
                        .AppendTo(*this)
                        .Ref();
-    const core::Vec4 top(0.1843f, 0.2275f, 0.5216f, 1.0f), bottom(0.2667f, 0.302f, 0.5294f, 1.0f);
-    abilityBack_->VertexPaint({top, top, bottom, bottom});
+    abilityBack_->VertexPaint(
+        {layout_.abilityTop, layout_.abilityTop, layout_.abilityBottom, layout_.abilityBottom});
 }
 
 void NewCharacteristicsBlock::UpdateCharacteristic() { SetCharacteristics(GetCharacteristics(*item_)); }
 
 void NewCharacteristicsBlock::SetCharacteristics(const CharacteristicList& chars) {
-    int offset = kFirstLineOffset;
+    int offset = layout_.firstLineOffset;
     CreateCharacteristics(chars, offset);
     CreateAbilities(chars, offset);
 }
@@ -76,23 +106,24 @@ void NewCharacteristicsBlock::CreateAbilities(const CharacteristicList& chars, i
     for (const core::Ref<AbilityLine>& line : abilityLines_)
         line->Remove();
     abilityLines_.clear();
-    float y = kAbilityFirstTop;
+    float y = layout_.abilityFirstTop;
     for (const core::Ref<Characteristic>& c : chars) {
         if (!c->IsAblility) continue;
         core::Ref<AbilityLine> line = CreateAbilityLine(c);
         line->Top(y).AppendTo(*abilityBack_);
         abilityLines_.push_back(std::move(line));
-        y += kAbilityStep;
+        y += layout_.abilityStep;
     }
     if (abilityLines_.empty()) {
         abilityBack_->Hide();
     } else {
-        abilityBack_->Height(y).Show();
+        abilityBack_->Height(y + layout_.abilityPadding).Show();
     }
 }
 
-NewEquipmentCharacteristicBlock::NewEquipmentCharacteristicBlock(core::Ref<ItemEquipment> item)
-    : NewCharacteristicsBlock(std::move(item)) {}
+NewEquipmentCharacteristicBlock::NewEquipmentCharacteristicBlock(core::Ref<ItemEquipment> item,
+                                                                 CharacteristicsLayout layout)
+    : NewCharacteristicsBlock(std::move(item), layout) {}
 
 void NewEquipmentCharacteristicBlock::SetUp() {
     NewCharacteristicsBlock::SetUp();
@@ -105,8 +136,9 @@ core::Ref<AbilityLine> NewEquipmentCharacteristicBlock::CreateAbilityLine(core::
     return UI::New<AbilityLineEqip>(std::move(c));
 }
 
-NewBoosterCharacteristicBlock::NewBoosterCharacteristicBlock(core::Ref<InventoryItem> item)
-    : NewCharacteristicsBlock(std::move(item)) {}
+NewBoosterCharacteristicBlock::NewBoosterCharacteristicBlock(core::Ref<InventoryItem> item,
+                                                             CharacteristicsLayout layout)
+    : NewCharacteristicsBlock(std::move(item), layout) {}
 
 void NewBoosterCharacteristicBlock::SetUp() {
     NewCharacteristicsBlock::SetUp();

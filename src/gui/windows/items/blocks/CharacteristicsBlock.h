@@ -16,10 +16,29 @@ namespace Tarvok::GUI::Components {
 class CharacteristicLine;
 class AbilityLine;
 
+// How a stat panel is drawn: the newer item windows put the title on a bar, the
+// older ones write it straight on the panel.
+struct CharacteristicsLayout {
+    const char* atlas = "home";
+    const char* sprite = "item.params.back";
+    float slice = 50.0f;
+    const char* style = "width:1100;height:735;";
+    bool titleBar = true;
+    int firstLineOffset = 150;
+    const char* abilityBackStyle = "width:985;height:325;center:-4;bottom:63;";
+    core::Vec4 abilityTop{0.1843f, 0.2275f, 0.5216f, 1.0f};
+    core::Vec4 abilityBottom{0.2667f, 0.302f, 0.5294f, 1.0f};
+    float abilityFirstTop = 14.0f;
+    float abilityStep = 86.0f;
+    // Added to the last line's end for the band's height.
+    float abilityPadding = 0.0f;
+
+    static CharacteristicsLayout Older();
+};
+
 class NewCharacteristicsBlock : public Nimbra::UI::Chain<NewCharacteristicsBlock, Nimbra::UI::Panel> {
 public:
     static constexpr int CHARACTERISTIC_LINE_STEP = 50;
-    static constexpr int kFirstLineOffset = 150;
 
     ~NewCharacteristicsBlock() override;
 
@@ -34,8 +53,10 @@ public:
     Nimbra::UI::Label& title() const { return *title_; }
 
 protected:
-    explicit NewCharacteristicsBlock(core::Ref<Progress::InventoryItem> item);
+    explicit NewCharacteristicsBlock(core::Ref<Progress::InventoryItem> item,
+                                     CharacteristicsLayout layout = CharacteristicsLayout());
     void SetUp() override;
+    CharacteristicsLayout layout_;
     virtual void CreateCharacteristics(const Progress::CharacteristicList& chars, int& offset);
     virtual void CreateAbilities(const Progress::CharacteristicList& chars, int& offset);
     virtual core::Ref<AbilityLine> CreateAbilityLine(core::Ref<Progress::Characteristic> characteristic) = 0;
@@ -49,7 +70,8 @@ protected:
 
 class NewEquipmentCharacteristicBlock : public NewCharacteristicsBlock {
 public:
-    explicit NewEquipmentCharacteristicBlock(core::Ref<Progress::ItemEquipment> item);
+    explicit NewEquipmentCharacteristicBlock(core::Ref<Progress::ItemEquipment> item,
+                                             CharacteristicsLayout layout = CharacteristicsLayout());
 
 protected:
     void SetUp() override;
@@ -59,7 +81,8 @@ protected:
 class NewBoosterCharacteristicBlock : public NewCharacteristicsBlock {
 public:
     static constexpr float kAbilityBackPoints = 150.0f;
-    explicit NewBoosterCharacteristicBlock(core::Ref<Progress::InventoryItem> item);
+    explicit NewBoosterCharacteristicBlock(core::Ref<Progress::InventoryItem> item,
+                                           CharacteristicsLayout layout = CharacteristicsLayout());
 
 protected:
     void SetUp() override;

@@ -1,6 +1,7 @@
 #include "gui/windows/items/blocks/UpgradeBlocks.h"
 
 #include "core/Log.h"
+#include "framework/localization/Localization.h"
 #include "gui/kit/params/Bindings.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/windows/items/blocks/MaterialBlock.h"
@@ -18,6 +19,20 @@ using namespace Progress;
 namespace {
 UI::Unit Points(float v) { return UI::Unit(v, UI::UnitType::points); }
 std::string TitleMark(const std::string& text) { return "█ " + text; }
+
+// The older panel: plain, with its title written once straight on it.
+void BuildOlderPanel(UI::Panel& panel, core::Ref<UI::Label>& title, const char* key) {
+    panel.SetSprite(UI::Atlas::Sprite("main", "canvas.info"), UI::Unit(120));
+    panel.Style("width:1030;height:412;").SetName("NecessaryResources");
+    title =
+        UI::New<UI::Label>(GUI::UIParams::mainFont(), Points(32), UI::TextAlign::left, UI::TextVAlign::top)
+            ->Style("width:100%;top:54;left:60;z-index:10;")
+            .SetName("_title")
+            .AppendTo(panel)
+            .Ref();
+    title->SDF_SetThreshold(0.15f, 0.5f);
+    title->SetText(TitleMark(Nimbra::Common::Localization::GetString(key)));
+}
 
 // A panel of the lower half with its title bar, as both panels share it.
 void BuildPanel(UI::Panel& panel, core::Ref<UI::TexturedRect>& bar, core::Ref<UI::Label>& title,
@@ -66,14 +81,19 @@ void UpgradeRequiredResource::Update(float deltaSeconds) {
     SetCounts(EquipmentUpgrade::ResourceCount(item_->Level()), stack ? stack->Count() : 0);
 }
 
-NewNecesResourcesBlock::NewNecesResourcesBlock(core::Ref<ItemEquipment> item)
+NewNecesResourcesBlock::NewNecesResourcesBlock(core::Ref<ItemEquipment> item, bool older)
     : Chain(Points(120))
-    , item_(std::move(item)) {}
+    , item_(std::move(item))
+    , older_(older) {}
 
 void NewNecesResourcesBlock::SetUp() {
     Chain::SetUp();
-    BuildPanel(*this, paramsBlockTitleBack_, title_, "width:1020;height:95;center:-1px;top:35;color:#566a99;",
-               35, 0.4f, 0.55f, "item.necs.resources.title");
+    if (older_)
+        BuildOlderPanel(*this, title_, "item.necs.resources.title");
+    else
+        BuildPanel(*this, paramsBlockTitleBack_, title_,
+                   "width:1020;height:95;center:-1px;top:35;color:#566a99;", 35, 0.4f, 0.55f,
+                   "item.necs.resources.title");
     BindWhileAlive(*this, item_->TierObservable(), [this](ItemTier) { CreateResources(); });
 }
 
@@ -84,21 +104,26 @@ void NewNecesResourcesBlock::CreateResources() {
     if (EquipmentUpgrade::ResourceCount(1) <= 0) return;
     for (ResourceID resource : item_->EquipmentPrefab().UpgradeResources()) {
         auto row = UI::New<UpgradeRequiredResource>(resource, item_);
-        row->Style("middle:40;").AppendTo(*this);
+        row->Style(older_ ? "top:133;" : "middle:40;").AppendTo(*this);
         resourceBlocks_.push_back(std::move(row));
     }
     for (size_t i = 0; i < resourceBlocks_.size(); ++i)
         resourceBlocks_[i]->Center(SpreadOffset(i, resourceBlocks_.size()));
 }
 
-NewCraftRecieptBlock::NewCraftRecieptBlock(core::Ref<ItemEquipment> item)
+NewCraftRecieptBlock::NewCraftRecieptBlock(core::Ref<ItemEquipment> item, bool older)
     : Chain(Points(120))
-    , item_(std::move(item)) {}
+    , item_(std::move(item))
+    , older_(older) {}
 
 void NewCraftRecieptBlock::SetUp() {
     Chain::SetUp();
-    BuildPanel(*this, paramsBlockTitleBack_, title_, "width:1020;height:70;center:-1px;top:35;color:#566a99;",
-               32, 0.15f, 0.5f, "item.reforge.materials.title");
+    if (older_)
+        BuildOlderPanel(*this, title_, "item.reforge.materials.title");
+    else
+        BuildPanel(*this, paramsBlockTitleBack_, title_,
+                   "width:1020;height:70;center:-1px;top:35;color:#566a99;", 32, 0.15f, 0.5f,
+                   "item.reforge.materials.title");
 }
 
 void NewCraftRecieptBlock::ClearList() {

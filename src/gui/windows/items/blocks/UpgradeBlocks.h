@@ -34,7 +34,8 @@ private:
 class NewNecesResourcesBlock : public Nimbra::UI::Chain<NewNecesResourcesBlock, Nimbra::UI::Panel> {
 public:
     static constexpr float kRowStepPoints = 200.0f;
-    explicit NewNecesResourcesBlock(core::Ref<Progress::ItemEquipment> item);
+    // The older form draws a plain panel with the title on it and the rows higher up.
+    explicit NewNecesResourcesBlock(core::Ref<Progress::ItemEquipment> item, bool older = false);
     void CreateResources();
     const std::vector<core::Ref<UpgradeRequiredResource>>& resourceBlocks() const { return resourceBlocks_; }
 
@@ -43,6 +44,7 @@ protected:
 
 private:
     core::Ref<Progress::ItemEquipment> item_;
+    bool older_;
     core::Ref<Nimbra::UI::TexturedRect> paramsBlockTitleBack_;
     core::Ref<Nimbra::UI::Label> title_;
     std::vector<core::Ref<UpgradeRequiredResource>> resourceBlocks_;
@@ -51,7 +53,7 @@ private:
 class NewCraftRecieptBlock : public Nimbra::UI::Chain<NewCraftRecieptBlock, Nimbra::UI::Panel> {
 public:
     static constexpr const char* kEmptyReciept = "Empty reforge reciept";
-    explicit NewCraftRecieptBlock(core::Ref<Progress::ItemEquipment> item);
+    explicit NewCraftRecieptBlock(core::Ref<Progress::ItemEquipment> item, bool older = false);
     void BuildList();
     void ClearList();
     // Whether the storage holds an unused item for an equipment material.
@@ -64,6 +66,7 @@ protected:
 
 private:
     core::Ref<Progress::ItemEquipment> item_;
+    bool older_;
     core::Ref<Nimbra::UI::TexturedRect> paramsBlockTitleBack_;
     core::Ref<Nimbra::UI::Label> title_;
     std::vector<core::Ref<MaterialBlock>> materialsGui_;
