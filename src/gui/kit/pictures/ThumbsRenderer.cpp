@@ -5,12 +5,15 @@
 #include "framework/common/Utillities.h"
 #include "gui/kit/pictures/SimpleScopeDescripter.h"
 
+#include <map>
+
 namespace Tarvok::Common {
 
 namespace {
 
 struct Renderers {
     std::unique_ptr<ThumbsRenderer> rect, wide;
+    std::map<std::pair<int, int>, std::unique_ptr<ThumbsRenderer>> sized;
 };
 Renderers& R() {
     static Renderers renderers;
@@ -34,6 +37,12 @@ ThumbsRenderer& ThumbsRenderer::WideIcons() {
 }
 
 // The scene owns the scope and the model copies; they go with it.
+ThumbsRenderer& ThumbsRenderer::OfSize(int width, int height) {
+    std::unique_ptr<ThumbsRenderer>& renderer = R().sized[{width, height}];
+    if (!renderer) renderer = std::make_unique<ThumbsRenderer>(width, height);
+    return *renderer;
+}
+
 ThumbsRenderer::~ThumbsRenderer() = default;
 
 SimpleScopeDescripter& ThumbsRenderer::Scope() {

@@ -20,6 +20,8 @@ public:
 
     static ThumbsRenderer& RectIcons();
     static ThumbsRenderer& WideIcons();
+    // A renderer of pictures of that size in pixels, shared by everyone who asks for it.
+    static ThumbsRenderer& OfSize(int width, int height);
 
     // The picture of the template at the path; none when there is no such template.
     ItemThumb* CreateThumb(const std::string& thumbModel);

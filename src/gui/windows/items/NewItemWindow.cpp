@@ -7,9 +7,11 @@
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/pictures/ItemIcons.h"
 #include "gui/kit/pictures/LazyTexture.h"
+#include "gui/kit/pictures/ThumbsRenderer.h"
 #include "gui/windows/items/EquipmentItemWindow.h"
 #include "progress/items/EquipmentKinds.h"
 #include "ui/drawables/Atlas.h"
+#include "ui/elements/Metrics.h"
 
 #include <stdexcept>
 
@@ -52,7 +54,20 @@ void NewItemWindow::SetUp() {
                     .AppendTo(*itemIconHolder_)
                     .Hide()
                     .Ref();
-    SetIcon(Common::ItemIcons::WideIcon(item_->Prefab()), *itemIcon_, true);
+    if (!ShowModel(item_->Prefab().InfoModel()))
+        SetIcon(Common::ItemIcons::WideIcon(item_->Prefab()), *itemIcon_, true);
+}
+
+bool NewItemWindow::ShowModel(const std::string& infoModel) {
+    // The picture has twice the window's points in screen pixels; it is rendered once
+    // a model and kept for the run, so windows opened again cost nothing.
+    const int width = static_cast<int>(UI::Metrics::pointScale * static_cast<float>(ItemScopeWidth()) * 2.0f);
+    const int height =
+        static_cast<int>(UI::Metrics::pointScale * static_cast<float>(ItemScopeHeight()) * 2.0f);
+    Common::ItemThumb* thumb = Common::ThumbsRenderer::OfSize(width, height).CreateThumb(infoModel);
+    if (!thumb) return false;
+    itemIcon_->SetTexture(thumb->Image).Show();
+    return true;
 }
 
 void NewItemWindow::SetIcon(const core::Ref<Common::LazyTexture>& iconLazy, UI::TexturedRect& target,

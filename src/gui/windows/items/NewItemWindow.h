@@ -44,6 +44,8 @@ protected:
     // The picture once the icon has loaded, at 0.55 of its scaled pixels when asked.
     void SetIcon(const core::Ref<Common::LazyTexture>& iconLazy, Nimbra::UI::TexturedRect& target,
                  bool changeSize);
+    // The 3-D model of the item window drawn over the whole picture area; false without one.
+    bool ShowModel(const std::string& infoModel);
 
     core::Ref<Progress::InventoryItem> item_;
 
