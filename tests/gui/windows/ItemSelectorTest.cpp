@@ -106,7 +106,7 @@ TEST_F(ItemSelectorTest, ATappedRowOpensTheItemWindowForItsSlot) {
     if (IsSkipped()) return;
     auto selector = OpenEquipment(FittingSlotID::MainGun);
     TapOn(*selector->Items().front());
-    auto* window = Gui().RootNode().GetChild<MainWeaponItemWindow>(true);
+    core::Ref<MainWeaponItemWindow> window(Gui().RootNode().GetChild<MainWeaponItemWindow>(true));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(&window->Item(), Fitting().Equipment(FittingSlotID::MainGun));
     // The window's back key closes the window, the next one the selector.
@@ -126,7 +126,7 @@ TEST_F(ItemSelectorTest, ATimedBoosterLeavingItsSlotRebuildsTheList) {
     Fitting().SetBooster(1, timed);
     auto selector = OpenBoosters(1);
     ASSERT_EQ(selector->Items().size(), 2u);
-    auto* timedRow = selector->Items().front()->As<BoosterSelectorItem>();
+    core::Ref<BoosterSelectorItem> timedRow(selector->Items().front()->As<BoosterSelectorItem>());
     ASSERT_NE(timedRow, nullptr);
     EXPECT_NE(timedRow->boosterTimer(), nullptr);
     EXPECT_NE(timedRow->description().text().find("Lasts 30m"), std::string::npos)

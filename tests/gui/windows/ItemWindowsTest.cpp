@@ -122,6 +122,9 @@ TEST_F(ItemWindowsTest, ResourceMaterialsTickAtExactlyTheNeededCount) {
     auto enough = MaterialBlock::Create(material);
     EXPECT_TRUE(enough->IsReady());
     EXPECT_EQ(static_cast<ResourceMaterialBlock&>(*enough).countLabel().text(), "<* c:fff798;>5</>/5");
+    // Blocks on no window go with their own removal.
+    shortBlock->Remove();
+    enough->Remove();
 }
 
 TEST_F(ItemWindowsTest, LockedAbilitiesSitOnTheBandUntilTheirTier) {
