@@ -1,6 +1,9 @@
 #include "gui/kit/pictures/ThumbsRenderer.h"
 
 #include "core/Statics.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/EngineComponents.h"
+#include "engine/scene/TemplateLoader.h"
 #include "engine/scene/rendering/Light.h"
 #include "framework/common/Utillities.h"
 #include "gui/kit/pictures/SimpleScopeDescripter.h"
@@ -70,7 +73,15 @@ SimpleScopeDescripter& ThumbsRenderer::Scope() {
 }
 
 ItemThumb* ThumbsRenderer::CreateThumb(const std::string& thumbModel) {
-    if (thumbModel.empty()) return nullptr;
+    if (thumbModel.empty() || !Nimbra::Common::Utillities::HasResources()) return nullptr;
+    // Models are templates of engine parts; nothing may have asked for one yet.
+    static bool named = false;
+    if (!named) {
+        named = true;
+        engine::RegisterEngineComponents();
+    }
+    engine::Resources& resources = Nimbra::Common::Utillities::Resources();
+    if (!resources.HasLoader<engine::Template>()) engine::TemplateLoader::RegisterWith(resources);
     auto model = Nimbra::Common::Utillities::LoadResource<engine::Template>(thumbModel);
     if (!model) return nullptr;
     return &CreateThumb(*model);

@@ -44,8 +44,8 @@ void ResourceBlock::SetUp() {
         SetSprite(main["resourceSlot.large.back"]);
         resourceIcon_->Style("center:-10;middle:-20;");
         countLabel_->SetFontSize(Points(50));
-        // Placed by its bottom edge, so it needs a height of its own.
-        countLabel_->Style("height:60;bottom:87;center:-5;");
+        // Placed by its bottom edge on the dark band, so it needs a height of its own.
+        countLabel_->Style("height:56;bottom:8;center:-5;");
         break;
     case ResourceBlockSize::Small:
         SetSprite(main["resourceSlot.back"]);

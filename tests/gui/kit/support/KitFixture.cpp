@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/ClipLoader.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/MeshLoader.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/Texture.h"
@@ -56,6 +57,8 @@ void KitFixture::SetUp() {
         GTEST_SKIP() << "content is not baked";
     gResources = std::make_unique<engine::Resources>(kContent);
     engine::RegisterTextureLoader(*gResources);
+    // As the application does: item thumbnails load their models.
+    engine::RegisterMeshLoader(*gResources);
     engine::RegisterAudioLoaders(*gResources);
     Nimbra::Common::Utillities::SetResources(gResources.get());
     UI::CharacterList::Init();
