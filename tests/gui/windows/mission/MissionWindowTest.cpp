@@ -207,6 +207,22 @@ TEST_F(StartButton, UnlimitedFuelStartsWithoutSpending) {
     EXPECT_EQ(Profile().Consumables().Fuel().Count.Value(), before);
 }
 
+TEST_F(StartButton, ABattleEndingAfterTheWindowClosedLeavesOtherWindowsAlone) {
+    SelectMissionWindow& w = Open(Level(0));
+    core::Ref<StartMissionButton> button(w.startButton());
+    Env().Escape();
+    Run(0.1);
+    ASSERT_TRUE(w.IsRemoved());
+    auto other = UI::New<FuelWindow>();
+    Run(0.1);
+    const int escapes = Env().EscapeActionCount();
+    button->OnStartedFightEnded.Raise();
+    Run(0.1);
+    EXPECT_FALSE(other->IsRemoved());
+    EXPECT_EQ(SceneOverridedWindow::ActiveWindow(), other.Get());
+    EXPECT_EQ(Env().EscapeActionCount(), escapes);
+}
+
 TEST_F(StartButton, MedalsOfAFinishedBattle) {
     struct Case {
         int spawned, destroyed;
