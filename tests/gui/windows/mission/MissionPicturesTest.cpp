@@ -4,9 +4,16 @@
 #include "../../../engine/render/EglTestContext.h"
 #include "gui/kit/support/ProfileFixture.h"
 
+#include "battle/view/effects/SceneComponents.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshLoader.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshot.h"
+#include "engine/scene/EngineComponents.h"
+#include "engine/scene/TemplateLoader.h"
+#include "engine/scene/rendering/Camera.h"
+#include "framework/common/Utillities.h"
 #include "framework/localization/Localization.h"
 #include "gui/kit/labels/TitleLine.h"
 #include "gui/kit/windows/PopUpWindow.h"
@@ -100,6 +107,23 @@ TEST_P(MissionPictures, MissionWindowOpenAndLocked) {
     Run(0.5);
     Draw("mission.open");
     open->Close();
+    Run(0.2);
+
+    // With the scene templates the game reads, the preview draws the level's diorama.
+    engine::RegisterEngineComponents();
+    Tarvok::Battle::FrontEnd::RegisterSceneComponents();
+    auto& resources = Nimbra::Common::Utillities::Resources();
+    if (!resources.HasLoader<engine::Mesh>()) engine::RegisterMeshLoader(resources);
+    if (!resources.HasLoader<engine::Template>()) engine::TemplateLoader::RegisterWith(resources);
+    auto preview = UI::New<SelectMissionWindow>(*levels[0]);
+    Run(0.5);
+    auto* scope = preview->previewPicture().ScopeGO();
+    ASSERT_NE(scope, nullptr);
+    engine::Camera* camera = scope->GetComponentInChildren<engine::Camera>(true);
+    ASSERT_NE(camera, nullptr);
+    camera->Render();
+    Draw("mission.preview");
+    preview->Close();
     Run(0.2);
     auto locked = UI::New<SelectMissionWindow>(*levels[2]);
     Run(0.5);

@@ -33,6 +33,7 @@ public:
     TasksHolder& tasksHolder() const { return *_tasksHolder; }
     MissionDifficultySelector& difficultySelector() const { return *_difficultySelector; }
     Helpers::TitleLine& missionTitle() const { return *_missionTitle; }
+    PreviewPicture& previewPicture() const { return *_previewPicture; }
     // None for a locked level.
     StartMissionButton* startButton() const { return _startButton.Get(); }
     const std::vector<core::Ref<Nimbra::UI::Label>>& lockLabels() const { return lockLabels_; }
