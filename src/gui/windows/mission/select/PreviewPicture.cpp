@@ -101,10 +101,9 @@ void PreviewPicture::OnRemove() {
     QuadApi::OnRemove();
     if (auto* env = environment_.Get())
         env->OnStateChanged.Remove({this, &PreviewPicture::EnvironmentChanged});
-    if (_scopeGO) {
-        engine::Destroy(*_scopeGO);
-        _scopeGO.Reset();
-    }
+    // A scope whose scene has already gone (a reset, the application's end) is left be.
+    if (_scopeGO && _scopeGO->IsAlive()) engine::Destroy(*_scopeGO);
+    _scopeGO.Reset();
 }
 
 } // namespace Tarvok::GUI::Components
