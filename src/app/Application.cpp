@@ -3,6 +3,7 @@
 #include "app/ContentFolder.h"
 #include "app/FirstEnvironment.h"
 #include "app/FrameworkWiring.h"
+#include "app/HomeWiring.h"
 #include "app/UiWiring.h"
 #include "app/startup/MainLoop.h"
 #include "core/Log.h"
@@ -128,6 +129,7 @@ void Application::Wire() {
         core::Log::Message("closing after {} frames in {:.2f} s", time.FrameCount(), time.RealTime());
     });
     WireUi(*this);
+    WireHome(*resources_);
     StartupServices services;
     services.preferences = preferences_.get();
     services.systemLanguage = language_;

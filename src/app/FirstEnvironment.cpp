@@ -1,13 +1,12 @@
 #include "app/FirstEnvironment.h"
 
 #include "app/Application.h"
-#include "app/ShowcaseEnvironment.h"
+#include "home/shell/BaseEnvironment.h"
 
 namespace app {
 
-// Until the home screens arrive, the run begins over the first level, flown by itself.
-core::Ref<Nimbra::Environments::Environment> MakeFirstEnvironment(Application& application) {
-    return core::Make<ShowcaseEnvironment>(application.GetEngine(), application.ContentFolder(), true);
+core::Ref<Nimbra::Environments::Environment> MakeFirstEnvironment(Application&) {
+    return core::Make<Tarvok::Emvironments::BaseEnvironment>();
 }
 
 } // namespace app

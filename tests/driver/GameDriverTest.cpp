@@ -1,7 +1,5 @@
 #include "driver/GameDriver.h"
 
-#include "app/FlightShowcase.h"
-#include "app/ShowcaseEnvironment.h"
 #include "app/startup/LoadScreenPlaceholder.h"
 #include "driver/ElementLocator.h"
 #include "engine/device/Preferences.h"
@@ -11,6 +9,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/rendering/Camera.h"
 #include "framework/FApplication.h"
+#include "framework/environments/EnvironmentsManager.h"
+#include "home/shell/BaseEnvironment.h"
+#include "home/shell/BottomMenu.h"
+#include "home/shell/HomeScreen.h"
 #include "services/advertisement/AdsProvider.h"
 #include "services/advertisement/AdvertCardView.h"
 #include "services/advertisement/RewardedVideoProvider.h"
@@ -72,7 +74,7 @@ TEST_F(DriverFixture, TouchesAndKeysGoThroughTheRealInputPath) {
     EXPECT_NEAR(game.Engine().GetTime().SinceStart(), 8.0 / 60.0, 1e-9);
 }
 
-TEST_F(DriverFixture, TheSceneClearsToTheHazeAndTheGuiDrawsOverIt) {
+TEST_F(DriverFixture, TheMapScopeDrawsIntoItsPictureAndTheGuiDrawsOverTheScene) {
     driver::GameDriver game(options);
     game.Step(StartupFrames);
     auto* device = dynamic_cast<engine::NullRenderDevice*>(&engine::Graphics::Device());
@@ -80,14 +82,19 @@ TEST_F(DriverFixture, TheSceneClearsToTheHazeAndTheGuiDrawsOverIt) {
     device->ClearRecord();
     game.Engine().SetRendering(true);
     game.Step();
-    ASSERT_EQ(device->Passes().size(), 2u);
-    const engine::PassDesc& scene = device->Passes()[0];
-    EXPECT_TRUE(scene.clearColor);
-    EXPECT_EQ(scene.color, app::FlightShowcase::kHaze);
-    EXPECT_EQ(scene.viewport.width, options.screenPixels.x);
-    EXPECT_EQ(scene.viewport.height, options.screenPixels.y);
+    const auto& passes = device->Passes();
+    ASSERT_EQ(passes.size(), 3u) << "the map's camera, the home's camera, the GUI";
+    // The map's camera clears its own picture to the chart's navy.
+    const engine::Color navy{0.0f, 26.0f / 255.0f, 54.0f / 255.0f, 1.0f};
+    const auto map =
+        std::find_if(passes.begin(), passes.end(), [](const engine::PassDesc& p) { return p.target != 0; });
+    ASSERT_NE(map, passes.end());
+    EXPECT_TRUE(map->clearColor);
+    EXPECT_NEAR(map->color.z, navy.z, 0.01f);
+    EXPECT_NEAR(map->color.x, navy.x, 0.01f);
     // The GUI keeps the 3-D picture and clears only depth.
-    const engine::PassDesc& gui = device->Passes()[1];
+    const engine::PassDesc& gui = passes.back();
+    EXPECT_EQ(gui.target, 0u);
     EXPECT_FALSE(gui.clearColor);
     EXPECT_TRUE(gui.clearDepth);
     EXPECT_EQ(gui.viewport.width, options.screenPixels.x);
@@ -108,7 +115,8 @@ protected:
 
 TEST_F(DriverFixture, SceneHooksRunInTheFrameStages) {
     driver::GameDriver game(options);
-    game.Step();
+    // Past the start-up, whose hand-over to the home loads the home's scene.
+    game.Step(7);
     core::Ref<engine::SceneObject> object = engine::SceneObject::Create("Probe");
     core::Ref<HookLog> log(&object->AddComponent<HookLog>());
     // 20 ms steps at 60 frames a second: one in each of these frames, none in the sixth.
@@ -146,40 +154,40 @@ TEST_F(DriverFixture, SavesTheFrameDrawnWithGl) {
         GTEST_SKIP() << e.what();
     }
     game->Step(StartupFrames);
-    game->StepFor(1.0); // the loading picture fades
+    game->StepFor(2.0); // the home reports ready after a second, then the loading picture fades
     const engine::Image image = game->CaptureFrame();
     ASSERT_EQ(image.width, 270);
     ASSERT_EQ(image.height, 585);
-    // The flight shows through everywhere the GUI leaves free, and the blue button
-    // sits low in the middle.
-    const engine::Color32 corner = image.At(2, 2);
-    EXPECT_GT(int(corner.r) + corner.g + corner.b, 60) << "the GUI cleared the 3-D picture";
-    auto& showcase = dynamic_cast<app::ShowcaseEnvironment&>(*Nimbra::FApplication::Environments().Current());
-    const Nimbra::UI::Panel& button = showcase.Overlay()->Button();
+    // The map's navy chart shows through the middle, and the selected map button's
+    // pale light sits low in the middle.
+    const engine::Color32 middle = image.At(4, 292);
+    EXPECT_GT(int(middle.b), int(middle.r) + 10) << "no map picture in the middle";
+    const engine::Color32 plate = image.At(4, 30);
+    const Nimbra::UI::Element& button = Tarvok::Emvironments::Base::BottomMenu::Current()->ButtonMap();
     const core::Vec2 centre = button.v2Position() + button.v2Size() * 0.5f;
-    const engine::Color32 face = image.At(int(centre.x) - 30, 585 - 1 - int(centre.y));
-    EXPECT_GT(face.b, face.r + 40) << "no button face at " << centre.x << "," << centre.y;
+    const engine::Color32 lit = image.At(int(centre.x), 585 - 1 - int(centre.y));
+    EXPECT_GT(int(lit.r) + lit.g + lit.b, int(plate.r) + plate.g + plate.b + 60)
+        << "no lit button at " << centre.x;
     EXPECT_TRUE(game->SavePng(root / "frame.png"));
     EXPECT_GT(fs::file_size(root / "frame.png"), 0u);
 }
 
-TEST_F(DriverFixture, BootsThroughTheStartupAndTapsAButtonByName) {
+TEST_F(DriverFixture, BootsIntoTheHomeAndTapsAPageButtonByName) {
     driver::GameDriver game(options);
     game.Step(StartupFrames);
-    auto* showcase = dynamic_cast<app::ShowcaseEnvironment*>(Nimbra::FApplication::Environments().Current());
-    ASSERT_NE(showcase, nullptr) << "the start-up hands over to the first environment";
+    auto* home =
+        dynamic_cast<Tarvok::Emvironments::BaseEnvironment*>(Nimbra::FApplication::Environments().Current());
+    ASSERT_NE(home, nullptr) << "the start-up hands over to the home";
     EXPECT_TRUE(driver::FindShownElement(app::LoadScreenPlaceholder::kName))
         << "the loading picture covers it";
-    game.StepFor(1.0);
-    EXPECT_FALSE(driver::FindShownElement(app::LoadScreenPlaceholder::kName)) << "and fades away";
-    const double flown = showcase->Showcase()->FlightSeconds();
-    ASSERT_TRUE(game.TapElement(app::ShowcaseOverlay::kButtonName));
-    EXPECT_TRUE(showcase->Overlay()->Held());
-    game.StepFor(0.5);
-    // The flight moved in the frame the finger went down, and stands still from the lift.
-    EXPECT_NEAR(showcase->Showcase()->FlightSeconds(), flown + 1.0 / 60.0, 1e-6);
-    ASSERT_TRUE(game.TapElement(app::ShowcaseOverlay::kButtonName));
-    EXPECT_FALSE(showcase->Overlay()->Held());
+    game.StepFor(1.8);
+    EXPECT_FALSE(driver::FindShownElement(app::LoadScreenPlaceholder::kName)) << "and fades a second later";
+    auto* screen = Tarvok::Emvironments::Base::HomeScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->pageSlider().curentPageIndex(), Tarvok::Emvironments::Base::HomeScreen::Map);
+    ASSERT_TRUE(game.TapElement("bottommenu.storage"));
+    game.StepFor(0.8);
+    EXPECT_EQ(screen->pageSlider().curentPageIndex(), Tarvok::Emvironments::Base::HomeScreen::Storage);
 }
 
 TEST_F(DriverFixture, TheAdvertCardCoversTheGameAndItsSkipButtonEndsIt) {

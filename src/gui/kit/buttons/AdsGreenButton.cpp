@@ -1,0 +1,79 @@
+#include "gui/kit/buttons/AdsGreenButton.h"
+
+#include "gui/kit/buttons/ButtonStyles.h"
+#include "gui/kit/labels/IconedLabel.h"
+#include "gui/kit/params/Bindings.h"
+#include "gui/kit/params/Fades.h"
+#include "services/advertisement/AdsProvider.h"
+#include "services/advertisement/RewardedVideoProvider.h"
+#include "ui/drawables/Atlas.h"
+#include "ui/text/Font.h"
+
+namespace Tarvok::Emvironments::Base {
+
+namespace UI = Nimbra::UI;
+using GUI::Components::ButtonStyles;
+using GUI::Components::HoveringType;
+using GUI::Helpers::IconedLabel;
+
+AdsGreenButton::AdsGreenButton(std::string localStringID, std::string textLayout, std::string fontName,
+                               float fontSizePoints, UI::TextAlign align, UI::TextVAlign vAlign,
+                               float iconSize)
+    : Chain(ButtonStyles::GreenButton, HoveringType::SizeAndStyle)
+    , localStringID_(std::move(localStringID))
+    , textLayout_(std::move(textLayout))
+    , fontName_(std::move(fontName))
+    , fontSize_(fontSizePoints)
+    , textAlign_(align)
+    , textVAlign_(vAlign)
+    , iconSize_(iconSize) {}
+
+AdsGreenButton::~AdsGreenButton() = default;
+
+void AdsGreenButton::SetUp() {
+    Chain::SetUp();
+    SetName("AdsButton");
+    CreateComponents();
+    BindAdsProvider();
+}
+
+void AdsGreenButton::CreateComponents() {
+    label_ = UI::New<IconedLabel>(UI::Font::Get(fontName_), UI::Unit(fontSize_, UI::UnitType::points),
+                                  textAlign_, textVAlign_);
+    label_->Style("width:100%;center:0;middle:0;z-index:5;")
+        .SetName("_label")
+        .IgnoreEvents(true)
+        .AppendTo(*this);
+    label_->SetIconedTextByID(localStringID_, textLayout_,
+                              UI::Atlas::Sprite("buttons", "button.icon.adv") * iconSize_);
+    label_->Hide();
+}
+
+void AdsGreenButton::BindAdsProvider() {
+    if (!Nimbra::Advertisement::AdsProvider::HasActive()) {
+        SetActive(false, false);
+        return;
+    }
+    GUI::BindWhileAlive<bool>(*this, Nimbra::Advertisement::AdsProvider::active().Rewarded().IsReady(),
+                              [this](bool ready) { SetActive(ready, false); });
+}
+
+AdsGreenButton& AdsGreenButton::SetLineHeight(float h) {
+    label_->SetLineHeight(h);
+    return *this;
+}
+
+void AdsGreenButton::Appear() {
+    RectedButton::Appear();
+    label_->Show();
+    GUI::FadeTo(*label_, 1.0f, kLabelFadeSeconds);
+    if (UI::Element* icon = label_->firstChild()) GUI::FadeTo(*icon, 1.0f, kLabelFadeSeconds);
+}
+
+void AdsGreenButton::Desappear() {
+    RectedButton::Desappear();
+    GUI::FadeTo(*label_, 0.0f, kLabelFadeSeconds);
+    if (UI::Element* icon = label_->firstChild()) GUI::FadeTo(*icon, 0.0f, kLabelFadeSeconds);
+}
+
+} // namespace Tarvok::Emvironments::Base

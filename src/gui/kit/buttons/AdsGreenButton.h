@@ -1,0 +1,48 @@
+#pragma once
+// The green advert button of the free-offer windows: an icon-and-text caption that
+// is active only while a rewarded video is ready, and turns itself on and off as
+// that changes, also while shown. It starts no advert itself: its creator sets the
+// action and calls Appear.
+#include "gui/kit/buttons/RectedButton.h"
+#include "gui/kit/labels/IconedLabel.h"
+#include "ui/text/layout/TextEnums.h"
+
+#include <string>
+
+namespace Tarvok::GUI::Helpers {
+class IconedLabel;
+}
+
+namespace Tarvok::Emvironments::Base {
+
+class AdsGreenButton : public Nimbra::UI::Chain<AdsGreenButton, GUI::Components::RectedButton> {
+public:
+    static constexpr float kLabelFadeSeconds = 0.1f;
+
+    AdsGreenButton(std::string localStringID, std::string textLayout, std::string fontName,
+                   float fontSizePoints, Nimbra::UI::TextAlign align, Nimbra::UI::TextVAlign vAlign,
+                   float iconSize);
+    ~AdsGreenButton() override;
+
+    AdsGreenButton& SetLineHeight(float h);
+    void Appear() override;
+    void Desappear() override;
+
+    GUI::Helpers::IconedLabel& label() const { return *label_; }
+
+protected:
+    void SetUp() override;
+
+private:
+    void CreateComponents();
+    void BindAdsProvider();
+
+    std::string localStringID_, textLayout_, fontName_;
+    float fontSize_;
+    Nimbra::UI::TextAlign textAlign_;
+    Nimbra::UI::TextVAlign textVAlign_;
+    float iconSize_;
+    core::Ref<GUI::Helpers::IconedLabel> label_;
+};
+
+} // namespace Tarvok::Emvironments::Base

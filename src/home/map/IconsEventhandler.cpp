@@ -1,0 +1,58 @@
+#include "home/map/IconsEventhandler.h"
+
+#include "core/math/Plane.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/rendering/Camera.h"
+#include "framework/audio/SoundManager.h"
+#include "framework/common/Utillities.h"
+#include "home/map/MapIconDescripter.h"
+#include "home/map/MapViewport.h"
+#include "home/shell/HomeLinks.h"
+#include "progress/journey/JourneyLevelProgress.h"
+#include "ui/elements/Element.h"
+#include "ui/input/FingerTouchState.h"
+
+#include <glm/geometric.hpp>
+
+namespace Tarvok::Emvironments::Base {
+
+IconsEventhandler::IconsEventhandler(engine::Camera& camera, std::vector<core::Weak<MapIconDescripter>> icons)
+    : camera_(&camera)
+    , icons_(std::move(icons)) {}
+
+void IconsEventhandler::SetEventHandler(Nimbra::UI::Element& receiver) {
+    receiver.onTap.Connect(
+        [weak = core::Weak<IconsEventhandler>(this)](Nimbra::UI::Element&, Nimbra::UI::Event& e) {
+            IconsEventhandler* self = weak.Get();
+            if (Nimbra::UI::FingerTouchState* touch = e.touchState(); self && touch)
+                self->TapOnMap(touch->position);
+        });
+}
+
+MapIconDescripter* IconsEventhandler::Reycast(core::Vec2 guiPixels) const {
+    const core::Ray ray = camera_->ViewportPointToRay(GuiToViewport(guiPixels));
+    for (const core::Weak<MapIconDescripter>& weak : icons_) {
+        MapIconDescripter* icon = weak.Get();
+        if (!icon || !icon->IsAlive()) continue;
+        const core::Vec3 at = icon->Owner().Position();
+        const core::Plane plane(core::Vec3(0.0f, 1.0f, 0.0f), at);
+        float enter = 0.0f;
+        plane.Raycast(ray, enter);
+        if (glm::distance(ray.GetPoint(enter), at) < kTapRadius) return icon;
+    }
+    return nullptr;
+}
+
+void IconsEventhandler::TapOnMap(core::Vec2 guiPixels) {
+    MapIconDescripter* icon = Reycast(guiPixels);
+    if (!icon || !icon->Level()) return;
+    if (Nimbra::Common::Utillities::HasResources())
+        Nimbra::Common::SoundManager::PlayIntarface(
+            Nimbra::Common::Utillities::LoadResource<engine::AudioClip>(kSelectSound), 1.0f, false, 0.0f,
+            1.0f);
+    // The mission window is wired in by the application.
+    if (auto& open = HomeLinks::Get().openMission) open(*icon->Level());
+}
+
+} // namespace Tarvok::Emvironments::Base

@@ -1,0 +1,59 @@
+#pragma once
+// The root of the journey map's 3-D scope: it knows the camera holder, gathers the
+// level icons below it, binds each to its level of the first chapter and wires taps
+// and drags from the page picture to the icons and the camera.
+#include "core/fields/Field.h"
+#include "engine/scene/Component.h"
+#include "home/map/IconsEventhandler.h"
+#include "home/map/MapScroller.h"
+
+#include <vector>
+
+namespace engine {
+class Camera;
+class SceneObject;
+} // namespace engine
+namespace Nimbra::UI {
+class Element;
+}
+
+namespace Tarvok::Emvironments::Base {
+
+class IconsEventhandler;
+class MapIconDescripter;
+class MapScroller;
+
+class MapScopeDescripter : public engine::ComponentOf<MapScopeDescripter> {
+public:
+    core::Weak<engine::SceneObject> _cameraHolder;
+    static constexpr auto kFields =
+        core::Fields(core::Field("_cameraHolder", &MapScopeDescripter::_cameraHolder));
+
+    MapScopeDescripter() = default;
+    MapScopeDescripter(const MapScopeDescripter& other);
+    ~MapScopeDescripter() override;
+
+    // Once; throws when the holder has no camera.
+    void Init();
+    // Throws "Unknown level <id>" for an icon whose level is not in the first chapter.
+    void BindIcons();
+    void BindData();
+    void SetEventRevceiver(Nimbra::UI::Element& receiver);
+
+    engine::Camera* camera() const { return camera_; }
+    const std::vector<core::Weak<MapIconDescripter>>& icons() const { return icons_; }
+    MapScroller* scroller() const { return scroller_.Get(); }
+    IconsEventhandler* iconEvents() const { return iconEvents_.Get(); }
+
+protected:
+    void Start() override { Init(); }
+
+private:
+    engine::Camera* camera_ = nullptr;
+    std::vector<core::Weak<MapIconDescripter>> icons_;
+    core::Ref<MapScroller> scroller_;
+    core::Ref<IconsEventhandler> iconEvents_;
+    bool inited_ = false;
+};
+
+} // namespace Tarvok::Emvironments::Base

@@ -1,0 +1,110 @@
+#include "home/map/MapSection.h"
+
+#include "battle/view/scopes/RenderBufferSource.h"
+#include "battle/view/scopes/RenderScopeTools.h"
+#include "core/Deferred.h"
+#include "core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "framework/FApplication.h"
+#include "framework/common/RoutineQueuePrivate.h"
+#include "framework/common/Utillities.h"
+#include "gui/kit/params/Bindings.h"
+#include "home/map/MapScopeDescripter.h"
+#include "ui/drawables/TexturedRect.h"
+
+namespace Tarvok::Emvironments::Base {
+
+namespace UI = Nimbra::UI;
+using Battle::FrontEnd::RenderBufferSource;
+
+MapSection::MapSection() = default;
+MapSection::~MapSection() = default;
+
+void MapSection::SetUp() {
+    Chain::SetUp();
+    SetName("MapSection");
+    CreateComponents();
+    CreateRenderScope();
+    BindData();
+    BindEvents();
+}
+
+void MapSection::CreateComponents() {
+    background_ = UI::New<UI::TexturedRect>()
+                      ->Style("width:100%;height:100%;middle:0;center:0;z-index:1;")
+                      .SetName("background")
+                      .AppendTo(*this)
+                      .Ref();
+    // The pilot path block, the offer columns and the achievements button go over the
+    // picture here.
+}
+
+void MapSection::CreateRenderScope() {
+    if (!Nimbra::Common::Utillities::HasResources()) return;
+    core::Ref<engine::Template> prefab =
+        Nimbra::Common::Utillities::LoadResource<engine::Template>(kScopePath);
+    if (!prefab) {
+        core::Log::Error("No map scope at '{}'", kScopePath);
+        return;
+    }
+    mapGO_ = engine::Instantiate(*prefab);
+    mapGO_->SetName("MapScope");
+    mapGO_->DontDestroyOnLoad();
+    Battle::FrontEnd::RenderScopeTools::SetLayerRecursively(*mapGO_, kScopeLayer);
+    // Dark until the page shows: a hidden scope draws nothing.
+    mapGO_->SetActive(false);
+    background_->Render_Blending(UI::RMode_Blending::none);
+    scope_ = mapGO_->GetComponent<MapScopeDescripter>();
+    if (!scope_) core::Log::Error("'{}' has no MapScopeDescripter on its root", kScopePath);
+}
+
+void MapSection::BindRenderBuffer() {
+    if (bufferBound_ || !mapGO_) return;
+    auto* source = mapGO_->GetComponentInChildren<RenderBufferSource>(true);
+    if (!source || !source->RenderBuffer()) return;
+    bufferBound_ = true;
+    GUI::BindWhileAlive<RenderBufferSource::Texture>(
+        *background_, *source->RenderBuffer(),
+        [weak = core::Weak<UI::TexturedRect>(background_.Get())](const RenderBufferSource::Texture& texture) {
+            UI::TexturedRect* back = weak.Get();
+            if (back && texture) back->SetTexture(texture);
+        });
+}
+
+void MapSection::BindData() {
+    if (!scope_) return;
+    scope_->Init();
+    scope_->BindIcons();
+}
+
+void MapSection::BindEvents() {
+    if (scope_) scope_->SetEventRevceiver(*background_);
+}
+
+void MapSection::ShowAction() {
+    Chain::ShowAction();
+    if (mapGO_) {
+        mapGO_->SetActive(true);
+        BindRenderBuffer();
+    }
+    Nimbra::FApplication::AfterUpdate().Add(
+        core::Weakly(this,
+                     [](MapSection& self) {
+                         if (!self.IsRemoved()) Nimbra::Statistic::NavigationEvents::NavigatedToScreen(&self);
+                     }),
+        "map");
+    firstStart_ = false;
+}
+
+void MapSection::HideAction() {
+    Chain::HideAction();
+    if (mapGO_) mapGO_->SetActive(false);
+}
+
+void MapSection::OnRemove() {
+    Nimbra::Statistic::NavigationEvents::Forget(this);
+    Chain::OnRemove();
+}
+
+} // namespace Tarvok::Emvironments::Base

@@ -1,0 +1,36 @@
+#include "home/shell/BaseEnvironment.h"
+
+#include "core/Deferred.h"
+#include "engine/audio/AudioClip.h"
+#include "framework/audio/MusicManager.h"
+#include "framework/common/Timer.h"
+#include "framework/common/Utillities.h"
+#include "home/shell/BaseGuiController.h"
+#include "ui/cameras/Camera3D.h"
+
+namespace Tarvok::Emvironments {
+
+BaseEnvironment::BaseEnvironment() = default;
+BaseEnvironment::~BaseEnvironment() = default;
+
+core::Ref<Nimbra::Environments::IEnvironmentGui> BaseEnvironment::CreateGUI() {
+    auto camera = core::Make<Nimbra::UI::MainGameCamera>();
+    SetCamera(camera);
+    baseGui_ = core::Make<Base::BaseGuiController>(*this, *camera);
+    return baseGui_;
+}
+
+void BaseEnvironment::Build() {
+    // Bound to no environment: the report comes on time even before the first activation.
+    Nimbra::Common::Timer::Create(
+        kReadySeconds, core::Weakly(this, [](BaseEnvironment& self) { self.SceneReady(); }), kReadyTimerName);
+}
+
+void BaseEnvironment::ActivationAction() {
+    if (Nimbra::Common::Utillities::HasResources())
+        if (auto clip = Nimbra::Common::Utillities::LoadResource<engine::AudioClip>(kMusicPath))
+            Nimbra::Common::MusicManager::Play(clip, kMusicVolume);
+    if (auto& load = Nimbra::Environments::Services().loadSceneSingle) load(kSceneName);
+}
+
+} // namespace Tarvok::Emvironments

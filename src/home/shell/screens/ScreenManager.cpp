@@ -1,0 +1,219 @@
+#include "home/shell/screens/ScreenManager.h"
+
+#include "core/Deferred.h"
+#include "core/Statics.h"
+#include "framework/environments/Environment.h"
+#include "framework/events/EvensExtention.h"
+#include "home/shell/screens/Screen.h"
+#include "ui/gui/GUI.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Tarvok::GUI::Screen {
+
+namespace Env = Nimbra::Environments;
+using Nimbra::Events::EvensExtention;
+
+namespace {
+
+constexpr size_t kManagersCapacity = 5;
+constexpr size_t kStackCapacity = 10;
+
+struct Statics {
+    std::vector<core::Weak<ScreenManager>> activeManagers;
+    Nimbra::Events::FEventHandler<StartupScreenRequest> onStartupRequest;
+    Nimbra::Events::FEventHandler<ActiveScreenChanged> onScreenChanged;
+    Statics() { activeManagers.reserve(kManagersCapacity); }
+};
+
+Statics& S() {
+    static Statics statics;
+    return statics;
+}
+
+const core::ResetHook kReset([] { ScreenManager::ResetStatics(); });
+
+} // namespace
+
+void ScreenManager::ResetStatics() {
+    S().activeManagers.clear();
+    S().onStartupRequest.Clear();
+    S().onScreenChanged.Clear();
+}
+
+Nimbra::Events::FEventHandler<StartupScreenRequest>& ScreenManager::OnStartupRequest() {
+    return S().onStartupRequest;
+}
+
+Nimbra::Events::FEventHandler<ActiveScreenChanged>& ScreenManager::OnScreenChanged() {
+    return S().onScreenChanged;
+}
+
+ScreenManager::ScreenManager(Nimbra::UI::GUI& owner, Env::Environment& ownerEnvironment,
+                             ScreenFactory startupScreen, std::function<void()> emptyEscapeAction)
+    : owner_(owner)
+    , ownerEnvironment_(&ownerEnvironment)
+    , startupScreen_(std::move(startupScreen))
+    , emptyEscapeAction_(std::move(emptyEscapeAction)) {
+    screenStack_.reserve(kStackCapacity);
+}
+
+ScreenManager::~ScreenManager() = default;
+
+void ScreenManager::SetUp() {
+    StartupScreenRequest request(*this);
+    EvensExtention::Execute(S().onStartupRequest, request);
+    core::Ref<Screen> startup = request.replacedScreen;
+    if (!startup && startupScreen_) startup = startupScreen_();
+    startupScreen_ = nullptr;
+    if (startup) {
+        SetActiveScreen(startup);
+        startup->SetManager(*this);
+        startup->Activation({});
+    }
+    S().activeManagers.emplace_back(this);
+    if (Env::Environment* env = ownerEnvironment_.Get()) {
+        env->OnStateChanged.Add({this, &ScreenManager::OwnerStateChanged});
+        env->PushEscapeAction([weak = core::Weak<ScreenManager>(this)] {
+            ScreenManager* self = weak.Get();
+            return self && !self->IsRemoved() ? self->DefaulEscapeAction() : false;
+        });
+    }
+}
+
+ScreenManager* ScreenManager::Get(const Nimbra::UI::GUI* owner) {
+    if (!owner) return nullptr;
+    for (const core::Weak<ScreenManager>& weak : S().activeManagers) {
+        ScreenManager* manager = weak.Get();
+        if (manager && !manager->IsRemoved() && &manager->owner_ == owner) return manager;
+    }
+    return nullptr;
+}
+
+bool ScreenManager::AllowChange() const {
+    const Env::Environment* env = ownerEnvironment_.Get();
+    return allowChange_ && env && env->Activated;
+}
+
+void ScreenManager::SetActiveScreen(core::Ref<Screen> screen) {
+    currentScreen_ = std::move(screen);
+    ActiveScreenChanged changed(currentScreen_.Get());
+    EvensExtention::Execute(S().onScreenChanged, changed);
+}
+
+void ScreenManager::Update() {
+    if (currentScreen_) currentScreen_->Update();
+}
+
+bool ScreenManager::DefaulEscapeAction() {
+    if (!TryPop() && emptyEscapeAction_) emptyEscapeAction_();
+    return false;
+}
+
+bool ScreenManager::TryPop() {
+    if (screenStack_.empty()) return false;
+    if (currentScreen_ && currentScreen_->TryDeactivate()) PopScreen();
+    return true;
+}
+
+void ScreenManager::PushScreen(core::Ref<Screen> screen) {
+    if (!allowChange_ || !screen) return;
+    allowChange_ = false;
+    core::Ref<Screen> previous = currentScreen_;
+    if (previous) screenStack_.push_back(previous);
+    screen->SetManager(*this);
+    auto activate = core::Keep(this, [screen](ScreenManager& self) {
+        self.SetActiveScreen(screen);
+        screen->Activation(core::Keep(&self, [](ScreenManager& me) { me.allowChange_ = true; }));
+    });
+    if (previous)
+        previous->Deactivation(activate);
+    else
+        activate();
+}
+
+void ScreenManager::ReplaceScreen(core::Ref<Screen> screen) {
+    if (!allowChange_ || !screen) return;
+    allowChange_ = false;
+    core::Ref<Screen> previous = currentScreen_;
+    screen->SetManager(*this);
+    auto activate = core::Keep(this, [screen, previous](ScreenManager& self) {
+        self.SetActiveScreen(screen);
+        screen->Activation(core::Keep(&self, [](ScreenManager& me) { me.allowChange_ = true; }));
+        if (previous && !previous->IsRemoved()) previous->Remove();
+    });
+    if (previous)
+        previous->Deactivation(activate);
+    else
+        activate();
+}
+
+void ScreenManager::PopScreen() {
+    if (screenStack_.empty()) throw std::logic_error("SCREEN stack empty");
+    if (!allowChange_ || (currentScreen_ && !currentScreen_->TryDeactivate())) return;
+    allowChange_ = false;
+    core::Ref<Screen> popped = currentScreen_;
+    auto restore = core::Keep(this, [popped](ScreenManager& self) {
+        if (popped && !popped->IsRemoved()) popped->Remove();
+        core::Ref<Screen> top = self.screenStack_.back();
+        self.screenStack_.pop_back();
+        self.SetActiveScreen(top);
+        top->Activation(core::Keep(&self, [](ScreenManager& me) { me.allowChange_ = true; }));
+    });
+    if (popped)
+        popped->Deactivation(restore);
+    else
+        restore();
+}
+
+void ScreenManager::PopCurrentScreen(Screen& screen) {
+    if (currentScreen_.Get() == &screen) PopScreen();
+}
+
+void ScreenManager::ClearScreenStack(std::function<void()> onComplited) {
+    if (screenStack_.empty()) return;
+    if (currentScreen_ && !currentScreen_->TryDeactivate())
+        throw std::logic_error("Clear SCREEN stack exception. Deactivation fail " +
+                               currentScreen_->TypeName());
+    if (currentScreen_ && !currentScreen_->IsRemoved()) currentScreen_->Remove();
+    core::Ref<Screen> bottom = screenStack_.front();
+    for (size_t i = screenStack_.size(); i-- > 1;)
+        if (!screenStack_[i]->IsRemoved()) screenStack_[i]->Remove();
+    screenStack_.clear();
+    SetActiveScreen(bottom);
+    allowChange_ = false;
+    bottom->Activation(core::Keep(this, [done = std::move(onComplited)](ScreenManager& self) {
+        self.allowChange_ = true;
+        if (done) done();
+    }));
+}
+
+void ScreenManager::OwnerStateChanged(Env::StateChanged& e) {
+    switch (e.State) {
+    case Env::EnvironmentState::remove:
+        if (!IsRemoved()) Remove();
+        break;
+    case Env::EnvironmentState::deactivation:
+        susended_ = true;
+        break;
+    case Env::EnvironmentState::activation:
+        if (susended_) {
+            susended_ = false;
+            ActiveScreenChanged changed(currentScreen_.Get());
+            EvensExtention::Execute(S().onScreenChanged, changed);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ScreenManager::OnRemove() {
+    auto& list = S().activeManagers;
+    std::erase_if(list, [this](const core::Weak<ScreenManager>& w) { return w.Get() == this || w.Dead(); });
+    if (Env::Environment* env = ownerEnvironment_.Get())
+        env->OnStateChanged.Remove({this, &ScreenManager::OwnerStateChanged});
+}
+
+} // namespace Tarvok::GUI::Screen

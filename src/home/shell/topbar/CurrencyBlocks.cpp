@@ -1,0 +1,73 @@
+#include "home/shell/topbar/CurrencyBlocks.h"
+
+#include "gui/kit/buttons/ButtonStyles.h"
+#include "gui/kit/buttons/SpriteButton.h"
+#include "home/shell/HomeScreen.h"
+#include "progress/consumables/Consumables.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
+#include "ui/drawables/Atlas.h"
+#include "ui/drawables/TexturedRect.h"
+
+namespace Tarvok::Emvironments::Base {
+
+namespace UI = Nimbra::UI;
+using GUI::Components::ButtonStyles;
+using GUI::Components::HoveringType;
+using GUI::Components::SpriteButton;
+
+StarsBlock::StarsBlock()
+    : CounterBlock(-70.0f, 55.0f) {}
+
+StarsBlock::~StarsBlock() = default;
+
+Nimbra::Common::IObservableValueProvider<int>* StarsBlock::Data() const {
+    return Progress::Game::HasState() ? &Progress::Game::State().Consumables().Stars() : nullptr;
+}
+
+void StarsBlock::SetUp() {
+    CounterBlock::SetUp();
+    SetName("StarsBlock");
+    starIcon_ = UI::New<UI::TexturedRect>()
+                    ->SetSprite(UI::Atlas::Sprite("main", "topbar.star.icon"))
+                    .Style("middle:12;left:0;")
+                    .SetName("_starIcon")
+                    .IgnoreEvents(true)
+                    .AppendTo(*this)
+                    .Ref();
+}
+
+GoldBlock::GoldBlock()
+    : CounterBlock(260.0f, 59.0f) {}
+
+GoldBlock::~GoldBlock() = default;
+
+Nimbra::Common::IObservableValueProvider<int>* GoldBlock::Data() const {
+    return Progress::Game::HasState() ? &Progress::Game::State().Consumables().Gold() : nullptr;
+}
+
+void GoldBlock::SetUp() {
+    CounterBlock::SetUp();
+    SetName("GoldBlock");
+    addButton_ = UI::New<SpriteButton>(ButtonStyles::AddGoldButton, HoveringType::SizeAndStyle, 1.0f);
+    addButton_->Style("middle:22;left:-3;").SetName("addButton").AppendTo(*this);
+    // The tap area is larger than the button and lies on the GUI root.
+    addArea_ = UI::New<UI::Rect>()
+                   ->Style("width:210;height:210;top:60;center:145;z-index:80;")
+                   .SetName("addButton_eventAdapter")
+                   .AppendToRoot()
+                   .Ref();
+    addArea_->SetOuter(true, nullptr);
+    addButton_->BindEventAdapter(*addArea_);
+    addButton_->SetAction([] {
+        if (HomeScreen* home = HomeScreen::Current()) home->SwitchToPage(HomeScreen::Shop);
+    });
+    addButton_->Appear();
+}
+
+void GoldBlock::OnRemove() {
+    if (addArea_ && !addArea_->IsRemoved()) addArea_->Remove();
+    CounterBlock::OnRemove();
+}
+
+} // namespace Tarvok::Emvironments::Base

@@ -1,0 +1,48 @@
+#pragma once
+// The stars and gold counters of the top bar. Gold has an add button that leads to
+// the shop page.
+#include "gui/kit/buttons/SpriteButton.h"
+#include "home/shell/topbar/CounterBlock.h"
+#include "ui/drawables/TexturedRect.h"
+
+namespace Nimbra::UI {
+class TexturedRect;
+}
+namespace Tarvok::GUI::Components {
+class SpriteButton;
+}
+
+namespace Tarvok::Emvironments::Base {
+
+class StarsBlock final : public CounterBlock {
+public:
+    StarsBlock();
+    ~StarsBlock() override;
+
+protected:
+    void SetUp() override;
+    Nimbra::Common::IObservableValueProvider<int>* Data() const override;
+
+private:
+    core::Ref<Nimbra::UI::TexturedRect> starIcon_;
+};
+
+class GoldBlock final : public CounterBlock {
+public:
+    GoldBlock();
+    ~GoldBlock() override;
+
+    GUI::Components::SpriteButton& addButton() const { return *addButton_; }
+    Nimbra::UI::Element& addButtonArea() const { return *addArea_; }
+
+protected:
+    void SetUp() override;
+    void OnRemove() override;
+    Nimbra::Common::IObservableValueProvider<int>* Data() const override;
+
+private:
+    core::Ref<GUI::Components::SpriteButton> addButton_;
+    core::Ref<Nimbra::UI::Rect> addArea_;
+};
+
+} // namespace Tarvok::Emvironments::Base

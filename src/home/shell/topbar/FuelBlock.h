@@ -1,0 +1,58 @@
+#pragma once
+// The fuel counter of the top bar: units over the tank size, the count-down to the
+// next restored unit while the tank is not full, and during unlimited fuel its icon
+// and count-down in place of the count. Its add button opens the fuel window.
+#include "gui/kit/buttons/SpriteButton.h"
+#include "gui/kit/timer/ExpireTimer.h"
+#include "home/shell/topbar/CounterBlock.h"
+#include "ui/drawables/TexturedRect.h"
+
+namespace Nimbra::UI {
+class TexturedRect;
+}
+namespace Tarvok::GUI::Components {
+class SpriteButton;
+}
+namespace Tarvok::GUI::Helpers {
+class ExpireTimer;
+} // namespace Tarvok::GUI::Helpers
+namespace Tarvok::Progress {
+class FuerState;
+}
+
+namespace Tarvok::Emvironments::Base {
+
+class FuelBlock final : public CounterBlock {
+public:
+    FuelBlock();
+    ~FuelBlock() override;
+
+    GUI::Components::SpriteButton& addButton() const { return *addButton_; }
+    Nimbra::UI::Element& addButtonArea() const { return *addArea_; }
+    Nimbra::UI::TexturedRect& unlimitedIcon() const { return *unlimitedIcon_; }
+    GUI::Helpers::ExpireTimer& unlimitedTimer() const { return *unlimitedTimer_; }
+    GUI::Helpers::ExpireTimer& fuelRecoveryTimer() const { return *fuelRecoveryTimer_; }
+
+protected:
+    void SetUp() override;
+    void OnRemove() override;
+    Nimbra::Common::IObservableValueProvider<int>* Data() const override;
+    std::string FormateValue(int value) const override;
+
+private:
+    void BindFuel();
+    void UnbindFuel();
+    void ChangeFuelCount(int count);
+    void ChangeRestoreTimer(int restoreTime);
+    void ChangeUnlimitedStatus(bool unlimited);
+    core::Ref<GUI::Helpers::ExpireTimer> MakeTimer(const char* name);
+
+    core::Ref<GUI::Components::SpriteButton> addButton_;
+    core::Ref<Nimbra::UI::Rect> addArea_;
+    core::Ref<Nimbra::UI::TexturedRect> unlimitedIcon_;
+    core::Ref<GUI::Helpers::ExpireTimer> unlimitedTimer_, fuelRecoveryTimer_;
+    Nimbra::Common::ObservableBinding<int> countBinding_, restoreBinding_;
+    Nimbra::Common::ObservableBinding<bool> unlimitedBinding_;
+};
+
+} // namespace Tarvok::Emvironments::Base

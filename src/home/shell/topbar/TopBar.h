@@ -1,0 +1,47 @@
+#pragma once
+// The strip across the top of the home screen: the fuel, stars and gold counters,
+// the settings button and a shaded line under the counters that fades out to the
+// right. It only shows the profile's values and never changes them.
+#include "gui/kit/buttons/SpriteButton.h"
+#include "home/shell/topbar/CurrencyBlocks.h"
+#include "home/shell/topbar/FuelBlock.h"
+#include "ui/drawables/TexturedRect.h"
+
+namespace Tarvok::GUI::Components {
+class SpriteButton;
+}
+
+namespace Tarvok::Emvironments::Base {
+
+class FuelBlock;
+class StarsBlock;
+class GoldBlock;
+
+class TopBar : public Nimbra::UI::QuadApi<TopBar> {
+public:
+    TopBar();
+    ~TopBar() override;
+
+    FuelBlock& fuelBlock() const { return *fuelBlock_; }
+    StarsBlock& starsBlock() const { return *starsBlock_; }
+    GoldBlock& goldBlock() const { return *goldBlock_; }
+    GUI::Components::SpriteButton& settingsButton() const { return *settingsButton_; }
+    Nimbra::UI::Element& settingsArea() const { return *settingsArea_; }
+
+protected:
+    void SetUp() override;
+    void OnRemove() override;
+
+private:
+    void CreateComponents();
+    void CreateLine();
+
+    core::Ref<FuelBlock> fuelBlock_;
+    core::Ref<StarsBlock> starsBlock_;
+    core::Ref<GoldBlock> goldBlock_;
+    core::Ref<GUI::Components::SpriteButton> settingsButton_;
+    core::Ref<Nimbra::UI::Rect> settingsArea_;
+    core::Ref<Nimbra::UI::TexturedRect> line_, lineGradient_;
+};
+
+} // namespace Tarvok::Emvironments::Base

@@ -1,0 +1,166 @@
+// The journey map page over the baked scope: every level of the chapter has its
+// icon, drags move the camera within its limits, taps find the icon under them, and
+// the icons follow their levels' openings and unlocked difficulties.
+#include "../support/HomeFixture.h"
+
+#include "engine/animation/StateAnimator.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/rendering/Camera.h"
+#include "home/map/IconsEventhandler.h"
+#include "home/map/MapIconDescripter.h"
+#include "home/map/MapIconParts.h"
+#include "home/map/MapScopeDescripter.h"
+#include "home/map/MapScroller.h"
+#include "home/map/MapSection.h"
+#include "home/shell/HomeLinks.h"
+#include "home/shell/HomeScreen.h"
+#include "progress/journey/Journay.h"
+#include "ui/gui/CameraGUI.h"
+
+#include <glm/geometric.hpp>
+#include <stdexcept>
+
+namespace home_test {
+namespace {
+
+using namespace Tarvok::Emvironments::Base;
+using Tarvok::Progress::JourneyLevelProgress;
+using JourneyMap = HomeFixture;
+
+const Tarvok::Progress::Chapter& FirstChapter(Tarvok::Progress::GameProgress& profile) {
+    return profile.Journey().Chapters().front();
+}
+
+// The GUI point over an icon, through the map camera.
+core::Vec2 OnScreen(const MapScopeDescripter& scope, const MapIconDescripter& icon) {
+    const core::Vec3 v = scope.camera()->WorldToViewport(icon.Owner().Position());
+    return {v.x * float(Nimbra::UI::CameraGUI::width()),
+            (1.0f - v.y) * float(Nimbra::UI::CameraGUI::height())};
+}
+
+TEST_F(JourneyMap, EveryLevelOfTheChapterHasAnIconSpacedForItsTapRadius) {
+    OpenHome();
+    MapScopeDescripter* scope = Map().scope();
+    ASSERT_NE(scope, nullptr);
+    const auto& levels = FirstChapter(Profile()).Levels();
+    ASSERT_EQ(scope->icons().size(), levels.size());
+    for (size_t i = 0; i < levels.size(); ++i) {
+        MapIconDescripter* icon = scope->icons()[i].Get();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->Level(), levels[i].Get()) << icon->LevelID();
+        for (size_t j = 0; j < i; ++j) {
+            const core::Vec3 a = icon->Owner().Position(), b = scope->icons()[j].Get()->Owner().Position();
+            EXPECT_GE(glm::distance(core::Vec2(a.x, a.z), core::Vec2(b.x, b.z)),
+                      2 * IconsEventhandler::kTapRadius)
+                << icon->LevelID() << " and " << scope->icons()[j].Get()->LevelID();
+        }
+    }
+    EXPECT_TRUE(Map().mapGO()->ActiveInHierarchy()) << "the shown page draws its scope";
+    Screen().SwitchToPage(HomeScreen::Hangar);
+    Run(0.6);
+    EXPECT_FALSE(Map().mapGO()->ActiveInHierarchy()) << "a hidden page draws nothing";
+}
+
+TEST_F(JourneyMap, DragsMoveTheCameraAlongTheChapterWithinItsLimits) {
+    OpenHome();
+    MapScroller& scroller = *Map().scope()->scroller();
+    engine::SceneObject& holder = *Map().scope()->camera()->Owner().Parent();
+    const core::Vec3 start = holder.LocalPosition();
+    scroller.MoveCamera({3.0f, 0.0f, 0.0f});
+    EXPECT_EQ(scroller.CameraOffset(), 0.0f) << "sideways moves nothing";
+    scroller.MoveCamera({0.0f, 0.0f, 5.0f});
+    EXPECT_FLOAT_EQ(scroller.CameraOffset(), MapScroller::FAR_LIMIT);
+    EXPECT_FLOAT_EQ(holder.LocalPosition().z, start.z + MapScroller::FAR_LIMIT);
+    scroller.MoveCamera({0.0f, 0.0f, -0.5f});
+    EXPECT_FLOAT_EQ(scroller.CameraOffset(), MapScroller::FAR_LIMIT + 0.5f) << "dragging back moves at once";
+    scroller.MoveCamera({0.0f, 0.0f, -5.0f});
+    EXPECT_FLOAT_EQ(scroller.CameraOffset(), MapScroller::NEAR_LIMIT);
+
+    // A finger pulling the map down the screen shows what lies ahead of it.
+    scroller.MoveCamera({0.0f, 0.0f, 0.5f});
+    const float before = scroller.CameraOffset();
+    const core::Vec2 at{290.0f, 500.0f};
+    Frame({Finger(0, engine::TouchPhase::Began, at)});
+    for (int i = 1; i <= 6; ++i)
+        Frame({Finger(0, engine::TouchPhase::Moved, at + core::Vec2(0.0f, 25.0f * float(i)))});
+    Frame({Finger(0, engine::TouchPhase::Ended, at + core::Vec2(0.0f, 150.0f))});
+    EXPECT_GT(scroller.CameraOffset(), before);
+}
+
+TEST_F(JourneyMap, ATapOnAnIconOpensItsLevelLockedOrNot) {
+    std::vector<std::string> opened;
+    HomeLinks::Get().openMission = [&opened](JourneyLevelProgress& level) {
+        opened.push_back(level.Prefab().LevelID);
+    };
+    OpenHome();
+    MapScopeDescripter& scope = *Map().scope();
+    MapIconDescripter& second = *scope.icons()[1].Get();
+    ASSERT_FALSE(second.Level()->Opened.Value());
+    Tap(OnScreen(scope, second));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], second.LevelID());
+    // Between two icons, nothing.
+    const core::Vec2 mid = (OnScreen(scope, second) + OnScreen(scope, *scope.icons()[2].Get())) * 0.5f;
+    EXPECT_EQ(scope.iconEvents()->Reycast(mid), nullptr);
+}
+
+TEST_F(JourneyMap, IconsFollowTheirLevelsAndOpenOnceWhenAnEarlierLockLifts) {
+    OpenHome();
+    MapScopeDescripter& scope = *Map().scope();
+    auto body = [](MapIconDescripter& icon, const char* part) {
+        return icon.Owner().Find(std::string("Body/") + part)->ActiveSelf();
+    };
+    MapIconDescripter& first = *scope.icons()[0].Get();
+    MapIconDescripter& second = *scope.icons()[1].Get();
+    auto* animator = second.Owner().GetComponent<engine::StateAnimator>();
+    EXPECT_TRUE(body(first, "opened"));
+    EXPECT_FALSE(body(first, "locked"));
+    EXPECT_EQ(first.Owner().GetComponent<engine::StateAnimator>()->CurrentState(), "opened");
+    EXPECT_FALSE(body(second, "opened"));
+    EXPECT_EQ(animator->CurrentState(), "closed");
+    EXPECT_FALSE(second.Owner().Find("Medals/row0")->ActiveSelf()) << "a locked level shows no medals";
+
+    JourneyLevelProgress& level = *second.Level();
+    level.Opened.Set(true);
+    EXPECT_TRUE(body(second, "opened"));
+    EXPECT_EQ(animator->CurrentState(), "opening");
+    EXPECT_TRUE(second.Owner().Find("Medals/row0")->ActiveSelf());
+    EXPECT_FALSE(second.Owner().Find("Medals/row1")->ActiveSelf());
+    level.GetDifficultyProgress(Tarvok::Model::Difficulty::Medium).Unlocked.Set(true);
+    EXPECT_TRUE(second.Owner().Find("Medals/row1")->ActiveSelf());
+    EXPECT_FALSE(second.Owner().Find("Medals/row2")->ActiveSelf());
+
+    auto& normal = level.GetDifficultyProgress(Tarvok::Model::Difficulty::Normal);
+    normal.CompliteTask(Tarvok::Progress::TaskID::NoHit);
+    EXPECT_TRUE(second.Owner().Find("Medals/row0/task2/full")->ActiveSelf());
+    EXPECT_FALSE(second.Owner().Find("Medals/row0/task0/full")->ActiveSelf());
+}
+
+TEST_F(JourneyMap, AnIconOfAnotherChapterStopsTheBinding) {
+    auto root = engine::SceneObject::Create("Scope");
+    auto holder = engine::SceneObject::Create("CameraHolder", root.Get());
+    engine::SceneObject::Create("Camera", holder.Get())->AddComponent<engine::Camera>();
+    auto& scope = root->AddComponent<MapScopeDescripter>();
+    scope._cameraHolder = core::Weak<engine::SceneObject>(holder.Get());
+    auto icon = engine::SceneObject::Create("Icon", root.Get());
+    auto& descripter = icon->AddComponent<MapIconDescripter>();
+    descripter._levelID = "company_2_01";
+    try {
+        scope.BindData();
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Unknown level company_2_01");
+    }
+    descripter._levelID = "company_1_01";
+    try {
+        scope.BindIcons();
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Map icon have not MapIconBodyDescripter");
+    }
+    engine::Destroy(*root);
+}
+
+} // namespace
+} // namespace home_test

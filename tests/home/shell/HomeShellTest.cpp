@@ -1,0 +1,159 @@
+// The home environment and its one screen: the pages, the bottom menu that switches
+// them, the top bar's counters, the back key and the readiness report.
+#include "../support/HomeFixture.h"
+
+#include "framework/FApplication.h"
+#include "framework/common/Timer.h"
+#include "framework/environments/EnvironmentsManager.h"
+#include "framework/localization/Localization.h"
+#include "gui/kit/windows/settings/SettingsWindow.h"
+#include "home/shell/BaseEnvironment.h"
+#include "home/shell/BottomMenu.h"
+#include "home/shell/HangarButton.h"
+#include "home/shell/HomeScreen.h"
+#include "home/shell/topbar/CurrencyBlocks.h"
+#include "home/shell/topbar/FuelBlock.h"
+#include "home/shell/topbar/TopBar.h"
+#include "progress/consumables/Consumables.h"
+#include "progress/consumables/FuerState.h"
+#include "support/LogGuard.h"
+#include "ui/controls/PageSlider.h"
+
+namespace home_test {
+namespace {
+
+namespace UI = Nimbra::UI;
+using namespace Tarvok::Emvironments;
+using namespace Tarvok::Emvironments::Base;
+using HomeShell = HomeFixture;
+
+const std::string kBlock = "\xe2\x96\x88 ";
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+TEST_F(HomeShell, OpensOnTheMapWithItsButtonSelectedAndReportsReadyAfterOneSecond) {
+    int ready = 0;
+    home = core::Make<BaseEnvironment>();
+    home->OnSceneReady.Add({&ready, [&ready](Nimbra::Environments::SceneReady&) { ++ready; }});
+    Run(0.9);
+    EXPECT_EQ(ready, 0);
+    Run(0.2);
+    EXPECT_EQ(ready, 1) << "the report does not wait for the activation";
+
+    Nimbra::FApplication::Environments().PushEnvironment(home);
+    Frame();
+    BottomMenu& menu = Screen().bottomMenu();
+    EXPECT_EQ(BottomMenu::Current(), &menu);
+    EXPECT_EQ(Screen().pageSlider().curentPageIndex(), HomeScreen::Map);
+    EXPECT_EQ(menu.currentButton(), 2);
+    EXPECT_TRUE(menu.ButtonMap().IsSelected());
+    EXPECT_TRUE(StartsWith(menu.ButtonMap().label().text(), kBlock));
+    EXPECT_FALSE(menu.ButtonStorage().IsSelected());
+    EXPECT_FALSE(menu.ButtonOnline().IsActive());
+    EXPECT_FLOAT_EQ(menu.selectedBack().center().value, 0.0f);
+}
+
+TEST_F(HomeShell, TheStorageButtonSlidesThePagesAndTheHighlightFollows) {
+    OpenHome();
+    BottomMenu& menu = Screen().bottomMenu();
+    Tap(CentreOf(menu.ButtonStorage()));
+    Run(0.4);
+    EXPECT_TRUE(menu.pageChanging());
+    EXPECT_EQ(menu.currentButton(), 3);
+    EXPECT_TRUE(StartsWith(menu.ButtonStorage().label().text(), kBlock));
+    EXPECT_FALSE(StartsWith(menu.ButtonMap().label().text(), kBlock));
+    EXPECT_NEAR(menu.selectedBack().center().value, 233.0f, 0.5f);
+
+    // A tap while the pages slide is dropped.
+    Tap(CentreOf(menu.ButtonHangar()));
+    Run(0.5);
+    EXPECT_FALSE(menu.pageChanging());
+    EXPECT_EQ(Screen().pageSlider().curentPageIndex(), HomeScreen::Storage);
+    EXPECT_EQ(menu.currentButton(), 3);
+
+    // A page change started elsewhere moves the selection the same way.
+    Screen().SwitchToPage(HomeScreen::Hangar);
+    Run(0.6);
+    EXPECT_EQ(menu.currentButton(), 1);
+    EXPECT_NEAR(menu.selectedBack().center().value, -233.0f, 0.5f);
+
+    Tap(CentreOf(menu.ButtonOnline()));
+    Run(0.6);
+    EXPECT_EQ(Screen().pageSlider().curentPageIndex(), HomeScreen::Hangar)
+        << "the padlocked button leads nowhere";
+}
+
+TEST_F(HomeShell, TheSelectedLabelKeepsItsGlyphInAnotherLanguage) {
+    OpenHome();
+    BottomMenuButton& map = Screen().bottomMenu().ButtonMap();
+    Nimbra::Common::Localization::ReloadLocalization("fr", "local/fr/strings/");
+    Frame();
+    EXPECT_EQ(map.label().text(), kBlock + "CARTE");
+    map.SetSelected(false);
+    EXPECT_EQ(map.label().text(), "CARTE");
+    Nimbra::Common::Localization::ReloadLocalization("en", "local/en/strings/");
+}
+
+TEST_F(HomeShell, TheFuelCounterShowsTheTankAndTheRestoreCountDownWhileNotFull) {
+    OpenHome();
+    FuelBlock& fuel = Screen().topBar().fuelBlock();
+    Tarvok::Progress::FuerState& tank = Profile().Consumables().Fuel();
+    EXPECT_EQ(fuel.CountLabel().text(), "0/5");
+    EXPECT_TRUE(fuel.fuelRecoveryTimer().bVisible());
+    tank.AddFuel(5, Tarvok::Progress::RefuelType::Coins);
+    EXPECT_EQ(fuel.CountLabel().text(), "5/5");
+    EXPECT_FALSE(fuel.fuelRecoveryTimer().bVisible());
+    ASSERT_TRUE(tank.TrySpendFuel(1));
+    EXPECT_EQ(fuel.CountLabel().text(), "4/5");
+    EXPECT_TRUE(fuel.fuelRecoveryTimer().bVisible());
+    EXPECT_FALSE(fuel.fuelRecoveryTimer().isTimerStopped);
+    tank.Max.Set(6);
+    EXPECT_EQ(fuel.CountLabel().text(), "4/5") << "only a change of the count rewrites the label";
+
+    Profile().Consumables().AddStars(120, "test");
+    EXPECT_EQ(Screen().topBar().starsBlock().CountLabel().text(), "120");
+}
+
+TEST_F(HomeShell, TheGoldButtonLeadsToTheShopAndTheSettingsCoverThePages) {
+    OpenHome();
+    TopBar& bar = Screen().topBar();
+    Tap(CentreOf(bar.goldBlock().addButtonArea()));
+    Run(0.8);
+    EXPECT_EQ(Screen().pageSlider().curentPageIndex(), HomeScreen::Shop);
+
+    Tap(CentreOf(bar.settingsArea()));
+    Run(0.3);
+    EXPECT_FALSE(Screen().pageSlider().bVisible()) << "a full-screen window hides the pages";
+    Env().Escape();
+    Run(0.5);
+    EXPECT_TRUE(Screen().pageSlider().bVisible());
+}
+
+TEST_F(HomeShell, TheBackKeyOnTheHomeScreenOnlyLogs) {
+    OpenHome();
+    for (int i = 0; i < 2; ++i) {
+        Home().Escape();
+        Frame();
+    }
+    EXPECT_EQ(Nimbra::FApplication::Environments().Current(), home.Get());
+    EXPECT_GE(Home().EscapeActionCount(), 1) << "the home's handler stays at the bottom";
+}
+
+TEST_F(HomeShell, TheHangarMarkBlinksWithOneTimerAtMost) {
+    OpenHome();
+    HangarButton& hangar = Screen().bottomMenu().ButtonHangar();
+    EXPECT_FALSE(hangar.Blinking()) << "a new profile has nothing to upgrade";
+    const int timers = Nimbra::Common::Timer::ActiveCount();
+    hangar.UpgradeAvailable(true);
+    hangar.UpgradeAvailable(true);
+    EXPECT_EQ(Nimbra::Common::Timer::ActiveCount(), timers + 1);
+    EXPECT_TRUE(hangar.noticeMark().bVisible());
+    hangar.UpgradeAvailable(false);
+    hangar.UpgradeAvailable(true);
+    hangar.UpgradeAvailable(false);
+    EXPECT_EQ(Nimbra::Common::Timer::ActiveCount(), timers);
+    EXPECT_FALSE(hangar.noticeMark().bVisible());
+}
+
+} // namespace
+} // namespace home_test

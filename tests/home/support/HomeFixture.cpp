@@ -1,0 +1,87 @@
+#include "HomeFixture.h"
+
+#include "battle/view/effects/SceneComponents.h"
+#include "core/Statics.h"
+#include "engine/assets/AssetFile.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFile.h"
+#include "engine/scene/EngineComponents.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateLoader.h"
+#include "framework/FApplication.h"
+#include "framework/common/Utillities.h"
+#include "framework/environments/EnvironmentsManager.h"
+#include "home/HomeComponents.h"
+#include "home/map/MapScopeDescripter.h"
+#include "home/map/MapSection.h"
+#include "home/shell/BaseEnvironment.h"
+#include "home/shell/HomeLinks.h"
+#include "home/shell/HomeScreen.h"
+#include "home/shell/screens/ScreenManager.h"
+#include "progress/root/Game.h"
+
+#include <unistd.h>
+
+namespace home_test {
+
+namespace Home = Tarvok::Emvironments;
+using Tarvok::Progress::Game;
+
+void HomeFixture::SetUp() {
+    KitFixture::SetUp();
+    if (IsSkipped()) return;
+    folder = std::filesystem::temp_directory_path() /
+             ("tarvok-home-" + std::to_string(::getpid()) + "-" +
+              testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Nimbra::Common::PersistentData::SetFolder(folder);
+    Tarvok::Progress::ProgressSetup setup = Tarvok::Progress::LoadProgressSetup(
+        Tarvok::Progress::FolderConfigSource(TARVOK_SOURCE_DIR "/content"));
+    profile = Tarvok::Progress::GameProgress::TryLoadOrCreate(setup, nullptr);
+    Game::SetState(profile);
+
+    engine::RegisterEngineComponents();
+    Tarvok::Battle::FrontEnd::RegisterSceneComponents();
+    Home::RegisterHomeComponents();
+    engine::Resources& resources = Nimbra::Common::Utillities::Resources();
+    engine::TemplateLoader::RegisterWith(resources);
+    // The tests need the scope's structure, not its looks: baked meshes load bare.
+    if (!resources.HasLoader<engine::Mesh>())
+        resources.RegisterLoader<engine::Mesh>({"mesh"}, [](engine::AssetFile& file) {
+            return core::Make<engine::Mesh>(engine::MeshFile::Decode(file.bytes, file.path).mesh, file.path);
+        });
+}
+
+void HomeFixture::TearDown() {
+    home.Reset();
+    // The map scope outlives scene loads; each test builds its own.
+    for (auto* scope : engine::SceneManager::Get().FindComponents<Home::Base::MapScopeDescripter>(true))
+        engine::Destroy(scope->Owner());
+    engine::SceneManager::Get().EndFrame();
+    Game::SetState(nullptr);
+    profile.Reset();
+    Home::Base::HomeLinks::Get() = {};
+    Tarvok::GUI::Screen::ScreenManager::ResetStatics();
+    KitFixture::TearDown();
+    std::filesystem::remove_all(folder);
+}
+
+void HomeFixture::OpenHome() {
+    home = core::Make<Home::BaseEnvironment>();
+    Nimbra::FApplication::Environments().PushEnvironment(home);
+    Frame();
+}
+
+Home::BaseEnvironment& HomeFixture::Home() const { return *home; }
+
+Home::Base::HomeScreen& HomeFixture::Screen() const {
+    return static_cast<Home::Base::HomeScreen&>(*home->BaseGUI().screenManager().CurrentScreen());
+}
+
+Home::Base::MapSection& HomeFixture::Map() const {
+    return static_cast<Home::Base::MapSection&>(Screen().page(Home::Base::HomeScreen::Map));
+}
+
+} // namespace home_test
