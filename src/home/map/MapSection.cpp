@@ -10,7 +10,12 @@
 #include "framework/common/RoutineQueuePrivate.h"
 #include "framework/common/Utillities.h"
 #include "gui/kit/params/Bindings.h"
+#include "gui/kit/windows/PopUpWindow.h"
+#include "gui/kit/windows/RateWindow.h"
 #include "home/map/MapScopeDescripter.h"
+#include "progress/metadata/PlayerMetadataComponent.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
 #include "ui/drawables/TexturedRect.h"
 
 namespace Tarvok::Emvironments::Base {
@@ -94,6 +99,18 @@ void MapSection::ShowAction() {
                          if (!self.IsRemoved()) Nimbra::Statistic::NavigationEvents::NavigatedToScreen(&self);
                      }),
         "map");
+    // Never on the page's first show.
+    if (!firstStart_ && Progress::Game::HasState()) {
+        Tarvok::Game::Rate& rate = Progress::Game::State().Metadata().Rate();
+        if (rate.NeedShowRequest() && GUI::Components::PopUpWindow::isSafeToOpen())
+            UI::New<GUI::Components::RateWindow>(
+                [] {
+                    if (Progress::Game::HasState()) Progress::Game::State().Metadata().Rate().Later();
+                },
+                [] {
+                    if (Progress::Game::HasState()) Progress::Game::State().Metadata().Rate().SetRated();
+                });
+    }
     firstStart_ = false;
 }
 

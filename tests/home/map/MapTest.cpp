@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/rendering/Camera.h"
+#include "gui/kit/windows/PopUpWindow.h"
 #include "home/map/IconsEventhandler.h"
 #include "home/map/MapIconDescripter.h"
 #include "home/map/MapIconParts.h"
@@ -15,7 +16,9 @@
 #include "home/map/MapSection.h"
 #include "home/shell/HomeLinks.h"
 #include "home/shell/HomeScreen.h"
+#include "progress/journey/DifficultyProgress.h"
 #include "progress/journey/Journay.h"
+#include "progress/metadata/PlayerMetadataComponent.h"
 #include "ui/gui/CameraGUI.h"
 
 #include <glm/geometric.hpp>
@@ -135,6 +138,22 @@ TEST_F(JourneyMap, IconsFollowTheirLevelsAndOpenOnceWhenAnEarlierLockLifts) {
     normal.CompliteTask(Tarvok::Progress::TaskID::NoHit);
     EXPECT_TRUE(second.Owner().Find("Medals/row0/task2/full")->ActiveSelf());
     EXPECT_FALSE(second.Owner().Find("Medals/row0/task0/full")->ActiveSelf());
+}
+
+TEST_F(JourneyMap, TheRateRequestWaitsForTheMapsSecondShow) {
+    FirstChapter(Profile()).Levels()[1]->Difficuties()[0]->Complited.Set(true);
+    ASSERT_TRUE(Profile().Metadata().Rate().NeedShowRequest());
+    OpenHome();
+    Run(0.2);
+    EXPECT_TRUE(Tarvok::GUI::Components::PopUpWindow::isSafeToOpen()) << "not on the first show";
+    Screen().SwitchToPage(HomeScreen::Hangar);
+    Run(0.6);
+    Screen().SwitchToPage(HomeScreen::Map);
+    Run(0.6);
+    EXPECT_FALSE(Tarvok::GUI::Components::PopUpWindow::isSafeToOpen());
+    Tarvok::GUI::Components::PopUpWindow::CloseAll();
+    Run(0.5);
+    EXPECT_FALSE(Profile().Metadata().Rate().NeedShowRequest()) << "closing it puts the request off";
 }
 
 TEST_F(JourneyMap, AnIconOfAnotherChapterStopsTheBinding) {
