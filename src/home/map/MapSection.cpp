@@ -23,6 +23,11 @@ namespace Tarvok::Emvironments::Base {
 namespace UI = Nimbra::UI;
 using Battle::FrontEnd::RenderBufferSource;
 
+namespace {
+// What the page shows until its scope has drawn a picture.
+constexpr core::Vec4 kChartNavy{0.0f, 0.102f, 0.212f, 1.0f};
+} // namespace
+
 MapSection::MapSection() = default;
 MapSection::~MapSection() = default;
 
@@ -39,6 +44,7 @@ void MapSection::CreateComponents() {
     background_ = UI::New<UI::TexturedRect>()
                       ->Style("width:100%;height:100%;middle:0;center:0;z-index:1;")
                       .SetName("background")
+                      .SetColor(kChartNavy)
                       .AppendTo(*this)
                       .Ref();
     // The pilot path block, the offer columns and the achievements button go over the
@@ -73,7 +79,9 @@ void MapSection::BindRenderBuffer() {
         *background_, *source->RenderBuffer(),
         [weak = core::Weak<UI::TexturedRect>(background_.Get())](const RenderBufferSource::Texture& texture) {
             UI::TexturedRect* back = weak.Get();
-            if (back && texture) back->SetTexture(texture);
+            if (!back || !texture) return;
+            back->SetTexture(texture);
+            back->SetColor(core::Vec4(1.0f));
         });
 }
 
