@@ -10,12 +10,17 @@
 #include "home/shell/BaseEnvironment.h"
 #include "home/shell/BottomMenu.h"
 #include "home/shell/HangarButton.h"
+#include "home/shell/HomeLinks.h"
 #include "home/shell/HomeScreen.h"
 #include "home/shell/topbar/CurrencyBlocks.h"
 #include "home/shell/topbar/FuelBlock.h"
 #include "home/shell/topbar/TopBar.h"
 #include "progress/consumables/Consumables.h"
 #include "progress/consumables/FuerState.h"
+#include "progress/offers/Offer.h"
+#include "progress/offers/OfferPrefab.h"
+#include "progress/offers/OffersSection.h"
+#include "progress/store/StoreState.h"
 #include "support/LogGuard.h"
 #include "ui/controls/PageSlider.h"
 
@@ -127,6 +132,31 @@ TEST_F(HomeShell, TheGoldButtonLeadsToTheShopAndTheSettingsCoverThePages) {
     Env().Escape();
     Run(0.5);
     EXPECT_TRUE(Screen().pageSlider().bVisible());
+}
+
+TEST_F(HomeShell, AnOfferWindowOpensASecondAfterTheHomeAndAfterTheLastWindowCloses) {
+    Tarvok::Progress::OffersSection& offers = Profile().Store().OffersSection();
+    Tarvok::Progress::OfferPrefab* withWindow = nullptr;
+    for (const auto& prefab : offers.Prefabs().Offers())
+        if (prefab->HaveWindow()) withWindow = prefab.Get();
+    ASSERT_NE(withWindow, nullptr);
+    ASSERT_NE(offers.Fire(*withWindow), nullptr);
+    std::vector<bool> shown;
+    HomeLinks::Get().openOfferWindow = [&shown](Tarvok::Progress::Offer&, bool autoShow) {
+        shown.push_back(autoShow);
+    };
+    OpenHome();
+    Run(0.9);
+    EXPECT_TRUE(shown.empty());
+    Run(0.3);
+    EXPECT_EQ(shown, std::vector<bool>{true});
+
+    // The offer is still new: closing the last full-screen window offers it again.
+    Tap(CentreOf(Screen().topBar().settingsArea()));
+    Run(0.3);
+    Env().Escape();
+    Run(1.5);
+    EXPECT_EQ(shown.size(), 2u);
 }
 
 TEST_F(HomeShell, TheBackKeyOnTheHomeScreenOnlyLogs) {
