@@ -34,7 +34,6 @@ void WireHome(engine::Resources& resources) {
     auto& links = Tarvok::Emvironments::Base::HomeLinks::Get();
     // The mission window of a tapped level connects here once it exists.
     links.openMission = nullptr;
-    links.openFuelWindow = nullptr;
     links.openOfferWindow = nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The windows the home opens that live elsewhere or arrive later: the mission
-// window of a map level, an offer's window and the fuel window. The application
+// The windows the home opens that arrive later: the mission window of a map level
+// and an offer's window. The application
 // wires them at start-up; a link left empty does nothing.
 #include <functional>
 
@@ -15,8 +15,6 @@ struct HomeLinks {
     std::function<void(Progress::JourneyLevelProgress&)> openMission;
     // Opens the offer's window; `autoShow` when the home opened it on its own.
     std::function<void(Progress::Offer&, bool autoShow)> openOfferWindow;
-    std::function<void()> openFuelWindow;
-    std::function<void()> openSettings;
 
     static HomeLinks& Get();
 };

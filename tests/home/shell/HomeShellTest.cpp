@@ -6,7 +6,9 @@
 #include "framework/common/Timer.h"
 #include "framework/environments/EnvironmentsManager.h"
 #include "framework/localization/Localization.h"
+#include "gui/kit/windows/SceneOverridedWindow.h"
 #include "gui/kit/windows/settings/SettingsWindow.h"
+#include "gui/windows/mission/fuel/FuelWindow.h"
 #include "home/shell/BaseEnvironment.h"
 #include "home/shell/BottomMenu.h"
 #include "home/shell/HangarButton.h"
@@ -117,6 +119,15 @@ TEST_F(HomeShell, TheFuelCounterShowsTheTankAndTheRestoreCountDownWhileNotFull) 
 
     Profile().Consumables().AddStars(120, "test");
     EXPECT_EQ(Screen().topBar().starsBlock().CountLabel().text(), "120");
+
+    Tap(CentreOf(fuel.addButtonArea()));
+    Run(0.3);
+    ASSERT_TRUE(Tarvok::GUI::Components::FuelWindow::opened());
+    auto* window = Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow();
+    Tap(CentreOf(fuel.addButtonArea()));
+    Run(0.3);
+    EXPECT_EQ(Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow(), window)
+        << "one fuel window at a time";
 }
 
 TEST_F(HomeShell, TheGoldButtonLeadsToTheShopAndTheSettingsCoverThePages) {

@@ -3,7 +3,7 @@
 #include "gui/kit/buttons/ButtonStyles.h"
 #include "gui/kit/buttons/SpriteButton.h"
 #include "gui/kit/timer/ExpireTimer.h"
-#include "home/shell/HomeLinks.h"
+#include "gui/windows/mission/fuel/FuelWindow.h"
 #include "progress/consumables/Consumables.h"
 #include "progress/consumables/FuerState.h"
 #include "progress/root/Game.h"
@@ -81,9 +81,8 @@ void FuelBlock::SetUp() {
                    .Ref();
     addArea_->SetOuter(true, nullptr);
     addButton_->BindEventAdapter(*addArea_);
-    // The fuel window refuses a second copy of itself.
     addButton_->SetAction([] {
-        if (auto& open = HomeLinks::Get().openFuelWindow) open();
+        if (!GUI::Components::FuelWindow::opened()) UI::New<GUI::Components::FuelWindow>();
     });
     addButton_->Appear();
     unlimitedIcon_ = UI::New<UI::TexturedRect>()
