@@ -74,7 +74,7 @@ void ScreenManager::SetUp() {
     }
     S().activeManagers.emplace_back(this);
     if (Env::Environment* env = ownerEnvironment_.Get()) {
-        env->OnStateChanged.Add({this, &ScreenManager::OwnerStateChanged});
+        env->OnStateChanged.Add(StateHandler(this));
         env->PushEscapeAction([weak = core::Weak<ScreenManager>(this)] {
             ScreenManager* self = weak.Get();
             return self && !self->IsRemoved() ? self->DefaulEscapeAction() : false;
@@ -189,6 +189,14 @@ void ScreenManager::ClearScreenStack(std::function<void()> onComplited) {
     }));
 }
 
+// Holds the manager weakly, so a manager dropped without Remove is never called.
+Nimbra::Events::Delegate<Env::StateChanged&> ScreenManager::StateHandler(ScreenManager* self) {
+    return {static_cast<const void*>(self), [weak = core::Weak<ScreenManager>(self)](Env::StateChanged& e) {
+                if (ScreenManager* manager = weak.Get(); manager && !manager->IsRemoved())
+                    manager->OwnerStateChanged(e);
+            }};
+}
+
 void ScreenManager::OwnerStateChanged(Env::StateChanged& e) {
     switch (e.State) {
     case Env::EnvironmentState::remove:
@@ -212,8 +220,7 @@ void ScreenManager::OwnerStateChanged(Env::StateChanged& e) {
 void ScreenManager::OnRemove() {
     auto& list = S().activeManagers;
     std::erase_if(list, [this](const core::Weak<ScreenManager>& w) { return w.Get() == this || w.Dead(); });
-    if (Env::Environment* env = ownerEnvironment_.Get())
-        env->OnStateChanged.Remove({this, &ScreenManager::OwnerStateChanged});
+    if (Env::Environment* env = ownerEnvironment_.Get()) env->OnStateChanged.Remove(StateHandler(this));
 }
 
 } // namespace Tarvok::GUI::Screen

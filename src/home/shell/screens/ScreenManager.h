@@ -58,6 +58,7 @@ protected:
 private:
     void SetActiveScreen(core::Ref<Screen> screen);
     void OwnerStateChanged(Nimbra::Environments::StateChanged& e);
+    static Nimbra::Events::Delegate<Nimbra::Environments::StateChanged&> StateHandler(ScreenManager* self);
 
     Nimbra::UI::GUI& owner_;
     core::Weak<Nimbra::Environments::Environment> ownerEnvironment_;
