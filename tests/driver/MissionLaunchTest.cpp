@@ -64,7 +64,8 @@ std::string CurrentType() {
 TEST_F(MissionLaunch, StartSpendsTheFuelCountsTheTryAndUsesTheOneBattleBooster) {
     driver::GameDriver game(options);
     game.Step(kStartupFrames);
-    game.StepFor(1.1);
+    // The home reports ready after a second; then the loading picture fades.
+    game.StepFor(2.0);
     Tarvok::Progress::GameProgress& state = Tarvok::Progress::Game::State();
     ASSERT_EQ(state.Consumables().Fuel().Count.Value(), 5);
     auto booster = state.Items().Get(Tarvok::Progress::ItemID::Boosters_RepairKit)->BuildItem();

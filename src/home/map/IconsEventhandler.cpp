@@ -6,9 +6,9 @@
 #include "engine/scene/rendering/Camera.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/common/Utillities.h"
+#include "gui/windows/mission/select/SelectMissionWindow.h"
 #include "home/map/MapIconDescripter.h"
 #include "home/map/MapViewport.h"
-#include "home/shell/HomeLinks.h"
 #include "progress/journey/JourneyLevelProgress.h"
 #include "ui/elements/Element.h"
 #include "ui/input/FingerTouchState.h"
@@ -51,8 +51,7 @@ void IconsEventhandler::TapOnMap(core::Vec2 guiPixels) {
         Nimbra::Common::SoundManager::PlayIntarface(
             Nimbra::Common::Utillities::LoadResource<engine::AudioClip>(kSelectSound), 1.0f, false, 0.0f,
             1.0f);
-    // The mission window is wired in by the application.
-    if (auto& open = HomeLinks::Get().openMission) open(*icon->Level());
+    Nimbra::UI::New<GUI::Components::SelectMissionWindow>(*icon->Level());
 }
 
 } // namespace Tarvok::Emvironments::Base

@@ -1,18 +1,15 @@
 #pragma once
-// The windows the home opens that arrive later: the mission window of a map level
-// and an offer's window. The application
+// The windows the home opens that arrive later: an offer's window. The application
 // wires them at start-up; a link left empty does nothing.
 #include <functional>
 
 namespace Tarvok::Progress {
-class JourneyLevelProgress;
 class Offer;
 } // namespace Tarvok::Progress
 
 namespace Tarvok::Emvironments::Base {
 
 struct HomeLinks {
-    std::function<void(Progress::JourneyLevelProgress&)> openMission;
     // Opens the offer's window; `autoShow` when the home opened it on its own.
     std::function<void(Progress::Offer&, bool autoShow)> openOfferWindow;
 

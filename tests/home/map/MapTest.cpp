@@ -8,6 +8,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/rendering/Camera.h"
 #include "gui/kit/windows/PopUpWindow.h"
+#include "gui/kit/windows/SceneOverridedWindow.h"
+#include "gui/windows/mission/select/SelectMissionWindow.h"
 #include "home/map/IconsEventhandler.h"
 #include "home/map/MapIconDescripter.h"
 #include "home/map/MapIconParts.h"
@@ -92,17 +94,16 @@ TEST_F(JourneyMap, DragsMoveTheCameraAlongTheChapterWithinItsLimits) {
 }
 
 TEST_F(JourneyMap, ATapOnAnIconOpensItsLevelLockedOrNot) {
-    std::vector<std::string> opened;
-    HomeLinks::Get().openMission = [&opened](JourneyLevelProgress& level) {
-        opened.push_back(level.Prefab().LevelID);
-    };
     OpenHome();
     MapScopeDescripter& scope = *Map().scope();
     MapIconDescripter& second = *scope.icons()[1].Get();
     ASSERT_FALSE(second.Level()->Opened.Value());
     Tap(OnScreen(scope, second));
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], second.LevelID());
+    Run(0.3);
+    auto* window = dynamic_cast<Tarvok::GUI::Components::SelectMissionWindow*>(
+        Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow());
+    ASSERT_NE(window, nullptr) << "the tap opens the level's mission window";
+    EXPECT_EQ(&window->progress(), second.Level());
     // Between two icons, nothing.
     const core::Vec2 mid = (OnScreen(scope, second) + OnScreen(scope, *scope.icons()[2].Get())) * 0.5f;
     EXPECT_EQ(scope.iconEvents()->Reycast(mid), nullptr);

@@ -2,9 +2,8 @@
 
 #include "battle/view/effects/SceneComponents.h"
 #include "core/Statics.h"
-#include "engine/assets/AssetFile.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshFile.h"
+#include "engine/render/MeshLoader.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -47,11 +46,7 @@ void HomeFixture::SetUp() {
     Home::RegisterHomeComponents();
     engine::Resources& resources = Nimbra::Common::Utillities::Resources();
     engine::TemplateLoader::RegisterWith(resources);
-    // The tests need the scope's structure, not its looks: baked meshes load bare.
-    if (!resources.HasLoader<engine::Mesh>())
-        resources.RegisterLoader<engine::Mesh>({"mesh"}, [](engine::AssetFile& file) {
-            return core::Make<engine::Mesh>(engine::MeshFile::Decode(file.bytes, file.path).mesh, file.path);
-        });
+    if (!resources.HasLoader<engine::Mesh>()) engine::RegisterMeshLoader(resources);
 }
 
 void HomeFixture::TearDown() {
