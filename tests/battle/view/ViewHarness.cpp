@@ -7,6 +7,7 @@
 #include "battle/view/entities/ViewRegistry.h"
 #include "core/Object.h"
 #include "engine/audio/ClipLoader.h"
+#include "engine/render/MeshLoader.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneManager.h"
@@ -39,6 +40,9 @@ public:
 LevelTexts::LevelTexts()
     : folder_(Folder("/tests/battle/simulation/fixtures")) {}
 
+LevelTexts::LevelTexts(const std::string& folder)
+    : folder_(folder) {}
+
 std::optional<std::string> LevelTexts::Load(std::string_view path) const {
     auto it = extra.find(path);
     if (it != extra.end()) return it->second;
@@ -46,12 +50,16 @@ std::optional<std::string> LevelTexts::Load(std::string_view path) const {
 }
 
 ViewContent::ViewContent()
-    : resources(Folder("/tests/battle/view/fixtures")) {
+    : ViewContent(Folder("/tests/battle/view/fixtures")) {}
+
+ViewContent::ViewContent(const std::string& folder)
+    : resources(folder) {
     engine::ShaderLibrary::SetContentRoot(TARVOK_TEST_CONTENT);
     engine::RegisterEngineComponents();
     FrontEnd::RegisterBattleViews();
     engine::TemplateLoader::RegisterWith(resources);
     engine::RegisterAudioLoaders(resources);
+    engine::RegisterMeshLoader(resources);
     DeclareProbes();
     Nimbra::Common::Utillities::SetResources(&resources);
 }

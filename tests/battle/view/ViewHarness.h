@@ -21,6 +21,8 @@ using namespace Tarvok::Battle;
 class LevelTexts : public Core::TextResources {
 public:
     LevelTexts();
+    // Reads from another folder: the baked content, for instance.
+    explicit LevelTexts(const std::string& folder);
     std::optional<std::string> Load(std::string_view path) const override;
     std::map<std::string, std::string, std::less<>> extra;
 
@@ -28,10 +30,12 @@ private:
     Core::FolderTextResources folder_;
 };
 
-// The view's packaged resources: the template fixtures of this folder.
+// The view's packaged resources: the template fixtures of this folder, or another folder
+// such as the baked content (with its meshes).
 class ViewContent {
 public:
     ViewContent();
+    explicit ViewContent(const std::string& folder);
     ~ViewContent();
     engine::Resources resources;
 };
