@@ -2,6 +2,7 @@
 
 #include "battle/view/entities/EntityView.h"
 #include "battle/view/pools/InstanceManager.h"
+#include "battle/view/procedural/IgnoreBounds.h"
 #include "core/Statics.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneManager.h"
@@ -112,7 +113,7 @@ void DestroyProcessor_SpawnBooster::CustomStartActon() {
     engine::Bounds box{core::Vec3(0.0f), core::Vec3(0.0f)};
     const core::Vec3 origin = root->Position();
     for (engine::SceneObject* part : entity->GetPartObjects()) {
-        if (!part->ActiveInHierarchy()) continue;
+        if (!part->ActiveInHierarchy() || part->GetComponent<IgnoreBounds>()) continue;
         auto* filter = part->GetComponent<engine::MeshFilter>();
         if (!filter || !filter->SharedMesh()) continue;
         const engine::Bounds& local = filter->SharedMesh()->LocalBounds();

@@ -16,6 +16,11 @@
 #include "battle/view/map/StartClouds.h"
 #include "battle/view/map/SurfacePlaneCloner.h"
 #include "battle/view/map/VisibilityTriggers.h"
+#include "battle/view/procedural/IgnoreBounds.h"
+#include "battle/view/procedural/RotorController.h"
+#include "battle/view/procedural/SpiderLeg.h"
+#include "battle/view/procedural/TextureOffsetter.h"
+#include "battle/view/procedural/TrailsController.h"
 #include "battle/view/render/SceneVisualConfig.h"
 #include "battle/view/scopes/CustomSizeRenderBufferSource.h"
 #include "battle/view/scopes/RenderTextureCleaner.h"
@@ -109,6 +114,14 @@ void RegisterSceneComponents() {
         "SuppressInterstatialOnBecomeVisivle");
     ComponentRegistry::Register<StartClouds>("StartClouds");
     ComponentRegistry::RegisterFields<SurfacePlaneCloner>("SurfacePlaneCloner");
+    ComponentRegistry::RegisterFields<SpiderLeg>("SpiderLeg");
+    ComponentRegistry::Register<RotorController>("RotorController", [](RotorController& c, FieldReader& f) {
+        ReadCurve(f, "_rotorAngle", c._rotorAngle);
+        f.LoadTable(c);
+    });
+    ComponentRegistry::RegisterFields<TextureOffsetter>("TextureOffsetter");
+    ComponentRegistry::RegisterFields<TrailsController>("TrailsController");
+    ComponentRegistry::Register<IgnoreBounds>("IgnoreBounds");
     ComponentRegistry::Register<StartCloudTextureAnimator>(
         "StartCloudTextureAnimator",
         [](StartCloudTextureAnimator& c, FieldReader& f) { f.Read("_scrollingSpeed", c._scrollingSpeed); });

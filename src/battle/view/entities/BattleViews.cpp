@@ -1,7 +1,9 @@
+#include "battle/view/boosters/BoosterEffectViews.h"
 #include "battle/view/debris/DebrisFallEffect.h"
 #include "battle/view/destroy/DestroyProcessorViews.h"
 #include "battle/view/destroy/DestroyableEnemyViews.h"
 #include "battle/view/destroy/DestroyablePlayerViews.h"
+#include "battle/view/drawers/LinkedShotDrawer.h"
 #include "battle/view/effects/BulletDestroyEffect.h"
 #include "battle/view/effects/ObjectEffects.h"
 #include "battle/view/effects/SceneComponents.h"
@@ -11,7 +13,9 @@
 #include "battle/view/entities/EntityData.h"
 #include "battle/view/entities/ViewRegistry.h"
 #include "battle/view/lighting/BrdfLightSource.h"
+#include "battle/view/modifiers/DroneAbilityRetallView.h"
 #include "battle/view/modifiers/FlamingEffectView.h"
+#include "battle/view/modifiers/ShotModifierViews.h"
 #include "battle/view/pools/ParticleInstanceEffect.h"
 #include "battle/view/shots/ShotDescripter.h"
 #include "battle/view/shots/ShotEffect.h"
@@ -46,7 +50,17 @@ void RegisterBattleViews() {
     ViewRegistry::Declare<ShotGunShotEmitterView>("ShotGunShotEmitterView");
     ViewRegistry::Declare<DestroyProcessor_SpawnBooster>("DestroyProcessor_SpawnBooster");
     ViewRegistry::Declare<DestroyProcessorShockwaveView>("DestroyProcessorShockwaveView");
+    ViewRegistry::Declare<RicochetShotModifierView>("RicochetShotModifierView");
+    ViewRegistry::Declare<ExplosiveShotModifierView>("ExplosiveShotModifierView");
+    ViewRegistry::Declare<StunShotModifierView>("StunShotModifierView");
+    ViewRegistry::Declare<MIRVShotModifierView>("MIRVShotModifierView");
+    ViewRegistry::Declare<VolumeExplosionShotModifierView>("VolumeExplosionShotModifierView");
+    ViewRegistry::Declare<IncendiaryShotModifierView>("IncendiaryShotModifierView");
     ViewRegistry::Declare<FlamingEffectView>("FlamingEffectView");
+    ViewRegistry::Declare<DroneAbilityRetallView>("DroneAbilityRetallView");
+    // Both booster views carry 705; run-time additions get the bullet one.
+    ViewRegistry::Declare<BoosterEffect_ChangeBullet>("BoosterEffect_ChangeBullet");
+    ViewRegistry::Declare<BoosterEffect_ChangeRay>("BoosterEffect_ChangeRay");
 
     // Scene components with no simulation twin.
     Name<EntityData>("EntityData");
@@ -68,6 +82,7 @@ void RegisterBattleViews() {
     Name<DestroyEffect_EnableObjects>("DestroyEffect_EnableObjects");
     Name<DebrisFallEffect>("DebrisFallEffect");
     Name<RandomMoveObject>("RandomMoveObject");
+    engine::ComponentRegistry::Register<LinkedShotDrawer>("LinkedShotDrawer");
     RegisterSceneComponents();
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+// A drone's retaliation burst: a pooled sphere grows at the drone to twice the burst's
+// radius over the effect's lifetime, then goes. A report made while the ability was
+// still cooling down shows nothing.
+#include "battle/view/entities/ComponentView.h"
+#include "core/Math.h"
+#include "core/fields/Field.h"
+#include "engine/scene/Template.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace Tarvok::Battle::FrontEnd {
+
+class DroneAbilityView : public ComponentView {
+protected:
+    DroneAbilityView() = default;
+    DroneAbilityView(const DroneAbilityView&) = default;
+};
+
+class DroneAbilityRetallView : public ViewOf<DroneAbilityRetallView, DroneAbilityView> {
+public:
+    static constexpr int kComponentType = 600;
+    static constexpr int kTriggeredEvent = 10;
+    // The radius of a burst that names none.
+    static constexpr float kFullRadius = 1000.0f;
+
+    core::Ref<engine::Template> _spawnPrefab;
+    float _effectTTL = 0.5f;
+    static constexpr auto kFields = core::Extend(
+        ComponentView::kFields, core::Field("_spawnPrefab", &DroneAbilityRetallView::_spawnPrefab),
+        core::Field("_effectTTL", &DroneAbilityRetallView::_effectTTL));
+
+    void SimpleAction() override { Show(kFullRadius); }
+    void ProcessEvent(const Core::ComponentEvent& simpleAction) override;
+    void CustomUpdateActon() override;
+    void Show(float radius);
+
+    engine::SceneObject* Sphere() const;
+    bool Active() const { return _isActive; }
+    const core::Vec3& FinalSize() const { return _final_size; }
+
+private:
+    void Release();
+
+    bool _isActive = false;
+    float _timer = 0.0f;
+    core::Vec3 _final_size{0.0f};
+    core::Weak<engine::SceneObject> _spawnedTrans;
+};
+
+} // namespace Tarvok::Battle::FrontEnd
