@@ -16,6 +16,7 @@
 #include "battle/view/map/StartClouds.h"
 #include "battle/view/map/SurfacePlaneCloner.h"
 #include "battle/view/map/VisibilityTriggers.h"
+#include "battle/view/procedural/GroundShadow.h"
 #include "battle/view/procedural/IgnoreBounds.h"
 #include "battle/view/procedural/RotorController.h"
 #include "battle/view/procedural/SpiderLeg.h"
@@ -122,6 +123,7 @@ void RegisterSceneComponents() {
     ComponentRegistry::RegisterFields<TextureOffsetter>("TextureOffsetter");
     ComponentRegistry::RegisterFields<TrailsController>("TrailsController");
     ComponentRegistry::Register<IgnoreBounds>("IgnoreBounds");
+    ComponentRegistry::RegisterFields<GroundShadow>("GroundShadow");
     ComponentRegistry::Register<StartCloudTextureAnimator>(
         "StartCloudTextureAnimator",
         [](StartCloudTextureAnimator& c, FieldReader& f) { f.Read("_scrollingSpeed", c._scrollingSpeed); });
