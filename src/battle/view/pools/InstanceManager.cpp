@@ -84,7 +84,7 @@ engine::SceneObject* InstanceManager::AddInstanceToPool(const core::Ref<engine::
     PooledInstance entry{instance.Get(), {}};
     for (IInstanceInitializer* init : instance->GetComponentsInChildren<IInstanceInitializer>(true))
         if (auto* component = dynamic_cast<engine::Component*>(init))
-            entry.Initializers.emplace_back(component);
+            entry.Initializers.emplace_back(component, init);
     Reset(entry, true);
     _cache[prefab.Get()].Instances.push_back(std::move(entry));
     return instance.Get();
@@ -121,9 +121,8 @@ void InstanceManager::ActivateInstance(engine::SceneObject& instance, bool first
 }
 
 void InstanceManager::Reset(PooledInstance& instance, bool firstStart) {
-    for (const core::Weak<engine::Component>& weak : instance.Initializers) {
-        auto* init = dynamic_cast<IInstanceInitializer*>(weak.Get());
-        if (!init) continue;
+    for (const auto& [weak, init] : instance.Initializers) {
+        if (!weak) continue;
         if (firstStart)
             init->FirstStart();
         else

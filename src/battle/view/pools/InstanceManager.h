@@ -4,9 +4,11 @@
 // at once. Views ask for their templates ahead of time; pooled objects reset
 // themselves through IInstanceInitializer. It also holds the effect library, which
 // gives the template of a view added at run time by its component type id.
+#include "battle/view/pools/PoolInterfaces.h"
 #include "core/Ref.h"
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -41,7 +43,8 @@ private:
     // One instance and its reset steps, gathered once when it is made.
     struct PooledInstance {
         core::Weak<engine::SceneObject> Object;
-        std::vector<core::Weak<engine::Component>> Initializers;
+        // The component keeps the step alive; the step is its interface, cast once.
+        std::vector<std::pair<core::Weak<engine::Component>, IInstanceInitializer*>> Initializers;
     };
     struct Pool {
         core::Ref<engine::Template> Prefab;

@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -46,6 +47,8 @@ private:
     std::vector<core::Ref<Material>> materials_;
     std::vector<bool> own_;
     bool visible_ = false;
+    // The visibility pass that last looked at this renderer.
+    uint64_t visibilityPass_ = 0;
 };
 
 } // namespace engine

@@ -106,7 +106,9 @@ void SceneRenderer::RaiseVisibility(const std::vector<Camera*>& cameras) {
         views.emplace_back(Frustum(c->ProjectionMatrix() * c->ViewMatrix()), c->cullingMask);
     std::vector<core::Weak<Renderer>> nowVisible;
     std::vector<core::Ref<Renderer>> changed;
+    const uint64_t pass = ++visibilityPass_;
     for (Renderer* r : renderers_) {
+        r->visibilityPass_ = pass;
         const Bounds bounds = r->WorldBounds();
         const uint32_t bit = r->Owner().LayerBit();
         const bool seen = std::any_of(views.begin(), views.end(), [&](const auto& v) {
@@ -119,8 +121,9 @@ void SceneRenderer::RaiseVisibility(const std::vector<Camera*>& cameras) {
     // Renderers that stopped drawing altogether leave the view too.
     for (const core::Weak<Renderer>& w : visible_) {
         Renderer* r = w.Get();
-        if (!r || !r->visible_ || std::find(renderers_.begin(), renderers_.end(), r) != renderers_.end())
-            continue;
+        // Stamped above means still drawing: only the rest have gone (no search, as shots
+        // put thousands in both lists).
+        if (!r || !r->visible_ || r->visibilityPass_ == pass) continue;
         r->visible_ = false;
         changed.emplace_back(r);
     }

@@ -62,6 +62,7 @@ private:
     std::vector<DrawItem> items_;
     std::vector<Renderer*> renderers_;
     std::vector<core::Weak<Renderer>> visible_;
+    uint64_t visibilityPass_ = 0;
     RenderStats stats_;
     ViewBasis billboard_;
 };
