@@ -20,6 +20,57 @@ namespace {
 using Tarvok::Battle::Core::LevelState;
 using BattleEnv = BattleFixture;
 
+core::Vec2 Middle() {
+    return {Nimbra::UI::CameraGUI::width() * 0.5f, Nimbra::UI::CameraGUI::height() * 0.6f};
+}
+
+TEST_F(BattleEnv, TheFirstTouchStartsTheLevelAndTheLoaderLeavesAfterItsMinimum) {
+    battle = Tarvok::Emvironments::BattleEnvironment::StartWithStatistic(StartRecord());
+    Nimbra::FApplication::Environments().PushEnvironment(battle);
+    auto loader = Nimbra::UI::New<Tarvok::GUI::Components::LoaderWindow>();
+    battle->SetLoader(loader);
+    ASSERT_TRUE(StepUntil([&] { return battle->Started(); }, 2.0));
+    EXPECT_EQ(Nimbra::FApplication::Environments().Current(), battle.Get());
+    auto* front = battle->LevelFront();
+    ASSERT_NE(front, nullptr);
+    // The level waits for the player, and nothing scrolls until the first touch.
+    game->StepFor(1.0);
+    EXPECT_EQ(front->State().Value(), LevelState::WaitPlayers);
+    EXPECT_FALSE(battle->BattleGUI().Pause()->bVisible());
+    EXPECT_FALSE(loader->IsRemoved());
+    const float scroll = front->Scrolling();
+    game->StepFor(4.5);
+    EXPECT_TRUE(loader->IsRemoved());
+    EXPECT_EQ(front->Scrolling(), scroll);
+
+    TapGui(Middle());
+    EXPECT_TRUE(front->Connection().Controll.Ready);
+    game->StepFor(0.2);
+    EXPECT_EQ(front->State().Value(), LevelState::Process);
+    EXPECT_TRUE(battle->BattleGUI().Pause()->bVisible());
+    game->StepFor(1.0);
+    EXPECT_GT(front->Scrolling(), scroll);
+}
+
+TEST_F(BattleEnv, LiftingTheSteeringFingerKeepsAPauseAskedForMeanwhile) {
+    PushBattle();
+    auto* front = battle->LevelFront();
+    ASSERT_NE(front, nullptr);
+    PressGui(Middle(), 0);
+    game->StepFor(0.3);
+    ASSERT_EQ(front->State().Value(), LevelState::Process);
+    // A second finger on the pause button, while the first still steers.
+    Nimbra::UI::Element& pause = *battle->BattleGUI().Pause();
+    const core::Vec2 button = pause.v2Position() + pause.v2Size() * 0.5f;
+    PressGui(button, 1);
+    ReleaseGui(button, 1);
+    game->StepFor(0.3);
+    ReleaseGui(Middle(), 0);
+    game->StepFor(0.5);
+    EXPECT_EQ(front->State().Value(), LevelState::Paused);
+    EXPECT_TRUE(front->Connection().Controll.PauseRequest);
+}
+
 TEST_F(BattleEnv, ALevelThatCannotLoadIsReportedAndTakesThePlayerBack) {
     auto* before = Nimbra::FApplication::Environments().Current();
     testing_support::ExpectLog missing(core::LogLevel::Error, "level file not found");

@@ -74,7 +74,7 @@ void FullPlayerHeathBar::SetUp() {
     front->AppendTo(*_cutter);
     _label =
         UI::New<UI::Label>(UIParams::mainFont(), Points(45.0f), UI::TextAlign::center, UI::TextVAlign::top)
-            ->SDF_Effect_Stroke(kOutline, 0.4f, 0.7f)
+            ->SDF_Effect_Stroke(kOutline, 0.12f, 0.1f)
             .Style("width:100%;height:20;color:#ffffff;")
             .SetName("_label")
             .AppendTo(*this)
@@ -143,7 +143,7 @@ void FullEnemyHeathBar::SetUp() {
         throw std::invalid_argument("Unknown HP bar aligmentS");
     }
     _label = UI::New<UI::Label>(UIParams::mainFont(), Points(60.0f), align, UI::TextVAlign::top)
-                 ->SDF_Effect_Stroke(kOutline, 0.4f, 0.7f)
+                 ->SDF_Effect_Stroke(kOutline, 0.12f, 0.1f)
                  .Style("width:100%;height:20;color:#ff0000;")
                  .SetName("_label")
                  .AppendTo(*this)

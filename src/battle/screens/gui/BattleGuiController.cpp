@@ -7,8 +7,11 @@
 #include "battle/screens/hud/HudCounters.h"
 #include "battle/screens/pause/PauseWindow.h"
 #include "battle/screens/restore/RestoreWindow.h"
+#include "battle/screens/results/BattleComplited.h"
+#include "battle/screens/results/BattleFailed.h"
 #include "battle/view/level/LevelFrontEnd.h"
 #include "core/Deferred.h"
+#include "framework/common/Timer.h"
 
 namespace Tarvok::Emvironments::Battle {
 
@@ -56,9 +59,19 @@ void BattleGuiController::BattleStateChanged(LevelState state) {
         break;
     case LevelState::Ended:
         RemoveBattleHUD();
+        if (auto* level = _level.Get()) UI::New<BattleComplited>(*level, onComplited);
         break;
     case LevelState::Failed:
         RemoveBattleHUD();
+        // The callbacks are read when the screen is built, so late subscribers are heard.
+        Nimbra::Common::Timer::Create(kFailedScreenDelay,
+                                      core::Weakly(this,
+                                                   [](BattleGuiController& self) {
+                                                       if (self.removed()) return;
+                                                       if (auto* level = self._level.Get())
+                                                           UI::New<BattleFailed>(level, self.onFailed);
+                                                   }),
+                                      kFailedTimerName);
         break;
     case LevelState::Paused:
         if (auto* level = _level.Get()) UI::New<PauseWindow>(*level);

@@ -86,7 +86,7 @@ ChainTier::ChainTier(Tarvok::Battle::FrontEnd::LevelFrontEnd& level)
 
 void ChainTier::SetUp() {
     Chain::SetUp();
-    SDF_Effect_Stroke(kOutline, 0.5f, 0.1f);
+    SDF_Effect_Stroke(kOutline, 0.15f, 0.05f);
     Style("width:1200;height:90;center:0;top:120;color:#ffffff;").SetName("TierCount").AppendToRoot();
     auto& progress = _level.Lock()->PlayerProgress();
     GUI::BindWhileAlive(*this, progress.ChainTier(), [this](int tier) {
@@ -126,7 +126,7 @@ ScoresCounter::ScoresCounter(Tarvok::Battle::FrontEnd::LevelFrontEnd& level)
 
 void ScoresCounter::SetUp() {
     Chain::SetUp();
-    SDF_Effect_Stroke(kOutline, 0.5f, 0.1f);
+    SDF_Effect_Stroke(kOutline, 0.15f, 0.05f);
     Style("width:1200;height:90;center:0;top:30;color:#ffcc00;").SetName("ScoresCount").AppendToRoot();
     GUI::BindWhileAlive(*this, _level.Lock()->PlayerProgress().Scores(),
                         [this](int score) { SetText(std::to_string(score)); });
@@ -138,7 +138,7 @@ ScrollingCounter::ScrollingCounter(Tarvok::Battle::FrontEnd::LevelFrontEnd& leve
 
 void ScrollingCounter::SetUp() {
     Chain::SetUp();
-    SDF_Effect_Stroke(kOutline, 0.5f, 0.1f);
+    SDF_Effect_Stroke(kOutline, 0.15f, 0.05f);
     Style("width:500;height:90;right:30;bottom:30;color:#ffcc00;").SetName("ScrollingCounter").AppendToRoot();
 }
 

@@ -1,7 +1,11 @@
 #include "BattleFixture.h"
 
+#include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/core/StartLevelData.h"
 #include "battle/simulation/core/UpdateInterval.h"
+#include "battle/simulation/damage/DestroyableAllied.h"
+#include "battle/simulation/player/PlayerDataBack.h"
+#include "battle/view/level/LevelFrontEnd.h"
 #include "driver/ElementLocator.h"
 #include "engine/platform/PlatformEvent.h"
 #include "framework/FApplication.h"
@@ -30,6 +34,16 @@ void BattleFixture::SetUp() {
     fs::remove_all(root);
     fs::create_directories(root);
     options.dataFolder = root / "data";
+    for (const char* text :
+         {"could not be loaded as engine::Template", "unknown component type", "unknown field", "no asset",
+          "no template", "EffectsPrefabsLibrary", "no loader is registered for type engine::Mesh"})
+        knownContentFaults.emplace_back(core::LogLevel::Error, text, 0);
+    knownContentFaults.emplace_back(core::LogLevel::Exception, "is broken", 0);
+    // The medal texts and icons and the advert icon come with the mission window and the
+    // home; reward names are looked up by the resource's number, not its member's name.
+    for (const char* text : {"select.mission.target", "icon.scull", "icon.shield", "icon.agent",
+                             "button.icon.adv", "resource.name."})
+        knownContentFaults.emplace_back(core::LogLevel::Warning, text, 0);
     game = std::make_unique<driver::GameDriver>(options);
     game->Step(kStartupFrames);
     // The battle's step clock runs on the driver's clock, as it runs on the device's in play.
@@ -40,6 +54,9 @@ void BattleFixture::SetUp() {
 void BattleFixture::TearDown() {
     battle = nullptr;
     game.reset();
+    // Last in, first out: the guards form a stack.
+    while (!knownContentFaults.empty())
+        knownContentFaults.pop_back();
     Tarvok::Battle::Core::UpdateInterval::SetStopwatch({});
     fs::remove_all(root);
 }
@@ -61,6 +78,23 @@ Tarvok::Emvironments::BattleEnvironment& BattleFixture::PushBattle(const std::st
     Nimbra::FApplication::Environments().PushEnvironment(battle);
     EXPECT_TRUE(StepUntil([&] { return battle->Started() || battle->StartFailed(); }, 2.0));
     return *battle;
+}
+
+bool BattleFixture::StartLevel() {
+    TapGui({Nimbra::UI::CameraGUI::width() * 0.5f, Nimbra::UI::CameraGUI::height() * 0.6f});
+    return StepUntil(
+        [&] { return battle->LevelFront()->State().Value() == Tarvok::Battle::Core::LevelState::Process; },
+        1.0);
+}
+
+void BattleFixture::KillJet() {
+    battle->LevelBack()->Players()[0]->PlayerDest->HitFrom(100000, 9);
+    game->Step(2);
+}
+
+void BattleFixture::Win() {
+    battle->LevelBack()->Complite();
+    game->Step(2);
 }
 
 Nimbra::UI::Element* BattleFixture::Find(const std::string& name) { return driver::FindShownElement(name); }

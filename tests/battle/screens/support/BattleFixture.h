@@ -5,8 +5,11 @@
 #include "battle/screens/environment/BattleEnvironment.h"
 #include "driver/GameDriver.h"
 
+#include "support/LogGuard.h"
+
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <list>
 #include <memory>
 #include <string>
 
@@ -38,6 +41,12 @@ protected:
         }
         return condition();
     }
+    // Touches the screen once and steps until the level runs.
+    bool StartLevel();
+    // The simulation's jet takes a deadly hit; the level then waits for a choice or fails.
+    void KillJet();
+    // The simulation ends the level as won.
+    void Win();
     // A shown element of that name in the active GUI, or null.
     static Nimbra::UI::Element* Find(const std::string& name);
     // Taps a point of the screen given in GUI pixels (y down).
@@ -45,6 +54,11 @@ protected:
     // Touch down at a GUI point and hold it there for frames; the finger stays down.
     void PressGui(core::Vec2 guiPixels, int id = 0);
     void ReleaseGui(core::Vec2 guiPixels, int id = 0);
+
+    // Lines of content that other work brings: the battle view's templates, models and
+    // scene components, the medal texts and icons of the mission window, the advert
+    // icon. The screens are tested around them; empty once that content is in.
+    std::list<testing_support::ExpectLog> knownContentFaults;
 
     std::filesystem::path root;
     driver::DriverOptions options;

@@ -1,0 +1,332 @@
+#include "battle/screens/results/ResultBlocks.h"
+
+#include "battle/view/level/LevelFrontEnd.h"
+#include "battle/view/level/PlayerProgresView.h"
+#include "core/Deferred.h"
+#include "framework/audio/SoundManager.h"
+#include "framework/common/Timer.h"
+#include "framework/localization/Localization.h"
+#include "gui/kit/buttons/ButtonStyles.h"
+#include "gui/kit/params/Fades.h"
+#include "gui/kit/params/UIParams.h"
+#include "gui/kit/slots/RewardIcons.h"
+#include "progress/economy/Reward.h"
+#include "ui/animation/KeyFrames.h"
+#include "ui/drawables/Atlas.h"
+
+#include <algorithm>
+
+namespace Tarvok::Emvironments::Battle {
+
+namespace UI = Nimbra::UI;
+using Nimbra::Common::Timer;
+using Tarvok::GUI::UIParams;
+using Tarvok::GUI::Components::ButtonStyles;
+using Tarvok::GUI::Components::LabelButton;
+
+namespace {
+
+constexpr float kRewardStep = 286.0f;
+constexpr float kRewardScale = 0.93f;
+constexpr float kFirstLineTop = 578.0f;
+constexpr float kLineStep = 148.0f;
+constexpr float kLineInterval = 0.2f;
+
+UI::Unit Points(float v) { return UI::Unit(v, UI::UnitType::points); }
+
+} // namespace
+
+RewardPlace PlaceReward(int index, int count) {
+    const int fullRows = count / 4;
+    const int inLastRow = count % 4;
+    const int n = (index >= fullRows * 4 && inLastRow > 0) ? inLastRow : 4;
+    const int c = index % n;
+    return {(static_cast<float>(c) - (static_cast<float>(n) / 2.0f - 0.5f)) * kRewardStep, index / 4};
+}
+
+std::vector<core::Ref<UI::Element>>
+AddRewardIcons(UI::Element& parent, const Tarvok::Battle::Core::RewardList& rewards, float top) {
+    std::vector<core::Ref<UI::Element>> icons;
+    const int count = static_cast<int>(rewards.size());
+    for (int i = 0; i < count; ++i) {
+        core::Ref<Progress::Reward> reward(
+            dynamic_cast<Progress::Reward*>(rewards[static_cast<size_t>(i)].Get()));
+        if (!reward) continue;
+        core::Ref<UI::Element> icon = Tarvok::Common::RewardIconCompact::Create(reward, kRewardScale);
+        if (!icon) continue;
+        const RewardPlace place = PlaceReward(i, count);
+        icon->Top(top + kRewardStep * static_cast<float>(place.row)).Center(place.center).AppendTo(parent);
+        icons.push_back(icon);
+    }
+    return icons;
+}
+
+GameResultLine::GameResultLine(std::string nameStringID, std::string stringTemplate, int intValue,
+                               int maxIntValue)
+    : _intValue(intValue)
+    , _maxIntValue(maxIntValue)
+    , _nameStringID(std::move(nameStringID))
+    , _stringTemplate(std::move(stringTemplate)) {}
+
+GameResultLine::GameResultLine(std::string nameStringID, std::string stringValue, bool taked)
+    : _nameStringID(std::move(nameStringID))
+    , _taked(taked)
+    , _isBoolValue(true)
+    , _stringValue(std::move(stringValue)) {}
+
+void GameResultLine::SetUp() {
+    Chain::SetUp();
+    Width(1100.0f).Height(95.0f).SetName("LINE " + _nameStringID);
+    _back = UI::New<UI::TexturedRect>()
+                ->Style("width:0;height:100%;center:0;middle:0;")
+                .SetColor(core::Vec4(0.0f, 0.2078f, 0.4353f, 0.0f))
+                .SetName("_resu_backltBack")
+                .AppendTo(*this)
+                .Ref();
+    _backProgress = UI::New<UI::TexturedRect>()
+                        ->Style("width:0%;height:100%;left:0;top:0;")
+                        .SetColor(core::Vec4(0.4392f, 0.651f, 0.8745f, 1.0f))
+                        .SetName("_resu_backltBack")
+                        .AppendTo(*_back)
+                        .Ref();
+    _nameLabel =
+        UI::New<UI::Label>(UIParams::titleFont(), Points(44.0f), UI::TextAlign::left, UI::TextVAlign::top)
+            ->Style("width:100%;left:325;top:21;z-index:5;")
+            .SetColor(core::Vec4(0.9882f, 0.9608f, 0.6118f, 0.0f))
+            .SetName("_nameLabel")
+            .AppendTo(*this)
+            .Ref();
+    _nameLabel->SetTextByID(_nameStringID);
+    _valueLabel = UI::New<Tarvok::GUI::Helpers::AccrualLabel>(UIParams::titleFont(), Points(74.0f),
+                                                              UI::TextAlign::right, UI::TextVAlign::top);
+    _valueLabel->Style("width:100%;right:112;top:2;z-index:5;")
+        .SetColor(core::Vec4(1.0f, 0.949f, 0.098f, 0.0f))
+        .SetName("_valueLabel")
+        .AppendTo(*this);
+    _valueLabel->SetText(_stringValue);
+}
+
+GameResultLine& GameResultLine::SetValueIcon(const UI::AtlasSprite& iconSprite) {
+    _valueIcon = UI::New<UI::TexturedRect>()
+                     ->SetSprite(iconSprite, UI::SpriteSetMode::textureAndSize)
+                     .Style("left:990;middle:5;color:#fff0;z-index:5;")
+                     .SetName("_valueIcon")
+                     .AppendTo(*this)
+                     .Ref();
+    return *this;
+}
+
+GameResultLine& GameResultLine::LabelRight(int value) {
+    _valueLabel->Right(static_cast<float>(value));
+    return *this;
+}
+
+void GameResultLine::ShowAnimation() {
+    Timer::Create(0.3f,
+                  core::Weakly(this,
+                               [](GameResultLine& self) {
+                                   self._back->Animate(0.25f, {core::Make<UI::Animations::Width>(1100.0f),
+                                                               core::Make<UI::Animations::Opacity>(1.0f)});
+                                   Nimbra::Common::SoundManager::PlayIntarface(UIParams::sweepSound(), 1.0f,
+                                                                               false, 0.0f, 1.2f);
+                               }),
+                  "show results");
+    Timer::Create(0.55f,
+                  core::Weakly(this,
+                               [](GameResultLine& self) {
+                                   self._nameLabel->Animate(0.15f,
+                                                            {core::Make<UI::Animations::Left>(25.0f),
+                                                             core::Make<UI::Animations::Opacity>(1.0f)});
+                               }),
+                  "show name");
+    Timer::Create(0.55f,
+                  core::Weakly(this,
+                               [](GameResultLine& self) {
+                                   Tarvok::GUI::FadeTo(*self._valueLabel, 1.0f, 0.15f);
+                                   if (self._valueIcon) Tarvok::GUI::FadeTo(*self._valueIcon, 1.0f, 0.15f);
+                               }),
+                  "show value");
+    if (!_isBoolValue) {
+        Timer::Create(0.82f,
+                      core::Weakly(this,
+                                   [](GameResultLine& self) {
+                                       self._valueLabel->StartAccrual(0.5f, self._stringTemplate, 0,
+                                                                      self._intValue);
+                                       Nimbra::Common::SoundManager::PlayIntarface(UIParams::accrualSound(),
+                                                                                   1.0f, true, 0.5f, 1.2f);
+                                   }),
+                      "accrual value");
+        if (_maxIntValue > 0) {
+            Timer::Create(0.82f,
+                          core::Weakly(this,
+                                       [](GameResultLine& self) {
+                                           const float share =
+                                               std::min(static_cast<float>(self._intValue) * 100.0f /
+                                                            static_cast<float>(self._maxIntValue),
+                                                        100.0f);
+                                           self._backProgress->Animate(
+                                               0.5f, {core::Make<UI::Animations::Width>(share)});
+                                       }),
+                          "progress anim");
+        }
+    } else if (_taked) {
+        Timer::Create(0.82f,
+                      core::Weakly(this,
+                                   [](GameResultLine& self) {
+                                       self._backProgress->Animate(
+                                           0.5f, {core::Make<UI::Animations::Width>(100.0f)});
+                                   }),
+                      "bool progress anim");
+    }
+}
+
+ResultFigures ResultFigures::From(const Tarvok::Battle::Core::LevelProgress& progress) {
+    ResultFigures f;
+    // With no enemy the share stays 0 instead of dividing by nothing.
+    if (progress.SpawnedEnemyCount > 0)
+        f.percentDestroedEnemies = static_cast<int>(static_cast<float>(progress.DestroyedEnemyCount) *
+                                                    100.0f / static_cast<float>(progress.SpawnedEnemyCount));
+    f.noDamage = !progress.Hited;
+    f.score = progress.Scores;
+    f.agentSaved = progress.AgentsSaved;
+    f.agentCount = progress.AgentsSpawned;
+    f.maxMultiplier = progress.AgentsSpawned > 0 ? 4 : 3;
+    f.multiplier = 1;
+    if (progress.AgentsSpawned > 0 && progress.AgentsSaved >= progress.AgentsSpawned) ++f.multiplier;
+    if (f.percentDestroedEnemies >= 100) ++f.multiplier;
+    if (f.noDamage) ++f.multiplier;
+    f.totalScore = f.multiplier * f.score;
+    return f;
+}
+
+ResultFigures ResultFigures::Sample() {
+    ResultFigures f;
+    f.percentDestroedEnemies = 100;
+    f.noDamage = true;
+    f.maxMultiplier = 4;
+    f.totalScore = 29000;
+    f.score = 7250;
+    f.agentSaved = 12;
+    f.agentCount = 12;
+    f.multiplier = 4;
+    return f;
+}
+
+ResultsBlock::ResultsBlock(Tarvok::Battle::FrontEnd::LevelFrontEnd* level, std::function<void()> exitAction)
+    : _exitAction(std::move(exitAction))
+    , _level(level) {}
+
+ResultsBlock::~ResultsBlock() = default;
+
+void ResultsBlock::SetUp() {
+    Chain::SetUp();
+    Style("top:0;center:0;size:100%;").SetName("ResultsBlock");
+    Tarvok::Battle::FrontEnd::LevelFrontEnd* level = _level.Get();
+    _figures = level && level->LevelProgress() ? ResultFigures::From(*level->LevelProgress())
+                                               : ResultFigures::Sample();
+    const UI::Atlas& main = UI::Atlas::Get("main");
+    auto add = [&](core::Ref<GameResultLine> line) {
+        line->Center(0.0f)
+            .Top(kFirstLineTop + kLineStep * static_cast<float>(_resultList.size()))
+            .AppendTo(*this);
+        _resultList.push_back(std::move(line));
+        return _resultList.back().Get();
+    };
+    const ResultFigures& f = _figures;
+    if (f.agentCount > 0)
+        add(UI::New<GameResultLine>("game.result.savedagents", "{0}/" + std::to_string(f.agentCount),
+                                    f.agentSaved, f.agentCount))
+            ->SetValueIcon(main["icon.agent"])
+            .LabelRight(112);
+    add(UI::New<GameResultLine>("game.result.destroyedenemies", "{0}%", f.percentDestroedEnemies, 100))
+        ->SetValueIcon(main["icon.scull"])
+        .LabelRight(112);
+    add(UI::New<GameResultLine>("game.result.nodamage",
+                                Nimbra::Common::Localization::GetString(
+                                    f.noDamage ? "game.result.nodamage.yes" : "game.result.nodamage.no"),
+                                f.noDamage))
+        ->SetValueIcon(main["icon.shield"])
+        .LabelRight(112);
+    add(UI::New<GameResultLine>("game.result.multiplier", "x{0}", f.multiplier, f.maxMultiplier))
+        ->LabelRight(35);
+    add(UI::New<GameResultLine>("game.result.score", f.score, 0))->LabelRight(35);
+    add(UI::New<GameResultLine>("game.result.totalscore", f.totalScore, 0))->LabelRight(35);
+    if (level) {
+        _starsBlock = UI::New<StarsBlock>(*level);
+        _starsBlock->AppendTo(*this);
+    }
+    _buttonExit = UI::New<LabelButton>(ButtonStyles::LightBlueButton, 45.0f, "button.ok", true);
+    _buttonExit->Style("center:0;middle:880;width:400;height:160;z-index:50;")
+        .SetName("_buttonExit")
+        .AppendTo(*this);
+    _buttonExit->SetAction(core::Keep(this,
+                                      [](ResultsBlock& self) {
+                                          if (self._exitAction) self._exitAction();
+                                      }),
+                           true);
+    _buttonExit->SetActive(false, false);
+}
+
+float ResultsBlock::ShowResults() {
+    for (size_t i = 0; i < _resultList.size(); ++i) {
+        Timer::Create(
+            static_cast<float>(i) * kLineInterval,
+            [line = core::Weak<GameResultLine>(_resultList[i].Get())] {
+                if (GameResultLine* l = line.Get(); l && !l->IsRemoved()) l->ShowAnimation();
+            },
+            "show result #" + std::to_string(i));
+    }
+    return static_cast<float>(_resultList.size()) * kLineInterval;
+}
+
+void ResultsBlock::ShowAnimation() {
+    const float t = ShowResults();
+    const float d = _starsBlock ? _starsBlock->ShowAnim(t) : t;
+    // The OK button comes T after the doubling button, as the timeline was tuned.
+    Timer::Create(t + d,
+                  core::Weakly(this,
+                               [](ResultsBlock& self) {
+                                   self._buttonExit->Appear();
+                                   self._buttonExit->SetActive(true, false);
+                               }),
+                  "_buttonExit Appear");
+}
+
+RewadsBlock::RewadsBlock(Tarvok::Battle::FrontEnd::LevelFrontEnd& level, std::function<void()> getAction)
+    : _getAction(std::move(getAction))
+    , _level(&level) {}
+
+RewadsBlock::~RewadsBlock() = default;
+
+void RewadsBlock::SetUp() {
+    Chain::SetUp();
+    Style("top:0;center:0;size:100%;").SetName("RewadsBlock");
+    _rewardsTitle = UI::New<Tarvok::GUI::Helpers::TitleLine>(
+        Tarvok::GUI::Helpers::TitleLineStyle::MediumGradient, "game.result.rewards", true);
+    _rewardsTitle->Top(630.0f).AppendTo(*this);
+    if (auto* level = _level.Get()) _icons = AddRewardIcons(*this, level->PlayerProgress().Rewards(), 770.0f);
+    _buttonGet = UI::New<LabelButton>(ButtonStyles::LightBlueButton, 45.0f, "button.get", true);
+    _buttonGet->Style("center:0;middle:945;width:400;height:160;z-index:50;")
+        .SetName("_buttonGet")
+        .AppendTo(*this);
+    _buttonGet->SetAction(core::Keep(this,
+                                     [](RewadsBlock& self) {
+                                         if (self._getAction) self._getAction();
+                                     }),
+                          true);
+    _buttonGet->Hide();
+}
+
+void RewadsBlock::ShowAnimation() {
+    Timer::Create(0.7f, core::Weakly(this, [](RewadsBlock& self) { self._rewardsTitle->ShowAnimation(); }),
+                  "show rewards");
+    Timer::Create(1.0f,
+                  core::Weakly(this,
+                               [](RewadsBlock& self) {
+                                   self._buttonGet->Show();
+                                   self._buttonGet->Appear();
+                               }),
+                  "show _buttonGet");
+}
+
+} // namespace Tarvok::Emvironments::Battle

@@ -1,0 +1,133 @@
+#pragma once
+// The pages of a won battle's screen: the rewards page, with the collected rewards
+// in rows of four and a button on to the results, and the results page, with its
+// animated lines, the score multiplier, the stars block and the OK button. Nothing
+// is granted here; the screen does that on OK.
+#include "battle/screens/results/StarsBlock.h"
+#include "gui/kit/buttons/LabelButton.h"
+#include "gui/kit/labels/IconedLabel.h"
+#include "gui/kit/labels/TitleLine.h"
+#include "ui/drawables/AtlasSprite.h"
+#include "ui/drawables/TexturedRect.h"
+#include "ui/elements/Rect.h"
+#include "ui/text/label/Label.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tarvok::Battle::FrontEnd {
+class LevelFrontEnd;
+}
+
+namespace Tarvok::Emvironments::Battle {
+
+// The centre offset of reward icon i of n in rows of four, in steps of 286 points,
+// and its row. In a last row of three the column follows the absolute index.
+struct RewardPlace {
+    float center;
+    int row;
+};
+RewardPlace PlaceReward(int index, int count);
+
+// One animated line: a name, a value counted up (or a fixed text), an icon and a bar.
+class GameResultLine : public Nimbra::UI::Chain<GameResultLine, Nimbra::UI::Rect> {
+public:
+    GameResultLine(std::string nameStringID, std::string stringTemplate, int intValue, int maxIntValue);
+    GameResultLine(std::string nameStringID, int intValue, int maxIntValue)
+        : GameResultLine(std::move(nameStringID), "{0}", intValue, maxIntValue) {}
+    GameResultLine(std::string nameStringID, std::string stringValue, bool taked);
+
+    GameResultLine& SetValueIcon(const Nimbra::UI::AtlasSprite& iconSprite);
+    GameResultLine& LabelRight(int value);
+    void ShowAnimation();
+
+    Tarvok::GUI::Helpers::AccrualLabel& valueLabel() const { return *_valueLabel; }
+    Nimbra::UI::Element& progressBar() const { return *_backProgress; }
+
+protected:
+    void SetUp() override;
+
+private:
+    int _intValue = 0;
+    int _maxIntValue = 0;
+    std::string _nameStringID;
+    std::string _stringTemplate;
+    bool _taked = false;
+    bool _isBoolValue = false;
+    std::string _stringValue = "0";
+    core::Ref<Nimbra::UI::Label> _nameLabel;
+    core::Ref<Tarvok::GUI::Helpers::AccrualLabel> _valueLabel;
+    core::Ref<Nimbra::UI::TexturedRect> _valueIcon;
+    core::Ref<Nimbra::UI::TexturedRect> _back;
+    core::Ref<Nimbra::UI::TexturedRect> _backProgress;
+};
+
+// The figures of the results page, read from the battle or given as a sample.
+struct ResultFigures {
+    int score = 0;
+    int agentSaved = 0;
+    int agentCount = 0;
+    int multiplier = 1;
+    int maxMultiplier = 3;
+    int totalScore = 0;
+    bool noDamage = false;
+    int percentDestroedEnemies = 0;
+
+    static ResultFigures From(const Tarvok::Battle::Core::LevelProgress& progress);
+    // The sample of the preview: everything done, 7250 points.
+    static ResultFigures Sample();
+};
+
+class ResultsBlock : public Nimbra::UI::Chain<ResultsBlock, Nimbra::UI::Rect> {
+public:
+    // Without a front end the block shows the sample figures.
+    ResultsBlock(Tarvok::Battle::FrontEnd::LevelFrontEnd* level, std::function<void()> exitAction);
+    ~ResultsBlock() override;
+
+    void ShowAnimation();
+    const ResultFigures& Figures() const { return _figures; }
+    const std::vector<core::Ref<GameResultLine>>& Lines() const { return _resultList; }
+    StarsBlock* Stars() const { return _starsBlock.Get(); }
+    Tarvok::GUI::Components::LabelButton& OkButton() const { return *_buttonExit; }
+
+protected:
+    void SetUp() override;
+
+private:
+    float ShowResults();
+
+    std::function<void()> _exitAction;
+    core::Weak<Tarvok::Battle::FrontEnd::LevelFrontEnd> _level;
+    ResultFigures _figures;
+    core::Ref<StarsBlock> _starsBlock;
+    std::vector<core::Ref<GameResultLine>> _resultList;
+    core::Ref<Tarvok::GUI::Components::LabelButton> _buttonExit;
+};
+
+class RewadsBlock : public Nimbra::UI::Chain<RewadsBlock, Nimbra::UI::Rect> {
+public:
+    RewadsBlock(Tarvok::Battle::FrontEnd::LevelFrontEnd& level, std::function<void()> getAction);
+    ~RewadsBlock() override;
+
+    void ShowAnimation();
+    const std::vector<core::Ref<Nimbra::UI::Element>>& Icons() const { return _icons; }
+    Tarvok::GUI::Components::LabelButton& GetButton() const { return *_buttonGet; }
+
+protected:
+    void SetUp() override;
+
+private:
+    std::function<void()> _getAction;
+    core::Weak<Tarvok::Battle::FrontEnd::LevelFrontEnd> _level;
+    core::Ref<Tarvok::GUI::Helpers::TitleLine> _rewardsTitle;
+    std::vector<core::Ref<Nimbra::UI::Element>> _icons;
+    core::Ref<Tarvok::GUI::Components::LabelButton> _buttonGet;
+};
+
+// Adds the compact icons of the rewards to a screen, from a top, in rows of four.
+std::vector<core::Ref<Nimbra::UI::Element>>
+AddRewardIcons(Nimbra::UI::Element& parent, const Tarvok::Battle::Core::RewardList& rewards, float top);
+
+} // namespace Tarvok::Emvironments::Battle

@@ -1,0 +1,56 @@
+// Pictures of the battle screens for a person to look at, not a check: set
+// TARVOK_SCREENS_LOOK to a folder and the HUD, the pause window, the second chance
+// and both result screens are drawn there at 540 x 1170 in the three languages.
+#include "support/BattleFixture.h"
+
+#include "battle/screens/gui/BattleGuiController.h"
+#include "battle/view/level/LevelFrontEnd.h"
+#include "support/LogGuard.h"
+
+#include <cstdlib>
+
+namespace screens_test {
+namespace {
+
+class ScreensLookIn : public BattleFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        const char* folder = std::getenv("TARVOK_SCREENS_LOOK");
+        if (!folder) GTEST_SKIP() << "set TARVOK_SCREENS_LOOK to draw the screens";
+        out = folder;
+        options.gl = true;
+        options.screenPixels = {540, 1170};
+        options.locale = GetParam();
+        BattleFixture::SetUp();
+    }
+    std::filesystem::path Shot(const std::string& name) const {
+        return out / (name + "-" + std::string(GetParam()).substr(0, 2) + ".png");
+    }
+    std::filesystem::path out;
+};
+
+TEST_P(ScreensLookIn, DrawsEveryBattleScreen) {
+    // The pictures are what counts here; content warnings are left to the other tests.
+    testing_support::ExpectLog errors(core::LogLevel::Error, "", 0);
+    testing_support::ExpectLog warnings(core::LogLevel::Warning, "", 0);
+    PushBattle();
+    ASSERT_TRUE(StartLevel());
+    game->StepFor(2.0);
+    game->SavePng(Shot("hud"));
+    battle->LevelFront()->Connection().Controll.PauseRequest = true;
+    game->StepFor(0.5);
+    game->SavePng(Shot("pause"));
+    game->PressBack();
+    game->StepFor(0.5);
+    KillJet();
+    game->StepFor(1.2);
+    game->SavePng(Shot("second-chance"));
+    game->StepFor(6.0);
+    game->StepFor(8.0);
+    game->SavePng(Shot("failed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreensLookIn, ::testing::Values("en_us", "ru_RU", "fr_FR"));
+
+} // namespace
+} // namespace screens_test
