@@ -86,8 +86,8 @@ TEST_F(BattleScreens, PauseNamesTheLevelShowsItsMedalsAndTheBackKeyResumes) {
     front->Connection().Controll.PauseRequest = true;
     game->StepFor(0.3);
     ASSERT_EQ(front->State().Value(), LevelState::Paused);
-    auto* window = dynamic_cast<Screens::PauseWindow*>(Find("PauseWindow"));
-    ASSERT_NE(window, nullptr);
+    core::Ref<Screens::PauseWindow> window(dynamic_cast<Screens::PauseWindow*>(Find("PauseWindow")));
+    ASSERT_TRUE(window);
     EXPECT_EQ(window->levelNumber(), Screens::PauseWindow::LevelNumber(level));
     EXPECT_GT(window->levelNumber(), 1) << "the title names the level flown, not always the first";
     ASSERT_EQ(window->targets().size(), 4u);
@@ -106,8 +106,8 @@ TEST_F(BattleScreens, TheControlTypeChosenInPauseOutlivesARestart) {
     ASSERT_TRUE(StartLevel());
     battle->LevelFront()->Connection().Controll.PauseRequest = true;
     game->StepFor(0.3);
-    auto* window = dynamic_cast<Screens::PauseWindow*>(Find("PauseWindow"));
-    ASSERT_NE(window, nullptr);
+    core::Ref<Screens::PauseWindow> window(dynamic_cast<Screens::PauseWindow*>(Find("PauseWindow")));
+    ASSERT_TRUE(window);
     ASSERT_EQ(Game::Prefs().config.ControlType, Tarvok::Game::ControllType::Swipes);
     window->controlsSwitcher().Switch(Tarvok::GUI::Helpers::SwitcherState::Right);
     EXPECT_EQ(Game::Prefs().config.ControlType, Tarvok::Game::ControllType::Direct);
@@ -124,8 +124,8 @@ TEST_F(BattleScreens, QuittingFromPauseEndsTheBattleOnTheFailedScreen) {
     auto* front = battle->LevelFront();
     front->Connection().Controll.PauseRequest = true;
     game->StepFor(0.3);
-    auto* window = dynamic_cast<Screens::PauseWindow*>(Find("PauseWindow"));
-    ASSERT_NE(window, nullptr);
+    core::Ref<Screens::PauseWindow> window(dynamic_cast<Screens::PauseWindow*>(Find("PauseWindow")));
+    ASSERT_TRUE(window);
     window->Quit();
     ASSERT_TRUE(StepUntil([&] { return front->State().Value() == LevelState::Failed; }, 1.0));
     game->StepFor(1.4);
@@ -180,8 +180,9 @@ TEST_F(BattleScreens, GoldTappedAsTheCountDownEndsIsNotSpent) {
     PushBattle();
     ASSERT_TRUE(StartLevel());
     KillJet();
-    auto* window = dynamic_cast<Tarvok::GUI::Components::RestoreWindow*>(Find("RestoreWindow"));
-    ASSERT_NE(window, nullptr);
+    core::Ref<Tarvok::GUI::Components::RestoreWindow> window(
+        dynamic_cast<Tarvok::GUI::Components::RestoreWindow*>(Find("RestoreWindow")));
+    ASSERT_TRUE(window);
     // The tap's action runs 0.16 s after the release; the count-down ends in between.
     ASSERT_TRUE(
         StepUntil([&] { return window->timer().SecondsLeft() < 0.1f && window->timer().Counting(); }, 7.0));
@@ -246,8 +247,8 @@ TEST_F(BattleScreens, AFailureGrantsItsRewardsOnlyWhenAnAdvertUnlockedThem) {
         ASSERT_NE(Find("RestoreWindow"), nullptr);
         battle->LevelFront()->Connection().Controll.PlayerChoice = 2;
         ASSERT_TRUE(StepUntil([&] { return Find("BattleFailed") != nullptr; }, 3.0));
-        auto* screen = dynamic_cast<Screens::BattleFailed*>(Find("BattleFailed"));
-        ASSERT_NE(screen, nullptr);
+        core::Ref<Screens::BattleFailed> screen(dynamic_cast<Screens::BattleFailed*>(Find("BattleFailed")));
+        ASSERT_TRUE(screen);
         if (watch) {
             ASSERT_TRUE(StepUntil([&] { return Shown("AdvRewardButton") != nullptr; }, 2.0));
             game->StepFor(0.3);

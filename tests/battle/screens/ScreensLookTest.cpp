@@ -7,7 +7,14 @@
 #include "battle/view/level/LevelFrontEnd.h"
 #include "support/LogGuard.h"
 
+#include "battle/simulation/backend/LevelBackend.h"
+#include "core/json/JsonReader.h"
+#include "progress/economy/RewardFactory.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
+
 #include <cstdlib>
+#include <fmt/format.h>
 
 namespace screens_test {
 namespace {
@@ -48,6 +55,27 @@ TEST_P(ScreensLookIn, DrawsEveryBattleScreen) {
     game->StepFor(6.0);
     game->StepFor(8.0);
     game->SavePng(Shot("failed"));
+}
+
+TEST_P(ScreensLookIn, DrawsTheCompletedScreen) {
+    testing_support::ExpectLog errors(core::LogLevel::Error, "", 0);
+    testing_support::ExpectLog warnings(core::LogLevel::Warning, "", 0);
+    PushBattle();
+    ASSERT_TRUE(StartLevel());
+    auto& progress = *battle->LevelBack()->PlayerProgress;
+    progress.AddStar(10);
+    progress.RegisterStarsModificator(0.3f, {"booster.30", 0.3f});
+    Tarvok::Progress::RewardFactory factory(Tarvok::Progress::Game::State().Lookup());
+    for (int resource : {1, 2, 3, 4, 5})
+        progress.AddReward(factory.Create(
+            core::ParseJson(fmt::format(R"({{"type": 1, "resource": {}, "min": 2, "max": 2}})", resource))));
+    game->StepFor(0.2);
+    Win();
+    game->StepFor(1.3);
+    game->SavePng(Shot("completed-rewards"));
+    game->TapElement("_buttonGet");
+    game->StepFor(7.5);
+    game->SavePng(Shot("completed-results"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensLookIn, ::testing::Values("en_us", "ru_RU", "fr_FR"));

@@ -233,12 +233,14 @@ void RestoreWindow::SetUp() {
                         "_desc25Label");
     _desc25Label->SetColorFilling();
     _advRestoreButton = UI::New<AdvRestoreButton>(*this);
-    _advRestoreButton->Style("center:0;top:175;").AppendTo(*_canvas);
+    // Our button art fills its whole box, so the buttons sit a little lower than the
+    // layout was drawn for, clear of the line above them.
+    _advRestoreButton->Style("center:0;top:197;").AppendTo(*_canvas);
     _desc100Label = Text(*_canvas, 35.0f, "window.restore.desc100", "top:362;center:0;width:100%;opacity:0;",
                          "_desc100Label");
     _desc100Label->SetColorFilling();
     _goldRestoreButton = UI::New<GoldRestoreButton>(*this);
-    _goldRestoreButton->Style("center:0;top:393;").AppendTo(*_canvas);
+    _goldRestoreButton->Style("center:0;top:415;").AppendTo(*_canvas);
     _timer = UI::New<RestoreTimer>(
         OFFER_TIME, core::Weakly(this, [](RestoreWindow& self) { self.RestoreTimerEndAction(); }));
     _timer->Style("center:0;middle:-905;").AppendTo(*this);

@@ -42,7 +42,7 @@ void AdvStarsButton::SetUp() {
     _collectStarsLabel = UI::New<Tarvok::GUI::Helpers::IconedLabel>(UIParams::mainFont(), Points(45.0f),
                                                                     UI::TextAlign::center);
     _collectStarsLabel
-        ->SetIconedTextByID("button.adv.stars.collect", "string", UI::Atlas::Get("main")["icon.star"],
+        ->SetIconedTextByID("button.adv.stars.collect", "string <icon>", UI::Atlas::Get("main")["icon.star"],
                             Points(0.0f), Points(-4.0f), std::vector<UI::LabelArg>{_starsValue})
         .Style("width:100%;top:40;center:22;color:#fff0;z-index:5;")
         .SetName("_collectStarsLabel")

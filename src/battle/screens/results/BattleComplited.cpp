@@ -118,4 +118,9 @@ void BattleComplited::Exit() {
         onComplited);
 }
 
+void BattleComplited::OnRelease() {
+    QuadApi::OnRelease();
+    onComplited.clear();
+}
+
 } // namespace Tarvok::Emvironments::Battle

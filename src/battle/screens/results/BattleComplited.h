@@ -26,6 +26,8 @@ public:
 
 protected:
     void SetUp() override;
+    // The creator's callbacks may hold its windows: they go with the screen.
+    void OnRelease() override;
 
 private:
     void CreateTitle();

@@ -270,4 +270,9 @@ void BattleFailed::Exit() {
         onFailed);
 }
 
+void BattleFailed::OnRelease() {
+    QuadApi::OnRelease();
+    onFailed.clear();
+}
+
 } // namespace Tarvok::Emvironments::Battle

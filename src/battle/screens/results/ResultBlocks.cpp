@@ -267,6 +267,11 @@ void ResultsBlock::SetUp() {
     _buttonExit->SetActive(false, false);
 }
 
+void ResultsBlock::OnRelease() {
+    Chain::OnRelease();
+    _exitAction = nullptr;
+}
+
 float ResultsBlock::ShowResults() {
     for (size_t i = 0; i < _resultList.size(); ++i) {
         Timer::Create(
@@ -315,6 +320,11 @@ void RewadsBlock::SetUp() {
                                      }),
                           true);
     _buttonGet->Hide();
+}
+
+void RewadsBlock::OnRelease() {
+    Chain::OnRelease();
+    _getAction = nullptr;
 }
 
 void RewadsBlock::ShowAnimation() {

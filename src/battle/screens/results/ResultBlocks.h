@@ -94,6 +94,8 @@ public:
 
 protected:
     void SetUp() override;
+    // The action holds the screen: dropping it with the block breaks the cycle.
+    void OnRelease() override;
 
 private:
     float ShowResults();
@@ -117,6 +119,7 @@ public:
 
 protected:
     void SetUp() override;
+    void OnRelease() override;
 
 private:
     std::function<void()> _getAction;
