@@ -16,6 +16,7 @@
 #include "framework/environments/EnvironmentsManager.h"
 #include "framework/game/GamePrefs.h"
 #include "gui/kit/tap/TapController.h"
+#include "gui/kit/windows/PopUpWindow.h"
 #include "progress/consumables/Consumables.h"
 #include "progress/consumables/ConsumablesEvents.h"
 #include "progress/economy/RewardFactory.h"
@@ -151,28 +152,42 @@ TEST_F(BattleScreens, FiveGoldBringTheJetBackWithFullArmour) {
 }
 
 TEST_F(BattleScreens, AnUntouchedSecondChanceDeclinesAndTheFailedScreenFollows) {
-    SetGold(4);
     PushBattle();
     ASSERT_TRUE(StartLevel());
     auto* front = battle->LevelFront();
     KillJet();
     ASSERT_NE(Find("RestoreWindow"), nullptr);
-    // Too little gold spends nothing, and the count-down goes on.
-    game->StepFor(0.6);
-    ASSERT_TRUE(game->TapElement("GoldRestoreButton"));
-    game->StepFor(0.3);
-    EXPECT_EQ(Gold(), 4);
-    EXPECT_EQ(front->State().Value(), LevelState::WaitAdv);
     // Opened about 0.03 s after the death: the decline comes 5.9 s after the opening.
-    game->StepFor(4.7);
+    game->StepFor(5.8);
     EXPECT_EQ(front->State().Value(), LevelState::WaitAdv);
-    ASSERT_TRUE(StepUntil([&] { return front->State().Value() == LevelState::Failed; }, 0.4));
+    ASSERT_TRUE(StepUntil([&] { return front->State().Value() == LevelState::Failed; }, 0.2));
     game->StepFor(1.45);
     EXPECT_EQ(Find("BattleFailed"), nullptr);
     game->StepFor(0.1);
     EXPECT_NE(Find("BattleFailed"), nullptr);
     EXPECT_EQ(battle->LevelBack()->PlayerProgress->SecondChanceChoose,
               Tarvok::Battle::Core::SecondChance::None);
+}
+
+TEST_F(BattleScreens, TooLittleGoldOpensTheGateAndHoldsTheCountDownUntilItCloses) {
+    SetGold(4);
+    PushBattle();
+    ASSERT_TRUE(StartLevel());
+    auto* front = battle->LevelFront();
+    KillJet();
+    game->StepFor(0.6);
+    ASSERT_TRUE(game->TapElement("GoldRestoreButton"));
+    game->StepFor(0.3);
+    EXPECT_EQ(Gold(), 4);
+    EXPECT_FALSE(Tarvok::GUI::Components::PopUpWindow::isSafeToOpen()) << "the not-enough-gold pop-up is up";
+    game->StepFor(8.0);
+    EXPECT_EQ(front->State().Value(), LevelState::WaitAdv);
+    // Closing it resumes the count-down where it stood: about 5 s of it are left.
+    ASSERT_TRUE(game->TapElement("closeButton"));
+    game->StepFor(4.5);
+    EXPECT_EQ(front->State().Value(), LevelState::WaitAdv);
+    EXPECT_TRUE(StepUntil([&] { return front->State().Value() == LevelState::Failed; }, 1.0));
+    EXPECT_EQ(Gold(), 4);
 }
 
 TEST_F(BattleScreens, GoldTappedAsTheCountDownEndsIsNotSpent) {
@@ -233,38 +248,43 @@ TEST_F(BattleScreens, AWinCreditsTheBoostedDoubledStarsAndTheRewardsThenGoesBack
     EXPECT_TRUE(battle->Removed);
 }
 
-TEST_F(BattleScreens, AFailureGrantsItsRewardsOnlyWhenAnAdvertUnlockedThem) {
-    for (const bool watch : {false, true}) {
-        SCOPED_TRACE(watch ? "with the advert" : "without it");
-        PushBattle();
-        ASSERT_TRUE(StartLevel());
-        battle->LevelBack()->PlayerProgress->AddStar(3);
-        CollectReward(*battle);
-        game->StepFor(0.2);
-        const int condensators = Condensators();
-        const int stars = Stars();
-        KillJet();
-        ASSERT_NE(Find("RestoreWindow"), nullptr);
-        battle->LevelFront()->Connection().Controll.PlayerChoice = 2;
-        ASSERT_TRUE(StepUntil([&] { return Find("BattleFailed") != nullptr; }, 3.0));
-        core::Ref<Screens::BattleFailed> screen(dynamic_cast<Screens::BattleFailed*>(Find("BattleFailed")));
-        ASSERT_TRUE(screen);
-        if (watch) {
-            ASSERT_TRUE(StepUntil([&] { return Shown("AdvRewardButton") != nullptr; }, 2.0));
-            game->StepFor(0.3);
-            ASSERT_TRUE(game->TapElement("AdvRewardButton"));
-            game->StepFor(6.0);
-            EXPECT_TRUE(screen->RewardsUnlocked());
-        }
-        ASSERT_TRUE(StepUntil([&] { return Shown("_buttonClose") != nullptr; }, 6.0));
+class FailedScreen : public BattleFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FailedScreen, GrantsItsRewardsOnlyWhenAnAdvertUnlockedThem) {
+    const bool watch = GetParam();
+    PushBattle();
+    ASSERT_TRUE(StartLevel());
+    battle->LevelBack()->PlayerProgress->AddStar(3);
+    CollectReward(*battle);
+    game->StepFor(0.2);
+    const int condensators = Condensators();
+    const int stars = Stars();
+    KillJet();
+    ASSERT_NE(Find("RestoreWindow"), nullptr);
+    battle->LevelFront()->Connection().Controll.PlayerChoice = 2;
+    ASSERT_TRUE(StepUntil([&] { return Find("BattleFailed") != nullptr; }, 3.0));
+    core::Ref<Screens::BattleFailed> screen(dynamic_cast<Screens::BattleFailed*>(Find("BattleFailed")));
+    ASSERT_TRUE(screen);
+    if (watch) {
+        ASSERT_TRUE(StepUntil([&] { return Shown("AdvRewardButton") != nullptr; }, 2.0));
         game->StepFor(0.3);
-        ASSERT_TRUE(game->TapElement("_buttonClose"));
-        game->StepFor(0.3);
-        EXPECT_EQ(Stars() - stars, 3);
-        EXPECT_EQ(Condensators() - condensators, watch ? 2 : 0);
-        EXPECT_TRUE(StepUntil([&] { return battle->Removed; }, 5.0));
+        ASSERT_TRUE(game->TapElement("AdvRewardButton"));
+        game->StepFor(6.0);
+        EXPECT_TRUE(screen->RewardsUnlocked());
     }
+    ASSERT_TRUE(StepUntil([&] { return Shown("_buttonClose") != nullptr; }, 6.0));
+    game->StepFor(0.3);
+    ASSERT_TRUE(game->TapElement("_buttonClose"));
+    game->StepFor(0.3);
+    EXPECT_EQ(Stars() - stars, 3);
+    EXPECT_EQ(Condensators() - condensators, watch ? 2 : 0);
+    EXPECT_TRUE(StepUntil([&] { return battle->Removed; }, 5.0));
 }
+
+INSTANTIATE_TEST_SUITE_P(Advert, FailedScreen, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Watched" : "Not";
+                         });
 
 TEST_F(BattleScreens, AFailingCallbackStillTakesThePlayerHome) {
     auto* before = Nimbra::FApplication::Environments().Current();

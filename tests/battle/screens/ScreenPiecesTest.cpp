@@ -6,11 +6,13 @@
 #include "battle/screens/gui/BattleGuiController.h"
 #include "battle/screens/hud/HitHealUIController.h"
 #include "battle/screens/hud/HudCounters.h"
+#include "battle/screens/preview/BattleComplited_Test.h"
 #include "battle/screens/results/ResultBlocks.h"
 #include "battle/screens/results/StarsBlock.h"
 #include "battle/simulation/core/LevelProgress.h"
 #include "battle/view/level/LevelFrontEnd.h"
 #include "engine/scene/SceneObject.h"
+#include "gui/kit/tap/TapController.h"
 #include "ui/elements/Metrics.h"
 
 #include <array>
@@ -153,6 +155,26 @@ TEST_F(HudPieces, TheWarningBandCrossesAndGoesAfterItsTime) {
     EXPECT_NEAR(band->bottomHalf().v2Position().x - x, width, 2.0f) << "the bottom half leaves to the right";
     game->StepFor(0.4);
     EXPECT_TRUE(band->IsRemoved());
+}
+
+TEST_F(HudPieces, ThePreviewRunsResultsThenTheUnlockPageThenStartsAgainAbove) {
+    core::Ref<Screens::BattleComplited_Test> preview = Nimbra::UI::New<Screens::BattleComplited_Test>();
+    ASSERT_NE(preview->Results(), nullptr);
+    EXPECT_EQ(preview->Results()->Figures().totalScore, 29000);
+    ASSERT_TRUE(StepUntil([&] { return preview->Results()->OkButton().tapController().Active; }, 3.0));
+    game->StepFor(0.2);
+    ASSERT_TRUE(game->TapElement("_buttonExit"));
+    game->StepFor(0.3);
+    ASSERT_NE(preview->Unlock(), nullptr);
+    game->StepFor(1.5);
+    ASSERT_TRUE(game->TapElement("_buttonOk"));
+    game->StepFor(0.3);
+    EXPECT_TRUE(preview->IsRemoved());
+    EXPECT_EQ(Find("BattleComplited_Test"), nullptr);
+    game->StepFor(1.0);
+    Nimbra::UI::Element* again = Find("BattleComplited_Test");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->zIndex(), Screens::BattleComplited_Test::kRestartDepth);
 }
 
 } // namespace

@@ -21,10 +21,12 @@
 #include "core/Log.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Material.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateLoader.h"
+#include "engine/scene/rendering/Renderer.h"
 #include "framework/FApplication.h"
 #include "framework/audio/MusicManager.h"
 #include "framework/audio/SoundManager.h"
@@ -34,6 +36,7 @@
 #include "framework/environments/EnvironmentsManager.h"
 #include "framework/events/EvensExtention.h"
 #include "framework/localization/Localization.h"
+#include "gui/kit/pictures/LazyTexture.h"
 #include "gui/kit/windows/LoaderWindow.h"
 #include "progress/economy/Reward.h"
 #include "progress/economy/RewardFactory.h"
@@ -381,6 +384,30 @@ Sim::FrontEnd::RewardPickupKind BattleEnvironment::ClassifyReward(const Model::R
     default:
         return Sim::FrontEnd::RewardPickupKind::None;
     }
+}
+
+std::function<void()> BattleEnvironment::BindRewardIcon(Model::Reward& reward, engine::SceneObject& icon) {
+    auto* known = dynamic_cast<Progress::Reward*>(&reward);
+    std::optional<Progress::IconRef> ref = known ? known->IconTexture() : std::nullopt;
+    if (!ref || ref->path.empty()) return {};
+    core::Ref<Tarvok::Common::LazyTexture> lazy = Tarvok::Common::LazyTexture::For(ref->path, ref->scale);
+    using State = Tarvok::Common::LazyTextureState;
+    auto binding = std::make_shared<Nimbra::Common::ObservableBinding<State>>();
+    Nimbra::Common::IObservableValueProvider<State>::Observer observer(
+        &icon, [weakIcon = core::Weak<engine::SceneObject>(&icon),
+                weakLazy = core::Weak<Tarvok::Common::LazyTexture>(lazy.Get())](
+                   Nimbra::Common::ObservableValueChanged<State>& e) {
+            if (e.Value() != State::Ready) return;
+            engine::SceneObject* target = weakIcon.Get();
+            Tarvok::Common::LazyTexture* texture = weakLazy.Get();
+            if (!target || !target->IsAlive() || !texture) return;
+            if (auto* renderer = target->GetComponent<engine::Renderer>())
+                if (engine::Material* material = renderer->OwnMaterial())
+                    material->SetTexture("_MainTex", texture->TextureRef());
+        });
+    lazy->State().BindObserver(std::move(observer), *binding);
+    // The lazy texture stays alive with the binding, until the pickup lets go.
+    return [binding, lazy] { binding->Release(); };
 }
 
 } // namespace Tarvok::Emvironments

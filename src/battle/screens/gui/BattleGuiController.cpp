@@ -5,6 +5,7 @@
 #include "battle/screens/gui/PlayerInputHandler.h"
 #include "battle/screens/hud/HitHealUIController.h"
 #include "battle/screens/hud/HudCounters.h"
+#include "battle/screens/hud/ScoresCounterter3d.h"
 #include "battle/screens/pause/PauseWindow.h"
 #include "battle/screens/restore/RestoreWindow.h"
 #include "battle/screens/results/BattleComplited.h"
@@ -36,6 +37,7 @@ void BattleGuiController::BattleStarted(BatleStarted& evt) {
     _level = evt.Level;
     Tarvok::Battle::FrontEnd::LevelFrontEnd& level = *evt.Level;
     _inputHandler = UI::New<PlayerInputHandler>(level);
+    _scoreCounter = UI::New<ScoresCounterter3d>(level);
     _hitHealUIController = UI::New<HitHealUIController>(level);
     _chainState = UI::New<ChainState>(level);
     _starrHolder = UI::New<StarsCountHolder>(level);
@@ -94,6 +96,7 @@ void BattleGuiController::ReleaseSecondChance() {
 
 void BattleGuiController::RemoveBattleHUD() {
     GUI::Release(_inputHandler);
+    GUI::Release(_scoreCounter);
     GUI::Release(_hitHealUIController);
     ReleaseSecondChance();
     GUI::Release(_chainState);

@@ -26,6 +26,7 @@ class HitHealUIController;
 class PauseButton;
 class StarsCountHolder;
 class PlayerInputHandler;
+class ScoresCounterter3d;
 
 using ResultCallbacks = std::vector<std::function<void(Tarvok::Battle::Core::LevelProgress&)>>;
 
@@ -46,6 +47,7 @@ public:
     StarsCountHolder* StarsHolder() const { return _starrHolder.Get(); }
     ChainState* Chain() const { return _chainState.Get(); }
     HitHealUIController* HitHeal() const { return _hitHealUIController.Get(); }
+    ScoresCounterter3d* ScoreCounter() const { return _scoreCounter.Get(); }
     Nimbra::UI::Element* SecondChanceWindow() const { return _advOfferMenu.Get(); }
 
     void RemoveBattleHUD();
@@ -64,6 +66,8 @@ private:
     core::Weak<BattleEnvironment> battleEnv_;
     core::Weak<Tarvok::Battle::FrontEnd::LevelFrontEnd> _level;
     core::Ref<PlayerInputHandler> _inputHandler;
+    // Parentless: the controller is what keeps it.
+    core::Ref<ScoresCounterter3d> _scoreCounter;
     core::Ref<HitHealUIController> _hitHealUIController;
     core::Ref<StarsCountHolder> _starrHolder;
     core::Ref<ChainState> _chainState;

@@ -1,6 +1,5 @@
 #include "battle/screens/restore/RestoreWindow.h"
 
-#include "battle/screens/restore/GoldGate.h"
 #include "battle/view/level/LevelFrontEnd.h"
 #include "core/Deferred.h"
 #include "framework/common/Timer.h"
@@ -10,6 +9,7 @@
 #include "gui/kit/params/Fades.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/tap/TapController.h"
+#include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
 #include "progress/consumables/Consumables.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"
@@ -335,7 +335,8 @@ void RestoreWindow::PayGold() {
     // have declined, or another choice been made. Gold is spent only for a live offer.
     if (!ChoiceOpen()) return;
     StopRestoreTimer();
-    const bool gateOpened = GoldGate::CheckAndCreate(
+    // Too little gold opens the gate's pop-up instead; closing it resumes the count-down.
+    const bool gateOpened = GoldNotEnoughWindowOffer::CheckAndCreate(
         RESPAWN_COST, core::Weakly(this, [](RestoreWindow& self) { self.ResumeRestoreTimer(); }),
         core::Weakly(this, [](RestoreWindow& self) { self.PayGold(); }));
     if (gateOpened) return;

@@ -81,6 +81,7 @@ Tarvok::Emvironments::BattleEnvironment& BattleFixture::PushBattle(const std::st
 }
 
 bool BattleFixture::StartLevel() {
+    if (!battle || !battle->LevelFront()) return false;
     TapGui({Nimbra::UI::CameraGUI::width() * 0.5f, Nimbra::UI::CameraGUI::height() * 0.6f});
     return StepUntil(
         [&] { return battle->LevelFront()->State().Value() == Tarvok::Battle::Core::LevelState::Process; },

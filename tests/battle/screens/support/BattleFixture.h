@@ -56,8 +56,8 @@ protected:
     void ReleaseGui(core::Vec2 guiPixels, int id = 0);
 
     // Lines of content that other work brings: the battle view's templates, models and
-    // scene components, the medal texts and icons of the mission window, the advert
-    // icon. The screens are tested around them; empty once that content is in.
+    // scene components, the advert icon, the resources' names. The screens are tested
+    // around them; empty once that content is in.
     std::list<testing_support::ExpectLog> knownContentFaults;
 
     std::filesystem::path root;

@@ -1,0 +1,36 @@
+#pragma once
+// The completed screen with sample content and no battle behind it, for looking at
+// the screen on its own: its results lead on to the difficulty-unlock page, whose OK
+// starts the preview again a second later.
+#include "battle/screens/preview/UnlockLevelDifficulityBlock.h"
+#include "battle/screens/results/ResultBlocks.h"
+#include "ui/drawables/TexturedRect.h"
+#include "ui/text/label/Label.h"
+
+namespace Tarvok::Emvironments::Battle {
+
+class BattleComplited_Test : public Nimbra::UI::QuadApi<BattleComplited_Test> {
+public:
+    static constexpr int kRestartDepth = 800;
+
+    void Get();
+    void CheckUnlockDifficulty();
+    void Exit();
+
+    ResultsBlock* Results() const { return _questBlock.Get(); }
+    UnlockLevelDifficulityBlock* Unlock() const { return _unlockLevelDifficulityBlock.Get(); }
+
+protected:
+    void SetUp() override;
+
+private:
+    void StartResults();
+
+    core::Ref<ResultsBlock> _questBlock;
+    core::Ref<Nimbra::UI::Label> _levelName;
+    core::Ref<Nimbra::UI::Label> _mainResultTitle;
+    core::Ref<Nimbra::UI::TexturedRect> _titleBackGlow;
+    core::Ref<UnlockLevelDifficulityBlock> _unlockLevelDifficulityBlock;
+};
+
+} // namespace Tarvok::Emvironments::Battle
