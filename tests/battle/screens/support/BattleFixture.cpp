@@ -34,15 +34,9 @@ void BattleFixture::SetUp() {
     fs::remove_all(root);
     fs::create_directories(root);
     options.dataFolder = root / "data";
-    for (const char* text :
-         {"could not be loaded as engine::Template", "unknown component type", "unknown field", "no asset",
-          "no template", "EffectsPrefabsLibrary", "no loader is registered for type engine::Mesh"})
-        knownContentFaults.emplace_back(core::LogLevel::Error, text, 0);
-    knownContentFaults.emplace_back(core::LogLevel::Exception, "is broken", 0);
-    // The medal texts and icons and the advert icon come with the mission window and the
-    // home; reward names are looked up by the resource's number, not its member's name.
-    for (const char* text : {"select.mission.target", "icon.scull", "icon.shield", "icon.agent",
-                             "button.icon.adv", "resource.name."})
+    // The advert icon comes with the home; reward names are looked up by the
+    // resource's number, not its member's name.
+    for (const char* text : {"button.icon.adv", "resource.name."})
         knownContentFaults.emplace_back(core::LogLevel::Warning, text, 0);
     game = std::make_unique<driver::GameDriver>(options);
     game->Step(kStartupFrames);

@@ -55,9 +55,8 @@ protected:
     void PressGui(core::Vec2 guiPixels, int id = 0);
     void ReleaseGui(core::Vec2 guiPixels, int id = 0);
 
-    // Lines of content that other work brings: the battle view's templates, models and
-    // scene components, the advert icon, the resources' names. The screens are tested
-    // around them; empty once that content is in.
+    // Lines of content that other work brings: the advert icon and the resources'
+    // names. The screens are tested around them; empty once that content is in.
     std::list<testing_support::ExpectLog> knownContentFaults;
 
     std::filesystem::path root;
