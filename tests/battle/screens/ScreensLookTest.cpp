@@ -4,6 +4,7 @@
 #include "support/BattleFixture.h"
 
 #include "battle/screens/gui/BattleGuiController.h"
+#include "battle/screens/hud/ScoresCounterter3d.h"
 #include "battle/view/level/LevelFrontEnd.h"
 #include "support/LogGuard.h"
 
@@ -44,6 +45,8 @@ TEST_P(ScreensLookIn, DrawsEveryBattleScreen) {
     ASSERT_TRUE(StartLevel());
     game->StepFor(2.0);
     game->SavePng(Shot("hud"));
+    if (auto* counter = battle->BattleGUI().ScoreCounter()) counter->SetText("1234567890");
+    game->SavePng(Shot("hud-digits"));
     battle->LevelFront()->Connection().Controll.PauseRequest = true;
     game->StepFor(0.5);
     game->SavePng(Shot("pause"));
