@@ -5,6 +5,7 @@
 #include "framework/common/Utillities.h"
 #include "framework/game/GamePrefs.h"
 #include "gui/kit/buttons/BottomButtons.h"
+#include "gui/kit/confirm/RequestConfirmPopUp.h"
 #include "gui/kit/params/Bindings.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/services/KitServices.h"
@@ -193,9 +194,10 @@ void PauseWindow::CreateSound() {
 }
 
 void PauseWindow::QuitConfirm() {
-    // Seam: the confirmation pop-up of the kit takes this place once it lands; until
-    // then the quit button quits at once.
-    Quit();
+    // Cancelling leaves the window as it was; confirming quits.
+    auto confirm = UI::New<Tarvok::Emvironments::Base::RequestConfirmPopUp>(
+        core::Weakly(this, [](PauseWindow& self) { self.Quit(); }), kQuitKey, 430, 345);
+    confirm->Style("bottom:120;right:0;z-index:50;").SetName("ConfirmPopUp").AppendTo(*this);
 }
 
 void PauseWindow::Quit() {
