@@ -7,6 +7,8 @@
 #include "gui/kit/windows/SceneOverridedWindow.h"
 #include "gui/windows/mission/fuel/FuelWindow.h"
 #include "gui/windows/mission/select/SelectMissionWindow.h"
+#include "gui/windows/selector/ItemSelector.h"
+#include "progress/items/BoosterItems.h"
 #include "progress/journey/Journay.h"
 #include "progress/journey/JourneyLevelProgress.h"
 
@@ -142,6 +144,7 @@ TEST_F(MissionWindow, LockedLevelSaysWhatIsMissingAndHasNoStart) {
     ASSERT_NE(medalsLevel, nullptr);
     SelectMissionWindow& w = Open(*medalsLevel);
     EXPECT_EQ(w.startButton(), nullptr);
+    EXPECT_EQ(w.boostersBlock(), nullptr);
     ASSERT_EQ(w.lockLabels().size(), 3u);
     EXPECT_FLOAT_EQ(w.lockLabels()[0]->bottom().value, 650.0f);
     EXPECT_FLOAT_EQ(w.lockLabels()[1]->bottom().value, 550.0f);
@@ -221,6 +224,42 @@ TEST_F(StartButton, ABattleEndingAfterTheWindowClosedLeavesOtherWindowsAlone) {
     EXPECT_FALSE(other->IsRemoved());
     EXPECT_EQ(SceneOverridedWindow::ActiveWindow(), other.Get());
     EXPECT_EQ(Env().EscapeActionCount(), escapes);
+}
+
+TEST_F(StartButton, BoosterSlotsFollowTheFittingAndOpenTheSelectorWithoutTheOtherSlotsKind) {
+    auto& storage = Profile().Inventory().Storage();
+    auto& fitting = Profile().Inventory().Fitting();
+    auto add = [&](Tarvok::Progress::ItemID id) {
+        auto item = Profile().Items().Get(id)->BuildItem();
+        storage.AddItem(item, "test");
+        return core::Ref<Tarvok::Progress::ItemBooster>(
+            static_cast<Tarvok::Progress::ItemBooster*>(item.Get()));
+    };
+    auto kit = add(Tarvok::Progress::ItemID::Boosters_RepairKit);
+    add(Tarvok::Progress::ItemID::Boosters_AddEngine);
+    fitting.SetBooster(1, kit);
+    SelectMissionWindow& w = Open(Level(0));
+    ASSERT_NE(w.boostersBlock(), nullptr);
+    SelectBoosterSlot& first = w.boostersBlock()->slot1();
+    SelectBoosterSlot& second = w.boostersBlock()->slot2();
+    EXPECT_EQ(first.selectedItem(), kit.Get());
+    EXPECT_FALSE(first.slotEmpty().bVisible());
+    EXPECT_EQ(second.selectedItem(), nullptr);
+    EXPECT_TRUE(second.slotEmpty().bVisible());
+
+    second.TapAction();
+    Run(0.3);
+    auto* selector = dynamic_cast<ItemSelector*>(Gui().RootNode().GetChild(
+        [](UI::Element& e) { return dynamic_cast<ItemSelector*>(&e) && !e.IsRemoved(); }, true));
+    ASSERT_NE(selector, nullptr);
+    ASSERT_EQ(selector->Items().size(), 1u) << "the repair kit in the other slot is left out";
+    selector->Close();
+    Run(0.1);
+
+    // Emptied elsewhere, the slot shows so at once.
+    fitting.SetBooster(1, nullptr);
+    EXPECT_EQ(first.selectedItem(), nullptr);
+    EXPECT_TRUE(first.slotEmpty().bVisible());
 }
 
 TEST_F(StartButton, MedalsOfAFinishedBattle) {

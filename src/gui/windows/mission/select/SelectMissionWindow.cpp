@@ -4,6 +4,7 @@
 #include "gui/kit/buttons/BottomButtons.h"
 #include "gui/kit/params/Bindings.h"
 #include "gui/kit/params/UIParams.h"
+#include "gui/windows/mission/select/SelectBoostersBlock.h"
 #include "progress/journey/Journay.h"
 #include "progress/journey/JourneyLevelProgress.h"
 #include "ui/drawables/Atlas.h"
@@ -46,6 +47,8 @@ void SelectMissionWindow::SetUp() {
     if (!_progress.Opened.Value()) {
         CreateLockTexts();
     } else {
+        _selectBoostersBlock = UI::New<SelectBoostersBlock>();
+        _selectBoostersBlock->Top(1750.0f).Center(0.0f).AppendTo(*this);
         CreateBottomBar();
     }
     BindWhileAlive(*this, _difficultySelector->SelectedDifficulty(),

@@ -10,6 +10,7 @@
 #include "gui/kit/windows/SceneOverridedWindow.h"
 #include "gui/windows/mission/select/MissionDifficultySelector.h"
 #include "gui/windows/mission/select/PreviewPicture.h"
+#include "gui/windows/mission/select/SelectBoostersBlock.h"
 #include "gui/windows/mission/select/StartMissionButton.h"
 #include "gui/windows/mission/select/TasksHolder.h"
 
@@ -36,6 +37,8 @@ public:
     PreviewPicture& previewPicture() const { return *_previewPicture; }
     // None for a locked level.
     StartMissionButton* startButton() const { return _startButton.Get(); }
+    // None for a locked level.
+    SelectBoostersBlock* boostersBlock() const { return _selectBoostersBlock.Get(); }
     const std::vector<core::Ref<Nimbra::UI::Label>>& lockLabels() const { return lockLabels_; }
 
 protected:
@@ -53,6 +56,7 @@ private:
     core::Ref<MissionDifficultySelector> _difficultySelector;
     core::Ref<Nimbra::UI::TexturedRect> _buttonsHolder;
     core::Ref<StartMissionButton> _startButton;
+    core::Ref<SelectBoostersBlock> _selectBoostersBlock;
     std::vector<core::Ref<Nimbra::UI::Label>> lockLabels_;
 };
 
