@@ -1,6 +1,7 @@
 #pragma once
 // The visual settings a level or home scene carries; when the scene starts it
-// applies its fog, so no fog lingers from the scene before.
+// applies its fog, and when the scene goes the fog goes with it, so a scene without
+// settings (the home's) is never drawn through the last battle's fog.
 #include "battle/view/render/IFogConfigSource.h"
 
 #include "engine/scene/Component.h"
@@ -18,6 +19,7 @@ public:
 
 protected:
     void Awake() override { _fogConfig.Apply(); }
+    void OnDestroy() override { FogConfig::Default().Apply(); }
 };
 
 } // namespace Tarvok::Battle::FrontEnd

@@ -34,6 +34,16 @@ TEST(FogConfig, AppliesKeywordColourAndFade) {
     EXPECT_FALSE(engine::ShaderGlobals::IsKeywordEnabled("BRDF_FOG_ENABLED"));
     EXPECT_TRUE(std::isfinite(GlobalFloat("_BrdfFogFade")));
     EXPECT_FALSE(FogConfig::Default().FogEnabled());
+
+    // The fog of a battle's scene leaves with that scene.
+    auto battle = engine::SceneObject::Create("Battle scene config");
+    battle->SetActive(false);
+    battle->AddComponent<SceneVisualConfig>()._fogConfig = fog;
+    battle->SetActive(true);
+    ASSERT_TRUE(engine::ShaderGlobals::IsKeywordEnabled("BRDF_FOG_ENABLED"));
+    battle->Remove();
+    core::ReleaseRemoved();
+    EXPECT_FALSE(engine::ShaderGlobals::IsKeywordEnabled("BRDF_FOG_ENABLED"));
 }
 
 class LightMaps : public ViewRenderTest {
