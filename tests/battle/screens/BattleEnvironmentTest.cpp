@@ -79,7 +79,8 @@ TEST_F(BattleEnv, ALevelThatCannotLoadIsReportedAndTakesThePlayerBack) {
     Nimbra::FApplication::Environments().PushEnvironment(battle);
     auto loader = Nimbra::UI::New<Tarvok::GUI::Components::LoaderWindow>();
     battle->SetLoader(loader);
-    game->Step(6);
+    // The atlases load on their own time; the failure follows as soon as they are in.
+    ASSERT_TRUE(StepUntil([&] { return battle->Removed; }, 30.0));
     EXPECT_TRUE(battle->StartFailed());
     EXPECT_TRUE(loader->IsRemoved());
     EXPECT_TRUE(battle->Removed);
