@@ -22,6 +22,18 @@ constexpr float kTextSizePoints = 40.0f;
 
 } // namespace
 
+core::Ref<Nimbra::UI::Label> GoldWindowText(Nimbra::UI::Element& canvas, const std::string& value,
+                                            const char* style, const char* name) {
+    auto label = UI::New<UI::Label>(UIParams::mainFont(), UI::Unit(kTextSizePoints, UI::UnitType::points),
+                                    UI::TextAlign::center, UI::TextVAlign::top)
+                     ->Style(style)
+                     .SetName(name)
+                     .AppendTo(canvas)
+                     .Ref();
+    label->SetText(value);
+    return label;
+}
+
 GoldNotEnoughWindow::GoldNotEnoughWindow(std::function<void()> closeAction,
                                          std::function<void()> afterBuyAction)
     : PopUpWindow(kWidth, kHeight, true)
@@ -40,14 +52,7 @@ void GoldNotEnoughWindow::SetUp() {
     title()->Top(kTitleTopPoints);
 
     auto text = [&](const std::string& value, const char* style, const char* name) {
-        auto label = UI::New<UI::Label>(UIParams::mainFont(), UI::Unit(kTextSizePoints, UI::UnitType::points),
-                                        UI::TextAlign::center, UI::TextVAlign::top)
-                         ->Style(style)
-                         .SetName(name)
-                         .AppendTo(*canvas())
-                         .Ref();
-        label->SetText(value);
-        return label;
+        return GoldWindowText(*canvas(), value, style, name);
     };
     using Nimbra::Common::Localization;
     textLabel1_ = text(Localization::GetString("window.gold.notenough.text"), "top:80;center:0;width:95%;",

@@ -7,6 +7,10 @@
 
 namespace Tarvok::GUI::Components {
 
+// A centred line of the gold pop-ups' text on their canvas.
+core::Ref<Nimbra::UI::Label> GoldWindowText(Nimbra::UI::Element& canvas, const std::string& value,
+                                            const char* style, const char* name);
+
 class GoldNotEnoughWindow : public PopUpWindow {
 public:
     static constexpr int kWidth = 1150;

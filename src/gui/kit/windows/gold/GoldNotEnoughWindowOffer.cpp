@@ -21,7 +21,6 @@ namespace {
 constexpr float kTitleSizePoints = 50.0f;
 constexpr float kTitleTopPoints = 65.0f;
 constexpr float kPanelMiddlePoints = -90.0f;
-constexpr float kTextSizePoints = 40.0f;
 constexpr float kTimerSizePoints = 38.0f;
 constexpr float kTimerCentrePoints = -6.0f;
 
@@ -69,14 +68,7 @@ void GoldNotEnoughWindowOffer::SetUp() {
     title()->Top(kTitleTopPoints);
 
     auto text = [&](const std::string& value, const char* style, const char* name) {
-        auto label = UI::New<UI::Label>(UIParams::mainFont(), UI::Unit(kTextSizePoints, UI::UnitType::points),
-                                        UI::TextAlign::center, UI::TextVAlign::top)
-                         ->Style(style)
-                         .SetName(name)
-                         .AppendTo(*canvas())
-                         .Ref();
-        label->SetText(value);
-        return label;
+        return GoldWindowText(*canvas(), value, style, name);
     };
     using Nimbra::Common::Localization;
     textLabel1_ = text(Localization::GetString("window.gold.notenough.text"), "top:82;center:0;width:95%;",
