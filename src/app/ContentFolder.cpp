@@ -13,7 +13,16 @@ std::filesystem::path ExecutableFolder() {
     return exe.parent_path();
 }
 
-std::filesystem::path ContentBesideExecutable() { return ExecutableFolder() / "content"; }
+std::filesystem::path ContentBesideExecutable() { return ContentBesideExecutable(ExecutableFolder()); }
+
+std::filesystem::path ContentBesideExecutable(const std::filesystem::path& executableFolder) {
+    std::error_code ec;
+    const std::filesystem::path beside = executableFolder / "content";
+    if (std::filesystem::is_directory(beside, ec)) return beside;
+    const std::filesystem::path installed = executableFolder.parent_path() / "share" / "tarvok" / "content";
+    if (std::filesystem::is_directory(installed, ec)) return installed;
+    return beside;
+}
 
 std::filesystem::path CheckContentFolder(const std::filesystem::path& folder) {
     std::error_code ec;
