@@ -4,8 +4,7 @@
 // starts the preview again a second later.
 #include "battle/screens/preview/UnlockLevelDifficulityBlock.h"
 #include "battle/screens/results/ResultBlocks.h"
-#include "ui/drawables/TexturedRect.h"
-#include "ui/text/label/Label.h"
+#include "battle/screens/results/ResultTitle.h"
 
 namespace Tarvok::Emvironments::Battle {
 
@@ -27,9 +26,7 @@ private:
     void StartResults();
 
     core::Ref<ResultsBlock> _questBlock;
-    core::Ref<Nimbra::UI::Label> _levelName;
-    core::Ref<Nimbra::UI::Label> _mainResultTitle;
-    core::Ref<Nimbra::UI::TexturedRect> _titleBackGlow;
+    ResultTitle _title;
     core::Ref<UnlockLevelDifficulityBlock> _unlockLevelDifficulityBlock;
 };
 

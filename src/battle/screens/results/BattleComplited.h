@@ -5,8 +5,7 @@
 // interstitial, whose result pops the battle environment.
 #include "battle/screens/results/ResultBlocks.h"
 #include "battle/screens/results/ResultExit.h"
-#include "ui/drawables/TexturedRect.h"
-#include "ui/text/label/Label.h"
+#include "battle/screens/results/ResultTitle.h"
 
 namespace Tarvok::Emvironments::Battle {
 
@@ -22,7 +21,7 @@ public:
 
     ResultsBlock* Results() const { return _questBlock.Get(); }
     RewadsBlock* Rewards() const { return _rewadsBlock.Get(); }
-    Nimbra::UI::Label& levelName() const { return *_levelName; }
+    Nimbra::UI::Label& levelName() const { return _title.LevelName(); }
 
 protected:
     void SetUp() override;
@@ -38,9 +37,7 @@ private:
     ResultCallbacks onComplited;
     core::Ref<ResultsBlock> _questBlock;
     core::Ref<RewadsBlock> _rewadsBlock;
-    core::Ref<Nimbra::UI::Label> _levelName;
-    core::Ref<Nimbra::UI::Label> _mainResultTitle;
-    core::Ref<Nimbra::UI::TexturedRect> _titleBackGlow;
+    ResultTitle _title;
     bool _exited = false;
 };
 
