@@ -50,48 +50,11 @@ void DestroyProcessorShockwaveView::ProcessEvent(const Core::ComponentEvent& sim
     if (simpleAction.EventNumber() == kShockwaveEvent) Play();
 }
 
-engine::SceneObject* DestroyProcessorShockwaveView::Sphere() const {
-    engine::SceneObject* sphere = _spawnedTrans.Get();
-    return sphere && sphere->IsAlive() ? sphere : nullptr;
-}
+engine::SceneObject* DestroyProcessorShockwaveView::Sphere() const { return _sphere.Sphere(); }
 
-void DestroyProcessorShockwaveView::ReleaseSphere() {
-    // Pooled spheres are freed by hiding; a sphere nobody hides would stay forever.
-    if (engine::SceneObject* sphere = Sphere()) sphere->SetActive(false);
-    _spawnedTrans = nullptr;
-    _isActive = false;
-}
+void DestroyProcessorShockwaveView::Play() { _sphere.Play(_spawnPrefab, Owner().Position(), _explRaidus); }
 
-void DestroyProcessorShockwaveView::Play() {
-    InstanceManager* pools = InstanceManager::Instance();
-    if (!_spawnPrefab || !pools) return;
-    ReleaseSphere();
-    engine::SceneObject* sphere = pools->GetInstanceByPrefab(_spawnPrefab);
-    if (!sphere) return;
-    sphere->SetPosition(Owner().Position());
-    sphere->SetRotation(core::Quat(1, 0, 0, 0));
-    sphere->SetLocalScale(core::Vec3(0.0f));
-    _spawnedTrans = sphere;
-    _final_size = core::Vec3(1.0f) * _explRaidus * 2.0f;
-    _timer = 0.0f;
-    _isActive = true;
-}
-
-void DestroyProcessorShockwaveView::CustomUpdateActon() {
-    if (!_isActive) return;
-    engine::SceneObject* sphere = Sphere();
-    if (!sphere) {
-        _isActive = false;
-        return;
-    }
-    if (_timer < _effectTTL) {
-        _timer += Time().deltaSeconds;
-        const float k = _effectTTL > 0.0f ? std::clamp(_timer / _effectTTL, 0.0f, 1.0f) : 1.0f;
-        sphere->SetLocalScale(_final_size * k);
-        return;
-    }
-    ReleaseSphere();
-}
+void DestroyProcessorShockwaveView::CustomUpdateActon() { _sphere.Update(Time().deltaSeconds, _effectTTL); }
 
 void DestroyProcessor_SpawnBooster::Configure(const ComponentConfig& config) {
     if (auto prefab = TemplateAt(config.Data, "_glowEffect")) _glowEffect = prefab;

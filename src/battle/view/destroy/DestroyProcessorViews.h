@@ -1,6 +1,7 @@
 #pragma once
 // What happens around a destruction: an expanding shockwave sphere, and a glow ring
 // under an entity that will drop a booster, sized to the entity's footprint.
+#include "battle/view/effects/GrowingSphere.h"
 #include "battle/view/entities/ComponentView.h"
 #include "core/Math.h"
 #include "engine/scene/Template.h"
@@ -36,12 +37,7 @@ public:
         core::Field("_effectTTL", &DestroyProcessorShockwaveView::_effectTTL));
 
 private:
-    void ReleaseSphere();
-
-    bool _isActive = false;
-    float _timer = 0.0f;
-    core::Vec3 _final_size{0.0f};
-    core::Weak<engine::SceneObject> _spawnedTrans;
+    GrowingSphere _sphere;
 };
 
 class DestroyProcessor_SpawnBooster : public ViewOf<DestroyProcessor_SpawnBooster> {

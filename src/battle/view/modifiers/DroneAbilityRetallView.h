@@ -2,6 +2,7 @@
 // A drone's retaliation burst: a pooled sphere grows at the drone to twice the burst's
 // radius over the effect's lifetime, then goes. A report made while the ability was
 // still cooling down shows nothing.
+#include "battle/view/effects/GrowingSphere.h"
 #include "battle/view/entities/ComponentView.h"
 #include "core/Math.h"
 #include "core/fields/Field.h"
@@ -38,16 +39,11 @@ public:
     void Show(float radius);
 
     engine::SceneObject* Sphere() const;
-    bool Active() const { return _isActive; }
-    const core::Vec3& FinalSize() const { return _final_size; }
+    bool Active() const { return _sphere.Active(); }
+    const core::Vec3& FinalSize() const { return _sphere.FinalSize(); }
 
 private:
-    void Release();
-
-    bool _isActive = false;
-    float _timer = 0.0f;
-    core::Vec3 _final_size{0.0f};
-    core::Weak<engine::SceneObject> _spawnedTrans;
+    GrowingSphere _sphere;
 };
 
 } // namespace Tarvok::Battle::FrontEnd
