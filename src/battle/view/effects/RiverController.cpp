@@ -1,35 +1,20 @@
 #include "battle/view/effects/RiverController.h"
 
 namespace Tarvok::Battle::FrontEnd {
-namespace {
 
-void Advance(std::vector<core::Ref<engine::Material>>& materials, int id, float time) {
+void MaterialEffectClock::Advance(std::vector<core::Ref<engine::Material>>& materials, float speed,
+                                  float dT) {
+    if (!_inited) {
+        _EffectTimeIndex = engine::PropertyId("_EffectTime");
+        _inited = true;
+    }
+    _time += speed * dT;
     for (const core::Ref<engine::Material>& m : materials)
-        if (m) m->SetFloat(id, time);
+        if (m) m->SetFloat(_EffectTimeIndex, _time);
 }
 
-} // namespace
+void RiverController::Simulate(float dT) { _clock.Advance(_materials, _Speed, dT); }
 
-void RiverController::ApplayConfig() {
-    _EffectTimeIndex = engine::PropertyId("_EffectTime");
-    _inited = true;
-}
-
-void RiverController::Simulate(float dT) {
-    if (!_inited) ApplayConfig();
-    _time += _Speed * dT;
-    Advance(_materials, _EffectTimeIndex, _time);
-}
-
-void RiverWaterEffect::ApplayConfig() {
-    _EffectTimeIndex = engine::PropertyId("_EffectTime");
-    _inited = true;
-}
-
-void RiverWaterEffect::Simulate(float dT) {
-    if (!_inited) ApplayConfig();
-    _time += _roundWavesSpeed * dT;
-    Advance(_wavesMaterial, _EffectTimeIndex, _time);
-}
+void RiverWaterEffect::Simulate(float dT) { _clock.Advance(_wavesMaterial, _roundWavesSpeed, dT); }
 
 } // namespace Tarvok::Battle::FrontEnd

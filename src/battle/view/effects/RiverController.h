@@ -10,6 +10,20 @@
 
 namespace Tarvok::Battle::FrontEnd {
 
+// The effect time that water shaders read, advanced at a speed and written into each
+// of a list of materials every frame.
+class MaterialEffectClock {
+public:
+    void Restart() { _time = 0.0f; }
+    void Advance(std::vector<core::Ref<engine::Material>>& materials, float speed, float dT);
+    float Time() const { return _time; }
+
+private:
+    bool _inited = false;
+    int _EffectTimeIndex = 0;
+    float _time = 0.0f;
+};
+
 class RiverController : public engine::ComponentOf<RiverController, _EditorPlayebleEffect> {
 public:
     std::vector<core::Ref<engine::Material>> _materials;
@@ -24,15 +38,14 @@ public:
         , _materials(other._materials)
         , _Speed(other._Speed) {}
 
-    void Restart() override { _time = 0.0f; }
-    void ApplayConfig() override;
+    void Restart() override { _clock.Restart(); }
+    // The clock finds its shader property on first use.
+    void ApplayConfig() override {}
     void Simulate(float dT) override;
-    float EffectTime() const { return _time; }
+    float EffectTime() const { return _clock.Time(); }
 
 private:
-    bool _inited = false;
-    int _EffectTimeIndex = 0;
-    float _time = 0.0f;
+    MaterialEffectClock _clock;
 };
 
 // Round waves on water: the same clock, for the wave materials.
@@ -51,15 +64,14 @@ public:
         , _wavesMaterial(other._wavesMaterial)
         , _roundWavesSpeed(other._roundWavesSpeed) {}
 
-    void Restart() override { _time = 0.0f; }
-    void ApplayConfig() override;
+    void Restart() override { _clock.Restart(); }
+    // The clock finds its shader property on first use.
+    void ApplayConfig() override {}
     void Simulate(float dT) override;
-    float EffectTime() const { return _time; }
+    float EffectTime() const { return _clock.Time(); }
 
 private:
-    bool _inited = false;
-    int _EffectTimeIndex = 0;
-    float _time = 0.0f;
+    MaterialEffectClock _clock;
 };
 
 } // namespace Tarvok::Battle::FrontEnd
