@@ -60,8 +60,21 @@ void CounterBlock::UnbindData() {
     binding_ = {};
 }
 
+void CounterBlock::CreateAddButton(const GUI::Components::SpriteButtonStyle& style, const char* buttonStyle,
+                                   const char* areaStyle, std::function<void()> action) {
+    addButton_ =
+        UI::New<GUI::Components::SpriteButton>(style, GUI::Components::HoveringType::SizeAndStyle, 1.0f);
+    addButton_->Style(buttonStyle).SetName("addButton").AppendTo(*this);
+    addArea_ = UI::New<UI::Rect>()->Style(areaStyle).SetName("addButton_eventAdapter").AppendToRoot().Ref();
+    addArea_->SetOuter(true, nullptr);
+    addButton_->BindEventAdapter(*addArea_);
+    addButton_->SetAction(std::move(action));
+    addButton_->Appear();
+}
+
 void CounterBlock::OnRemove() {
     UnbindData();
+    if (addArea_ && !addArea_->IsRemoved()) addArea_->Remove();
     Chain::OnRemove();
 }
 

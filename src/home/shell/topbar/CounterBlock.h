@@ -1,8 +1,9 @@
 #pragma once
 // One currency counter of the top bar: a digit label that follows an observable
 // count of the profile from the moment it is built. A kind names the count it shows
-// and how the number reads.
+// and how the number reads, and may carry an add button.
 #include "framework/observables/IObservableValueProvider.h"
+#include "gui/kit/buttons/SpriteButton.h"
 #include "ui/elements/Rect.h"
 #include "ui/text/label/Label.h"
 
@@ -21,6 +22,9 @@ public:
     ~CounterBlock() override;
 
     Nimbra::UI::Label& CountLabel() const { return *countLabel_; }
+    // The add button and its larger tap area; only kinds that made one have them.
+    GUI::Components::SpriteButton& addButton() const { return *addButton_; }
+    Nimbra::UI::Element& addButtonArea() const { return *addArea_; }
 
 protected:
     CounterBlock(float centre, float labelCentre);
@@ -31,6 +35,10 @@ protected:
     virtual Nimbra::Common::IObservableValueProvider<int>* Data() const = 0;
     virtual std::string FormateValue(int value) const { return std::to_string(value); }
     void CountChanged(int value);
+    // The add button in `buttonStyle`; its tap area lies on the GUI root in `areaStyle`,
+    // larger than the button, and goes with the counter.
+    void CreateAddButton(const GUI::Components::SpriteButtonStyle& style, const char* buttonStyle,
+                         const char* areaStyle, std::function<void()> action);
     void BindData();
     void UnbindData();
 
@@ -40,6 +48,8 @@ private:
 
     float centre_, labelCentre_;
     core::Ref<Nimbra::UI::Label> countLabel_;
+    core::Ref<GUI::Components::SpriteButton> addButton_;
+    core::Ref<Nimbra::UI::Rect> addArea_;
     Nimbra::Common::ObservableBinding<int> binding_;
 };
 

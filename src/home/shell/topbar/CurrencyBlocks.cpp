@@ -49,25 +49,11 @@ Nimbra::Common::IObservableValueProvider<int>* GoldBlock::Data() const {
 void GoldBlock::SetUp() {
     CounterBlock::SetUp();
     SetName("GoldBlock");
-    addButton_ = UI::New<SpriteButton>(ButtonStyles::AddGoldButton, HoveringType::SizeAndStyle, 1.0f);
-    addButton_->Style("middle:22;left:-3;").SetName("addButton").AppendTo(*this);
-    // The tap area is larger than the button and lies on the GUI root.
-    addArea_ = UI::New<UI::Rect>()
-                   ->Style("width:210;height:210;top:60;center:145;z-index:80;")
-                   .SetName("addButton_eventAdapter")
-                   .AppendToRoot()
-                   .Ref();
-    addArea_->SetOuter(true, nullptr);
-    addButton_->BindEventAdapter(*addArea_);
-    addButton_->SetAction([] {
-        if (HomeScreen* home = HomeScreen::Current()) home->SwitchToPage(HomeScreen::Shop);
-    });
-    addButton_->Appear();
-}
-
-void GoldBlock::OnRemove() {
-    if (addArea_ && !addArea_->IsRemoved()) addArea_->Remove();
-    CounterBlock::OnRemove();
+    // The tap area is larger than the button.
+    CreateAddButton(ButtonStyles::AddGoldButton, "middle:22;left:-3;",
+                    "width:210;height:210;top:60;center:145;z-index:80;", [] {
+                        if (HomeScreen* home = HomeScreen::Current()) home->SwitchToPage(HomeScreen::Shop);
+                    });
 }
 
 } // namespace Tarvok::Emvironments::Base

@@ -32,17 +32,9 @@ public:
     GoldBlock();
     ~GoldBlock() override;
 
-    GUI::Components::SpriteButton& addButton() const { return *addButton_; }
-    Nimbra::UI::Element& addButtonArea() const { return *addArea_; }
-
 protected:
     void SetUp() override;
-    void OnRemove() override;
     Nimbra::Common::IObservableValueProvider<int>* Data() const override;
-
-private:
-    core::Ref<GUI::Components::SpriteButton> addButton_;
-    core::Ref<Nimbra::UI::Rect> addArea_;
 };
 
 } // namespace Tarvok::Emvironments::Base

@@ -72,19 +72,10 @@ core::Ref<ExpireTimer> FuelBlock::MakeTimer(const char* name) {
 void FuelBlock::SetUp() {
     CounterBlock::SetUp();
     SetName("FuelBlock");
-    addButton_ = UI::New<SpriteButton>(ButtonStyles::AddFuelButton, HoveringType::SizeAndStyle, 1.0f);
-    addButton_->Style("middle:22;left:2;z-index:5;").SetName("addButton").AppendTo(*this);
-    addArea_ = UI::New<UI::Rect>()
-                   ->Style("width:210;height:210;top:60;center:-490;z-index:80;")
-                   .SetName("addButton_eventAdapter")
-                   .AppendToRoot()
-                   .Ref();
-    addArea_->SetOuter(true, nullptr);
-    addButton_->BindEventAdapter(*addArea_);
-    addButton_->SetAction([] {
-        if (!GUI::Components::FuelWindow::opened()) UI::New<GUI::Components::FuelWindow>();
-    });
-    addButton_->Appear();
+    CreateAddButton(ButtonStyles::AddFuelButton, "middle:22;left:2;z-index:5;",
+                    "width:210;height:210;top:60;center:-490;z-index:80;", [] {
+                        if (!GUI::Components::FuelWindow::opened()) UI::New<GUI::Components::FuelWindow>();
+                    });
     unlimitedIcon_ = UI::New<UI::TexturedRect>()
                          ->SetSprite(UI::Atlas::Sprite("home", "fuel.icon.unlimited.topbar"))
                          .Style("top:67;center:30;")
@@ -140,7 +131,6 @@ void FuelBlock::ChangeUnlimitedStatus(bool unlimited) {
 
 void FuelBlock::OnRemove() {
     UnbindFuel();
-    if (addArea_ && !addArea_->IsRemoved()) addArea_->Remove();
     CounterBlock::OnRemove();
 }
 

@@ -27,8 +27,6 @@ public:
     FuelBlock();
     ~FuelBlock() override;
 
-    GUI::Components::SpriteButton& addButton() const { return *addButton_; }
-    Nimbra::UI::Element& addButtonArea() const { return *addArea_; }
     Nimbra::UI::TexturedRect& unlimitedIcon() const { return *unlimitedIcon_; }
     GUI::Helpers::ExpireTimer& unlimitedTimer() const { return *unlimitedTimer_; }
     GUI::Helpers::ExpireTimer& fuelRecoveryTimer() const { return *fuelRecoveryTimer_; }
@@ -47,8 +45,6 @@ private:
     void ChangeUnlimitedStatus(bool unlimited);
     core::Ref<GUI::Helpers::ExpireTimer> MakeTimer(const char* name);
 
-    core::Ref<GUI::Components::SpriteButton> addButton_;
-    core::Ref<Nimbra::UI::Rect> addArea_;
     core::Ref<Nimbra::UI::TexturedRect> unlimitedIcon_;
     core::Ref<GUI::Helpers::ExpireTimer> unlimitedTimer_, fuelRecoveryTimer_;
     Nimbra::Common::ObservableBinding<int> countBinding_, restoreBinding_;
