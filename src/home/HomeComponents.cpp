@@ -5,6 +5,8 @@
 #include "home/map/MapIconOpeningMotion.h"
 #include "home/map/MapIconParts.h"
 #include "home/map/MapScopeDescripter.h"
+#include "home/storage/ReactorDefinition.h"
+#include "home/storage/StorageCameraController.h"
 
 namespace Tarvok::Emvironments {
 
@@ -18,6 +20,8 @@ void RegisterHomeComponents() {
     ComponentRegistry::RegisterFields<TaskStateHolder>("TaskStateHolder");
     ComponentRegistry::RegisterFields<MapDifficultyIconDescripter>("MapDifficultyIconDescripter");
     ComponentRegistry::RegisterFields<MapIconOpeningMotion>("MapIconOpeningMotion");
+    ComponentRegistry::RegisterFields<StorageCameraController>("StorageCameraController");
+    ComponentRegistry::RegisterFields<ReactorDefinition>("ReactorDefinition");
 }
 
 } // namespace Tarvok::Emvironments

@@ -5,7 +5,10 @@
 #include "framework/audio/MusicManager.h"
 #include "framework/common/Timer.h"
 #include "framework/common/Utillities.h"
+#include "gui/windows/navigation/HomeNavigation.h"
 #include "home/shell/BaseGuiController.h"
+#include "home/shell/HomeScreen.h"
+#include "home/storage/StorageSection.h"
 #include "ui/cameras/Camera3D.h"
 
 namespace Tarvok::Emvironments {
@@ -21,6 +24,13 @@ core::Ref<Nimbra::Environments::IEnvironmentGui> BaseEnvironment::CreateGUI() {
 }
 
 void BaseEnvironment::Build() {
+    // The windows' way up to the home screen's pages and the storage tabs.
+    GUI::Components::HomeNavigation& navigation = GUI::Components::HomeNavigation::Get();
+    if (!navigation.switchToPage)
+        navigation.switchToPage = [](int page) {
+            if (Base::HomeScreen* screen = Base::HomeScreen::Current()) screen->SwitchToPage(page);
+        };
+    navigation.switchToStorageSection = [](int section) { Base::StorageSection::SwitchToSection(section); };
     // Bound to no environment: the report comes on time even before the first activation.
     Nimbra::Common::Timer::Create(
         kReadySeconds, core::Weakly(this, [](BaseEnvironment& self) { self.SceneReady(); }), kReadyTimerName);

@@ -14,6 +14,7 @@
 #include "home/shell/Section.h"
 #include "home/shell/screens/ScreenManager.h"
 #include "home/shell/topbar/TopBar.h"
+#include "home/storage/StorageSection.h"
 #include "progress/offers/Offer.h"
 #include "progress/offers/OffersSection.h"
 #include "progress/root/Game.h"
@@ -59,6 +60,8 @@ void HomeScreen::CreateSections() {
         core::Ref<Section> page;
         if (i == Page::Map) {
             page = UI::New<MapSection>();
+        } else if (i == Page::Storage) {
+            page = UI::New<StorageSection>();
         } else {
             page = UI::New<Section>();
             page->SetColor(kEmptyPageColor);

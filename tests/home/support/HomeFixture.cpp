@@ -18,6 +18,7 @@
 #include "home/shell/HomeLinks.h"
 #include "home/shell/HomeScreen.h"
 #include "home/shell/screens/ScreenManager.h"
+#include "home/storage/StorageCameraController.h"
 #include "progress/root/Game.h"
 
 #include <unistd.h>
@@ -54,6 +55,8 @@ void HomeFixture::TearDown() {
     // The map scope outlives scene loads; each test builds its own.
     for (auto* scope : engine::SceneManager::Get().FindComponents<Home::Base::MapScopeDescripter>(true))
         engine::Destroy(scope->Owner());
+    for (auto* camera : engine::SceneManager::Get().FindComponents<Home::Base::StorageCameraController>(true))
+        engine::Destroy(camera->Owner().Root());
     engine::SceneManager::Get().EndFrame();
     Game::SetState(nullptr);
     profile.Reset();
