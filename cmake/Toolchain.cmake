@@ -26,6 +26,16 @@ if(TARVOK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz targets (clang only): every library instrumented for coverage and checked.
+option(TARVOK_FUZZ "Build the libFuzzer targets of the readers" OFF)
+if(TARVOK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+    # Clang's warnings differ from the compiler the game is held to; here they only inform.
+    list(APPEND TARVOK_WARNINGS -Wno-error)
+endif()
+
 # The threaded tests only: scripts/test builds and runs them under this.
 if(TARVOK_TSAN)
     # GCC warns that Asio's fences are invisible to the sanitizer; its locks are not.

@@ -1,6 +1,7 @@
 #include "app/FrameworkWiring.h"
 
 #include "app/Application.h"
+#include "battle/simulation/core/UpdateInterval.h"
 #include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
@@ -20,6 +21,10 @@ void WireFramework(Application& application,
     using namespace Nimbra;
     engine::Engine& engine = application.GetEngine();
     Common::Clocks::Use(&engine.GetClock());
+    // The battle steps on the application's clock too: a stepped or paused game steps
+    // or pauses its battle, rather than the battle running on the wall clock beside it.
+    Tarvok::Battle::Core::UpdateInterval::SetStopwatch(
+        [&engine] { return static_cast<int64_t>(engine.GetClock().MonotonicSeconds() * 1000.0); });
     Common::Utillities::SetResources(&application.GetResources());
     Common::PersistentData::SetFolder(application.DataFolder());
     Common::SoundManager::SetAudioSystem(&application.GetAudio());

@@ -1,0 +1,220 @@
+// A seeded monkey over the whole game: it taps buttons and empty places, drags,
+// presses back, resizes the screen, loses and regains focus, switches the language
+// and jumps the clock. Nothing may crash or report an error, and from wherever it
+// got to, back presses (and a battle's pause and quit) lead home to the map. The
+// short run goes with the tests; TARVOK_MONKEY_FRAMES sets a longer one and
+// TARVOK_MONKEY_SEED another seed.
+#include "driver/ElementLocator.h"
+#include "driver/GameDriver.h"
+
+#include "core/math/Random.h"
+#include "framework/FApplication.h"
+#include "framework/environments/EnvironmentsManager.h"
+#include "framework/localization/Localization.h"
+#include "home/shell/BaseEnvironment.h"
+#include "home/shell/HomeScreen.h"
+#include "support/LogGuard.h"
+#include "ui/gui/CameraGUI.h"
+#include "ui/gui/GUI.h"
+
+#include <cstdlib>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <list>
+#include <set>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace UI = Nimbra::UI;
+using HomeScreen = Tarvok::Emvironments::Base::HomeScreen;
+
+constexpr int kShortRunFrames = 6000;
+
+std::string CurrentType() {
+    auto* current = Nimbra::FApplication::Environments().Current();
+    return current ? current->TypeName() : "none";
+}
+
+// The centres of the shown, touchable elements of the active screen, in touch pixels.
+std::vector<core::Vec2> Touchables() {
+    std::vector<core::Vec2> found;
+    UI::GUI* gui = UI::GUI::Active();
+    if (!gui || gui->removed()) return found;
+    const float height = static_cast<float>(UI::CameraGUI::height());
+    auto visit = [&](auto& self, UI::Element& element) -> void {
+        if (!element.realVisible() || element.IsRemoved()) return;
+        if (!element.name().empty()) {
+            const core::Vec2 centre = element.v2Position() + element.v2Size() * 0.5f;
+            found.emplace_back(centre.x, height - centre.y);
+        }
+        for (UI::Element* child = element.firstChild(); child; child = child->nextElement())
+            self(self, *child);
+    };
+    visit(visit, gui->RootNode());
+    return found;
+}
+
+class Monkey {
+public:
+    Monkey(driver::GameDriver& game, uint32_t seed)
+        : game_(game)
+        , random_(seed) {}
+
+    // One random action of a few frames.
+    void Act() {
+        const core::IVec2 screen = game_.Engine().ScreenPixels();
+        auto anywhere = [&] {
+            return core::Vec2(random_.Range(0.0f, static_cast<float>(screen.x)),
+                              random_.Range(0.0f, static_cast<float>(screen.y)));
+        };
+        const int roll = random_.Range(0, 100);
+        if (roll < 40) {
+            const std::vector<core::Vec2> targets = Touchables();
+            game_.Tap(targets.empty()
+                          ? anywhere()
+                          : targets[static_cast<size_t>(random_.Range(0, static_cast<int>(targets.size())))]);
+        } else if (roll < 50) {
+            game_.Tap(anywhere());
+        } else if (roll < 62) {
+            std::vector<core::Vec2> path{anywhere()};
+            for (int i = random_.Range(1, 12); i > 0; --i)
+                path.push_back(path.back() +
+                               core::Vec2(random_.Range(-80.0f, 80.0f), random_.Range(-80.0f, 80.0f)));
+            game_.Drag(path);
+        } else if (roll < 72) {
+            game_.PressBack();
+        } else if (roll < 75) {
+            static constexpr core::IVec2 kSizes[] = {
+                {540, 1170}, {360, 780}, {720, 1280}, {1080, 1920}, {600, 1240}};
+            engine::PlatformEvent resize = engine::PlatformEvent::Of(engine::PlatformEventKind::Resized);
+            resize.size = kSizes[random_.Range(0, 5)];
+            game_.Platform().Inject(resize);
+            game_.Step();
+        } else if (roll < 78) {
+            game_.Platform().Inject(engine::PlatformEvent::Of(engine::PlatformEventKind::FocusLost));
+            game_.Step(random_.Range(1, 30));
+            game_.Platform().Inject(engine::PlatformEvent::Of(engine::PlatformEventKind::FocusGained));
+            game_.Step();
+        } else if (roll < 80) {
+            static const char* kLanguages[] = {"en", "ru", "fr"};
+            const std::string code = kLanguages[random_.Range(0, 3)];
+            Nimbra::Common::Localization::ReloadLocalization(code, "local/" + code + "/strings/");
+            game_.Step();
+        } else if (roll < 83) {
+            // A stalled or sleeping device: from a second to a day.
+            game_.Advance(random_.Chance(0.8f) ? random_.Range(1.0f, 30.0f) : random_.Range(60.0f, 86400.0f));
+            game_.Step();
+        } else {
+            game_.Step(random_.Range(1, 90));
+        }
+    }
+
+    // Back presses, and in a battle its pause, quit and result buttons, until the home's map shows.
+    bool FindTheWayHome() {
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            if (CurrentType() == "BaseEnvironment" && HomeScreen::Current() &&
+                !driver::FindShownElement("ConfirmPopUp")) {
+                if (HomeScreen::Current()->pageSlider().curentPageIndex() == HomeScreen::Map) return true;
+                if (auto map = driver::LocateElement("bottommenu.map")) {
+                    game_.Tap(*map);
+                    game_.StepFor(1.0);
+                    if (HomeScreen::Current() &&
+                        HomeScreen::Current()->pageSlider().curentPageIndex() == HomeScreen::Map)
+                        return true;
+                }
+            }
+            // A battle's way out is its pause window's quit, which asks first.
+            if (CurrentType() == "BattleEnvironment") {
+                std::optional<core::Vec2> exit;
+                for (const char* name : {"_confirmButton", "_quitButton", "_buttonClose", "_buttonExit",
+                                         "_buttonGet", "PauseButton"})
+                    if (!exit) exit = driver::LocateElement(name);
+                if (exit) {
+                    game_.Tap(*exit);
+                    game_.StepFor(0.7);
+                    continue;
+                }
+                // A level waiting for the first touch has no pause yet: the touch starts it.
+                if (!driver::FindShownElement("PauseButton")) {
+                    const core::IVec2 screen = game_.Engine().ScreenPixels();
+                    game_.Tap(core::Vec2(screen.x * 0.5f, screen.y * 0.3f));
+                    game_.StepFor(0.7);
+                }
+            }
+            game_.PressBack();
+            game_.StepFor(0.7);
+        }
+        return false;
+    }
+
+private:
+    driver::GameDriver& game_;
+    core::Random random_;
+};
+
+struct MonkeyTest : testing::Test {
+    fs::path root;
+    driver::DriverOptions options;
+
+    void SetUp() override {
+        if (!fs::exists(options.contentFolder / "fonts/system/Config.txt"))
+            GTEST_SKIP() << "content not baked";
+        root = fs::temp_directory_path() / fmt::format("tarvok-monkey-{}", getpid());
+        fs::remove_all(root);
+        fs::create_directories(root);
+        options.dataFolder = root / "data";
+        // What the running game does not read yet of the baked battle content.
+        for (const char* text : {"could not be loaded as engine::Template", "unknown component type",
+                                 "unknown field", "no asset", "no template", "EffectsPrefabsLibrary",
+                                 "no loader is registered for type engine::Mesh"})
+            knownContentFaults.emplace_back(core::LogLevel::Error, text, 0);
+        knownContentFaults.emplace_back(core::LogLevel::Exception, "is broken", 0);
+        // The glyph texture grows when a language brings many new glyphs; it says so.
+        knownContentFaults.emplace_back(core::LogLevel::Warning, "Needgrow texture", 0);
+        // Timers of a covered environment say when they pause and resume.
+        knownContentFaults.emplace_back(core::LogLevel::Warning, "  -- Pause ", 0);
+        knownContentFaults.emplace_back(core::LogLevel::Warning, "  -- Resume ", 0);
+    }
+    void TearDown() override {
+        while (!knownContentFaults.empty())
+            knownContentFaults.pop_back();
+        fs::remove_all(root);
+    }
+
+    std::list<testing_support::ExpectLog> knownContentFaults;
+};
+
+TEST_F(MonkeyTest, ASeededRunBreaksNothingAndEveryScreenHasAWayHome) {
+    const char* framesAsked = std::getenv("TARVOK_MONKEY_FRAMES");
+    const char* seedAsked = std::getenv("TARVOK_MONKEY_SEED");
+    const long frames = framesAsked ? std::atol(framesAsked) : kShortRunFrames;
+    const uint32_t seed = seedAsked ? static_cast<uint32_t>(std::atol(seedAsked)) : 20261229u;
+    driver::GameDriver game(options);
+    game.Step(4);
+    game.StepFor(2.0);
+    Monkey monkey(game, seed);
+    long ran = 0;
+    const core::Token counter =
+        game.Engine().On(engine::FrameStage::Input, [&](const engine::Time&) { ++ran; });
+    int homecomings = 0;
+    std::set<std::string> seen;
+    for (int action = 1; ran < frames; ++action) {
+        monkey.Act();
+        seen.insert(CurrentType());
+        ASSERT_FALSE(game.Engine().Closed()) << "the game closed at action " << action;
+        if (action % 150 == 0) {
+            const std::string from = CurrentType();
+            ASSERT_TRUE(monkey.FindTheWayHome()) << "no way home from " << from << " at action " << action;
+            ++homecomings;
+        }
+    }
+    EXPECT_TRUE(monkey.FindTheWayHome()) << "no way home at the end, in " << CurrentType();
+    game.Engine().Off(engine::FrameStage::Input, counter);
+    std::printf("monkey: %ld frames, %d homecomings, %zu screens seen\n", ran, homecomings, seen.size());
+    RecordProperty("homecomings", homecomings);
+}
+
+} // namespace
