@@ -1,6 +1,7 @@
 #include "home/storage/StorageTabs.h"
 
 #include "gui/kit/labels/TitleLine.h"
+#include "home/storage/ResourcesSection.h"
 #include "home/storage/StorageSubsection.h"
 
 #include <string>
@@ -41,7 +42,7 @@ core::Ref<StorageSubsection> CreateStorageTab(int index, StorageSection& section
         // The crates tab plugs in here.
         return UI::New<TitledTab>(section, "Crates", "storage.crates.title", "Storage.Crates");
     case 1:
-        return UI::New<TitledTab>(section, "ResourcesSection", "storage.equipments", "Storage.Resources");
+        return UI::New<ResourcesSection>(section);
     case 2:
         return UI::New<TitledTab>(section, "Reactor", "storage.reactor", "Storage.Reactor");
     default:

@@ -259,6 +259,8 @@ void GlesRenderDevice::EndPass() {
 }
 
 bool GlesRenderDevice::ReadPixels(TargetId target, const RectInt& rect, std::vector<uint8_t>& rgba) {
+    // Only this read's own errors count: drop any an earlier call left pending.
+    while (glGetError() != GL_NO_ERROR) {}
     GLuint framebuffer = 0;
     if (target) {
         auto it = state_->targets.find(target);

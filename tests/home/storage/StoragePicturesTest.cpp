@@ -1,0 +1,115 @@
+// Draws every storage tab, with its 3-D hall behind, through GL ES at 540 x 1170 in
+// every language into pictures in the temporary folder; checks that no text is
+// missing. Skips where the machine has no GL ES.
+#include "../../engine/render/EglTestContext.h"
+#include "../support/HomeFixture.h"
+
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/rendering/SceneRenderer.h"
+#include "framework/localization/Localization.h"
+#include "gui/kit/labels/TitleLine.h"
+#include "home/shell/HomeScreen.h"
+#include "home/storage/StorageSection.h"
+#include "progress/items/Inventory.h"
+#include "progress/items/ItemRegistry.h"
+#include "progress/items/Storage.h"
+#include "ui/elements/Metrics.h"
+#include "ui/gui/CameraGUI.h"
+#include "ui/text/label/Label.h"
+
+#include <filesystem>
+
+namespace home_test {
+namespace {
+
+namespace UI = Nimbra::UI;
+using namespace Tarvok::Emvironments::Base;
+using namespace Tarvok::Progress;
+
+constexpr int kPictureWidth = 540;
+constexpr int kPictureHeight = 1170;
+
+class StoragePictures : public HomeFixture {
+protected:
+    bool UseGles() const override { return true; }
+    void SetUp() override {
+        const auto& context = render_test::EglTestContext::Get();
+        if (!context.Available()) GTEST_SKIP() << "no GL ES: " << context.Why();
+        HomeFixture::SetUp();
+        if (IsSkipped()) return;
+        Tarvok::GUI::Helpers::TitleLineStyle::Init();
+        UI::CameraGUI::Update(kPictureWidth, kPictureHeight);
+        UI::Metrics::SetScreenPixelsHigh(static_cast<float>(kPictureHeight));
+        engine::SceneRenderer::Get().SetScreenPixels({kPictureWidth, kPictureHeight});
+        target = core::Make<engine::RenderTexture>(kPictureWidth, kPictureHeight, true, 1);
+    }
+    void TearDown() override {
+        target.Reset();
+        Nimbra::Common::Localization::ReloadLocalization("en", "local/en/strings/");
+        HomeFixture::TearDown();
+    }
+    void Draw(const std::string& name) {
+        Frame();
+        engine::SceneRenderer::Get().RenderFrame();
+        std::vector<engine::DrawItem> items;
+        Gui().CollectDrawItems(items);
+        engine::CameraView view = UI::CameraGUI::View();
+        view.clearColor = {0.0f, 0.106f, 0.161f, 1.0f};
+        view.clear = engine::ClearFlags::Color;
+        view.target = target.Get();
+        renderer.Render(view, items);
+        const auto folder = std::filesystem::temp_directory_path() / "tarvok-storage";
+        std::filesystem::create_directories(folder);
+        std::string error;
+        EXPECT_TRUE(engine::SavePng(engine::CaptureTexture(*target), folder / (name + ".png"), error))
+            << error;
+        Gui().RootNode().SelfAndEachChildren(
+            [&](UI::Element& e) {
+                auto* label = dynamic_cast<UI::Label*>(&e);
+                if (!label || e.IsRemoved()) return;
+                EXPECT_EQ(label->text().find("#UNDEF#"), std::string::npos) << name << ": " << e.name();
+            },
+            true);
+    }
+    void Give(ItemID id, int tier, int level) {
+        core::Ref<InventoryItem> item = Profile().Items().Get(id)->BuildItem();
+        if (auto* equipment = dynamic_cast<ItemEquipment*>(item.Get())) {
+            equipment->ChangeTier(static_cast<ItemTier>(tier));
+            equipment->SetLevel(level);
+        }
+        Profile().Inventory().Storage().AddItem(item, "test");
+    }
+
+    core::Ref<engine::RenderTexture> target;
+    engine::FrameRenderer renderer;
+};
+
+TEST_F(StoragePictures, EveryTabInEveryLanguage) {
+    Give(ItemID(53), 3, 12);
+    Give(ItemID(21), 2, 7);
+    Give(ItemID::ArmorComposite, 1, 3);
+    Give(ItemID::Booster_Lish, 1, 1);
+    Give(ItemID::Booster_Stars, 1, 1);
+    int n = 0;
+    for (const auto& stack : Profile().Inventory().Storage().Resources())
+        stack->AddCount(3 + 7 * (n++ % 5), "test");
+    OpenHome();
+    Screen().SwitchToPage(HomeScreen::Storage);
+    Run(0.7);
+    for (const char* language : {"en", "ru", "fr"}) {
+        Nimbra::Common::Localization::ReloadLocalization(language,
+                                                         std::string("local/") + language + "/strings/");
+        for (int tab : {0, 1, 2}) {
+            StorageSection::SwitchToSection(tab);
+            Run(1.0);
+            Draw("storage." + std::to_string(tab) + "." + language);
+        }
+        StorageSection::SwitchToSection(0);
+        Run(1.0);
+    }
+}
+
+} // namespace
+} // namespace home_test
