@@ -1,0 +1,320 @@
+// The whole game's figures, headless on the null render device (so frames pay the
+// renderer's gathering but not the GPU's share) and a manual clock (so the game's own
+// waits cost nothing): start-up to the first interactive home frame, a home frame,
+// loading the busiest level and flying it, and twenty rounds of home, battle, home
+// over every level of the campaign for peak memory and objects left behind. Prints
+// "name value" lines: milliseconds, microseconds, megabytes and a count.
+#include "app/Application.h"
+#include "battle/screens/environment/BattleEnvironment.h"
+#include "battle/simulation/backend/LevelBackend.h"
+#include "core/Object.h"
+#include "core/json/JsonReader.h"
+#include "engine/Engine.h"
+#include "engine/TimeClock.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformEvent.h"
+#include "framework/FApplication.h"
+#include "framework/environments/EnvironmentsManager.h"
+#include "gui/windows/mission/select/SelectMissionWindow.h"
+#include "home/shell/BaseEnvironment.h"
+#include "home/shell/HomeScreen.h"
+#include "progress/consumables/Consumables.h"
+#include "progress/hangar/Hangar.h"
+#include "progress/items/Inventory.h"
+#include "progress/journey/Journay.h"
+#include "progress/journey/JourneyLevelProgress.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
+#include "ui/gui/CameraGUI.h"
+#include "ui/gui/GUI.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace UI = Nimbra::UI;
+using Clock = std::chrono::steady_clock;
+using HomeScreen = Tarvok::Emvironments::Base::HomeScreen;
+
+const fs::path kContent = fs::path(TARVOK_SOURCE_DIR) / "build/release/content";
+constexpr int kRounds = 20;
+
+double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+// Milliseconds since this process started, by the kernel's record of its start.
+double MillisecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {}
+    const double startSeconds = std::stod(field) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+    timespec now{};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    return (static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 - startSeconds) * 1000.0;
+}
+
+double Percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size())))];
+}
+
+std::string CurrentType() {
+    if (!Nimbra::FApplication::HasEnvironments()) return "none";
+    auto* current = Nimbra::FApplication::Environments().Current();
+    return current ? current->TypeName() : "none";
+}
+
+UI::Element* FindShown(UI::Element& element, std::string_view name) {
+    if (!element.realVisible() || element.IsRemoved()) return nullptr;
+    if (element.name() == name) return &element;
+    for (UI::Element* child = element.firstChild(); child; child = child->nextElement())
+        if (UI::Element* found = FindShown(*child, name)) return found;
+    return nullptr;
+}
+
+std::optional<core::Vec2> Locate(std::string_view name) {
+    UI::GUI* gui = UI::GUI::Active();
+    if (!gui || gui->removed()) return std::nullopt;
+    const UI::Element* element = FindShown(gui->RootNode(), name);
+    if (!element) return std::nullopt;
+    const core::Vec2 centre = element->v2Position() + element->v2Size() * 0.5f;
+    return core::Vec2(centre.x, static_cast<float>(UI::CameraGUI::height()) - centre.y);
+}
+
+class Game {
+public:
+    explicit Game(const fs::path& data) {
+        app::BootOptions options;
+        options.headless = true;
+        options.dataFolder = data;
+        options.contentFolder = kContent;
+        options.locale = "en_us";
+        auto clock = std::make_unique<engine::ManualClock>();
+        clock_ = clock.get();
+        options.clock = std::move(clock);
+        app_ = app::Application::Boot(std::move(options));
+        // The null device: the renderer gathers and sorts, nothing reaches a GPU.
+        app_->GetEngine().SetRendering(true);
+    }
+    engine::Engine& Engine() { return app_->GetEngine(); }
+
+    // One frame; its wall time in microseconds.
+    double Frame() {
+        clock_->Advance(1.0 / 60.0);
+        const auto began = Clock::now();
+        Engine().RunFrame();
+        return Micros(Clock::now() - began);
+    }
+    double Frames(int count) {
+        double total = 0.0;
+        for (int i = 0; i < count; ++i)
+            total += Frame();
+        return total;
+    }
+    void Touch(engine::PlatformEventKind kind, core::Vec2 at) {
+        Engine().GetPlatform().Inject(engine::PlatformEvent::Pointer(kind, 77, at));
+    }
+    bool Tap(std::string_view name) {
+        const std::optional<core::Vec2> at = Locate(name);
+        if (!at) return false;
+        Touch(engine::PlatformEventKind::PointerDown, *at);
+        Frame();
+        Touch(engine::PlatformEventKind::PointerUp, *at);
+        Frame();
+        return true;
+    }
+    bool AtHome() const { return CurrentType() == "BaseEnvironment" && HomeScreen::Current(); }
+
+    Tarvok::Emvironments::BattleEnvironment* Battle() const {
+        if (!Nimbra::FApplication::HasEnvironments()) return nullptr;
+        return dynamic_cast<Tarvok::Emvironments::BattleEnvironment*>(
+            Nimbra::FApplication::Environments().Current());
+    }
+
+    // Opens the level's mission window and starts it; the frames' microseconds from
+    // the start until the level waits for the player, or a negative figure on failure.
+    double Launch(Tarvok::Progress::JourneyLevelProgress& level) {
+        // What the mission window's start does, without the window, so that levels
+        // still locked for a new profile can be flown.
+        Tarvok::Progress::GameProgress& state = Tarvok::Progress::Game::State();
+        Tarvok::Progress::DifficultyProgress& dif =
+            level.GetDifficultyProgress(Tarvok::Model::Difficulty::Normal);
+        core::Ref<Tarvok::Progress::ShipSlot> ship = state.Hangar().ActiveSlot().Value();
+        std::vector<Tarvok::Battle::Core::PlayerDefinition_New> players;
+        players.emplace_back(ship ? ship->CreateConfig() : Tarvok::Battle::Core::PlayerPlaneConfig{},
+                             state.Inventory().Fitting());
+        auto start = std::make_shared<Tarvok::Battle::Core::StartLevelData>(
+            level.Prefab().LevelID, level.Prefab().Music, dif.Difficulty(), dif.WinsCount.Value(),
+            std::move(players));
+        double micros = 0.0;
+        const auto began = Clock::now();
+        auto battle = Tarvok::Emvironments::BattleEnvironment::StartWithStatistic(start);
+        Nimbra::FApplication::Environments().PushEnvironment(battle);
+        micros += Micros(Clock::now() - began);
+        for (int i = 0; i < 1200; ++i) {
+            auto* current = Battle();
+            if (!current && i < 60) {
+                micros += Frame();
+                continue;
+            }
+            if (!current || current->StartFailed()) return -1.0;
+            if (current->Started() && current->LevelBack() &&
+                current->LevelBack()->State() != Tarvok::Battle::Core::LevelState::Prepire)
+                return micros;
+            micros += Frame();
+        }
+        return -1.0;
+    }
+
+    // Flies with the finger down and weaving; the frames' microseconds.
+    std::vector<double> Fly(int maxFrames) {
+        std::vector<double> frames;
+        const core::IVec2 screen = Engine().ScreenPixels();
+        core::Vec2 at(screen.x * 0.5f, screen.y * 0.25f);
+        Touch(engine::PlatformEventKind::PointerDown, at);
+        for (int i = 0; i < maxFrames; ++i) {
+            auto* battle = Battle();
+            if (!battle || !battle->LevelBack()) break;
+            const auto state = battle->LevelBack()->State();
+            if (state == Tarvok::Battle::Core::LevelState::Ended ||
+                state == Tarvok::Battle::Core::LevelState::Failed)
+                break;
+            const float t = static_cast<float>(i) / 60.0f;
+            at = core::Vec2(screen.x * (0.5f + 0.3f * std::sin(t)),
+                            screen.y * (0.25f + 0.05f * std::sin(t * 0.7f)));
+            Touch(engine::PlatformEventKind::PointerMove, at);
+            frames.push_back(Frame());
+        }
+        Touch(engine::PlatformEventKind::PointerUp, at);
+        return frames;
+    }
+
+    // Pause, quit, confirm and the result screen's buttons, until the home is back.
+    bool GoHome() {
+        for (int attempt = 0; attempt < 40 && !AtHome(); ++attempt) {
+            for (const char* name : {"_confirmButton", "_quitButton", "_buttonClose", "_buttonExit",
+                                     "_buttonGet", "PauseButton"})
+                if (Tap(name)) break;
+            Frames(20);
+        }
+        Frames(120);
+        return AtHome();
+    }
+
+private:
+    engine::ManualClock* clock_ = nullptr;
+    std::unique_ptr<app::Application> app_;
+};
+
+// The level of the campaign with the most entities in its baked file.
+std::string BusiestLevel() {
+    std::string best;
+    size_t most = 0;
+    for (const auto& entry : fs::directory_iterator(kContent / "data/levels")) {
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        const core::Json level = core::ParseJson(text);
+        const core::Json* entities = level.Find("entities");
+        const size_t count = entities && entities->IsArray() ? entities->Size() : 0;
+        if (count > most) {
+            most = count;
+            best = entry.path().stem().string();
+        }
+    }
+    return best;
+}
+
+double PeakRssMegabytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+} // namespace
+
+int main() {
+    const fs::path data = fs::temp_directory_path() / ("tarvok-bench-game-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    Game game(data);
+    // Start-up: every frame until the home takes touches.
+    for (int i = 0; i < 600 && !game.AtHome(); ++i)
+        game.Frame();
+    const double bootMs = MillisecondsSinceProcessStart();
+    if (!game.AtHome()) std::fprintf(stderr, "game bench: the home never came\n");
+    // The loading picture fades after the home reports ready.
+    game.Frames(150);
+
+    std::vector<double> home;
+    for (int i = 0; i < 600; ++i)
+        home.push_back(game.Frame());
+
+    Tarvok::Progress::GameProgress& state = Tarvok::Progress::Game::State();
+    state.Consumables().Fuel().AddUnlimTime(7 * 86400);
+    std::vector<Tarvok::Progress::JourneyLevelProgress*> levels;
+    for (const auto& chapter : state.Journey().Chapters())
+        for (const auto& level : chapter.Levels())
+            levels.push_back(level.Get());
+    const std::string busiestID = BusiestLevel();
+    Tarvok::Progress::JourneyLevelProgress* busiest = nullptr;
+    for (auto* level : levels)
+        if (level->Prefab().LevelID == busiestID) busiest = level;
+
+    double loadMs = -1.0;
+    std::vector<double> battle;
+    if (busiest) {
+        loadMs = game.Launch(*busiest) / 1000.0;
+        battle = game.Fly(60 * 120);
+        if (!game.GoHome()) std::fprintf(stderr, "game bench: no way home from %s\n", busiestID.c_str());
+    } else {
+        std::fprintf(stderr, "game bench: no journey level %s\n", busiestID.c_str());
+    }
+
+    std::printf("boot_ms %.1f\n", bootMs);
+    std::printf("home_frame_us %.1f\n", Percentile(home, 0.99));
+    if (loadMs >= 0) std::printf("level_load_ms %.1f\n", loadMs);
+    if (!battle.empty()) {
+        std::printf("battle_frame_us %.1f\n", Percentile(battle, 0.99));
+        std::printf("battle_worst_frame_us %.1f\n", *std::max_element(battle.begin(), battle.end()));
+        std::printf("battle_frames %zu\n", battle.size());
+    }
+    std::fflush(stdout);
+
+    // Rounds of home, battle, home over the campaign's levels; a round that cannot
+    // start or come home ends them, and the count is not printed.
+    int64_t objectsAfterFirst = 0;
+    int rounds = 0;
+    for (; rounds < kRounds && !levels.empty(); ++rounds) {
+        auto& level = *levels[static_cast<size_t>(rounds) % levels.size()];
+        if (game.Launch(level) < 0) {
+            std::fprintf(stderr, "game bench: round %d: %s did not start\n", rounds,
+                         level.Prefab().LevelID.c_str());
+            break;
+        }
+        game.Fly(60 * 10);
+        if (!game.GoHome()) {
+            std::fprintf(stderr, "game bench: round %d found no way home\n", rounds);
+            break;
+        }
+        game.Frames(60);
+        if (rounds == 0) objectsAfterFirst = core::Object::LiveCount();
+    }
+    std::printf("peak_rss_mb %.1f\n", PeakRssMegabytes());
+    if (rounds == kRounds)
+        std::printf("leaked_objects %lld\n",
+                    static_cast<long long>(core::Object::LiveCount() - objectsAfterFirst));
+    fs::remove_all(data);
+    return 0;
+}
