@@ -1,6 +1,7 @@
 #include "home/storage/StorageTabs.h"
 
 #include "gui/kit/labels/TitleLine.h"
+#include "home/storage/ReactorSection.h"
 #include "home/storage/ResourcesSection.h"
 #include "home/storage/StorageSubsection.h"
 
@@ -44,7 +45,7 @@ core::Ref<StorageSubsection> CreateStorageTab(int index, StorageSection& section
     case 1:
         return UI::New<ResourcesSection>(section);
     case 2:
-        return UI::New<TitledTab>(section, "Reactor", "storage.reactor", "Storage.Reactor");
+        return UI::New<ReactorSection>(section);
     default:
         return {};
     }

@@ -3,6 +3,7 @@
 // missing. Skips where the machine has no GL ES.
 #include "../../engine/render/EglTestContext.h"
 #include "../support/HomeFixture.h"
+#include "support/LogGuard.h"
 
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -11,6 +12,7 @@
 #include "framework/localization/Localization.h"
 #include "gui/kit/labels/TitleLine.h"
 #include "home/shell/HomeScreen.h"
+#include "home/storage/ReactorSection.h"
 #include "home/storage/StorageSection.h"
 #include "progress/items/Inventory.h"
 #include "progress/items/ItemRegistry.h"
@@ -87,6 +89,8 @@ protected:
 };
 
 TEST_F(StoragePictures, EveryTabInEveryLanguage) {
+    // Three languages' glyphs outgrow the first glyph texture.
+    testing_support::ExpectLog glyphs{core::LogLevel::Warning, "Needgrow", 0};
     Give(ItemID(53), 3, 12);
     Give(ItemID(21), 2, 7);
     Give(ItemID::ArmorComposite, 1, 3);
@@ -106,6 +110,11 @@ TEST_F(StoragePictures, EveryTabInEveryLanguage) {
             Run(1.0);
             Draw("storage." + std::to_string(tab) + "." + language);
         }
+        auto& reactor = static_cast<ReactorSection&>(
+            *static_cast<StorageSection&>(Screen().page(HomeScreen::Storage)).currentSection());
+        reactor.modeSwitch().Switch(Tarvok::GUI::Helpers::SwitcherState::Right);
+        Run(0.3);
+        Draw(std::string("storage.reforge.") + language);
         StorageSection::SwitchToSection(0);
         Run(1.0);
     }

@@ -1,0 +1,21 @@
+#pragma once
+// What the reactor's two selectors share: the title led by a block mark, the dark
+// strips that frame the list, and its scrolling zone.
+#include "gui/kit/windows/FullScreenWindow.h"
+#include "ui/drawables/ScrollingZone.h"
+
+#include <string>
+
+namespace Tarvok::Emvironments::Base {
+
+struct ReactorSelectorLook {
+    static constexpr core::Vec4 kStripColor{0.0706f, 0.1961f, 0.2431f, 1.0f};
+    static constexpr float kRowStepPoints = 340.0f;
+    static constexpr float kFirstRowPoints = 200.0f;
+
+    static void Apply(GUI::Components::FullScreenWindow& window, const std::string& titleKey);
+    static core::Ref<Nimbra::UI::ScrollingZoneVertical> AddZone(GUI::Components::FullScreenWindow& window,
+                                                                const std::string& name);
+};
+
+} // namespace Tarvok::Emvironments::Base

@@ -1,0 +1,68 @@
+#include "home/storage/ReforgeSourceSelector.h"
+
+#include "core/Deferred.h"
+#include "core/Log.h"
+#include "home/storage/ReactorSelectorLook.h"
+#include "home/storage/StorageItemSlot.h"
+#include "progress/items/Inventory.h"
+#include "progress/items/ItemEquipment.h"
+#include "progress/items/StackItems.h"
+#include "progress/items/Storage.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
+#include "ui/elements/Metrics.h"
+
+namespace Tarvok::Emvironments::Base {
+
+namespace UI = Nimbra::UI;
+
+ReforgeSourceSelector::ReforgeSourceSelector(std::string titleLocalString, Progress::ItemRarity rarityFilter,
+                                             std::function<void(Progress::InventoryItem&)> selectCallback)
+    : SceneOverridedWindow(true)
+    , title_(std::move(titleLocalString))
+    , rarity_(rarityFilter)
+    , selectCallback_(std::move(selectCallback)) {}
+
+ReforgeSourceSelector::~ReforgeSourceSelector() = default;
+
+bool ReforgeSourceSelector::Reforgeable(const Progress::InventoryItem& item) {
+    if (auto* resource = dynamic_cast<const Progress::ItemResourse*>(&item)) return resource->IsReactable();
+    return dynamic_cast<const Progress::ItemEquipment*>(&item) && item.FittedSlot() == 0;
+}
+
+void ReforgeSourceSelector::SetUp() {
+    SceneOverridedWindow::SetUp();
+    SetName("ReforgeSourceSelector");
+    ReactorSelectorLook::Apply(*this, title_);
+    scrollingZone_ = ReactorSelectorLook::AddZone(*this, "reforge source scrolling zone");
+    if (!Progress::Game::HasState()) return;
+    core::Log::Message(kPrepareLine);
+    int k = 0;
+    for (const core::Ref<Progress::InventoryItem>& item :
+         Progress::Game::State().Inventory().Storage().AllItems()) {
+        if (!Reforgeable(*item)) continue;
+        core::Ref<StorageItemSlot> tile = StorageItemSlot::Create(item);
+        tile->SetTapAction(core::Weakly(this, [item](ReforgeSourceSelector& self) { self.Select(*item); }));
+        tile->Top(static_cast<float>(k / kColumns) * ReactorSelectorLook::kRowStepPoints +
+                  ReactorSelectorLook::kFirstRowPoints)
+            .Center((static_cast<float>(k % kColumns) - 1.5f) * LAYOUT_COLUMN_WIDTH)
+            .AppendTo(*scrollingZone_);
+        tiles_.push_back(tile);
+        ++k;
+    }
+    scrollingZone_->SetScrollingZoneSize(
+        UI::Metrics::pointScale *
+        (static_cast<float>((k + kColumns - 1) / kColumns) * ReactorSelectorLook::kRowStepPoints +
+         ReactorSelectorLook::kFirstRowPoints));
+}
+
+void ReforgeSourceSelector::Select(Progress::InventoryItem& item) {
+    if (IsRemoved()) return;
+    core::Ref<Progress::InventoryItem> chosen(&item);
+    std::function<void(Progress::InventoryItem&)> callback = std::move(selectCallback_);
+    selectCallback_ = nullptr;
+    if (callback) callback(*chosen);
+    Remove();
+}
+
+} // namespace Tarvok::Emvironments::Base
