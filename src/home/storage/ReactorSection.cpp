@@ -46,7 +46,9 @@ void ReactorSection::SetUp() {
     titleLine().SetText("storage.reactor");
     if (StorageSection* storage = Section())
         if (engine::SceneObject* scene = storage->StorageSceneGO())
-            definition_ = core::Weak<ReactorDefinition>(scene->GetComponentInChildren<ReactorDefinition>());
+            // Even a hidden reactor plays its run once shown; the fallback ends it anyway.
+            definition_ =
+                core::Weak<ReactorDefinition>(scene->GetComponentInChildren<ReactorDefinition>(true));
     if (ReactorDefinition* definition = definition_.Get()) definition->FadeIn();
     CreateComponents();
 }

@@ -3,11 +3,13 @@
 // taps and a count that follows its stack.
 #include "../support/HomeFixture.h"
 
+#include "framework/localization/Localization.h"
 #include "gui/windows/items/BoosterItemWindow.h"
 #include "gui/windows/items/NewItemWindow.h"
 #include "home/shell/HomeScreen.h"
 #include "home/storage/EquipmentItemSlot.h"
 #include "home/storage/ResourceItemSlot.h"
+#include "home/storage/ResourceSlot_old.h"
 #include "home/storage/ResourcesSection.h"
 #include "home/storage/StorageComparers.h"
 #include "home/storage/StorageSection.h"
@@ -177,6 +179,24 @@ TEST_F(StorageLists, AnItemOfNoStorageKindHasNoTile) {
     core::Ref<InventoryItem> gold = Profile().Items().Get(ItemID(301))->BuildItem();
     EXPECT_THROW(StorageItemSlot::Create(gold), std::logic_error);
     EXPECT_THROW(StorageItemSlot::Create({}), std::logic_error);
+}
+
+TEST_F(StorageLists, TheEarlierResourceTileNamesItsResourceAndFollowsItsCount) {
+    OpenHome();
+    auto* uranium = dynamic_cast<ItemResourse*>(Stock().GetFirstItem(ItemID::ResourceUranium));
+    ASSERT_NE(uranium, nullptr);
+    auto tile = Nimbra::UI::New<ResourceSlot_old>(core::Ref<ItemResourse>(uranium));
+    tile->Center(0).Middle(0).ZIndex(900).AppendTo(Gui().RootNode());
+    EXPECT_EQ(tile->nameLabel().text(), Nimbra::Common::Localization::GetString("resource.name.Uranium"));
+    uranium->AddCount(12, "test");
+    EXPECT_EQ(tile->countLabel().text(), std::to_string(uranium->Count()));
+    int taps = 0;
+    tile->SetAsInterractale([&] { ++taps; });
+    Frame();
+    Tap(CentreOf(*tile));
+    Run(0.4);
+    EXPECT_EQ(taps, 1);
+    tile->Remove();
 }
 
 } // namespace
