@@ -11,6 +11,7 @@
 #include "engine/scene/rendering/SceneRenderer.h"
 #include "framework/localization/Localization.h"
 #include "gui/kit/labels/TitleLine.h"
+#include "gui/kit/windows/SceneOverridedWindow.h"
 #include "home/shell/HomeScreen.h"
 #include "home/storage/ReactorSection.h"
 #include "home/storage/StorageSection.h"
@@ -115,6 +116,20 @@ TEST_F(StoragePictures, EveryTabInEveryLanguage) {
         reactor.modeSwitch().Switch(Tarvok::GUI::Helpers::SwitcherState::Right);
         Run(0.3);
         Draw(std::string("storage.reforge.") + language);
+        reactor.reforgeBlock().RequestConfirmation();
+        Run(0.3);
+        Draw(std::string("storage.confirm.") + language);
+        reactor.reforgeBlock().sourceBlock().OpenSelector();
+        Run(0.5);
+        Draw(std::string("storage.reforgeSource.") + language);
+        Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow()->Close();
+        reactor.modeSwitch().Switch(Tarvok::GUI::Helpers::SwitcherState::Left);
+        Run(0.3);
+        reactor.createBlock().resultBlock().OpenSelector();
+        Run(0.5);
+        Draw(std::string("storage.result.") + language);
+        Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow()->Close();
+        Run(0.5);
         StorageSection::SwitchToSection(0);
         Run(1.0);
     }
