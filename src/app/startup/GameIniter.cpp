@@ -5,6 +5,8 @@
 #include "framework/common/Clocks.h"
 #include "framework/common/Utillities.h"
 #include "framework/game/GamePrefs.h"
+#include "gui/kit/timer/ExpireTimer.h"
+#include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
 #include "gui/windows/rewards/WindowsPresenter.h"
 #include "progress/economy/ChestsCollectionPrefab.h"
 #include "progress/hangar/ShipCollection.h"
@@ -14,6 +16,7 @@
 #include "progress/root/GameProgress.h"
 #include "services/cloud/LocalSavedGames.h"
 #include "services/cloud/PlatformCloudSaveProvider.h"
+#include "ui/text/label/Label.h"
 
 namespace app {
 
@@ -68,7 +71,9 @@ void Game_Initer::InitGame() {
     setup.gamesClient = games;
     setup.cloudReady = [] { return gCloud && gCloud->IsReadyToSave(); };
     setup.cloudWrite = WriteToCloud;
-    setup.presenter = std::make_shared<GUI::Components::WindowsPresenter>();
+    // Gold spendings of the profile (crate slots) pass the not-enough-gold gate.
+    setup.presenter = std::make_shared<GUI::Components::WindowsPresenter>(
+        [](int value) { return GUI::Components::GoldNotEnoughWindowOffer::CheckAndCreate(value); });
     Progress::GameProgress::TryLoadOrCreate(std::move(setup), [](core::Ref<Progress::GameProgress> created) {
         Progress::Game::SetState(std::move(created));
     });

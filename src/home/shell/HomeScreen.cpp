@@ -14,6 +14,7 @@
 #include "home/shell/Section.h"
 #include "home/shell/screens/ScreenManager.h"
 #include "home/shell/topbar/TopBar.h"
+#include "home/shop/ShopSection.h"
 #include "home/storage/StorageSection.h"
 #include "progress/offers/Offer.h"
 #include "progress/offers/OffersSection.h"
@@ -62,6 +63,8 @@ void HomeScreen::CreateSections() {
             page = UI::New<MapSection>();
         } else if (i == Page::Storage) {
             page = UI::New<StorageSection>();
+        } else if (i == Page::Shop && Progress::Game::HasState()) {
+            page = UI::New<ShopSection>(Progress::Game::State().Store());
         } else {
             page = UI::New<Section>();
             page->SetColor(kEmptyPageColor);

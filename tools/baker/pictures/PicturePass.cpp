@@ -1,6 +1,7 @@
-// Whole pictures (content/ui/**.svg, outside the atlases): each is drawn at its own
-// size into a PNG of the same path, such as the loading picture "ui/main_screen_loader"
-// or the battle's warning band "ui/battle/warning.back.strip".
+// Whole pictures (content/ui/**.svg outside the atlases, and the pictures that
+// configurations name beside themselves, content/config/**.svg): each is drawn at its
+// own size into a PNG of the same path, such as the loading picture
+// "ui/main_screen_loader" or a shop pack's "config/Inaps/Uranium/shop.uran.1".
 #include "baker/atlas/SvgRaster.h"
 #include "baker/framework/Pass.h"
 #include "baker/image/Png.h"
@@ -9,25 +10,27 @@ namespace bake {
 
 namespace {
 
-constexpr const char* kFolder = "ui";
+constexpr const char* kFolders[] = {"ui", "config"};
 constexpr std::string_view kAtlasFolder = "ui/atlas/";
 constexpr double kPictureScale = 1.0;
 
 std::vector<Job> PlanPictures(const SourceTree& tree) {
     std::vector<Job> jobs;
-    for (const auto& file : tree.Under(kFolder, ".svg")) {
-        // Sprites belong to their atlases.
-        if (file.starts_with(kAtlasFolder)) continue;
-        Job job;
-        job.key = "picture:" + file;
-        job.inputs.push_back(tree.Absolute(file));
-        job.bake = [file](JobContext& context) {
-            SvgPicture picture = RasteriseSvg(context.ReadSource(file), file, kPictureScale);
-            if (context.CheckOnly()) return;
-            const std::string out = file.substr(0, file.size() - 4) + ".png";
-            context.Write(out, EncodePng(picture.image));
-        };
-        jobs.push_back(std::move(job));
+    for (const char* folder : kFolders) {
+        for (const auto& file : tree.Under(folder, ".svg")) {
+            // Sprites belong to their atlases.
+            if (file.starts_with(kAtlasFolder)) continue;
+            Job job;
+            job.key = "picture:" + file;
+            job.inputs.push_back(tree.Absolute(file));
+            job.bake = [file](JobContext& context) {
+                SvgPicture picture = RasteriseSvg(context.ReadSource(file), file, kPictureScale);
+                if (context.CheckOnly()) return;
+                const std::string out = file.substr(0, file.size() - 4) + ".png";
+                context.Write(out, EncodePng(picture.image));
+            };
+            jobs.push_back(std::move(job));
+        }
     }
     return jobs;
 }

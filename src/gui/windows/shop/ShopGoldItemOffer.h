@@ -1,0 +1,35 @@
+#pragma once
+// The gold pack of an offer's product on a gold card. Offers are taken without
+// payment, as the offer windows take them: the card's button grants the product's
+// rewards, once, and then runs the follow-up action.
+#include "gui/windows/shop/ShopGoldItem.h"
+
+#include <functional>
+
+namespace Tarvok::Progress {
+class OfferProduct;
+}
+
+namespace Tarvok::GUI::Components {
+
+class ShopGoldItemOffer : public ShopGoldItem {
+public:
+    ShopGoldItemOffer(Progress::OfferProduct& offerProduct, float scaleFactor,
+                      std::function<void()> afterBuyAction);
+    ~ShopGoldItemOffer() override;
+
+    void Take();
+    Progress::OfferProduct& offerProduct() const { return *_offerProduct; }
+    // The amount shown: one draw of the product's first reward, which must be gold.
+    static int ShownCount(const Progress::OfferProduct& product);
+
+protected:
+    void SetUp() override;
+
+private:
+    core::Ref<Progress::OfferProduct> _offerProduct;
+    std::function<void()> _afterBuyAction;
+    bool _taken = false;
+};
+
+} // namespace Tarvok::GUI::Components

@@ -1,0 +1,78 @@
+#include "gui/windows/shop/ShopUranItem.h"
+
+#include "gui/kit/buttons/BuyButton.h"
+#include "gui/kit/buttons/LabelButton.h"
+#include "gui/kit/pictures/LazyTexture.h"
+#include "gui/kit/windows/PopUpWindow.h"
+#include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
+#include "gui/windows/rewards/RewardSource.h"
+#include "gui/windows/rewards/RewardTakedWindow.h"
+#include "progress/consumables/Consumables.h"
+#include "progress/economy/RewardPrefab.h"
+#include "progress/items/Inventory.h"
+#include "progress/items/ItemRegistry.h"
+#include "progress/items/StackItems.h"
+#include "progress/items/Storage.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
+#include "progress/root/IProgressPresenter.h"
+#include "ui/text/label/Label.h"
+
+#include <string>
+
+namespace Tarvok::GUI::Components {
+
+namespace UI = Nimbra::UI;
+
+namespace {
+constexpr float kTitlePoints = 80.0f;
+} // namespace
+
+ShopUranItem::ShopUranItem(int count, int price, Progress::IconRef picture, Progress::InapFlags flags,
+                           int sale)
+    : FullInterractableShopItem(1.0f)
+    , _count(count)
+    , _price(price)
+    , _sale(sale)
+    , _picture(std::move(picture))
+    , _flags(flags) {}
+
+ShopUranItem::~ShopUranItem() = default;
+
+void ShopUranItem::SetUp() {
+    FullInterractableShopItem::SetUp();
+    SetName("UranumItem " + std::to_string(_count));
+    Tarvok::Common::LazyTexture::For(_picture.path, _picture.scale)->SimpleBindTo(itemIcon(), 1.0f);
+    titleLabel().SetFontSize(UI::Unit(kTitlePoints, UI::UnitType::points));
+    titleLabel().SetText(std::to_string(_count));
+    buyButton().SetPrice(BuyButtonIconType::coin, std::to_string(_price));
+    buyButton().SetAction([weak = core::Weak<ShopUranItem>(this)] {
+        if (ShopUranItem* self = weak.Get(); self && !self->IsRemoved()) self->TapAction();
+    });
+    if (_flags == Progress::InapFlags::Advantageous)
+        SetMark("shop.mark.profitably");
+    else if (_flags == Progress::InapFlags::Poopular)
+        SetMark("shop.mark.popular");
+    if (_sale > 0 && _sale < 100) SetSaleMark(static_cast<float>(_sale));
+}
+
+void ShopUranItem::TapAction() {
+    if (!Progress::Game::HasState()) return;
+    if (GoldNotEnoughWindowOffer::CheckAndCreate(_price)) return;
+    Progress::GameProgress& progress = Progress::Game::State();
+    Progress::ItemResourse* uranium =
+        progress.Inventory().Storage().GetResource(Progress::ResourceID::Uranium);
+    if (uranium) uranium->AddCount(_count, kAddSource);
+    progress.Consumables().ReduceGold(_price, kSpendTarget);
+    progress.MarkAsDirty();
+    PopUpWindow::CloseAll();
+    if (Progress::ItemResoursePrefab* prefab = progress.Items().GetResource(Progress::ResourceID::Uranium))
+        UI::New<RewardTakedWindow>(
+            std::vector<core::Ref<Progress::Reward>>{
+                Progress::ResourceRevardPrefab(core::Ref(prefab), _count, Progress::ItemRarity::Rare)
+                    .CreateReward()},
+            RewardSource::Model(Progress::IProgressPresenter::kHiddenChestModel))
+            ->AppendToRoot();
+}
+
+} // namespace Tarvok::GUI::Components

@@ -1,0 +1,191 @@
+#include "home/shop/ShopCrateOffer.h"
+
+#include "core/Deferred.h"
+#include "framework/FApplication.h"
+#include "framework/common/TimeManager.h"
+#include "gui/kit/buttons/ButtonStyles.h"
+#include "gui/kit/buttons/BuyButton.h"
+#include "gui/kit/buttons/LabelButton.h"
+#include "gui/kit/buttons/SpriteButton.h"
+#include "gui/kit/params/Fades.h"
+#include "gui/kit/params/UIParams.h"
+#include "gui/kit/timer/ExpireTimer.h"
+#include "home/shop/CratePurchase.h"
+#include "home/shop/ShopCardParts.h"
+#include "home/shop/ShopConfirmPopUp.h"
+#include "progress/economy/ChestSlot.h"
+#include "ui/animation/KeyFrames.h"
+#include "ui/drawables/Atlas.h"
+#include "ui/drawables/TexturedRect.h"
+#include "ui/text/label/Label.h"
+
+namespace Tarvok::Emvironments::Base {
+
+namespace UI = Nimbra::UI;
+using GUI::UIParams;
+using GUI::Components::ButtonStyles;
+using GUI::Components::BuyButtonSmall;
+using GUI::Components::HoveringType;
+using GUI::Components::LabelButton;
+using GUI::Components::SpriteButton;
+
+namespace {
+
+constexpr core::Vec4 kNameBack{0.5098f, 0.6627f, 0.8235f, 1.0f};
+constexpr core::Vec4 kShade{0.0f, 0.0f, 0.0f, 0.2f};
+constexpr core::Vec4 kNoShade{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr core::Vec4 kTimerBack{0.0353f, 0.0824f, 0.1529f, 1.0f};
+constexpr float kGlowOpacity = 0.1f;
+
+core::Ref<UI::TexturedRect> Quad(UI::Element& parent, const char* style, const char* name) {
+    return UI::New<UI::TexturedRect>()->Style(style).SetName(name).AppendTo(parent).Ref();
+}
+
+} // namespace
+
+ShopCrateOffer::ShopCrateOffer(Progress::BuyableSlot& slot)
+    : Chain(UI::Unit(80.0f, UI::UnitType::points))
+    , _slot(&slot) {}
+
+ShopCrateOffer::~ShopCrateOffer() = default;
+
+void ShopCrateOffer::SetUp() {
+    Chain::SetUp();
+    SetSprite(UI::Atlas::Sprite("home", "shop.crate.canvas.large"), UI::Unit(80.0f));
+    Style("width:1142;height:554;opacity:0;").SetName("ShopCrateOffer");
+    _endTime = Nimbra::FApplication::Time().ServerTime() + kOfferSeconds;
+    CreateComponents();
+}
+
+void ShopCrateOffer::CreateComponents() {
+    _icon = ShopCardParts::CratePicture(*this, _slot->Crate(), 2.3f, "middle:5;center:-200;opacity:0;");
+    _infoButton = UI::New<SpriteButton>(ButtonStyles::InfoButton, HoveringType::StyleOnly);
+    _infoButton->Style("width:79;height:75;top:23;left:27;z-index:10;").SetName("infoButton").AppendTo(*this);
+    _infoButton->BindEventAdapter(ShopCardParts::TapZone(
+        *this, "width:250;height:250;top:-30;left:-30;z-index:11;", "infoButton_eventAdapter"));
+    _infoButton->SetAction(
+        core::Weakly(this, [](ShopCrateOffer& self) { CratePurchase::ShowInfo(self._slot->Crate()); }));
+    CreateRightCanvas();
+    CreateButtons();
+    if (_oneEpicItemInX10) CreateEpicItemHint();
+    if (_rareLoot) CreateRareLootMark();
+}
+
+void ShopCrateOffer::CreateRightCanvas() {
+    _rightCanvas = UI::New<UI::Panel>(UI::Unit(40.0f, UI::UnitType::points));
+    _rightCanvas->SetSprite(UI::Atlas::Sprite("home", "shop.crate.canvas.large.2"), UI::Unit(40.0f));
+    _rightCanvas->Style("middle:0;right:20;width:397;height:510;opacity:0;z-index:4;")
+        .SetName("_rightCanvas")
+        .AppendTo(*this);
+    _rightCanvas->SetOuter(true, nullptr);
+    _rightCanvasGlow =
+        Quad(*_rightCanvas, "width:200%;height:150%;center:0;bottom:-50%;", "_rightCanvasGlow");
+    _rightCanvasGlow->SetSprite(UI::Atlas::Sprite("main", "slot.back.glow"), UI::SpriteSetMode::textureOnly)
+        .SetColor(core::Vec4(1.0f, 1.0f, 1.0f, 0.0f));
+    _rightCanvasGlow->IgnoreEvents(true);
+    _nameBack = Quad(*_rightCanvas, "top:0;center:0;width:100%;height:77;padding:4;opacity:0;z-index:3;",
+                     "_nameBack");
+    _nameBack->SetColor(kNameBack);
+    _nameBackShadow =
+        Quad(*_rightCanvas, "top:65;center:0;width:100%;height:40;padding:2;opacity:0;z-index:2;",
+             "_nameBackShadow");
+    _nameBackShadow->VerticalGradient(kShade, kNoShade);
+    _nameLabel = ShopCardParts::CrateName(*_nameBack, _slot->Crate(), 26.0f,
+                                          "top:18;center:0;width:100%;opacity:0;z-index:3;");
+    _descLabel = ShopCardParts::CrateDescription(*_rightCanvas, _slot->Crate(), 24.0f,
+                                                 "top:140;center:0;width:80%;opacity:0;z-index:3;");
+    _rightCanvasShadow =
+        Quad(*this, "middle:0;right:412;width:25;height:502;opacity:0;z-index:3;", "_rightCanvasShadow");
+    _rightCanvasShadow->VertexPaint(std::array<core::Vec4, 4>{kNoShade, kShade, kShade, kNoShade});
+}
+
+void ShopCrateOffer::CreateButtons() {
+    _butX10 = UI::New<LabelButton>(ButtonStyles::GreenButton, 44.0f, "x" + std::to_string(_slot->StackSize()),
+                                   false);
+    _butX10->Style("width:330;height:116;center:0;bottom:100;z-index:3;")
+        .SetName("_butX10")
+        .AppendTo(*_rightCanvas);
+    _butX10->BindEventAdapter(ShopCardParts::TapZone(
+        *_rightCanvas, "width:350;height:150;center:0;bottom:115;z-index:8;", "butX10_eventAdapter"));
+    _butX10->SetAction(core::Weakly(this, [](ShopCrateOffer& self) { self.OpenBuyStackMenu(); }));
+
+    _buyButton = UI::New<BuyButtonSmall>(_slot->IsGold(), _slot->Price());
+    _buyButton->Style("center:0;bottom:14;z-index:3;").SetName("_buyButton").AppendTo(*_rightCanvas);
+    _buyButton->BindEventAdapter(ShopCardParts::TapZone(
+        *_rightCanvas, "width:350;height:140;center:0;bottom:-25;z-index:8;", "buyButton_eventAdapter"));
+    _buyButton->SetAction(core::Weakly(this, [](ShopCrateOffer& self) { self.BuyAction(); }));
+}
+
+void ShopCrateOffer::CreateEpicItemHint() {
+    _epicItemHintBack = UI::New<UI::TexturedRect>()
+                            ->SetSprite(UI::Atlas::Sprite("home", "shop.crate.hint.back"))
+                            .Style("top:202;center:0;width:360;height:92;z-index:7;opacity:0;")
+                            .SetName("_epicItemHintBack")
+                            .AppendTo(*_rightCanvas)
+                            .Ref();
+    _epicItemHintLabel =
+        ShopCardParts::HintLabel(*_epicItemHintBack, "crate.epic.item.loot", 24.0f, 1.1f,
+                                 "top:6;center:0;width:88%;opacity:0;", "_epicItemHintLabel");
+}
+
+void ShopCrateOffer::CreateRareLootMark() {
+    _rareLootMarkBack = UI::New<UI::StretchHorizontal>(UI::Unit(62.0f, UI::UnitType::points));
+    _rareLootMarkBack->SetSprite(UI::Atlas::Sprite("home", "storage.chests.rareloot.back"), UI::Unit(62.0f));
+    _rareLootMarkBack->Style("top:30;right:412;width:285;height:110;opacity:0;z-index:2;")
+        .SetName("_rareLootMarkBack")
+        .AppendTo(*this);
+    _rareLootLabel = ShopCardParts::HintLabel(*_rareLootMarkBack, "crate.rare.loot", 27.0f, 1.15f,
+                                              "top:18;center:0;width:80%;opacity:0;", "_rareLootLabel");
+}
+
+void ShopCrateOffer::CreateTimer() {
+    if (_timer) return;
+    _timerBack = Quad(*this, "bottom:27;center:0;width:1082;height:68;opacity:0;", "_timerBack");
+    _timerBack->SetColor(kTimerBack);
+    _timer = UI::New<GUI::Helpers::ExpireTimer>(
+        true, std::nullopt, GUI::Helpers::TimerStringType::lettersAndNumbers, 1.0f, 4.0f, 0.0f);
+    _timer->Style("middle:0;center:-200;width:100%;height:100%;").SetName("_timer").AppendTo(*_timerBack);
+    _timer->StartTimer(_endTime);
+}
+
+ShopConfirmPopUp* ShopCrateOffer::confirmPopUp() const {
+    ShopConfirmPopUp* popUp = _confirm.Get();
+    return popUp && !popUp->IsRemoved() ? popUp : nullptr;
+}
+
+void ShopCrateOffer::BuyAction() { CratePurchase::BuyOne(*_slot); }
+
+void ShopCrateOffer::OpenBuyStackMenu() {
+    if (confirmPopUp()) return;
+    if (_epicItemHintBack) _epicItemHintBack->Hide();
+    auto popUp =
+        UI::New<ShopConfirmPopUp>(core::Weakly(this, [](ShopCrateOffer& self) { self.BuyStackAction(); }),
+                                  _slot->IsGold(), _slot->Price() * _slot->StackSize(), 330, 200);
+    popUp->Style("bottom:100;center:0;z-index:10;").AppendTo(*_rightCanvas);
+    popUp->closeAction.Connect(core::Weakly(this, [](ShopCrateOffer& self) {
+        if (self._epicItemHintBack) self._epicItemHintBack->Show();
+    }));
+    _confirm = popUp.Get();
+}
+
+void ShopCrateOffer::BuyStackAction() { CratePurchase::BuyStack(*_slot); }
+
+void ShopCrateOffer::Appear() {
+    Show();
+    const float top = this->top().value;
+    Top(top - 50.0f);
+    StopAnimation(false);
+    Animate(UIParams::appearTime, UIParams::smoothStop(),
+            {core::Make<UI::Animations::Top>(top), core::Make<UI::Animations::Opacity>(1.0f)});
+    for (UI::Element* e : std::initializer_list<UI::Element*>{
+             _icon.Get(), _rightCanvas.Get(), _nameBack.Get(), _nameBackShadow.Get(), _nameLabel.Get(),
+             _descLabel.Get(), _rightCanvasShadow.Get(), _epicItemHintBack.Get(), _epicItemHintLabel.Get(),
+             _rareLootMarkBack.Get(), _rareLootLabel.Get(), _timerBack.Get()})
+        if (e) GUI::FadeTo(*e, 1.0f, UIParams::appearTime, &UIParams::smoothStop());
+    GUI::FadeTo(*_rightCanvasGlow, kGlowOpacity, UIParams::appearTime, &UIParams::smoothStop());
+    _infoButton->Appear();
+    _butX10->Appear();
+    _buyButton->Appear();
+}
+
+} // namespace Tarvok::Emvironments::Base
