@@ -115,6 +115,18 @@ public:
     // Back presses, and in a battle its pause, quit and result buttons, until the home's map shows.
     bool FindTheWayHome() {
         for (int attempt = 0; attempt < 40; ++attempt) {
+            // Pop-ups and confirmation panels take no back key: their way out is their
+            // close or cancel button.
+            if (CurrentType() == "BaseEnvironment") {
+                std::optional<core::Vec2> close = driver::LocateElement("closeButton");
+                if (!close && driver::FindShownElement("ConfirmPopUp"))
+                    close = driver::LocateElement("_cancelButton");
+                if (close) {
+                    game_.Tap(*close);
+                    game_.StepFor(0.7);
+                    continue;
+                }
+            }
             if (CurrentType() == "BaseEnvironment" && HomeScreen::Current() &&
                 !driver::FindShownElement("ConfirmPopUp")) {
                 if (HomeScreen::Current()->pageSlider().curentPageIndex() == HomeScreen::Map) return true;
@@ -177,6 +189,9 @@ struct MonkeyTest : testing::Test {
         // Timers of a covered environment say when they pause and resume.
         knownContentFaults.emplace_back(core::LogLevel::Warning, "  -- Pause ", 0);
         knownContentFaults.emplace_back(core::LogLevel::Warning, "  -- Resume ", 0);
+        // Reward cards and crate contents name resources by a number the strings lack yet.
+        knownContentFaults.emplace_back(core::LogLevel::Warning, "Local string 'resource.name.", 0);
+        knownContentFaults.emplace_back(core::LogLevel::Warning, "Local string 'resource.desc.", 0);
     }
     void TearDown() override {
         while (!knownContentFaults.empty())
