@@ -30,7 +30,7 @@ endif()
 option(TARVOK_FUZZ "Build the libFuzzer targets of the readers" OFF)
 if(TARVOK_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
-                        -fno-omit-frame-pointer)
+                        -fno-omit-frame-pointer -fsanitize-ignorelist=${CMAKE_SOURCE_DIR}/cmake/SanitizerIgnore.txt)
     add_link_options(-fsanitize=address,undefined)
     # Clang's warnings differ from the compiler the game is held to; here they only inform.
     list(APPEND TARVOK_WARNINGS -Wno-error)

@@ -13,6 +13,8 @@
 #include "engine/TimeClock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformEvent.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/NullRenderDevice.h"
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentsManager.h"
 #include "gui/windows/mission/select/SelectMissionWindow.h"
@@ -116,7 +118,11 @@ public:
         clock_->Advance(1.0 / 60.0);
         const auto began = Clock::now();
         Engine().RunFrame();
-        return Micros(Clock::now() - began);
+        const double micros = Micros(Clock::now() - began);
+        // The null device keeps every draw for tests to inspect; the game keeps none.
+        if (auto* device = dynamic_cast<engine::NullRenderDevice*>(&engine::Graphics::Device()))
+            device->ClearRecord();
+        return micros;
     }
     double Frames(int count) {
         double total = 0.0;

@@ -96,6 +96,7 @@ TEST_F(Styles, FaultsAreLoggedAndKeepWhatCameBefore) {
         {"width:10;z-index:1,2", "Invalid format z-index property", true},
         {"width:10;blend:screen", "Invalid blending screen  mode ", true},
         {"width:10;padding:1,2,3", "Invalid format padding property. Tokens3", true},
+        {"width:10;padding:5%", "Unit not implement percent in property `padding`", true},
     };
     for (const Case& c : cases) {
         ExpectLog error(core::LogLevel::Error, std::string("Style parsing error ") + c.message);

@@ -91,6 +91,9 @@ void Padding(Element& e, const PropertyTokens& t) {
     case 2:
         if (Matches(t, {T::Number, T::Identificator})) {
             const UnitType u = UnitPostfixToType(t[1].text, &e);
+            // The layout measures padding in pixels, points or screen sizes only; a
+            // percentage would fail every later layout pass of the element.
+            if (u == UnitType::percent) Fail(e, "Unit not implement percent in property `padding`");
             e.Padding({t[0].number, t[0].number, t[0].number, t[0].number, u});
         } else if (Matches(t, {T::Number, T::Number})) {
             // Top and bottom first, then left and right.
