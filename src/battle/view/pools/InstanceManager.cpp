@@ -3,8 +3,6 @@
 #include "battle/view/pools/PoolInterfaces.h"
 #include "core/Log.h"
 #include "core/Statics.h"
-#include "core/json/JsonReader.h"
-#include "engine/assets/TextAsset.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "framework/common/Utillities.h"
@@ -22,43 +20,13 @@ bool Free(const engine::SceneObject* object) { return object && object->IsAlive(
 
 InstanceManager::InstanceManager() {
     gInstance = this;
-    LoadEffectLibrary();
+    _effectPrefabsList = Authoring::EffectPrefabs::Load(kEffectLibraryPath);
 }
 
 InstanceManager* InstanceManager::Instance() { return gInstance.Get(); }
 
-void InstanceManager::LoadEffectLibrary() {
-    // { "effects": [ { "id": 500, "prefab": "effects/flame" }, ... ] }
-    auto text = Nimbra::Common::Utillities::LoadResource<engine::TextAsset>(kEffectLibraryPath);
-    if (!text) {
-        core::Log::Message("{}: no effect library; views added at run time get no templates",
-                           kEffectLibraryPath);
-        return;
-    }
-    core::JsonError error;
-    const core::Json root = core::ParseJson(text->Text(), &error);
-    if (error.Failed() || !root.Get("effects").IsArray()) {
-        core::Log::Error("{}: {}", kEffectLibraryPath,
-                         error.Failed() ? error.Text() : "no array \"effects\"");
-        return;
-    }
-    const core::Json effects = root.Get("effects");
-    for (size_t i = 0; i < effects.Size(); ++i) {
-        const core::Json& item = effects.At(i);
-        const std::string path(item.Get("prefab").AsString());
-        auto prefab = Nimbra::Common::Utillities::LoadResource<engine::Template>(path);
-        if (!prefab) {
-            core::Log::Error("{}: effects[{}]: no template '{}'", kEffectLibraryPath, i, path);
-            continue;
-        }
-        _effectPrefabsList.push_back({static_cast<int>(item.Get("id").AsDouble()), prefab});
-    }
-}
-
 engine::Template* InstanceManager::GetEffectPref(int id) const {
-    for (const EffectPrefab& item : _effectPrefabsList)
-        if (item.ID == id) return item.Prefab.Get();
-    return nullptr;
+    return _effectPrefabsList.GetEffectPrefab(id);
 }
 
 void InstanceManager::AddNewPool(const core::Ref<engine::Template>& prefab, int minCount) {

@@ -4,6 +4,7 @@
 // at once. Views ask for their templates ahead of time; pooled objects reset
 // themselves through IInstanceInitializer. It also holds the effect library, which
 // gives the template of a view added at run time by its component type id.
+#include "battle/authoring/EffectPrefabs.h"
 #include "battle/view/pools/PoolInterfaces.h"
 #include "core/Ref.h"
 
@@ -53,16 +54,10 @@ private:
         // order they took them, so the search goes on from there.
         size_t Cursor = 0;
     };
-    struct EffectPrefab {
-        int ID = 0;
-        core::Ref<engine::Template> Prefab;
-    };
-
-    void LoadEffectLibrary();
     static void Reset(PooledInstance& instance, bool firstStart);
 
     std::unordered_map<const engine::Template*, Pool> _cache;
-    std::vector<EffectPrefab> _effectPrefabsList;
+    Authoring::EffectPrefabs _effectPrefabsList;
     int _instantiations = 0;
 };
 
