@@ -4,6 +4,7 @@
 #include "home/storage/ReactorSection.h"
 #include "home/storage/ResourcesSection.h"
 #include "home/storage/StorageSubsection.h"
+#include "home/storage/crates/CratesSection.h"
 
 #include <string>
 
@@ -40,8 +41,7 @@ private:
 core::Ref<StorageSubsection> CreateStorageTab(int index, StorageSection& section) {
     switch (index) {
     case 0:
-        // The crates tab plugs in here.
-        return UI::New<TitledTab>(section, "Crates", "storage.crates.title", "Storage.Crates");
+        return UI::New<CratesSection>(section);
     case 1:
         return UI::New<ResourcesSection>(section);
     case 2:
