@@ -51,7 +51,7 @@ void SmallCrateItem::CreateComponents() {
     _crateName = ShopCardParts::CrateName(*_canvas, crate, 28.0f, "top:34;center:0;width:100%;opacity:0;");
     _crateDesc = ShopCardParts::CrateDescription(*_canvas, crate, 20.0f,
                                                  "top:318;center:0;width:82%;height:0;opacity:0;z-index:5;");
-    _icon = ShopCardParts::CratePicture(*_canvas, crate, 1.2f, "middle:-116;center:0;opacity:0;");
+    _icon = ShopCardParts::CratePicture(*_canvas, crate, 1.05f, "middle:-124;center:0;opacity:0;");
     CreateButtons();
     if (_oneEpicItemInX10) CreateEpicItemHint();
     if (_rareLoot) CreateRareLootMark();

@@ -19,6 +19,7 @@
 #include "home/storage/crates/CreateTitle.h"
 #include "progress/economy/ChestSlot.h"
 #include "progress/economy/ChestsCollection.h"
+#include "services/advertisement/MediationAds.h"
 #include "support/LogGuard.h"
 #include "ui/drawables/ScrollingZone.h"
 #include "ui/elements/Metrics.h"
@@ -164,18 +165,72 @@ TEST_F(CratesTab, AStackThatGuaranteesARarityNamesItInItsColour) {
     EXPECT_EQ(bar.garantLabel()->text().find("{0}"), std::string::npos);
 }
 
-TEST_F(CratesTab, TheAdvertSlotsCrateIsGrantedEvenAfterItsBarHasGone) {
+class FakeAdsConfig : public Nimbra::Advertisement::IAdvertisementConfigProvider {
+public:
+    Nimbra::Advertisement::RewardedPlacementConfig GetRewardPlacement(std::string_view) const override {
+        return {};
+    }
+    Nimbra::Advertisement::InterstatialPlacementConfig
+    GetInterstatialPlacement(std::string_view) const override {
+        return {};
+    }
+    int GetRewardDelay() const override { return 0; }
+    Nimbra::Events::FEventHandler<>& OnConfigurationChanged() override { return changed; }
+    Nimbra::Events::FEventHandler<> changed;
+};
+
+class FakeMediation : public Nimbra::Advertisement::IMediationService {
+public:
+    void SetConsent(bool) override {}
+    void Init(const std::string&, const std::vector<std::string>&) override {}
+    void OnApplicationPause(bool) override {}
+    void LoadRewardedVideo() override {}
+    bool IsRewardedVideoAvailable() const override { return true; }
+    void ShowRewardedVideo(const std::string& placement) override { shown.push_back(placement); }
+    void LoadInterstitial() override {}
+    bool IsInterstitialReady() const override { return false; }
+    void ShowInterstitial(const std::string&) override {}
+    Nimbra::Advertisement::MediationReports& Reports() override { return reports; }
+    Nimbra::Advertisement::MediationReports reports;
+    std::vector<std::string> shown;
+};
+
+TEST_F(CratesTab, AnAdvertOpensTheFreeCrateOnlyWhenWatchedEvenAfterItsBarHasGone) {
+    FakeAdsConfig config;
+    auto service = core::Make<FakeMediation>();
+    auto& rewarded = Nimbra::Advertisement::MediationAds::Create("key", true, config, service).Rewarded();
+    rewarded.SetReady(true);
     auto& ads = dynamic_cast<AdsIntervalSlot&>(*Profile().Crates().Slots().front());
-    auto& bar = dynamic_cast<AdsCretaOpenBar&>(*Crates().OpenBar().Value());
+    auto* bar = dynamic_cast<AdsCretaOpenBar*>(Crates().OpenBar().Value().Get());
+    ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(ads.IsReadyToOpen());
-    EXPECT_TRUE(bar.ready());
-    bar.Remove();
+    EXPECT_TRUE(bar->ready());
+
+    bar->ShowAds();
+    ASSERT_EQ(service->shown, std::vector<std::string>{"FreeChestSlot"});
+    rewarded.ViewSkiped();
+    Run(0.2);
+    EXPECT_TRUE(ads.IsReadyToOpen()) << "a skipped advert grants nothing";
+    EXPECT_EQ(SceneOverridedWindow::ActiveWindow(), nullptr);
+
+    Run(0.5);
+    bar->ShowAds();
+    ASSERT_EQ(service->shown.size(), 2u);
+    Crates().Select(CardOf(Bought(1))); // the bar goes while the advert plays
     Frame();
-    AdsCretaOpenBar::OpenChest(ads);
+    rewarded.Complited("FreeChestSlot");
     Run(0.2);
     EXPECT_FALSE(ads.IsReadyToOpen());
     EXPECT_FALSE(ads.IsReady().Value());
     EXPECT_NE(dynamic_cast<RewardTakedWindow*>(SceneOverridedWindow::ActiveWindow()), nullptr);
+
+    SceneOverridedWindow::ActiveWindow()->Close();
+    Run(0.5);
+    Crates().Select(*Crates().SlotsUI().front());
+    Run(0.3);
+    auto* cooling = dynamic_cast<AdsCretaOpenBar*>(Crates().OpenBar().Value().Get());
+    ASSERT_NE(cooling, nullptr);
+    EXPECT_FALSE(cooling->ready()) << "the bar counts down to the next free crate";
 }
 
 } // namespace
