@@ -98,4 +98,20 @@ TEST_F(Rendering, OwnMaterialIsCopiedOnceAndSharedOneStaysUntouched) {
     EXPECT_EQ(b->GetComponent<engine::MeshRenderer>()->SharedMaterial(), material.Get());
 }
 
+TEST_F(Rendering, TurnedAndStretchedRendererBoundsHoldEveryCorner) {
+    auto o = MakeQuad("quad", {3.0f, -2.0f, 7.0f});
+    o->SetLocalRotation(core::Quat(glm::radians(Vec3(30.0f, 45.0f, 10.0f))));
+    o->SetLocalScale({2.0f, 0.5f, 3.0f});
+    auto& renderer = *o->GetComponent<engine::MeshRenderer>();
+    const engine::Bounds expected = render_test::Quad(false)->LocalBounds().Transformed(o->LocalToWorld());
+    const engine::Bounds bounds = renderer.WorldBounds();
+    ExpectNear(bounds.min, expected.min);
+    ExpectNear(bounds.max, expected.max);
+    std::vector<engine::DrawItem> items;
+    engine::SceneRenderer::Get().CollectDrawItems(items);
+    ASSERT_EQ(items.size(), 1u);
+    ExpectNear(items[0].worldBounds.min, expected.min);
+    ExpectNear(items[0].worldBounds.max, expected.max);
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "battle/simulation/core/Entity.h"
 #include "core/Math.h"
 #include "core/Ref.h"
+#include "engine/scene/ComponentCast.h"
 
 #include <string>
 #include <string_view>
@@ -46,7 +47,7 @@ public:
     // The first view with that part id, when it is a T.
     template <class T>
     T* GetComponentView(int puid) const {
-        return dynamic_cast<T*>(GetComponentView(puid));
+        return engine::ComponentCast<T>(GetComponentView(puid));
     }
     void AddComponentView(ComponentView& view);
     // Raises EntityDestroyed when the entity carries its data.

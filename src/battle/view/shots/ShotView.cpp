@@ -7,6 +7,7 @@
 #include "battle/view/pools/InstanceManager.h"
 #include "battle/view/shots/ShotDescripter.h"
 #include "core/math/Rotation.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Tarvok::Battle::FrontEnd {
@@ -19,7 +20,7 @@ ShotView::ShotView(uint16_t id, const core::Ref<engine::Template>& model, Instan
     : _id(id) {
     engine::SceneObject* instance = pools.GetInstanceByPrefab(model);
     _modelGO = instance;
-    if (instance) _descripter = instance->GetComponent<ShotDescripter>();
+    if (instance) _descripter = engine::FindComponentOf<ShotDescripter>(*instance);
 }
 
 engine::SceneObject* ShotView::ModelTransform() const {
@@ -58,7 +59,7 @@ void ShotView::Hit() {
 void ShotView::OnRemove() {
     engine::SceneObject* model = ModelTransform();
     if (!model) return;
-    if (auto* effect = model->GetComponent<BulletDestroyEffect>()) effect->ObjectDestroyed();
+    if (auto* effect = engine::FindComponentOf<BulletDestroyEffect>(*model)) effect->ObjectDestroyed();
     if (ShotDescripter* descripter = _descripter.Get())
         descripter->Release();
     else

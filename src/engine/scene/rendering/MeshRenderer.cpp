@@ -4,7 +4,30 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/rendering/MeshFilter.h"
 
+#include <cmath>
+
 namespace engine {
+namespace {
+
+// The world box of a local box: the centre moves as a point, the half extents
+// through the absolute matrix. The same box as transforming all eight corners,
+// at a fraction of the cost, which matters with thousands of shots a frame.
+Bounds ToWorld(const Bounds& local, const core::Mat4& m) {
+    if (local.Empty()) return {};
+    const core::Vec3 center = (local.min + local.max) * 0.5f;
+    const core::Vec3 extent = (local.max - local.min) * 0.5f;
+    const core::Vec3 c(m * core::Vec4(center, 1.0f));
+    core::Vec3 e(0.0f);
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 3; ++row)
+            e[row] += std::abs(m[col][row]) * extent[col];
+    Bounds out;
+    out.min = c - e;
+    out.max = c + e;
+    return out;
+}
+
+} // namespace
 
 Mesh* MeshRenderer::FindMesh() const {
     const MeshFilter* filter = Owner().GetComponent<MeshFilter>();
@@ -13,14 +36,14 @@ Mesh* MeshRenderer::FindMesh() const {
 
 Bounds MeshRenderer::WorldBounds() const {
     const Mesh* mesh = FindMesh();
-    return mesh ? mesh->LocalBounds().Transformed(Owner().LocalToWorld()) : Bounds{};
+    return mesh ? ToWorld(mesh->LocalBounds(), Owner().LocalToWorld()) : Bounds{};
 }
 
 void MeshRenderer::CollectDrawItems(std::vector<DrawItem>& out) {
     Mesh* mesh = FindMesh();
     if (!mesh || mesh->VertexCount() == 0) return;
     const core::Mat4 world = Owner().LocalToWorld();
-    const Bounds bounds = mesh->LocalBounds().Transformed(world);
+    const Bounds bounds = ToWorld(mesh->LocalBounds(), world);
     for (int i = 0; i < mesh->SubMeshCount(); ++i) {
         Material* material = MaterialFor(i);
         if (!material) continue;

@@ -3,10 +3,13 @@
 #include "core/Statics.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/passes/CameraPipeline.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/HookCalls.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/rendering/Camera.h"
 #include "engine/scene/rendering/Light.h"
+#include "engine/scene/rendering/MeshRenderer.h"
 #include "engine/scene/rendering/Renderer.h"
 
 #include <algorithm>
@@ -29,6 +32,17 @@ void Add(RenderStats& total, const RenderStats& s) {
     total.batched += s.batched;
 }
 
+// What the gathering walk does with a component, decided once per type.
+enum class Kind : uint8_t { Other, Renderer, Camera, Light };
+Kind KindOf(const Component& c) {
+    if (dynamic_cast<const Renderer*>(&c)) return Kind::Renderer;
+    if (dynamic_cast<const Camera*>(&c)) return Kind::Camera;
+    if (dynamic_cast<const Light*>(&c)) return Kind::Light;
+    return Kind::Other;
+}
+using KindMemo = TypeMemo<Kind, &KindOf>;
+using IsMeshRenderer = TypeAnswers<MeshRenderer>;
+
 } // namespace
 
 SceneRenderer& SceneRenderer::Get() {
@@ -44,18 +58,67 @@ FrameRenderer& SceneRenderer::Frame() {
     return *frame_;
 }
 
-void SceneRenderer::CollectDrawItems(std::vector<DrawItem>& out) {
-    renderers_ = SceneManager::Get().FindComponents<Renderer>();
-    std::erase_if(renderers_, [](Renderer* r) { return !r->IsActiveAndEnabled(); });
-    for (Renderer* r : renderers_)
+void SceneRenderer::Gather() {
+    renderers_.clear();
+    cameras_.clear();
+    lights_.clear();
+    // Depth first in tree order, as a scene-wide component search finds them.
+    for (const core::Ref<Scene>& scene : SceneManager::Get().Scenes()) {
+        walk_.clear();
+        for (auto root = scene->Roots().rbegin(); root != scene->Roots().rend(); ++root)
+            walk_.push_back(root->Get());
+        while (!walk_.empty()) {
+            const SceneObject* o = walk_.back();
+            walk_.pop_back();
+            if (!o->ActiveInHierarchy()) continue;
+            for (const core::Ref<Component>& c : o->Components()) {
+                if (!c->IsActiveAndEnabled()) continue;
+                switch (KindMemo::Of(*c)) {
+                case Kind::Renderer:
+                    renderers_.push_back(static_cast<Renderer*>(c.Get()));
+                    break;
+                case Kind::Camera:
+                    cameras_.push_back(static_cast<Camera*>(c.Get()));
+                    break;
+                case Kind::Light:
+                    lights_.push_back(static_cast<Light*>(c.Get()));
+                    break;
+                case Kind::Other:
+                    break;
+                }
+            }
+            for (auto child = o->Children().rbegin(); child != o->Children().rend(); ++child)
+                walk_.push_back(child->Get());
+        }
+    }
+    walk_.clear();
+}
+
+void SceneRenderer::CollectGathered(std::vector<DrawItem>& out) {
+    bounds_.clear();
+    bounds_.reserve(renderers_.size());
+    for (Renderer* r : renderers_) {
+        const size_t first = out.size();
         r->CollectDrawItems(out);
+        // A mesh renderer's items carry its mesh's world bounds already, so the
+        // visibility pass need not transform them again.
+        if (out.size() > first && IsMeshRenderer::Of(*r))
+            bounds_.push_back(out[first].worldBounds);
+        else
+            bounds_.push_back(r->WorldBounds());
+    }
+}
+
+void SceneRenderer::CollectDrawItems(std::vector<DrawItem>& out) {
+    Gather();
+    CollectGathered(out);
 }
 
 void SceneRenderer::PublishLights() {
     bool seen[3] = {false, false, false};
-    for (Light* light : SceneManager::Get().FindComponents<Light>()) {
+    for (Light* light : lights_) {
         const int kind = static_cast<int>(light->kind);
-        if (!light->IsActiveAndEnabled() || seen[kind]) continue;
+        if (seen[kind]) continue;
         seen[kind] = true;
         light->Publish();
     }
@@ -63,14 +126,14 @@ void SceneRenderer::PublishLights() {
 
 void SceneRenderer::RenderFrame() {
     SceneManager::Get().RunStarts();
+    Gather();
     PublishLights();
-    std::vector<Camera*> cameras = SceneManager::Get().FindComponents<Camera>();
-    std::erase_if(cameras, [](Camera* c) { return !c->IsActiveAndEnabled(); });
+    std::vector<Camera*> cameras = cameras_;
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
     if (!cameras.empty()) SetBillboard(*cameras.front());
     items_.clear();
-    CollectDrawItems(items_);
+    CollectGathered(items_);
     stats_ = {};
     for (Camera* camera : cameras) {
         Draw(*camera, items_);
@@ -107,9 +170,10 @@ void SceneRenderer::RaiseVisibility(const std::vector<Camera*>& cameras) {
     std::vector<core::Weak<Renderer>> nowVisible;
     std::vector<core::Ref<Renderer>> changed;
     const uint64_t pass = ++visibilityPass_;
-    for (Renderer* r : renderers_) {
+    for (size_t i = 0; i < renderers_.size(); ++i) {
+        Renderer* r = renderers_[i];
         r->visibilityPass_ = pass;
-        const Bounds bounds = r->WorldBounds();
+        const Bounds& bounds = bounds_[i];
         const uint32_t bit = r->Owner().LayerBit();
         const bool seen = std::any_of(views.begin(), views.end(), [&](const auto& v) {
             return (v.second & bit) != 0 && v.first.Intersects(bounds);

@@ -1,10 +1,12 @@
 #pragma once
-// Draws the loaded scenes: gathers the draw items of every active renderer, then
-// runs each enabled camera, lowest depth first, through the frame renderer. After
-// a frame it tells renderers' objects when they came into or went out of every
+// Draws the loaded scenes: one walk of the trees gathers the active renderers,
+// cameras and lights, the renderers give their draw items and bounds, then each
+// enabled camera, lowest depth first, runs through the frame renderer. After a
+// frame it tells renderers' objects when they came into or went out of every
 // camera's view. Components started this frame start before anything is drawn.
 #include "core/Math.h"
 #include "core/Ref.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/FrameRenderer.h"
 
@@ -15,7 +17,9 @@
 namespace engine {
 
 class Camera;
+class Light;
 class Renderer;
+class SceneObject;
 
 // The camera axes that camera-facing geometry (particles, lines, trails) turns to.
 struct ViewBasis {
@@ -53,6 +57,10 @@ public:
     ~SceneRenderer();
 
 private:
+    // Fills renderers_, cameras_ and lights_ in tree order, active and enabled only.
+    void Gather();
+    // Items of the gathered renderers, and each renderer's world bounds beside it.
+    void CollectGathered(std::vector<DrawItem>& out);
     void PublishLights();
     void Draw(const Camera& camera, std::span<const DrawItem> items);
     void RaiseVisibility(const std::vector<Camera*>& cameras);
@@ -61,6 +69,10 @@ private:
     core::IVec2 screenPixels_{540, 1170};
     std::vector<DrawItem> items_;
     std::vector<Renderer*> renderers_;
+    std::vector<Bounds> bounds_;
+    std::vector<Camera*> cameras_;
+    std::vector<Light*> lights_;
+    std::vector<const SceneObject*> walk_;
     std::vector<core::Weak<Renderer>> visible_;
     uint64_t visibilityPass_ = 0;
     RenderStats stats_;
