@@ -121,6 +121,11 @@ TEST(Baker, ABrokenContentFileNamesItsPlace) {
         {"music/m.score", "tempo 90\nsong\n", "music/m.score:2:1: song lists the sections in order"},
         {"sound/s.json", "{ \"layers\": [ { \"wave\": \"sine\", \"gain\": -1 } ] }",
          "sound/s.json:layers[0].gain (1:41): -1 lies outside 0 to 4"},
+        {"materials/m.json", "{ \"shader\": \"Test/Flat\", \"properties\": { \"_Colr\": 1 } }",
+         "materials/m.json:properties._Colr: shader 'Test/Flat' has no property '_Colr'"},
+        {"templates/t.json",
+         "{ \"components\": [ { \"type\": \"MeshRenderer\", \"materials\": [\"materials/none\"] } ] }",
+         "templates/t.json:components[0].materials[0] (1:59): no material 'none'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -134,6 +139,10 @@ TEST(Baker, ABrokenContentFileNamesItsPlace) {
         source.Write("local/fr/strings/main.json", "{ \"hello\": \"Bonjour\", \"bye\": \"Au revoir\" }");
         source.Write("local/ru/strings/main.json", "{ \"hello\": \"Привет\", \"bye\": \"Пока\" }");
         source.Write("fonts/Test.json", "{ \"face\": \"Roboto-Regular.ttf\" }");
+        source.Write("shaders/Test/Flat.glsl",
+                     "@property _Color color 1 1 1 1\n@vertex\nvoid main() { gl_Position = "
+                     "vec4(tk_Position, 1.0); }\n@fragment\nvoid main() { tk_FragColor = "
+                     "_Color; }\n");
         source.Write(c.file, c.text);
         bake::BakeOptions options{source.Path(), {}, true, 2};
         auto passes = bake::AllPasses();

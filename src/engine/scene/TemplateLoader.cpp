@@ -3,6 +3,8 @@
 #include "core/Log.h"
 #include "core/json/JsonReader.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialLoader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldReader.h"
 
@@ -132,6 +134,8 @@ core::Ref<Template> TemplateLoader::Load(const core::Json& json, std::string_vie
 }
 
 void TemplateLoader::RegisterWith(Resources& resources) {
+    // Templates name materials by path, so whoever reads templates reads those too.
+    if (!resources.HasLoader<Material>()) RegisterMaterialLoader(resources);
     resources.RegisterLoader<Template>({"template"}, [&resources](AssetFile& file) {
         return TemplateLoader(&resources).LoadText(file.Text(), file.path);
     });

@@ -3,6 +3,12 @@
 // names but nobody declares, or a missing shot model shows up here as a logged error.
 #include "ViewHarness.h"
 
+#include "battle/view/shots/ShotMaterialManager.h"
+#include "battle/view/voxel/VoxelGenerator.h"
+#include "battle/view/voxel/VoxelText.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "framework/common/Utillities.h"
@@ -51,6 +57,28 @@ TEST(ShippedLevels, EveryBakedLevelLoadsAndFliesThroughTheFrontEnd) {
         EXPECT_GT(shown, 1u) << "only the jet was ever shown";
         sceneRoot->Remove();
     }
+}
+
+// The shot material and the score text come packaged, not as stand-ins built in code.
+TEST(ShippedLevels, ShotAndScoreMaterialsComeFromTheContent) {
+    using namespace Tarvok::Battle::FrontEnd;
+    ViewContent content(TARVOK_TEST_CONTENT);
+    auto texture = core::Make<engine::Texture>(8, 8);
+    engine::Material* shot = ShotMaterialManager::GetMaterial(texture.Get(), ShotSpriteLayer::Overlay,
+                                                              ShotSpriteBlending::Additive);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->Name(), ShotMaterialManager::kTemplatePath);
+    EXPECT_EQ(shot->GetShader()->Name(), "Tarvok/Sprite");
+    EXPECT_EQ(shot->RenderQueue(), ShotMaterialManager::kOverlayQueue);
+    ShotMaterialManager::Clear();
+
+    core::Ref<engine::Template> prefab = VoxelGenerator::EffectPrefab();
+    ASSERT_TRUE(prefab);
+    auto* text = prefab->Root().GetComponent<VoxelText>();
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->_meshMat);
+    EXPECT_EQ(text->_meshMat->Name(), "materials/VoxelText");
+    EXPECT_EQ(text->_meshMat->GetShader()->Name(), "Tarvok/VoxelText");
 }
 
 } // namespace

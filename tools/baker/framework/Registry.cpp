@@ -16,7 +16,8 @@
     X(TemplatePass)                                                                                          \
     X(EntityPass)                                                                                            \
     X(LevelPass)                                                                                             \
-    X(ShaderPass)
+    X(ShaderPass)                                                                                            \
+    X(MaterialPass)
 
 namespace bake {
 

@@ -11,6 +11,7 @@ namespace {
 constexpr int kLayerCount = 32;
 constexpr const char* kModelPrefix = "models/";
 constexpr const char* kTerrainPrefix = "terrain/";
+constexpr const char* kMaterialPrefix = "materials/";
 // Component fields that name another template.
 constexpr const char* kTemplateFields[] = {"_shotModel", "_rayObject", "_glowRayObject", "template"};
 
@@ -50,6 +51,19 @@ void CheckObject(const Json& object, std::vector<TemplateReference>& refs) {
                     if (path.rfind(kModelPrefix, 0) != 0) value.Fail("a mesh lies below models/ or terrain/");
                     refs.push_back({true, false, path.substr(std::string(kModelPrefix).size()), where});
                 }
+                // Materials are named by path, alone or in a renderer's list.
+                auto material = [&refs](const Json& path) {
+                    const std::string& text = path.String();
+                    if (text.rfind(kMaterialPrefix, 0) != 0) path.Fail("a material lies below materials/");
+                    TemplateReference ref{false, false, text.substr(std::string(kMaterialPrefix).size()),
+                                          path.File() + ":" + path.Place()};
+                    ref.material = true;
+                    refs.push_back(std::move(ref));
+                };
+                if (key == "_meshMat") material(value);
+                if (key == "materials" && value.IsArray())
+                    for (const Json& item : value.Items())
+                        material(item);
                 for (const char* field : kTemplateFields)
                     if (key == field)
                         refs.push_back({false, false, value.String(), value.File() + ":" + value.Place()});

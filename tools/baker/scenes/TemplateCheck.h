@@ -1,7 +1,7 @@
 #pragma once
 // The shape of a scene template as the game loads it: objects with a name, layer,
 // activity, pose, components and children; every component with its type. It also
-// collects what the template names elsewhere (meshes, other templates), for the check
+// collects what the template names elsewhere (meshes, materials, other templates), for the check
 // across files.
 #include "baker/framework/Json.h"
 
@@ -15,6 +15,7 @@ struct TemplateReference {
     bool terrain = false; // a mesh that is a chunk of a baked terrain
     std::string name;     // "enemy.plane.stinger", "shots/bullet.enemy", the terrain "coast"
     std::string where;
+    bool material = false; // a material below materials/
 };
 
 // Throws BakeError at the first fault.

@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 namespace bake {
 
 namespace {
@@ -43,6 +45,8 @@ std::vector<Job> PlanTemplates(const SourceTree& tree) {
 
 void CheckTemplateReferences(const SourceTree& tree, Findings& findings) {
     const entities::ContentIndex index = entities::ContentIndex::Read(tree);
+    const std::vector<std::string> materialFiles = tree.Under("materials", ".json");
+    const std::set<std::string> materials(materialFiles.begin(), materialFiles.end());
     auto check = [&](const std::string& file) {
         std::vector<scenes::TemplateReference> refs;
         try {
@@ -51,14 +55,16 @@ void CheckTemplateReferences(const SourceTree& tree, Findings& findings) {
             return; // the template's own job reports it
         }
         for (const auto& ref : refs) {
-            const bool found = ref.terrain ? !tree.Under("terrain", "/" + ref.name + ".json").empty()
-                               : ref.model ? index.models.count(ref.name) > 0
-                                           : index.templates.count(ref.name) > 0;
+            const bool found = ref.material  ? materials.count("materials/" + ref.name + ".json") > 0
+                               : ref.terrain ? !tree.Under("terrain", "/" + ref.name + ".json").empty()
+                               : ref.model   ? index.models.count(ref.name) > 0
+                                             : index.templates.count(ref.name) > 0;
             if (!found)
                 findings.Add(fmt::format("{}: no {} '{}'", ref.where,
-                                         ref.terrain ? "terrain"
-                                         : ref.model ? "model"
-                                                     : "template",
+                                         ref.material  ? "material"
+                                         : ref.terrain ? "terrain"
+                                         : ref.model   ? "model"
+                                                       : "template",
                                          ref.name));
         }
     };
