@@ -31,6 +31,7 @@
 #include "ui/drawables/TileTextureRect.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/gui/GUI.h"
+#include "ui/gui/GuiSnapshot.h"
 #include "ui/input/GuiFrame.h"
 
 #include <filesystem>
@@ -322,6 +323,49 @@ TEST_F(UiPicture, WorldElementsDrawWithTheSceneCamera) {
     EXPECT_TRUE(left.empty());
     eye->Remove();
     beacon->Remove();
+}
+
+TEST_F(UiPicture, SnapshotDrawsAnElementsSubtreeIntoItsOwnTexture) {
+    // A red box at (30, 40) with a green one inside it; a blue one over its corner,
+    // drawn later but outside the subtree, stays out of the picture.
+    auto box = New<TexturedRect>()
+                   ->SetTexture(engine::Texture::White())
+                   .Size(Unit(100), Unit(50))
+                   .Left(Unit(30))
+                   .Top(Unit(40))
+                   .SetColor({1, 0, 0, 1})
+                   .AppendToRoot()
+                   .Ref();
+    New<TexturedRect>()
+        ->SetTexture(engine::Texture::White())
+        .Size(Unit(20), Unit(20))
+        .Left(Unit(60))
+        .Top(Unit(10))
+        .SetColor({0, 1, 0, 1})
+        .AppendTo(*box);
+    New<TexturedRect>()
+        ->SetTexture(engine::Texture::White())
+        .Size(Unit(40), Unit(40))
+        .Left(Unit(20))
+        .Top(Unit(30))
+        .SetColor({0, 0, 1, 1})
+        .AppendToRoot();
+    GuiFrame::Current().touches.clear();
+    gui->Update();
+
+    core::Ref<engine::RenderTexture> picture = GetSnapshot(*box);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 100);
+    EXPECT_EQ(picture->Height(), 50);
+    EXPECT_FALSE(picture->HasDepth());
+    EXPECT_NE(GetSnapshot(*box), picture);
+    const engine::Image image = engine::CaptureTexture(*picture);
+    // Rows count from the bottom: the box's top row is row 49.
+    const auto at = [&](int x, int y) { return image.At(x, 49 - y); };
+    const engine::Color32 corner = at(2, 2), inner = at(70, 20), right = at(95, 45);
+    EXPECT_EQ(corner, (engine::Color32{255, 0, 0, 255}));
+    EXPECT_EQ(inner, (engine::Color32{0, 255, 0, 255}));
+    EXPECT_EQ(right, (engine::Color32{255, 0, 0, 255}));
 }
 
 // A hangar: the environment's camera draws a lit craft and, among the scene, a

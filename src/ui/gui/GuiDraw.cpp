@@ -6,6 +6,7 @@
 #include "engine/render/ShaderGlobals.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/gui/GUI.h"
+#include "ui/gui/GuiSnapshot.h"
 #include "ui/render/RenderObject.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -35,7 +36,30 @@ void Collect(const Element& e, const core::Mat4& parentWorld, const core::Vec2& 
     for (const Element* c = e.firstChild(); c; c = c->nextElement())
         Collect(*c, world, e.v2Position(), items);
 }
+// An element's place as its parent's world and position, through every ancestor.
+core::Mat4 ParentWorld(const Element& e, core::Vec2& parentPosition) {
+    std::vector<const Element*> chain;
+    for (const Element* a = e.parentNode(); a; a = a->parentNode())
+        chain.push_back(a);
+    core::Mat4 world(1.0f);
+    core::Vec2 position(0.0f);
+    for (auto a = chain.rbegin(); a != chain.rend(); ++a) {
+        world = glm::translate(world, core::Vec3((*a)->v2Position() - position, 0.0f));
+        if ((*a)->rotationAngle() != 0.0f)
+            world =
+                glm::rotate(world, (*a)->rotationAngle() * kDegreesToRadians, core::Vec3(0.0f, 0.0f, 1.0f));
+        position = (*a)->v2Position();
+    }
+    parentPosition = position;
+    return world;
+}
 } // namespace
+
+void CollectSubtreeDrawItems(const Element& element, std::vector<engine::DrawItem>& items) {
+    core::Vec2 parentPosition;
+    const core::Mat4 parentWorld = ParentWorld(element, parentPosition);
+    Collect(element, parentWorld, parentPosition, items);
+}
 
 void GUI::CollectDrawItems(std::vector<engine::DrawItem>& items) const {
     Collect(*root_, core::Mat4(1.0f), core::Vec2(0.0f), items);
