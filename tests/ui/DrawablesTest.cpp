@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "framework/bundles/AsyncTexture.h"
 #include "framework/statistic/MetricsController.h"
 #include "support/LogGuard.h"
 #include "ui/drawables/Arc.h"
@@ -106,6 +107,33 @@ TEST_F(Drawables, QuadUvFromPixelRectangles) {
     EXPECT_EQ(quad->renderObject(), nullptr);
     ExpectLog warn(core::LogLevel::Warning, "Set Texture to removed TextureRect");
     quad->SetTexture(Tex(4, 4)).SetColor({1, 1, 1, 0.5f});
+}
+
+TEST_F(Drawables, QuadShowsAnAsyncTexturesPlaceholderThenTheRealOne) {
+    using V = core::Vec2;
+    auto async = core::Make<Nimbra::Bundles::AsyncTexture>();
+    auto quad =
+        New<TexturedRect>()->SetTexture(async, StyleRect(0, 0, 64, 32, UnitType::pixel)).AppendToRoot().Ref();
+    EXPECT_EQ(quad->texture(), Nimbra::Bundles::AsyncTexture::placeTransparent().Get());
+    auto real = Tex(128, 64);
+    async->TextureReady(real);
+    EXPECT_EQ(quad->texture(), real.Get());
+    EXPECT_EQ(quad->GetMaterial()->GetTexture("_MainTex"), real);
+    EXPECT_EQ(quad->uv(), (std::array<V, 4>{V(0, 1), V(0.5f, 1), V(0.5f, 0.5f), V(0, 0.5f)}));
+
+    // A texture arriving after the quad went: a removed quad reports, a freed one is skipped.
+    auto late = core::Make<Nimbra::Bundles::AsyncTexture>();
+    auto gone = core::Make<Nimbra::Bundles::AsyncTexture>();
+    quad->SetTexture(late, StyleRect(0, 0, 1, 1, UnitType::uv))
+        .SetTexture(gone, StyleRect(0, 0, 1, 1, UnitType::uv));
+    quad->Remove();
+    {
+        ExpectLog warn(core::LogLevel::Warning, "Set Texture to removed TextureRect");
+        late->TextureReady(Tex(4, 4));
+    }
+    quad.Reset();
+    core::ReleaseRemoved();
+    gone->TextureReady(Tex(4, 4));
 }
 
 TEST_F(Drawables, PanelSlicesAtHalfScale) {

@@ -1,5 +1,7 @@
 #include "ui/drawables/TexturedRect.h"
 
+#include "framework/bundles/AsyncTexture.h"
+
 #include "core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -65,6 +67,17 @@ void TexturedRectBase::ApplyTexture(core::Ref<engine::Texture> texture) {
     if (!texture) throw std::invalid_argument("SetTexture needs a texture");
     const core::Vec2 size(static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
     ApplyTexture(std::move(texture), core::Vec2(0.0f), size, UnitType::pixel);
+}
+
+void TexturedRectBase::ApplyTexture(const core::Ref<Bundles::AsyncTexture>& texture, const StyleRect& rect) {
+    if (!texture) throw std::invalid_argument("SetTexture needs a texture");
+    // The texture may arrive after the quad is gone: a freed quad is skipped, and a
+    // removed one reports as any SetTexture on it does.
+    texture->Using(
+        [quad = core::Weak<TexturedRectBase>(this), rect](const core::Ref<engine::Texture>& delivered) {
+            if (core::Ref<TexturedRectBase> self = quad.Lock())
+                self->ApplyTexture(delivered, rect.topLeft(), rect.bottomRight(), rect.unitType);
+        });
 }
 
 void TexturedRectBase::ApplyTexture(core::Ref<engine::Texture> texture, core::Vec2 p0, core::Vec2 p1,

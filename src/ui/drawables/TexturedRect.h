@@ -11,6 +11,10 @@
 #include <array>
 #include <memory>
 
+namespace Nimbra::Bundles {
+class AsyncTexture;
+}
+
 namespace Nimbra::UI {
 
 enum class SpriteSetMode : int { textureOnly = 0, textureAndSize = 1 };
@@ -28,6 +32,8 @@ public:
     // The rectangle from p0 (upper left) to p1 (lower right) in pixel or uv units.
     void ApplyTexture(core::Ref<engine::Texture> texture, core::Vec2 p0, core::Vec2 p1, UnitType unit);
     void ApplyTexture(core::Ref<engine::Texture> texture);
+    // Shows the texture's placeholder now and the real texture when it arrives.
+    void ApplyTexture(const core::Ref<Bundles::AsyncTexture>& texture, const StyleRect& rect);
     void ApplyVertexPaint(const std::array<core::Vec4, 4>* colors);
     void ApplyPivot(const core::Vec2& pivot);
 
@@ -77,6 +83,10 @@ public:
     }
     Self& SetTexture(core::Ref<engine::Texture> texture, const StyleRect& rect) {
         this->ApplyTexture(std::move(texture), rect.topLeft(), rect.bottomRight(), rect.unitType);
+        return static_cast<Self&>(*this);
+    }
+    Self& SetTexture(const core::Ref<Bundles::AsyncTexture>& texture, const StyleRect& rect) {
+        this->ApplyTexture(texture, rect);
         return static_cast<Self&>(*this);
     }
     Self& SetTexture(core::Ref<engine::Texture> texture, core::Vec2 p0, core::Vec2 p1, UnitType unit) {
