@@ -28,6 +28,8 @@ struct CameraView {
     Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     uint32_t cullingMask = 0xFFFFFFFFu;
     RenderTexture* target = nullptr; // null: the screen
+    // Front and back faces swap, for views through a reflection, whose winding flips.
+    bool invertCulling = false;
 
     static core::Mat4 Perspective(float fovYDegrees, float aspect, float nearPlane, float farPlane);
     static core::Mat4 Orthographic(float left, float right, float bottom, float top, float nearPlane,

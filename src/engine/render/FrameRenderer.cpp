@@ -28,6 +28,7 @@ public:
         RenderDevice& device = Graphics::Device();
         const int drawsBefore = device.Stats().drawCalls;
 
+        invertCulling_ = camera.invertCulling;
         matrices_.view = camera.view;
         matrices_.projection = camera.projection;
         matrices_.viewProjection = camera.projection * camera.view;
@@ -129,12 +130,15 @@ private:
         call.indexStart = indexStart;
         call.indexCount = indexCount;
         call.state = material.State();
+        if (invertCulling_ && call.state.cull != CullMode::Off)
+            call.state.cull = call.state.cull == CullMode::Back ? CullMode::Front : CullMode::Back;
         call.uniforms = binder_.Uniforms();
         call.textures = binder_.Textures();
         Graphics::Device().Draw(call);
     }
 
     DrawMatrices matrices_;
+    bool invertCulling_ = false;
     std::vector<const DrawItem*> visible_;
     std::vector<SortedDraw> sorted_;
     DrawBatcher batcher_;

@@ -117,6 +117,28 @@ TEST_F(FrameRendererTest, CullsByLayerMaskAndFrustum) {
     EXPECT_EQ(renderer.LastStats().culled, 4);
 }
 
+TEST_F(FrameRendererTest, AnInvertedViewSwapsTheCulledFacesOnly) {
+    auto solid = render_test::Quad(false);
+    struct Case {
+        CullMode material, drawn, inverted;
+    } cases[] = {{CullMode::Back, CullMode::Back, CullMode::Front},
+                 {CullMode::Front, CullMode::Front, CullMode::Back},
+                 {CullMode::Off, CullMode::Off, CullMode::Off}};
+    for (const Case& c : cases) {
+        auto material = MakeMaterial("Test/Opaque");
+        material->SetCull(c.material);
+        for (bool inverted : {false, true}) {
+            camera.invertCulling = inverted;
+            Device().ClearRecord();
+            renderer.Render(camera, std::vector<DrawItem>{Item(solid.Get(), material.Get(), {0, 0, 0})});
+            ASSERT_EQ(Device().Draws().size(), 1u);
+            EXPECT_EQ(Device().Draws()[0].state.cull, inverted ? c.inverted : c.drawn);
+        }
+        // The material keeps its own state for other cameras.
+        EXPECT_EQ(material->State().cull, c.material);
+    }
+}
+
 TEST_F(FrameRendererTest, OverrideDrawsOnlyOpaqueItemsWithItsOwnMaterial) {
     auto solid = render_test::Quad(false);
     auto opaque = MakeMaterial("Test/Opaque");

@@ -24,9 +24,13 @@ float Camera::Aspect() const {
     return r.height > 0 ? static_cast<float>(r.width) / static_cast<float>(r.height) : 1.0f;
 }
 
-core::Mat4 Camera::ViewMatrix() const { return CameraView::ViewFrom(Owner().Position(), Owner().Rotation()); }
+core::Mat4 Camera::ViewMatrix() const {
+    if (worldToCameraMatrix) return *worldToCameraMatrix;
+    return CameraView::ViewFrom(Owner().Position(), Owner().Rotation());
+}
 
 core::Mat4 Camera::ProjectionMatrix() const {
+    if (projectionMatrix) return *projectionMatrix;
     const float aspect = Aspect();
     if (orthographic) {
         const float h = orthographicSize;
@@ -45,6 +49,7 @@ CameraView Camera::View() const {
     view.clearColor = clearColor;
     view.cullingMask = cullingMask;
     view.target = target.Get();
+    view.invertCulling = invertCulling;
     return view;
 }
 

@@ -11,6 +11,8 @@
 #include "engine/render/passes/PipelineFeature.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -34,6 +36,15 @@ public:
     float depth = 0.0f;
     // Features of this camera's renderer; each queues its passes every frame.
     std::vector<core::Ref<PipelineFeature>> renderFeatures;
+    // Set, these replace the matrices the object's placement and the lens give
+    // (a mirror's reflected view and its oblique near plane).
+    std::optional<core::Mat4> worldToCameraMatrix;
+    std::optional<core::Mat4> projectionMatrix;
+    // Faces wind the other way in this camera's picture.
+    bool invertCulling = false;
+    // Called just before and just after this camera draws, each time it draws.
+    std::function<void(Camera&)> onPreRender;
+    std::function<void(Camera&)> onPostRender;
 
     // Pixels of the target: the render texture, else the screen.
     core::IVec2 TargetPixels() const;

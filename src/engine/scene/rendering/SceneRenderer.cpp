@@ -156,11 +156,14 @@ void SceneRenderer::RenderCamera(Camera& camera) {
     Draw(camera, items);
 }
 
-void SceneRenderer::Draw(const Camera& camera, std::span<const DrawItem> items) {
+void SceneRenderer::Draw(Camera& camera, std::span<const DrawItem> items) {
+    // The hook may move the camera or change its matrices, so the view is read after it.
+    if (camera.onPreRender) camera.onPreRender(camera);
     if (camera.renderFeatures.empty())
         Frame().Render(camera.View(), items);
     else
         CameraPipeline::Render(Frame(), camera.View(), items, camera.renderFeatures);
+    if (camera.onPostRender) camera.onPostRender(camera);
 }
 
 void SceneRenderer::RaiseVisibility(const std::vector<Camera*>& cameras) {

@@ -62,7 +62,7 @@ private:
     // Items of the gathered renderers, and each renderer's world bounds beside it.
     void CollectGathered(std::vector<DrawItem>& out);
     void PublishLights();
-    void Draw(const Camera& camera, std::span<const DrawItem> items);
+    void Draw(Camera& camera, std::span<const DrawItem> items);
     void RaiseVisibility(const std::vector<Camera*>& cameras);
 
     std::unique_ptr<FrameRenderer> frame_;
