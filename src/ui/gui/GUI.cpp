@@ -70,12 +70,12 @@ void GUI::SetUp() {
     root3d_->zIndex_ = kRoot3dZIndex;
     root3d_->curentZIndex_ = kRoot3dDepth;
     root3d_->SetCursor(CursorType::arrow);
-    if (hasCamera3d_) {
-        // The scene's cameras collect the 3-D elements through this object's renderer.
-        worldObject_ = engine::SceneObject::Create(root3d_->name());
-        worldObject_->DontDestroyOnLoad();
-        worldObject_->AddComponent<GuiWorldRenderer>(*this);
-    }
+    // The scene's cameras collect the 3-D elements through this object's renderer,
+    // whether or not the GUI has a 3-D camera of its own: a render scope's camera
+    // (a reward card's, an offer's) shows them inside a GUI without one.
+    worldObject_ = engine::SceneObject::Create(root3d_->name());
+    worldObject_->DontDestroyOnLoad();
+    worldObject_->AddComponent<GuiWorldRenderer>(*this);
     UpdateScreenData();
     gActive = this;
 }

@@ -28,6 +28,7 @@
 #include "ui/gui/CameraGUI.h"
 #include "ui/text/label/Label.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -138,6 +139,30 @@ TEST_F(WindowPictures, RewardAndCrateWindows) {
         UI::New<CrateContantInfo>(Slot(12).Crate());
         Run(0.8);
     });
+}
+
+// The card is a 3-D element of a GUI with no 3-D camera of its own: the reward
+// scene's camera must still draw it among the scene's objects.
+TEST_F(WindowPictures, TheOpenedRewardCardStandsInTheScene) {
+    std::vector<core::Ref<Reward>> rewards{
+        GoldRevardPrefab(1, ItemRarity::Elite, 250, 250, nullptr).CreateReward()};
+    auto window =
+        UI::New<RewardTakedWindow>(rewards, RewardSource::FromCrate(core::Ref<Chest>(&Slot(13).Crate())));
+    window->AppendToRoot();
+    Run(0.5);
+    TapOn(*window);
+    Run(3.0);
+    Draw("reward.card");
+    std::vector<engine::DrawItem> items;
+    engine::SceneRenderer::Get().CollectDrawItems(items);
+    // The card takes the layer of the reward scene's template.
+    constexpr int kRewardSceneLayer = 14;
+    const auto onCardLayer = std::count_if(items.begin(), items.end(), [](const engine::DrawItem& item) {
+        return item.layer == kRewardSceneLayer;
+    });
+    EXPECT_GT(onCardLayer, 2);
+    window->Close();
+    Run(0.5);
 }
 
 TEST_F(WindowPictures, CareerGiftAndOfferWindows) {
