@@ -28,11 +28,17 @@ void DrawBatcher::Add(const Mesh& mesh, int subMesh, const core::Mat4& world) {
     const SubMesh range = data.GetSubMesh(subMesh);
     const uint32_t base = static_cast<uint32_t>(vertices_.size());
     const core::Mat3 normalMatrix = glm::transpose(glm::inverse(core::Mat3(world)));
-    mesh.FillVertices(scratch_);
-    for (Vertex v : scratch_) {
-        v.position = core::Vec3(world * core::Vec4(v.position, 1.0f));
-        v.normal = normalMatrix * v.normal;
-        vertices_.push_back(v);
+    // Written in place, as the mesh would fill them, straight into world space:
+    // thousands of small meshes a frame come through here.
+    const size_t n = data.positions.size();
+    vertices_.resize(base + n);
+    Vertex* out = vertices_.data() + base;
+    for (size_t i = 0; i < n; ++i) {
+        Vertex& v = out[i];
+        v.position = core::Vec3(world * core::Vec4(data.positions[i], 1.0f));
+        v.normal = normalMatrix * (i < data.normals.size() ? data.normals[i] : core::Vec3(0.0f, 0.0f, -1.0f));
+        v.color = data.ColorAt(i);
+        v.uv = i < data.uv0.size() ? data.uv0[i] : core::Vec2(0.0f);
     }
     const uint32_t end =
         std::min<uint32_t>(range.indexStart + range.indexCount, static_cast<uint32_t>(data.indices.size()));

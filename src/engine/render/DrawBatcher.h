@@ -39,7 +39,6 @@ private:
     int items_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
-    std::vector<Vertex> scratch_;
     BufferId vertexBuffer_ = 0;
     BufferId indexBuffer_ = 0;
     uint32_t epoch_ = 0;
