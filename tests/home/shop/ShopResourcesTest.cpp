@@ -100,6 +100,8 @@ TEST_F(ShopResourcesTab, PacksShowTheirAmountsPricesAndMarks) {
     EXPECT_TRUE(Pack(2).saleMark());
     ASSERT_TRUE(Pack(2).mark());
     EXPECT_EQ(Pack(2).markLabel()->text(), "BEST VALUE");
+    // The mark's back holds its whole text.
+    EXPECT_GE(Pack(2).markBack()->v2Size().x, Pack(2).markLabel()->fontParams.calculatedSize.x);
 
     const auto& lots = Profile().Store().Currency().GoldLots();
     ASSERT_EQ(tab->goldBlock().itemsList().size(), lots.size());

@@ -99,6 +99,12 @@ ShopItem& ShopItem::SetSaleMark(float salePercent) {
     return *this;
 }
 
+void ShopItem::FitMark() {
+    if (!_markBack || !_markLabel) return;
+    const float width = TextWidthPoints(*_markLabel);
+    if (width > 0.0f) _markBack->Width(std::max(width, S(200.0f)) + S(28.0f));
+}
+
 void ShopItem::FitSaleMark() {
     if (!_saleMarkBack || !_saleMarkLabel) return;
     const float width = TextWidthPoints(*_saleMarkLabel);
@@ -126,12 +132,11 @@ ShopItem& ShopItem::SetMark(const std::string& markTextID) {
         _markLabel->Middle(S(-5.0f)).Center(S(4.0f));
         _markLabel->IgnoreEvents(true);
         _markLabel->SetMultyline(false).SetAutosize(true, false);
-        LabelExtention::AutoRecalcSizeByWidth(
-            *_markLabel, S(300.0f), S(32.0f), [weak = core::Weak<ShopItem>(this)](float widthPoints) {
-                ShopItem* self = weak.Get();
-                if (!self || self->IsRemoved() || !self->_markBack) return;
-                self->_markBack->Width(std::max(widthPoints, 200.0f) * self->_scaleFactor + 20.0f);
-            });
+        // The font fits the text into the back's width; the back grows to a text still wider.
+        LabelExtention::AutoRecalcSizeByWidth(*_markLabel, S(200.0f), S(32.0f));
+        _markLabel->OnTextRebuild([weak = core::Weak<ShopItem>(this)](UI::Element&, UI::Event&) {
+            if (ShopItem* self = weak.Get(); self && !self->IsRemoved()) self->FitMark();
+        });
     }
     _markLabel->SetTextByID(markTextID);
     return *this;

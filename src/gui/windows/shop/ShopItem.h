@@ -41,6 +41,7 @@ protected:
 
 private:
     void FitSaleMark();
+    void FitMark();
 
     float _scaleFactor;
     core::Ref<Nimbra::UI::Rect> _iconHold;
