@@ -20,6 +20,7 @@
 #include "core/json/JsonReader.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
@@ -372,6 +373,38 @@ TEST(SpriteShots, AFourByTwoSheetPlaysEightFramesInEightTenths) {
     EXPECT_LT(animator.CurrentFrame(), 8);
     animator.Advance(0.8f - std::fmod(2.35f + 0.0f, 0.8f));
     EXPECT_LT(animator.CurrentFrame(), 8);
+}
+
+TEST(SpriteShots, TheCopiesOfAMeshNoTemplateHoldsGoWhenTheNextSourceComes) {
+    ViewContent content;
+    auto mesh = [] { return core::Make<engine::Mesh>(engine::QuadData(1.0f), "quad"); };
+    auto source = mesh();
+    core::Weak<engine::Mesh> gone(source);
+    {
+        auto shot = engine::SceneObject::Create("shot");
+        auto& filter = shot->AddComponent<engine::MeshFilter>();
+        filter.SetSharedMesh(source);
+        std::vector<core::Vec2> uv;
+        core::Weak<engine::Mesh> copy(ClonedMeshManager::PrepireMeshFilter(filter, uv));
+        ClonedMeshManager::ReleaseMeshFilter(filter, source.Get());
+        EXPECT_EQ(ClonedMeshManager::FreeCopies(source.Get()), 1u);
+        shot->Remove();
+        Step();
+    }
+    // A source still held by its template keeps its spare copies across new sources.
+    auto kept = mesh();
+    auto keptShot = engine::SceneObject::Create("kept");
+    keptShot->AddComponent<engine::MeshFilter>().SetSharedMesh(kept);
+    std::vector<core::Vec2> uv;
+    ClonedMeshManager::PrepireMeshFilter(*keptShot->GetComponent<engine::MeshFilter>(), uv);
+    EXPECT_TRUE(gone.Get()) << "still held here";
+    source = nullptr;
+    auto next = mesh();
+    auto nextShot = engine::SceneObject::Create("next");
+    nextShot->AddComponent<engine::MeshFilter>().SetSharedMesh(next);
+    ClonedMeshManager::PrepireMeshFilter(*nextShot->GetComponent<engine::MeshFilter>(), uv);
+    EXPECT_FALSE(gone.Get()) << "the manager was the last holder of the source";
+    EXPECT_TRUE(kept->RefCount() > 1) << "a source a template holds stays";
 }
 
 TEST(Debris, TheSpiralRunsAroundTheEffectsOwnPoint) {

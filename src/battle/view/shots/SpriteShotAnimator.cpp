@@ -27,9 +27,19 @@ struct MeshCollection {
 std::unordered_map<const engine::Mesh*, MeshCollection> gCollections;
 core::ResetHook gReset([] { gCollections.clear(); });
 
+// A source that only this manager still holds belonged to templates that are gone
+// (a battle's, once it has ended): its collection and spare copies go with it, or
+// every battle would leave its shot meshes behind.
+void DropOrphans() {
+    for (auto it = gCollections.begin(); it != gCollections.end();)
+        it = it->second.OriginalMesh->RefCount() == 1 ? gCollections.erase(it) : std::next(it);
+}
+
 MeshCollection& CollectionOf(engine::Mesh& source) {
+    if (auto found = gCollections.find(&source); found != gCollections.end()) return found->second;
+    DropOrphans();
     MeshCollection& collection = gCollections[&source];
-    if (!collection.OriginalMesh) collection.OriginalMesh = core::Ref<engine::Mesh>(&source);
+    collection.OriginalMesh = core::Ref<engine::Mesh>(&source);
     return collection;
 }
 } // namespace
