@@ -6,9 +6,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateLoader.h"
+#include "gui/kit/buttons/LabelButton.h"
+#include "gui/kit/timer/ExpireTimer.h"
+#include "gui/windows/offers/OfferWindows.h"
+#include "gui/windows/rewards/RewardCard.h"
 #include "home/HomeComponents.h"
 #include "home/shell/BaseEnvironment.h"
 #include "home/shell/HomeLinks.h"
+#include "progress/economy/Reward.h"
+#include "progress/offers/Offer.h"
 
 namespace app {
 
@@ -23,8 +29,9 @@ void WireHome(engine::Resources& resources) {
         scenes.RegisterScene(Tarvok::Emvironments::BaseEnvironment::kSceneName, [](engine::Scene&) {});
 
     auto& links = Tarvok::Emvironments::Base::HomeLinks::Get();
-    // The offer windows connect here once they exist.
-    links.openOfferWindow = nullptr;
+    links.openOfferWindow = [](Tarvok::Progress::Offer& offer, bool autoShow) {
+        Tarvok::GUI::Components::OfferWindow::Create(offer, autoShow);
+    };
 }
 
 } // namespace app

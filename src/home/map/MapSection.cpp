@@ -13,6 +13,8 @@
 #include "gui/kit/windows/PopUpWindow.h"
 #include "gui/kit/windows/RateWindow.h"
 #include "home/map/MapScopeDescripter.h"
+#include "home/offers/AdsOffersButton.h"
+#include "home/offers/OffersBlock.h"
 #include "progress/metadata/PlayerMetadataComponent.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"
@@ -47,8 +49,17 @@ void MapSection::CreateComponents() {
                       .SetColor(kChartNavy)
                       .AppendTo(*this)
                       .Ref();
-    // The pilot path block, the offer columns and the achievements button go over the
-    // picture here.
+    // The pilot path block and the achievements button go over the picture here.
+    CreateOfferButtons();
+}
+
+void MapSection::CreateOfferButtons() {
+    // Offers that run out in time stand on the left, the others on the right.
+    timedOffers_ = UI::New<OffersBlock>(&OffersBlock::Timed)->Left(0.0f).AppendTo(*this).Ref();
+    untimedOffers_ = UI::New<OffersBlock>(&OffersBlock::Untimed)->Right(0.0f).AppendTo(*this).Ref();
+    adsOffersButton_ = UI::New<AdsOffersButton>();
+    adsOffersButton_->AppendTo(*this);
+    adsOffersButton_->Appear();
 }
 
 void MapSection::CreateRenderScope() {

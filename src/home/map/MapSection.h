@@ -4,6 +4,8 @@
 // tap on a level icon opens that level's mission window. Each time the page shows
 // it announces itself as the screen "Map".
 #include "framework/statistic/NavigationEvents.h"
+#include "home/offers/AdsOffersButton.h"
+#include "home/offers/OffersBlock.h"
 #include "home/shell/Section.h"
 
 namespace engine {
@@ -27,6 +29,9 @@ public:
     Nimbra::UI::TexturedRect& background() const { return *background_; }
     MapScopeDescripter* scope() const { return scope_; }
     engine::SceneObject* mapGO() const { return mapGO_.Get(); }
+    OffersBlock& timedOffers() const { return *timedOffers_; }
+    OffersBlock& untimedOffers() const { return *untimedOffers_; }
+    AdsOffersButton& adsOffersButton() const { return *adsOffersButton_; }
 
 protected:
     void SetUp() override;
@@ -36,6 +41,7 @@ protected:
 
 private:
     void CreateComponents();
+    void CreateOfferButtons();
     void CreateRenderScope();
     void BindRenderBuffer();
     void BindData();
@@ -46,6 +52,8 @@ private:
     core::Ref<Nimbra::UI::TexturedRect> background_;
     core::Ref<engine::SceneObject> mapGO_;
     MapScopeDescripter* scope_ = nullptr;
+    core::Ref<OffersBlock> timedOffers_, untimedOffers_;
+    core::Ref<AdsOffersButton> adsOffersButton_;
 };
 
 } // namespace Tarvok::Emvironments::Base

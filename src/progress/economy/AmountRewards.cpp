@@ -1,6 +1,7 @@
 #include "progress/economy/AmountRewards.h"
 
 #include "core/math/Random.h"
+#include "progress/items/ItemID.h"
 #include "progress/items/ItemRegistry.h"
 #include "progress/items/StackItems.h"
 #include "progress/root/GameProgress.h"
@@ -53,11 +54,12 @@ std::optional<IconRef> Reward_Resources::IconTexture() const {
 }
 
 std::optional<std::string> Reward_Resources::NameLocalString() const {
-    return fmt::format("resource.name.{}", static_cast<int>(resource_));
+    // The string tables name resources by their member's name.
+    return "resource.name." + ResourceName(resource_);
 }
 
 std::optional<std::string> Reward_Resources::DescriptionLocalString() const {
-    return fmt::format("resource.desc.{}", static_cast<int>(resource_));
+    return "resource.desc." + ResourceName(resource_);
 }
 
 bool Reward_Resources::IsStackable(const Model::Reward& other) const {

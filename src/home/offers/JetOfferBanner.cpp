@@ -1,0 +1,19 @@
+#include "home/offers/JetOfferBanner.h"
+
+#include "progress/economy/GrantRewards.h"
+#include "progress/offers/Offer.h"
+
+namespace Tarvok::Emvironments::Base {
+
+JetOfferBanner::~JetOfferBanner() = default;
+
+void JetOfferBanner::SetUp() {
+    OfferShopBanner::SetUp();
+    if (auto* single = dynamic_cast<Progress::SingleRewardOffer*>(&Offer()))
+        _jetReward =
+            core::Ref<Progress::Reward_Plane>(dynamic_cast<Progress::Reward_Plane*>(single->Reward().Get()));
+    Style("width:1190;height:700;opacity:0;");
+    SetName("JetOffer");
+}
+
+} // namespace Tarvok::Emvironments::Base

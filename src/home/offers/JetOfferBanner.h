@@ -1,0 +1,24 @@
+#pragma once
+// A jet's offer: its look is all the designer's labels and pictures; the jet itself
+// is held for whoever shows the banner.
+#include "home/offers/OfferShopBanner.h"
+#include "progress/economy/GrantRewards.h"
+
+namespace Tarvok::Emvironments::Base {
+
+class JetOfferBanner : public OfferShopBanner {
+public:
+    using OfferShopBanner::OfferShopBanner;
+    ~JetOfferBanner() override;
+
+    // None when the offer's single reward is not a jet, or the offer is another kind.
+    Progress::Reward_Plane* jetReward() const { return _jetReward.Get(); }
+
+protected:
+    void SetUp() override;
+
+private:
+    core::Ref<Progress::Reward_Plane> _jetReward;
+};
+
+} // namespace Tarvok::Emvironments::Base

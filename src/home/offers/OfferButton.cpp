@@ -1,0 +1,71 @@
+#include "home/offers/OfferButton.h"
+
+#include "engine/audio/AudioClip.h"
+#include "framework/common/Utillities.h"
+#include "gui/kit/pictures/LazyTexture.h"
+#include "gui/kit/tap/TapController.h"
+#include "gui/kit/timer/ExpireTimer.h"
+#include "gui/windows/offers/OfferWindows.h"
+#include "home/offers/BannerParts.h"
+#include "progress/offers/ExpireMethod.h"
+#include "progress/offers/Offer.h"
+#include "ui/drawables/TexturedRect.h"
+
+namespace Tarvok::Emvironments::Base {
+
+namespace UI = Nimbra::UI;
+
+OfferButton::OfferButton(Progress::Offer* offer)
+    : offer_(offer) {}
+
+OfferButton::~OfferButton() = default;
+
+void OfferButton::SetUp() {
+    Chain::SetUp();
+    BaseInit();
+    CreateComponents();
+}
+
+void OfferButton::BaseInit() {
+    Style("width:300;height:300;").SetName("OfferButton");
+    tapController_ = &AddComponent<GUI::Components::TapController>();
+    tapController_->SetClickSound(Nimbra::Common::Utillities::LoadResource<engine::AudioClip>(kClickSound));
+    tapController_->SetAction(
+        [weak = core::Weak<OfferButton>(this)] {
+            OfferButton* self = weak.Get();
+            if (self && !self->IsRemoved()) self->CreateWindow();
+        },
+        false);
+}
+
+void OfferButton::CreateComponents() {
+    if (!offer_) return;
+    CreateExpireTimer();
+    _icon = UI::New<UI::TexturedRect>()->Style("top:0;left:0;").SetName("_icon").AppendTo(*this).Ref();
+    const Progress::IconRef& icon = offer_->Icon();
+    if (!icon.path.empty()) {
+        core::Ref<Common::LazyTexture> lazy = Common::LazyTexture::For(icon.path, icon.scale);
+        lazy->SimpleBindTo(*_icon, icon.scale);
+    }
+}
+
+void OfferButton::CreateExpireTimer() {
+    const Progress::TimerExpired* rule = Offers::TimerPart(*offer_);
+    if (!rule) return;
+    _timer = UI::New<GUI::Helpers::ExpireTimer>(
+        false, std::nullopt, GUI::Helpers::TimerStringType::lettersAndNumbers, 1.0f, 4.0f, 0.0f);
+    _timer->Style("top:200;center:-15;size:100%;").SetName("timer").AppendTo(*this);
+    _timer->SetRotation(-46.0f);
+    // The slanted text reaches past the timer's box; the button clips it.
+    _timer->EachChildren([this](UI::Element& child) { child.SetOuter(*this); }, false);
+    _timer->TextSetting(Offers::Points(28.0f), UI::TextAlign::center, UI::TextVAlign::middle);
+    _timer->Appear();
+    _timer->StartTimer(rule->ExpireTime());
+}
+
+void OfferButton::CreateWindow() {
+    if (!offer_ || offer_->Removed()) return;
+    GUI::Components::OfferWindow::Create(*offer_, false);
+}
+
+} // namespace Tarvok::Emvironments::Base

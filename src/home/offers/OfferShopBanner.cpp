@@ -1,0 +1,115 @@
+#include "home/offers/OfferShopBanner.h"
+
+#include "gui/kit/params/UIParams.h"
+#include "gui/kit/pictures/LazyTexture.h"
+#include "gui/kit/timer/ExpireTimer.h"
+#include "home/offers/BannerParts.h"
+#include "progress/offers/Offer.h"
+#include "progress/offers/OfferTemplates.h"
+#include "ui/animation/KeyFrames.h"
+#include "ui/drawables/Atlas.h"
+#include "ui/drawables/TexturedRect.h"
+#include "ui/text/label/Label.h"
+
+namespace Tarvok::Emvironments::Base {
+
+namespace UI = Nimbra::UI;
+
+OfferShopBanner::OfferShopBanner(const Progress::OfferBannerPrefab& prefab, Progress::Offer& offer)
+    : Panel(UI::Unit(80.0f, UI::UnitType::points))
+    , prefab_(&prefab)
+    , offer_(&offer) {}
+
+OfferShopBanner::~OfferShopBanner() = default;
+
+void OfferShopBanner::SetUp() {
+    Panel::SetUp();
+    BaseInit();
+    CreateBack();
+    CreateLables();
+    CreatePictures();
+}
+
+void OfferShopBanner::BaseInit() {
+    SetSprite(UI::Atlas::Sprite("home", "shop.crate.canvas.large"), UI::Unit(80.0f));
+    Style("width:1142;height:615;opacity:0;");
+    SetName("ShopCrateOffer");
+}
+
+void OfferShopBanner::CreateBack() {
+    back_ =
+        UI::New<UI::TexturedRect>()
+            ->SetSprite(UI::Atlas::Sprite("home", "offer.setof3.canvas"), UI::SpriteSetMode::textureAndSize)
+            .Style("middle:0;center:1;width:100%;height:100%;padding:26,27,26,27;z-index:5;")
+            .SetName("_back")
+            .AppendTo(*this)
+            .Ref();
+}
+
+void OfferShopBanner::CreateLables() {
+    for (const Progress::StringDefinition& definition : prefab_->Strings) {
+        auto label = UI::New<UI::Label>(
+            Offers::DesignerFont(definition.Font), Offers::Points(definition.Size),
+            static_cast<UI::TextAlign>(definition.AlignH), static_cast<UI::TextVAlign>(definition.AlignV));
+        const auto& c = definition.ColorFill;
+        label->SetColorFilling(core::Vec4(c[0], c[1], c[2], c[3]), UI::FontColorFilling::solid);
+        label->ZIndex(15);
+        if (!definition.Style.empty()) label->Style(definition.Style);
+        label->SetName("#config_label").AppendTo(*back_);
+        // Set once: designer labels do not follow a later language change.
+        label->SetText(definition.Text());
+    }
+}
+
+void OfferShopBanner::CreatePictures() {
+    for (const Progress::PictureData& data : prefab_->Pictures) {
+        auto picture = UI::New<UI::TexturedRect>();
+        picture->ZIndex(15).SetName("#config_picture").AppendTo(*back_);
+        if (data.UseSprite()) {
+            picture->SetSprite(UI::Atlas::Sprite("main", data.Sprite), UI::SpriteSetMode::textureAndSize);
+        } else if (!data.Picture.path.empty()) {
+            Common::LazyTexture::For(data.Picture.path, data.Picture.scale)->SimpleBindTo(*picture, 1.0f);
+        }
+        if (!data.Style.empty()) picture->Style(data.Style);
+    }
+}
+
+void OfferShopBanner::SetMark(const std::string& markTextID) {
+    markBack_ =
+        UI::New<UI::TexturedRect>()
+            ->SetSprite(UI::Atlas::Sprite("home", "shop.item.mark.2"), UI::SpriteSetMode::textureAndSize)
+            .Style("top:128;left:24;z-index:17;")
+            .SetName("_markBack")
+            .AppendTo(*this)
+            .Ref();
+    markLabel_ = UI::New<UI::Label>(GUI::UIParams::titleFont(), Offers::Points(34.0f), UI::TextAlign::center,
+                                    UI::TextVAlign::top)
+                     ->Style("top:6;center:-4;width:100%;")
+                     .SetName("_markLabel")
+                     .AppendTo(*markBack_)
+                     .Ref();
+    markLabel_->SetTextByID(markTextID);
+}
+
+void OfferShopBanner::OnRemove() {
+    core::Ref<OfferShopBanner> keep(this);
+    Panel::OnRemove();
+    onRemoved(*this);
+    onRemoved.Clear();
+}
+
+void OfferShopBanner::RemoveOnTimeOut(GUI::Helpers::ExpireTimer& timer) {
+    timer.onTimerStopping.Connect([weak = core::Weak<OfferShopBanner>(this)] {
+        OfferShopBanner* self = weak.Get();
+        if (self && !self->IsRemoved()) self->Remove();
+    });
+}
+
+void OfferShopBanner::Appear() {
+    const UI::Unit place = top();
+    Top(UI::Unit(place.value - kEntranceDrop, place.type));
+    Animate(kEntranceSeconds,
+            {core::Make<UI::Animations::Top>(place.value), core::Make<UI::Animations::Opacity>(1.0f)});
+}
+
+} // namespace Tarvok::Emvironments::Base

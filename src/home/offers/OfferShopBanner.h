@@ -1,0 +1,65 @@
+#pragma once
+// The large card of one offer in the shop: a framed canvas holding an inner back with
+// the designer's labels and pictures. Every kind of banner starts from it and adds its
+// own content after this part is built. A banner stays invisible until its entrance
+// slides it down into place.
+#include "core/Signal.h"
+#include "gui/kit/timer/ExpireTimer.h"
+#include "progress/economy/Reward.h"
+#include "ui/drawables/Panel.h"
+#include "ui/drawables/TexturedRect.h"
+#include "ui/text/label/Label.h"
+
+#include <string>
+#include <vector>
+
+namespace Tarvok::Progress {
+class Offer;
+struct OfferBannerPrefab;
+} // namespace Tarvok::Progress
+
+namespace Tarvok::Emvironments::Base {
+
+class OfferShopBanner : public Nimbra::UI::Panel {
+public:
+    static constexpr float kWidth = 1142.0f;
+    static constexpr float kHeight = 615.0f;
+    static constexpr float kEntranceDrop = 50.0f;
+    static constexpr float kEntranceSeconds = 0.15f;
+
+    OfferShopBanner(const Progress::OfferBannerPrefab& prefab, Progress::Offer& offer);
+    ~OfferShopBanner() override;
+
+    Progress::Offer& Offer() const { return *offer_; }
+    const Progress::OfferBannerPrefab& Prefab() const { return *prefab_; }
+    Nimbra::UI::TexturedRect& Back() const { return *back_; }
+    Nimbra::UI::Label* markLabel() const { return markLabel_.Get(); }
+
+    // The corner mark, its text by key.
+    void SetMark(const std::string& markTextID);
+    // Slides down into place while fading in.
+    void Appear();
+
+    // Raised once when the banner is removed, by its owner or by itself.
+    core::Signal<OfferShopBanner&> onRemoved;
+
+protected:
+    void SetUp() override;
+    void OnRemove() override;
+    // The count-down of the kinds that end with their offer's time: the banner leaves.
+    void RemoveOnTimeOut(GUI::Helpers::ExpireTimer& timer);
+
+private:
+    void BaseInit();
+    void CreateBack();
+    void CreateLables();
+    void CreatePictures();
+
+    const Progress::OfferBannerPrefab* prefab_;
+    core::Ref<Progress::Offer> offer_;
+    core::Ref<Nimbra::UI::TexturedRect> back_;
+    core::Ref<Nimbra::UI::Label> markLabel_;
+    core::Ref<Nimbra::UI::TexturedRect> markBack_;
+};
+
+} // namespace Tarvok::Emvironments::Base

@@ -1,0 +1,101 @@
+#include "home/offers/ScopedShopBanner.h"
+
+#include "battle/view/scopes/CustomSizeRenderBufferSource.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "gui/kit/params/Bindings.h"
+#include "gui/windows/scopes/ScopeTemplates.h"
+#include "gui/windows/scopes/gui/GuiConstructors.h"
+#include "progress/offers/Offer.h"
+#include "progress/offers/OfferTemplates.h"
+#include "ui/drawables/TexturedRect.h"
+#include "ui/elements/Metrics.h"
+#include "ui/render/RenderModes.h"
+
+namespace Tarvok::Emvironments::Base {
+
+namespace UI = Nimbra::UI;
+using Battle::FrontEnd::CustomSizeRenderBufferSource;
+using Battle::FrontEnd::RenderBufferSource;
+
+int ScopedShopBanner::s_ScopeIndex = 0;
+
+namespace {
+int TexturePixels(float points) { return static_cast<int>(UI::Metrics::pointScale * points * 2.0f + 0.5f); }
+} // namespace
+
+ScopedShopBanner::~ScopedShopBanner() = default;
+
+core::Vec3 ScopedShopBanner::GridPosition(int index) {
+    return core::Vec3(kGridSpacing * static_cast<float>((index / 10) % 10),
+                      kGridSpacing * static_cast<float>(index % 10), 0.0f);
+}
+
+void ScopedShopBanner::ShowAction() {
+    OfferShopBanner::ShowAction();
+    PrepareScope();
+    if (_scopeGO) _scopeGO->SetActive(true);
+}
+
+void ScopedShopBanner::HideAction() {
+    OfferShopBanner::HideAction();
+    if (_scopeGO) _scopeGO->SetActive(false);
+}
+
+void ScopedShopBanner::PrepareScope() {
+    if (_scopeGO || _scopeTried || IsRemoved()) return;
+    _scopeTried = true;
+    const std::string& name = Prefab().ScopeName;
+    _scopeGO = GUI::Scopes::InstantiateScope(std::string(kScopeFolder) + name + "/banner_" + name);
+    if (!_scopeGO) return;
+    // The scene outlives scene loads for as long as the banner does.
+    _scopeGO->DontDestroyOnLoad();
+    _scopeGO->SetLocalPosition(GridPosition(++s_ScopeIndex));
+    if (auto* source = _scopeGO->GetComponentInChildren<CustomSizeRenderBufferSource>(true)) {
+        source->SetTextureSize(TexturePixels(1092.0f), TexturePixels(565.0f));
+        if (auto* buffer = source->RenderBuffer())
+            GUI::BindWhileAlive(
+                Back(), *buffer,
+                [view = core::Weak<UI::TexturedRect>(&Back())](const RenderBufferSource::Texture& t) {
+                    if (UI::TexturedRect* v = view.Get(); v && t) v->SetTexture(t);
+                });
+    }
+    Back().Render_Blending(UI::RMode_Blending::none);
+    _scopeGO->SetActive(true);
+    ProcessScope();
+}
+
+void ScopedShopBanner::ProcessScope() {
+    auto* descripter = _scopeGO->GetComponent<GUI::Scopes::OfferScopeDescripter>();
+    if (!descripter) return;
+    GUI::Scopes::BuildContext context;
+    context.AddDependency(core::Ref<Progress::Offer>(&Offer()));
+    context.AddDependencies(Offer().OfferIapProducts());
+    descripter->BuildGUI(context, Back());
+}
+
+void ScopedShopBanner::Update(float deltaSeconds) {
+    OfferShopBanner::Update(deltaSeconds);
+    // A banner appended to a page already on screen never hears a show: it makes
+    // its scene on its first visible frame.
+    if (!_scopeGO && realVisible() && owner() != nullptr) PrepareScope();
+    CheckVisibility();
+}
+
+void ScopedShopBanner::CheckVisibility() {
+    if (!_scopeGO) return;
+    const bool visible = realVisible() && owner() != nullptr && !IsRemoved();
+    if (_scopeGO->ActiveSelf() != visible) _scopeGO->SetActive(visible);
+}
+
+void ScopedShopBanner::OnRemove() {
+    OfferShopBanner::OnRemove();
+    RemoveScope();
+}
+
+void ScopedShopBanner::RemoveScope() {
+    if (_scopeGO) engine::Destroy(*_scopeGO);
+    _scopeGO = nullptr;
+}
+
+} // namespace Tarvok::Emvironments::Base

@@ -1,0 +1,114 @@
+#include "home/offers/ShopOfferRLead.h"
+
+#include "gui/kit/slots/RewardIcons.h"
+#include "gui/kit/timer/ExpireTimer.h"
+#include "home/offers/BannerParts.h"
+#include "progress/offers/ExpireMethod.h"
+#include "progress/offers/Offer.h"
+#include "ui/drawables/Atlas.h"
+#include "ui/drawables/TexturedRect.h"
+#include "ui/text/label/Label.h"
+
+#include <stdexcept>
+
+namespace Tarvok::Emvironments::Base {
+
+namespace UI = Nimbra::UI;
+using Offers::Points;
+using Offers::Rgb;
+
+ShopOfferRLead::~ShopOfferRLead() = default;
+
+void ShopOfferRLead::SetUp() {
+    ShopBundleBanner::SetUp();
+    if (!dynamic_cast<Progress::BundleRewardOffer*>(&Offer())) {
+        Remove();
+        throw std::invalid_argument("Offer must be BundleRewardOffer");
+    }
+    if (Offer().Rewards().size() < 2) {
+        Remove();
+        throw std::invalid_argument("Offer must have 2 rewards or more");
+    }
+    BaseInit();
+    CreateComponents();
+    Offers::BindTimesLeft(*this, *_buysLeftLabel, Offer());
+}
+
+void ShopOfferRLead::BaseInit() {
+    SetSprite(UI::Atlas::Sprite("home", "shop.crate.canvas.large"), UI::Unit(80.0f));
+    Style("width:1142;height:615;opacity:0;");
+    SetName("ShopOfferRLead");
+    _additionalReward1 = Offer().Rewards()[0];
+    _additionalReward2 = Offer().Rewards()[1];
+    _hScaleBack = 6.05f;
+    Back().SetSprite(UI::Atlas::Sprite("home", "offer.rlead.back"), UI::SpriteSetMode::textureOnly);
+    Back().Style("padding:25;");
+    const core::Vec4 upper = Rgb(0.1686f, 0.0824f, 0.0392f), lower = Rgb(0.1569f, 0.102f, 0.0588f);
+    _bottomStrip->VertexPaint(std::array<core::Vec4, 4>{upper, upper, lower, lower});
+}
+
+void ShopOfferRLead::CreateComponents() {
+    const core::Vec4 white(1.0f);
+    _titleBack->ZIndex(10).Top(0.0f);
+    _titleBack->VertexPaint(std::array<core::Vec4, 4>{white, white, white, white});
+    _titleBack->SetSprite(UI::Atlas::Sprite("home", "offer.rlead.title.back"),
+                          UI::SpriteSetMode::textureAndSize);
+    _titleLabel->Top(25.0f);
+    for (UI::TexturedRect* border : {_titleBackBorder1.Get(), _titleBackBorder2.Get()}) {
+        border->VertexPaint(std::array<core::Vec4, 4>{white, white, white, white});
+        border->SetSprite(UI::Atlas::Sprite("home", "offer.rlead.title.borders"),
+                          UI::SpriteSetMode::textureAndSize);
+        border->Top(25.0f);
+    }
+    _movingBack = MovingLayer(MovingTexture(), _ownScale);
+    SetMark("shop.mark.profitable");
+    CreateAdditionalRewards();
+    CreateTimer();
+    CreateLeftCount();
+}
+
+void ShopOfferRLead::CreateAdditionalRewards() {
+    _plus1 = UI::New<UI::TexturedRect>()
+                 ->SetSprite(UI::Atlas::Sprite("home", "shop.offer.plus"), UI::SpriteSetMode::textureAndSize)
+                 .Style("middle:0;center:206;z-index:5;")
+                 .SetName("_plus1")
+                 .AppendTo(Back())
+                 .Ref();
+    _plus1->SetScale(core::Vec2(1.2f));
+    if (auto icon = Common::RewardIconExtended::Create(_additionalReward1, 1.0f)) {
+        icon->Top(100.0f).Center(30.0f).ZIndex(5).AppendTo(Back());
+        _reward1 = icon;
+    }
+    if (auto icon = Common::RewardIconExtended::Create(_additionalReward2, 1.0f)) {
+        icon->Top(100.0f).Center(378.0f).ZIndex(5).AppendTo(Back());
+        _reward2 = icon;
+    }
+}
+
+void ShopOfferRLead::CreateTimer() {
+    const Progress::TimerExpired* rule = Offers::TimerPart(Offer());
+    if (!rule) return;
+    _timer = UI::New<GUI::Helpers::ExpireTimer>(
+        true, std::nullopt, GUI::Helpers::TimerStringType::lettersAndNumbers, 1.3f, 4.0f, 0.0f);
+    _timer->TextSetting(Points(46.0f), UI::TextAlign::center, UI::TextVAlign::middle);
+    _timer->Style("width:380;height:100;left:0;").SetName("timer").AppendTo(*_bottomStrip);
+    _timer->StartTimer(rule->ExpireTime());
+    RemoveOnTimeOut(*_timer);
+    _timer->Appear();
+}
+
+void ShopOfferRLead::CreateLeftCount() {
+    _buysLeftLabel =
+        UI::New<UI::Label>(Offers::OfferFont(), Points(28.0f), UI::TextAlign::center, UI::TextVAlign::middle)
+            ->Style("width:400;bottom:160;left:15;")
+            .SetName("_buysLeftLabel")
+            .AppendTo(Back())
+            .Ref();
+}
+
+void ShopOfferRLead::Update(float deltaSeconds) {
+    ShopBundleBanner::Update(deltaSeconds);
+    Move(_movingBack.Get(), _hOffsetBack, deltaSeconds, _ownScale);
+}
+
+} // namespace Tarvok::Emvironments::Base

@@ -1,0 +1,162 @@
+#include "home/offers/VIPOfferShopBanner.h"
+
+#include "gui/kit/labels/IconedLabel.h"
+#include "gui/kit/params/UIParams.h"
+#include "gui/kit/slots/RewardIcons.h"
+#include "gui/kit/timer/ExpireTimer.h"
+#include "home/offers/BannerParts.h"
+#include "progress/economy/AmountRewards.h"
+#include "progress/offers/ExpireMethod.h"
+#include "progress/offers/Offer.h"
+#include "progress/offers/OfferTemplates.h"
+#include "ui/drawables/Atlas.h"
+#include "ui/drawables/TexturedRect.h"
+#include "ui/elements/Rect.h"
+#include "ui/text/label/Label.h"
+
+#include <stdexcept>
+
+namespace Tarvok::Emvironments::Base {
+
+namespace UI = Nimbra::UI;
+using Offers::Points;
+using Offers::Rgb;
+
+VIPOfferShopBanner::~VIPOfferShopBanner() = default;
+
+void VIPOfferShopBanner::SetUp() {
+    OfferShopBanner::SetUp();
+    if (!dynamic_cast<Progress::BundleRewardOffer*>(&Offer())) {
+        Remove();
+        throw std::invalid_argument("Offer must be BundleRewardOffer");
+    }
+    BaseInit();
+    CreateTitle();
+    CreateRewards();
+    CreateLeftCount();
+    CreateBottomLine();
+    CreateMovingBack();
+    CreateAnimatedLines();
+    Offers::BindTimesLeft(*this, *_buysLeftLabel, Offer());
+}
+
+void VIPOfferShopBanner::BaseInit() {
+    SetSprite(UI::Atlas::Sprite("home", "shop.crate.canvas.large"), UI::Unit(80.0f));
+    Width(kWidth);
+    Style("height:610;opacity:0;");
+    SetName("VIPOfferBanner");
+    Back().SetSprite(UI::Atlas::Sprite("home", "offer.vip.back"), UI::SpriteSetMode::textureOnly);
+    Back().Style("padding:25;");
+}
+
+void VIPOfferShopBanner::CreateTitle() {
+    _titleBack =
+        UI::New<UI::TexturedRect>()
+            ->SetSprite(UI::Atlas::Sprite("home", "offer.vip.top.line"), UI::SpriteSetMode::textureOnly)
+            .Style("top:20;center:0;width:100%;height:80;z-index:10;")
+            .SetName("_titleBack")
+            .AppendTo(Back())
+            .Ref();
+    _titleLabel = UI::New<UI::Label>(GUI::UIParams::titleFont(), Points(46.0f), UI::TextAlign::center,
+                                     UI::TextVAlign::middle)
+                      ->SetColorFilling(core::Vec4(1.0f), UI::FontColorFilling::solid)
+                      .Style("top:32;center:0;width:100%;")
+                      .SetName("#_titleLabel")
+                      .AppendTo(*_titleBack)
+                      .Ref();
+    if (!Prefab().Title.empty()) _titleLabel->SetTextByID(Prefab().Title);
+}
+
+void VIPOfferShopBanner::CreateRewards() {
+    static const char* const kKeys[] = {"offer.vip.text_1", "offer.vip.text_2", "offer.vip.text_3",
+                                        "offer.vip.text_4"};
+    const UI::AtlasSprite icon = UI::Atlas::Sprite("home", "maps.levelIcon.difficulty.normal");
+    for (int i = 0; i < 4; ++i) {
+        auto line = UI::New<GUI::Helpers::IconedLabel>(Offers::OfferFont(), Points(30.0f),
+                                                       UI::TextAlign::center, UI::TextVAlign::middle);
+        line->Style("width:400;height:20;center:-50;z-index:5;").Middle(-120.0f + 60.0f * i).AppendTo(Back());
+        line->SetIconedTextByID(kKeys[i], "<icon> string", icon);
+        if (auto* picture = line->Icon()) picture->SetScale(core::Vec2(0.8f));
+        _lines.push_back(line);
+    }
+    _plus1 = UI::New<UI::TexturedRect>()
+                 ->SetSprite(UI::Atlas::Sprite("home", "shop.offer.plus"), UI::SpriteSetMode::textureAndSize)
+                 .Style("middle:-20;center:206;z-index:5;")
+                 .SetName("_plus1")
+                 .AppendTo(Back())
+                 .Ref();
+    _plus1->SetScale(core::Vec2(1.5f));
+    for (const auto& reward : Offers::FirstProductRewards(Offer())) {
+        if (!dynamic_cast<Progress::Reward_Gold*>(reward.Get())) continue;
+        auto gold = Common::RewardIconExtended::Create(reward, 0.85f);
+        if (!gold) continue;
+        gold->Style("middle:-20;right:50;z-index:10;").AppendTo(Back());
+        _goldRewards.push_back(gold);
+    }
+}
+
+void VIPOfferShopBanner::CreateLeftCount() {
+    _buysLeftLabel =
+        UI::New<UI::Label>(Offers::OfferFont(), Points(35.0f), UI::TextAlign::center, UI::TextVAlign::middle)
+            ->Style("width:100%;bottom:145;center:0;z-index:5;")
+            .SetName("_buysLeftLabel")
+            .AppendTo(Back())
+            .Ref();
+}
+
+void VIPOfferShopBanner::CreateBottomLine() {
+    _bottomLine = Offers::PaintedRect(Rgb(0.0824f, 0.051f, 0.1882f), Rgb(0.0745f, 0.0431f, 0.1843f));
+    _bottomLine->Style("bottom:14;center:1;width:100%;height:100;z-index:10;")
+        .SetName("_bottomLine")
+        .AppendTo(Back());
+    CreateTimer();
+}
+
+void VIPOfferShopBanner::CreateTimer() {
+    const Progress::TimerExpired* rule = Offers::TimerPart(Offer());
+    if (!rule) return;
+    _timer = UI::New<GUI::Helpers::ExpireTimer>(
+        true, std::nullopt, GUI::Helpers::TimerStringType::lettersAndNumbers, 1.3f, 4.0f, 0.0f);
+    _timer->TextSetting(Points(46.0f), UI::TextAlign::center, UI::TextVAlign::middle);
+    _timer->Style("width:380;height:100;left:0;middle:-5;").SetName("timer").AppendTo(*_bottomLine);
+    _timer->StartTimer(rule->ExpireTime());
+    RemoveOnTimeOut(*_timer);
+    _timer->Appear();
+}
+
+void VIPOfferShopBanner::CreateMovingBack() {
+    core::Ref<engine::Texture> texture = Offers::SeamlessTexture(kMovingTexture);
+    if (!texture) return;
+    _movingBack = UI::New<UI::TexturedRect>()
+                      ->SetTexture(texture)
+                      .Style("center:0;middle:-80;width:100%;height:260;opacity:0.35;")
+                      .SetName("_movingBack")
+                      .AppendTo(Back())
+                      .Ref();
+    Offers::ScrollLayer(*_movingBack, 0.0f, _yScaleBack, _zScaleBack, _wScaleBack);
+}
+
+void VIPOfferShopBanner::CreateAnimatedLines() {
+    core::Ref<engine::Texture> texture = Offers::SeamlessTexture(kLinesTexture);
+    if (!texture) return;
+    _linesHolder = UI::New<UI::Rect>()
+                       ->Style("size:1px;middle:50;left:150;z-index:2;")
+                       .SetName("animHolder")
+                       .AppendTo(Back())
+                       .Ref();
+    _animatedLines =
+        UI::New<UI::TexturedRect>()->SetTexture(texture).Style("center:0;middle:0;size:350px;").Ref();
+    _animatedLines->SetOuter(Back()).AppendTo(*_linesHolder);
+}
+
+void VIPOfferShopBanner::Update(float deltaSeconds) {
+    OfferShopBanner::Update(deltaSeconds);
+    if (_movingBack) {
+        _hOffsetBack += deltaSeconds * kScrollSpeed;
+        Offers::ScrollLayer(*_movingBack, _hOffsetBack, _yScaleBack, _zScaleBack, _wScaleBack);
+    }
+    if (_linesHolder)
+        _linesHolder->SetRotation(_linesHolder->rotationAngle() + deltaSeconds * kLinesDegreesPerSecond);
+}
+
+} // namespace Tarvok::Emvironments::Base

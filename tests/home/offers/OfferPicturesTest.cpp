@@ -1,0 +1,123 @@
+// Draws every kind of offer banner through GL ES at 540 x 1170 in
+// every language into pictures left in the temporary folder to look at, and checks
+// that no label lacks its text. Skips where the machine has no GL ES.
+#include "../../engine/render/EglTestContext.h"
+#include "../support/HomeFixture.h"
+
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/rendering/SceneRenderer.h"
+#include "framework/localization/Localization.h"
+#include "gui/kit/labels/TitleLine.h"
+#include "home/offers/OfferBanners.h"
+#include "home/offers/OfferShopBanner.h"
+#include "progress/offers/Offer.h"
+#include "progress/offers/OffersSection.h"
+#include "progress/store/StoreState.h"
+#include "support/LogGuard.h"
+#include "ui/elements/Metrics.h"
+#include "ui/gui/CameraGUI.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace home_test {
+namespace {
+
+namespace UI = Nimbra::UI;
+using namespace Tarvok::Emvironments::Base;
+using namespace Tarvok::Progress;
+
+constexpr int kPictureWidth = 540;
+constexpr int kPictureHeight = 1170;
+
+class OfferPictures : public HomeFixture {
+protected:
+    bool UseGles() const override { return true; }
+    void SetUp() override {
+        const auto& context = render_test::EglTestContext::Get();
+        if (!context.Available()) GTEST_SKIP() << "no GL ES: " << context.Why();
+        HomeFixture::SetUp();
+        if (IsSkipped()) return;
+        Tarvok::GUI::Helpers::TitleLineStyle::Init();
+        UI::CameraGUI::Update(kPictureWidth, kPictureHeight);
+        UI::Metrics::SetScreenPixelsHigh(static_cast<float>(kPictureHeight));
+        engine::SceneRenderer::Get().SetScreenPixels({kPictureWidth, kPictureHeight});
+    }
+    void TearDown() override {
+        target.Reset();
+        HomeFixture::TearDown();
+    }
+    Offer& Fired(const char* name) {
+        OffersSection& offers = Profile().Store().OffersSection();
+        if (Offer* offer = offers.GetByName(name)) return *offer;
+        return *offers.Fire(*offers.GetPrefabByName(name));
+    }
+    void Draw(const std::string& name) {
+        // Made here: pushing the home loads a scene, which drops earlier targets.
+        target = core::Make<engine::RenderTexture>(kPictureWidth, kPictureHeight, true, 1);
+        Frame();
+        engine::SceneRenderer::Get().RenderFrame();
+        std::vector<engine::DrawItem> items;
+        Gui().CollectDrawItems(items);
+        engine::CameraView view = UI::CameraGUI::View();
+        view.clearColor = {0.0f, 0.106f, 0.161f, 1.0f};
+        view.clear = engine::ClearFlags::Color;
+        view.target = target.Get();
+        renderer.Render(view, items);
+        const auto folder = std::filesystem::temp_directory_path() / "tarvok-offers";
+        std::filesystem::create_directories(folder);
+        std::string error;
+        EXPECT_TRUE(engine::SavePng(engine::CaptureTexture(*target), folder / (name + ".png"), error))
+            << error;
+        Gui().RootNode().SelfAndEachChildren(
+            [&](UI::Element& e) {
+                auto* label = dynamic_cast<UI::Label*>(&e);
+                if (!label || e.IsRemoved()) return;
+                EXPECT_EQ(label->text().find("#UNDEF#"), std::string::npos) << name << ": " << e.name();
+            },
+            true);
+    }
+    void EachLanguage(const std::string& name, const std::function<void()>& scene) {
+        for (const char* language : {"en", "ru", "fr"}) {
+            Nimbra::Common::Localization::ReloadLocalization(language,
+                                                             std::string("local/") + language + "/strings/");
+            scene();
+            Draw(name + "." + language);
+            for (auto& e : shown)
+                if (!e->IsRemoved()) e->Remove();
+            shown.clear();
+            Run(0.1);
+        }
+        Nimbra::Common::Localization::ReloadLocalization("en", "local/en/strings/");
+    }
+    core::Ref<engine::RenderTexture> target;
+    engine::FrameRenderer renderer;
+    std::vector<core::Ref<UI::Element>> shown;
+};
+
+TEST_F(OfferPictures, EveryBannerKind) {
+    testing_support::ExpectLog names{core::LogLevel::Warning, "undefined", 0};
+    testing_support::ExpectLog glyphs{core::LogLevel::Warning, "Needgrow", 0};
+    const std::vector<std::pair<const char*, const char*>> pairs = {{"noviceEngineer", "vipPilot"},
+                                                                    {"comeback", "bumblebeeSet"},
+                                                                    {"notEnoughGold", "kestrelJet"},
+                                                                    {"welcomePack", "harrierScope"}};
+    for (const auto& [first, second] : pairs) {
+        EachLanguage(std::string("banners.") + first, [&] {
+            float top = 150.0f;
+            for (const char* name : {first, second}) {
+                core::Ref<OfferShopBanner> banner = OfferBanners::Create(Fired(name));
+                banner->Top(top).Center(0.0f).AppendToRoot();
+                banner->Appear();
+                top += 1100.0f;
+                shown.push_back(banner);
+            }
+            Run(1.0);
+        });
+    }
+}
+
+} // namespace
+} // namespace home_test
