@@ -2,6 +2,8 @@
 
 #include "gui/kit/buttons/ButtonStyles.h"
 #include "gui/windows/offers/FreeOffersWindow.h"
+#include "progress/economy/Reward.h"
+#include "progress/offers/AdsOffers.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"
 #include "progress/store/StoreState.h"

@@ -11,6 +11,7 @@
 #include "home/map/MapSection.h"
 #include "home/offers/AdsOffersButton.h"
 #include "home/offers/OfferButton.h"
+#include "home/offers/OfferCardButton.h"
 #include "home/offers/OffersBlock.h"
 #include "progress/offers/Offer.h"
 #include "progress/offers/OffersSection.h"
@@ -95,6 +96,18 @@ TEST_F(MapOffers, AButtonOpensItsOffersWindowAndTheGiftTheFreeOffers) {
     EXPECT_FALSE(offer.IsNew().Value());
     window->Close();
     Run(0.5);
+}
+
+TEST_F(MapOffers, TheCardButtonOpensTheCardWindowWithoutAnOffer) {
+    OpenHome();
+    auto card = Nimbra::UI::New<OfferCardButton>();
+    card->Top(1100.0f).Left(400.0f).AppendTo(Map());
+    Run(0.3);
+    EXPECT_EQ(card->offer(), nullptr);
+    EXPECT_EQ(card->timer(), nullptr);
+    Tap(CentreOf(card->cardIcon()));
+    Run(0.3);
+    EXPECT_NE(Find<Tarvok::GUI::Components::OfferCardWindow>(), nullptr);
 }
 
 } // namespace
