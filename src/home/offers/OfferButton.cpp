@@ -54,11 +54,15 @@ void OfferButton::CreateExpireTimer() {
     if (!rule) return;
     _timer = UI::New<GUI::Helpers::ExpireTimer>(
         false, std::nullopt, GUI::Helpers::TimerStringType::lettersAndNumbers, 1.0f, 4.0f, 0.0f);
-    _timer->Style("top:200;center:-15;size:100%;").SetName("timer").AppendTo(*this);
+    _timer->Style("top:200;center:-15;size:100%;z-index:5;").SetName("timer").AppendTo(*this);
     _timer->SetRotation(-46.0f);
     // The slanted text reaches past the timer's box; the button clips it.
     _timer->EachChildren([this](UI::Element& child) { child.SetOuter(*this); }, false);
     _timer->TextSetting(Offers::Points(28.0f), UI::TextAlign::center, UI::TextVAlign::middle);
+    // Read over any icon: hazard yellow with a dark rim.
+    _timer->visualTimer()
+        .SetColorFilling(core::Vec4(0.906f, 0.906f, 0.0f, 1.0f), UI::FontColorFilling::solid)
+        .SDF_Effect_Stroke(core::Vec4(0.07f, 0.02f, 0.11f, 1.0f), 0.3f, 0.05f);
     _timer->Appear();
     _timer->StartTimer(rule->ExpireTime());
 }

@@ -10,8 +10,10 @@
 #include "engine/scene/rendering/SceneRenderer.h"
 #include "framework/localization/Localization.h"
 #include "gui/kit/labels/TitleLine.h"
+#include "home/offers/AdsOffersButton.h"
 #include "home/offers/OfferBanners.h"
 #include "home/offers/OfferShopBanner.h"
+#include "home/offers/OffersBlock.h"
 #include "progress/offers/Offer.h"
 #include "progress/offers/OffersSection.h"
 #include "progress/store/StoreState.h"
@@ -117,6 +119,24 @@ TEST_F(OfferPictures, EveryBannerKind) {
             Run(1.0);
         });
     }
+}
+
+TEST_F(OfferPictures, TheMapsOfferColumns) {
+    testing_support::ExpectLog names{core::LogLevel::Warning, "undefined", 0};
+    testing_support::ExpectLog glyphs{core::LogLevel::Warning, "Needgrow", 0};
+    for (const char* name : {"notEnoughGold", "noviceEngineer", "kestrelJet", "vipPilot", "comeback"})
+        Fired(name);
+    EachLanguage("map.offers", [&] {
+        auto left = UI::New<OffersBlock>(&OffersBlock::Timed);
+        left->Left(0.0f).AppendToRoot();
+        auto right = UI::New<OffersBlock>(&OffersBlock::Untimed);
+        right->Right(0.0f).AppendToRoot();
+        auto gift = UI::New<AdsOffersButton>();
+        gift->AppendToRoot();
+        gift->Appear();
+        shown = {left, right, gift};
+        Run(1.0);
+    });
 }
 
 } // namespace
