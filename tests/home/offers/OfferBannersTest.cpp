@@ -138,16 +138,17 @@ TEST_F(ShopBanners, TimedKindsLeaveWhenTheTimeIsUpWhileTheGoldBannerStays) {
     for (Offer* offer : {&novice, &lead, &gold})
         EndsIn(*offer, 1);
     core::Ref<OfferShopBanner> banners[] = {Shown(novice), Shown(lead), Shown(gold)};
-    int removed = 0;
+    // Shared: the gold banner outlives this test's frame until the GUI is torn down.
+    auto removed = std::make_shared<int>(0);
     for (auto& banner : banners)
-        banner->onRemoved.Connect([&](OfferShopBanner&) { ++removed; });
+        banner->onRemoved.Connect([removed](OfferShopBanner&) { ++*removed; });
     Run(0.5);
     EXPECT_FALSE(banners[0]->IsRemoved());
     Run(2.5);
     EXPECT_TRUE(banners[0]->IsRemoved());
     EXPECT_TRUE(banners[1]->IsRemoved());
     EXPECT_FALSE(banners[2]->IsRemoved());
-    EXPECT_EQ(removed, 2);
+    EXPECT_EQ(*removed, 2);
     auto& goldBanner = static_cast<GoldOfferBanner&>(*banners[2]);
     EXPECT_EQ(goldBanner.timer()->visualTimer().text(), Tarvok::GUI::Helpers::ExpireTimer::kTimeOutText);
     // Three gold products: packs at the three centres.
