@@ -49,6 +49,7 @@ std::unique_ptr<Application> Application::Boot(BootOptions options) {
     } catch (const std::runtime_error& e) {
         throw BootError(e.what());
     }
+    app->tutorials_ = options.tutorials;
     app->locale_ = options.locale.empty() ? engine::SystemLocale() : options.locale;
     app->language_ = engine::LanguageName(app->locale_);
 
@@ -135,6 +136,7 @@ void Application::Wire() {
     services.systemLanguage = language_;
     services.frameCount = [this] { return static_cast<int64_t>(engine_->GetTime().FrameCount()); };
     services.makeFirstEnvironment = [this] { return MakeFirstEnvironment(*this); };
+    services.tutorials = tutorials_;
     services.notificationSeed = static_cast<uint32_t>(engine_->GetClock().UtcMilliseconds());
     WireFramework(*this, MainLoop::StartupFactory(std::move(services)));
 }

@@ -39,6 +39,8 @@ struct BootOptions {
     std::unique_ptr<engine::Clock> clock;
     // Empty: the system's locale ("de_at").
     std::string locale;
+    // Off: the run starts as a returning player's would, without the tutorials.
+    bool tutorials = true;
 };
 
 // The game could not start; the text is the one line shown to the user.
@@ -90,6 +92,7 @@ private:
     std::filesystem::path contentFolder_;
     std::string locale_;
     std::string language_;
+    bool tutorials_ = true;
 };
 
 // Boots and runs; a failure to boot is one line on stderr and exit code 1.

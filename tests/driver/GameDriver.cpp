@@ -29,6 +29,7 @@ GameDriver::GameDriver(DriverOptions options) {
     boot.headlessScreen = options.screenPixels;
     boot.clock = std::move(clock);
     boot.locale = options.locale;
+    boot.tutorials = options.tutorials;
     app_ = app::Application::Boot(std::move(boot));
     Engine().SetRendering(options.rendering);
     locator_ = LocateElement;

@@ -32,6 +32,9 @@ struct DriverOptions {
     bool gl = false;
     // Empty: the machine's locale.
     std::string locale = "en_us";
+    // Off, a fresh data folder opens the home as a returning player's would; on, it
+    // starts with the first-start tutorial's battle, as a new install does.
+    bool tutorials = false;
 };
 
 class GameDriver {

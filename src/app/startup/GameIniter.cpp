@@ -8,6 +8,7 @@
 #include "gui/kit/timer/ExpireTimer.h"
 #include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
 #include "gui/windows/rewards/WindowsPresenter.h"
+#include "home/tutorials/TutorialManager.h"
 #include "progress/economy/ChestsCollectionPrefab.h"
 #include "progress/hangar/ShipCollection.h"
 #include "progress/items/ItemRegistry.h"
@@ -51,11 +52,11 @@ void WriteToCloud(std::span<const uint8_t> document) {
 } // namespace
 
 void Game_Initer::Start() {
-    InitGame();
+    InitGame(tutorials_);
     Complite();
 }
 
-void Game_Initer::InitGame() {
+void Game_Initer::InitGame(bool tutorials) {
     using namespace Tarvok;
     if (Progress::Game::HasState()) return;
     const auto& folder = Common::PersistentData::Folder();
@@ -74,6 +75,11 @@ void Game_Initer::InitGame() {
     // Gold spendings of the profile (crate slots) pass the not-enough-gold gate.
     setup.presenter = std::make_shared<GUI::Components::WindowsPresenter>(
         [](int value) { return GUI::Components::GoldNotEnoughWindowOffer::CheckAndCreate(value); });
+    // The tutorials sit above the profile; it starts them when the player is ready.
+    if (tutorials)
+        setup.tutorialStart = [](Progress::GameProgress& progress) {
+            GUI::Tutorial::TutorialManager::Start(progress);
+        };
     Progress::GameProgress::TryLoadOrCreate(std::move(setup), [](core::Ref<Progress::GameProgress> created) {
         Progress::Game::SetState(std::move(created));
     });

@@ -8,11 +8,16 @@ namespace app {
 
 class Game_Initer : public AsyncIniter {
 public:
+    explicit Game_Initer(bool tutorials = true)
+        : tutorials_(tutorials) {}
     void Start() override;
     const char* Name() const override { return "Game_Initer"; }
 
     // Creates the settings and the profile, once; a second call does nothing.
-    static void InitGame();
+    static void InitGame(bool tutorials = true);
+
+private:
+    bool tutorials_;
 };
 
 } // namespace app

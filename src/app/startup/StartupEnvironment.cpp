@@ -56,7 +56,7 @@ void StartupEnvironment::Build() {
     initializers.push_back(core::Make<SmpleProcedureInitialazer>("InitUI", [this] { InitUI(); }));
     initializers.push_back(core::Make<Local_Initer>());
     initializers.push_back(core::Make<ThirdParty_Initer>(_config.GetThirdPartyConfig()));
-    initializers.push_back(core::Make<Game_Initer>());
+    initializers.push_back(core::Make<Game_Initer>(services_.tutorials));
     for (auto& step : initializers)
         step->Owner = this;
     CheckNextInitializer();

@@ -32,6 +32,9 @@ struct StartupServices {
     std::function<core::Ref<Nimbra::Environments::Environment>()> makeFirstEnvironment;
     // The advert service the mediation adapter runs over; by default the local cards.
     std::function<core::Ref<Nimbra::Advertisement::IMediationService>()> makeMediationService;
+    // Whether the profile starts the tutorials when the player is ready; the
+    // application turns them on unless it was booted without.
+    bool tutorials = false;
     // Seeds the random picks of the notification pools.
     uint32_t notificationSeed = 1;
 };

@@ -1,0 +1,34 @@
+#pragma once
+// The jet of the tutorial battle, the same on every install: the starting plane with
+// plain coefficients, 100 hit points and a machine gun well above a new player's.
+#include "battle/simulation/core/PlayerDefinition.h"
+#include "model/IFittingConfigProvider.h"
+
+namespace Tarvok::Progress {
+class ItemRegistry;
+}
+
+namespace Tarvok::GUI::Tutorial {
+
+class TutorialPlaneProvider : public Model::IFittingConfigProvider {
+public:
+    static constexpr int32_t HitPoints = 100;
+    static constexpr const char* kPlaneEntity = "player.plane.falcon";
+    static constexpr const char* kGunData = R"({"lvl": 16, "tier": 2})";
+
+    explicit TutorialPlaneProvider(const Progress::ItemRegistry& items)
+        : items_(items) {}
+
+    int32_t GetHitPoints() const override { return HitPoints; }
+    std::vector<Model::EquipmentConfig> GetEquipmentConfigs() const override { return GetEqipmentsConfig(); }
+    std::vector<core::Json> GetBoostersData() const override { return GetPerksData(); }
+
+    std::vector<Model::EquipmentConfig> GetEqipmentsConfig() const;
+    std::vector<core::Json> GetPerksData() const { return {}; }
+    Battle::Core::PlayerPlaneConfig GetStartPlane() const;
+
+private:
+    const Progress::ItemRegistry& items_;
+};
+
+} // namespace Tarvok::GUI::Tutorial
