@@ -1,0 +1,115 @@
+// Pictures of the first minutes for a person to look at, not a check: set
+// TARVOK_TUTORIALS_LOOK to a folder and a new install's tutorial battle, its gift and
+// the guide's highlight over the home are drawn there at 540 x 1170 in the three
+// languages.
+#include "driver/ElementLocator.h"
+#include "driver/GameDriver.h"
+
+#include "battle/screens/environment/BattleEnvironment.h"
+#include "battle/simulation/core/UpdateInterval.h"
+#include "framework/FApplication.h"
+#include "framework/environments/EnvironmentsManager.h"
+#include "gui/kit/buttons/LabelButton.h"
+#include "gui/windows/rewards/EventRewardWindow.h"
+#include "home/shell/BaseEnvironment.h"
+#include "home/shell/BottomMenu.h"
+#include "home/shell/HangarButton.h"
+#include "home/tutorials/highlight/TutorialDialog.h"
+#include "home/tutorials/scripts/GiftWindow.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
+#include "progress/journey/Journay.h"
+#include "progress/journey/JourneyLevelProgress.h"
+#include "support/LogGuard.h"
+
+#include <cstdlib>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace UI = Nimbra::UI;
+using namespace Tarvok::GUI::Tutorial;
+
+class TutorialsLookIn : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        const char* folder = std::getenv("TARVOK_TUTORIALS_LOOK");
+        if (!folder) GTEST_SKIP() << "set TARVOK_TUTORIALS_LOOK to draw the tutorials";
+        out = folder;
+        fs::create_directories(out);
+        root = fs::temp_directory_path() / fmt::format("tarvok-tutorials-look-{}-{}", getpid(), GetParam());
+        fs::remove_all(root);
+        options.dataFolder = root / "data";
+        options.gl = true;
+        options.screenPixels = {540, 1170};
+        options.locale = GetParam();
+        options.tutorials = true;
+    }
+    void TearDown() override {
+        game.reset();
+        Tarvok::Battle::Core::UpdateInterval::SetStopwatch({});
+        fs::remove_all(root);
+    }
+    fs::path Shot(const std::string& name) const {
+        return out / (name + "-" + std::string(GetParam()).substr(0, 2) + ".png");
+    }
+    template <class F>
+    bool StepUntil(F condition, double seconds) {
+        for (double t = 0.0; t < seconds; t += 1.0 / 60.0) {
+            if (condition()) return true;
+            game->Step();
+        }
+        return condition();
+    }
+    static Nimbra::Environments::Environment* Current() { return Nimbra::FApplication::Environments().Current(); }
+
+    fs::path out, root;
+    driver::DriverOptions options;
+    std::unique_ptr<driver::GameDriver> game;
+};
+
+TEST_P(TutorialsLookIn, DrawsTheFirstMinutes) {
+    testing_support::ExpectLog errors(core::LogLevel::Error, "", 0);
+    testing_support::ExpectLog warnings(core::LogLevel::Warning, "", 0);
+    game = std::make_unique<driver::GameDriver>(options);
+    game->Step(4);
+    Tarvok::Battle::Core::UpdateInterval::SetStopwatch(
+        [clock = &game->Clock()] { return static_cast<int64_t>(clock->MonotonicSeconds() * 1000.0 + 0.5); });
+    auto* battle = dynamic_cast<Tarvok::Emvironments::BattleEnvironment*>(Current());
+    ASSERT_NE(battle, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return battle->Started(); }, 5.0));
+    game->StepFor(1.5);
+    game->SavePng(Shot("tutorial-battle"));
+    // Straight home, as the battle's end would go.
+    Nimbra::FApplication::Environments().PopEnvironment();
+    ASSERT_TRUE(StepUntil([] { return dynamic_cast<Tarvok::Emvironments::BaseEnvironment*>(Current()); }, 2.0));
+    ASSERT_TRUE(StepUntil([] { return GiftWindow::IsOpen(); }, 4.0));
+    game->StepFor(2.5);
+    game->SavePng(Shot("gift-ship"));
+    GiftWindow::Current()->Remove();
+    game->StepFor(0.5);
+
+    auto& menu = *Tarvok::Emvironments::Base::BottomMenu::Current();
+    struct Step {
+        UI::Element* target;
+        const char* message;
+        float position;
+    };
+    for (Step step : {Step{&menu.ButtonHangar(), "tutorial.equip.goToHangar", 300.0f},
+                      Step{&menu.ButtonStorage(), "tutorial.crate.goToStorage", 300.0f},
+                      Step{&menu.ButtonMap(), "tutorial.upgrade.selectItem", -300.0f}}) {
+        auto dialog = UI::New<TutorialDialog>(step.target, step.message, step.position);
+        dialog->SetOverlayType(HighlighterOverlay::visible);
+        game->StepFor(1.0);
+        game->SavePng(Shot(step.message));
+        dialog->Remove();
+        game->StepFor(0.2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialsLookIn, ::testing::Values("en_us", "ru_RU", "fr_FR"));
+
+} // namespace
