@@ -5,8 +5,10 @@
 
 #include "home/tutorials/highlight/Arrow.h"
 #include "home/tutorials/highlight/TutorialDialog.h"
+#include "home/tutorials/highlight/TutorialHint.h"
 #include "ui/drawables/Atlas.h"
 #include "ui/elements/Metrics.h"
+#include "support/LogGuard.h"
 #include "ui/elements/Rect.h"
 
 #include <cmath>
@@ -189,6 +191,53 @@ TEST_F(Highlight, UnitsItCannotMeasureAreRefusedByName) {
     } catch (const std::exception& e) {
         EXPECT_STREQ(e.what(), "Tutor highlihgter not support unit pixel");
     }
+}
+
+} // namespace
+
+namespace {
+
+struct HintCase {
+    HintPosition position;
+    core::Vec2 arrow;    // the arrow's anchor, from the root's corner
+    float rotation;
+    core::Vec2 box;      // the box's top-left corner
+};
+
+TEST_F(Highlight, TheCompactHintStandsBesideItsTargetWhereItIsTold) {
+    // Target 300 x 200 at (100, 400); the box 400 wide; the screen as wide as the kit's.
+    const float W = static_cast<float>(kWidth);
+    const HintCase cases[] = {
+        {HintPosition::bottom, {250.0f, 625.0f}, 180.0f, {50.0f, 685.0f}},
+        {HintPosition::top, {250.0f, 375.0f}, 0.0f, {57.0f, 400.0f - 85.0f - 326.0f}},
+        {HintPosition::left, {W - (W - 100.0f) - 110.0f, 500.0f}, -90.0f, {W - (W - 100.0f) - 170.0f - 400.0f, 337.0f}},
+    };
+    const core::Vec2 o = Gui().RootNode().v2Position();
+    for (const HintCase& c : cases) {
+        SCOPED_TRACE(HintPositionName(c.position));
+        auto hint = UI::New<TutorialHint>(target.Get(), 20.0f, 400.0f);
+        hint->SetHintText("Tap here", c.position);
+        Frame();
+        Frame();
+        EXPECT_FLOAT_EQ(hint->paddingSize(), 20.0f);
+        EXPECT_EQ(hint->hintText().text(), "Tap here");
+        EXPECT_NEAR(hint->arrow()->v2Position().x - o.x, c.arrow.x, 1.0f);
+        EXPECT_NEAR(hint->arrow()->v2Position().y - o.y, c.arrow.y, 1.0f);
+        EXPECT_NEAR(hint->hintBack()->v2Position().x - o.x, c.box.x, 1.0f);
+        EXPECT_NEAR(hint->hintBack()->v2Position().y - o.y, c.box.y, 1.0f);
+        hint->Remove();
+        Frame();
+    }
+
+    // Without a position it cannot stand anywhere; the frame loop reports it.
+    auto unplaced = UI::New<TutorialHint>(target.Get(), 20.0f, 400.0f);
+    {
+        testing_support::ExpectLog refused(core::LogLevel::Warning, "Not implement text position topLeft");
+        Frame();
+    }
+    unplaced->RemoveHint();
+    EXPECT_EQ(unplaced->arrow(), nullptr);
+    unplaced->Remove();
 }
 
 } // namespace
