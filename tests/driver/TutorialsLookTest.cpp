@@ -16,10 +16,10 @@
 #include "home/shell/HangarButton.h"
 #include "home/tutorials/highlight/TutorialDialog.h"
 #include "home/tutorials/scripts/GiftWindow.h"
-#include "progress/root/Game.h"
-#include "progress/root/GameProgress.h"
 #include "progress/journey/Journay.h"
 #include "progress/journey/JourneyLevelProgress.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
 #include "support/LogGuard.h"
 
 #include <cstdlib>
@@ -64,7 +64,9 @@ protected:
         }
         return condition();
     }
-    static Nimbra::Environments::Environment* Current() { return Nimbra::FApplication::Environments().Current(); }
+    static Nimbra::Environments::Environment* Current() {
+        return Nimbra::FApplication::Environments().Current();
+    }
 
     fs::path out, root;
     driver::DriverOptions options;
@@ -85,7 +87,8 @@ TEST_P(TutorialsLookIn, DrawsTheFirstMinutes) {
     game->SavePng(Shot("tutorial-battle"));
     // Straight home, as the battle's end would go.
     Nimbra::FApplication::Environments().PopEnvironment();
-    ASSERT_TRUE(StepUntil([] { return dynamic_cast<Tarvok::Emvironments::BaseEnvironment*>(Current()); }, 2.0));
+    ASSERT_TRUE(
+        StepUntil([] { return dynamic_cast<Tarvok::Emvironments::BaseEnvironment*>(Current()); }, 2.0));
     ASSERT_TRUE(StepUntil([] { return GiftWindow::IsOpen(); }, 4.0));
     game->StepFor(2.5);
     game->SavePng(Shot("gift-ship"));

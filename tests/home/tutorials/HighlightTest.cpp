@@ -6,9 +6,9 @@
 #include "home/tutorials/highlight/Arrow.h"
 #include "home/tutorials/highlight/TutorialDialog.h"
 #include "home/tutorials/highlight/TutorialHint.h"
+#include "support/LogGuard.h"
 #include "ui/drawables/Atlas.h"
 #include "ui/elements/Metrics.h"
-#include "support/LogGuard.h"
 #include "ui/elements/Rect.h"
 
 #include <cmath>
@@ -199,9 +199,9 @@ namespace {
 
 struct HintCase {
     HintPosition position;
-    core::Vec2 arrow;    // the arrow's anchor, from the root's corner
+    core::Vec2 arrow; // the arrow's anchor, from the root's corner
     float rotation;
-    core::Vec2 box;      // the box's top-left corner
+    core::Vec2 box; // the box's top-left corner
 };
 
 TEST_F(Highlight, TheCompactHintStandsBesideItsTargetWhereItIsTold) {
@@ -210,7 +210,10 @@ TEST_F(Highlight, TheCompactHintStandsBesideItsTargetWhereItIsTold) {
     const HintCase cases[] = {
         {HintPosition::bottom, {250.0f, 625.0f}, 180.0f, {50.0f, 685.0f}},
         {HintPosition::top, {250.0f, 375.0f}, 0.0f, {57.0f, 400.0f - 85.0f - 326.0f}},
-        {HintPosition::left, {W - (W - 100.0f) - 110.0f, 500.0f}, -90.0f, {W - (W - 100.0f) - 170.0f - 400.0f, 337.0f}},
+        {HintPosition::left,
+         {W - (W - 100.0f) - 110.0f, 500.0f},
+         -90.0f,
+         {W - (W - 100.0f) - 170.0f - 400.0f, 337.0f}},
     };
     const core::Vec2 o = Gui().RootNode().v2Position();
     for (const HintCase& c : cases) {

@@ -60,12 +60,13 @@ void TutorialHint::SetUp() {
                     .IgnoreEvents(true)
                     .AppendTo(*this)
                     .Ref();
-    _hintText = UI::New<UI::Label>(UIParams::mainFont(), Pt(40.0f), UI::TextAlign::center, UI::TextVAlign::middle)
-                    ->Style("width:100%;height:100%;padding:0,25,0,25;")
-                    .SetName("_hintText")
-                    .IgnoreEvents(true)
-                    .AppendTo(*_hintBack)
-                    .Ref();
+    _hintText =
+        UI::New<UI::Label>(UIParams::mainFont(), Pt(40.0f), UI::TextAlign::center, UI::TextVAlign::middle)
+            ->Style("width:100%;height:100%;padding:0,25,0,25;")
+            .SetName("_hintText")
+            .IgnoreEvents(true)
+            .AppendTo(*_hintBack)
+            .Ref();
     _hintText->SDF_Effect_Stroke(core::Vec4(0.0f, 0.0f, 0.0f, 1.0f), 0.7f, 0.95f);
     _arrow = UI::New<Arrow>();
     _arrow->AppendTo(*this);
@@ -90,7 +91,8 @@ void TutorialHint::RemoveHint() {
 ElementHighliter& TutorialHint::SetOverlayType(HighlighterOverlay type) {
     ElementHighliter::SetOverlayType(type);
     const bool shown = type == HighlighterOverlay::visible;
-    for (UI::Element* e : {static_cast<UI::Element*>(_hintBack.Get()), static_cast<UI::Element*>(_arrow.Get())})
+    for (UI::Element* e :
+         {static_cast<UI::Element*>(_hintBack.Get()), static_cast<UI::Element*>(_arrow.Get())})
         if (e) shown ? e->Show() : e->Hide();
     return *this;
 }
@@ -120,7 +122,8 @@ void TutorialHint::PlaceHint() {
         break;
     case HintPosition::top:
         _arrow->Left(Px(c)).Top(Px(y - 25.0f * s)).SetRotation(0.0f);
-        _hintBack->Left(Px(centre - t / 2.0f < edge ? edge : centre - t / 2.0f)).Top(Px(y - 85.0f * s - 326.0f * s));
+        _hintBack->Left(Px(centre - t / 2.0f < edge ? edge : centre - t / 2.0f))
+            .Top(Px(y - 85.0f * s - 326.0f * s));
         break;
     default:
         throw std::logic_error(std::string("Not implement text position ") + HintPositionName(_hintPosition));

@@ -12,7 +12,16 @@
 
 namespace Tarvok::GUI::Tutorial {
 
-enum class HintPosition { topLeft = 0, top = 1, topRight = 2, right = 3, bottom = 4, bottomRight = 5, bottomLeft = 6, left = 7 };
+enum class HintPosition {
+    topLeft = 0,
+    top = 1,
+    topRight = 2,
+    right = 3,
+    bottom = 4,
+    bottomRight = 5,
+    bottomLeft = 6,
+    left = 7
+};
 
 const char* HintPositionName(HintPosition position);
 
