@@ -102,6 +102,8 @@ public:
         app::BootOptions options;
         options.headless = true;
         options.dataFolder = data;
+        // A returning player's start: a new install would begin in the tutorial battle.
+        options.tutorials = false;
         options.contentFolder = kContent;
         options.locale = "en_us";
         auto clock = std::make_unique<engine::ManualClock>();

@@ -29,6 +29,8 @@ double BootOnce(const std::filesystem::path& data) {
     app::BootOptions options;
     options.headless = true;
     options.dataFolder = data;
+    // A returning player's start: a new install would begin in the tutorial battle.
+    options.tutorials = false;
     options.contentFolder = std::filesystem::path(TARVOK_SOURCE_DIR) / "build/release/content";
     auto clock = std::make_unique<engine::ManualClock>();
     engine::ManualClock* manual = clock.get();
