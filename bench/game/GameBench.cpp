@@ -1,9 +1,12 @@
-// The whole game's figures, headless on the null render device (so frames pay the
-// renderer's gathering but not the GPU's share) and a manual clock (so the game's own
-// waits cost nothing): start-up to the first interactive home frame, a home frame,
-// loading the busiest level and flying it, and twenty rounds of home, battle, home
-// over every level of the campaign for peak memory and objects left behind. Prints
-// "name value" lines: milliseconds, microseconds, megabytes and a count.
+// The whole game's figures. Headless on the null render device (frames pay the
+// renderer's gathering, not the GPU's share) and a manual clock (the game's own
+// waits cost nothing); frames are timed in the main thread's CPU time, so other
+// work on the machine does not count: start-up to the first interactive home frame
+// and the level's load in wall time, a home frame, flying the busiest level, and
+// twenty rounds of home, battle, home over the campaign for peak memory and the
+// objects left behind. Then, in a process of its own, the busiest level at
+// 540 x 1170 in a window drawn by the software rasteriser. Prints "name value"
+// lines: milliseconds, microseconds, frames per second, megabytes and a count.
 #include "app/Application.h"
 #include "battle/screens/environment/BattleEnvironment.h"
 #include "battle/simulation/backend/LevelBackend.h"
@@ -32,13 +35,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <spawn.h>
 #include <sstream>
+#include <string_view>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -53,6 +61,13 @@ const fs::path kContent = fs::path(TARVOK_SOURCE_DIR) / "build/release/content";
 constexpr int kRounds = 20;
 
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+// The main thread's CPU time: a frame's own work, whatever else the machine runs.
+double ThreadMicros() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
+}
 
 // Milliseconds since this process started, by the kernel's record of its start.
 double MillisecondsSinceProcessStart() {
@@ -98,9 +113,13 @@ std::optional<core::Vec2> Locate(std::string_view name) {
 
 class Game {
 public:
-    explicit Game(const fs::path& data) {
+    // Headless: the null device and silent sound. Otherwise a window of that size
+    // drawn by the software rasteriser, sound and all.
+    explicit Game(const fs::path& data, std::optional<core::IVec2> window = std::nullopt) {
         app::BootOptions options;
-        options.headless = true;
+        options.headless = !window;
+        options.window = window;
+        if (window) options.headlessScreen = window;
         options.dataFolder = data;
         // A returning player's start: a new install would begin in the tutorial battle.
         options.tutorials = false;
@@ -115,12 +134,12 @@ public:
     }
     engine::Engine& Engine() { return app_->GetEngine(); }
 
-    // One frame; its wall time in microseconds.
+    // One frame; the main thread's CPU microseconds in it.
     double Frame() {
         clock_->Advance(1.0 / 60.0);
-        const auto began = Clock::now();
+        const double began = ThreadMicros();
         Engine().RunFrame();
-        const double micros = Micros(Clock::now() - began);
+        const double micros = ThreadMicros() - began;
         // The null device keeps every draw for tests to inspect; the game keeps none.
         if (auto* device = dynamic_cast<engine::NullRenderDevice*>(&engine::Graphics::Device()))
             device->ClearRecord();
@@ -152,8 +171,8 @@ public:
             Nimbra::FApplication::Environments().Current());
     }
 
-    // Opens the level's mission window and starts it; the frames' microseconds from
-    // the start until the level waits for the player, or a negative figure on failure.
+    // Starts the level as its mission window would; the microseconds from the start
+    // until the level waits for the player, or a negative figure on failure.
     double Launch(Tarvok::Progress::JourneyLevelProgress& level) {
         // What the mission window's start does, without the window, so that levels
         // still locked for a new profile can be flown.
@@ -167,22 +186,21 @@ public:
         auto start = std::make_shared<Tarvok::Battle::Core::StartLevelData>(
             level.Prefab().LevelID, level.Prefab().Music, dif.Difficulty(), dif.WinsCount.Value(),
             std::move(players));
-        double micros = 0.0;
+        // Wall time: the loading threads' work counts as well as the main thread's.
         const auto began = Clock::now();
         auto battle = Tarvok::Emvironments::BattleEnvironment::StartWithStatistic(start);
         Nimbra::FApplication::Environments().PushEnvironment(battle);
-        micros += Micros(Clock::now() - began);
         for (int i = 0; i < 1200; ++i) {
             auto* current = Battle();
             if (!current && i < 60) {
-                micros += Frame();
+                Frame();
                 continue;
             }
             if (!current || current->StartFailed()) return -1.0;
             if (current->Started() && current->LevelBack() &&
                 current->LevelBack()->State() != Tarvok::Battle::Core::LevelState::Prepire)
-                return micros;
-            micros += Frame();
+                return Micros(Clock::now() - began);
+            Frame();
         }
         return -1.0;
     }
@@ -253,7 +271,34 @@ double PeakRssMegabytes() {
 
 } // namespace
 
-int main() {
+// The busiest level at 540 x 1170 in a real window on the software rasteriser:
+// frames per second of wall time, drawing included.
+int SoftwareFps() {
+    if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const fs::path data = fs::temp_directory_path() / ("tarvok-bench-soft-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    Game game(data, core::IVec2(540, 1170));
+    for (int i = 0; i < 600 && !game.AtHome(); ++i)
+        game.Frame();
+    game.Frames(150);
+    Tarvok::Progress::GameProgress& state = Tarvok::Progress::Game::State();
+    state.Consumables().Fuel().AddUnlimTime(86400);
+    const std::string busiestID = BusiestLevel();
+    for (const auto& chapter : state.Journey().Chapters())
+        for (const auto& level : chapter.Levels())
+            if (level->Prefab().LevelID == busiestID && game.Launch(*level) >= 0) {
+                game.Frames(30);
+                const auto began = Clock::now();
+                const size_t frames = game.Fly(60 * 20).size();
+                const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+                if (frames > 0) std::printf("software_fps %.1f\n", static_cast<double>(frames) / seconds);
+            }
+    fs::remove_all(data);
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--software") return SoftwareFps();
     const fs::path data = fs::temp_directory_path() / ("tarvok-bench-game-" + std::to_string(::getpid()));
     fs::remove_all(data);
     Game game(data);
@@ -324,5 +369,13 @@ int main() {
         std::printf("leaked_objects %lld\n",
                     static_cast<long long>(core::Object::LiveCount() - objectsAfterFirst));
     fs::remove_all(data);
+    // The software figure in a process of its own: a window and GL of its own.
+    std::fflush(stdout);
+    char* childArgs[] = {argv[0], const_cast<char*>("--software"), nullptr};
+    pid_t child = 0;
+    if (::posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, childArgs, environ) == 0) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    }
     return 0;
 }

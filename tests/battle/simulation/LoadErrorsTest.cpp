@@ -50,6 +50,9 @@ TEST(LoadErrors, BadLevelsAndTemplatesFailWithTheirMessage) {
         {"unknown command", LevelWith(R"({"object":"t","iid":1,"modif":{"modif":[]}})"),
          R"({"head":{},"root":{"comp":[{"_type":305,"cmd":{"lst":[{"bid":2}]}}]}})",
          "UnknownCommandeffect_ShakeCameraCustom"},
+        {"whole number out of range",
+         LevelWith(R"({"object":"t","iid":1,"uIDobj":1e96,"modif":{"modif":[]}})"),
+         R"({"head":{},"root":{"comp":[]}})", "1e+96 is out of range for a whole number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

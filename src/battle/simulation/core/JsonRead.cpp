@@ -34,7 +34,13 @@ Json RequiredArray(const Json& map, std::string_view key) {
 
 int32_t ItemInt(const Json& value, int32_t fallback) {
     if (value.IsInteger()) return value.AsInt(fallback);
-    if (value.IsDouble()) return static_cast<int32_t>(value.AsDouble());
+    if (value.IsDouble()) {
+        // Past the range of an int the conversion is undefined: say so instead.
+        const double number = value.AsDouble();
+        if (!(number > -2147483649.0 && number < 2147483648.0))
+            throw LoadError(fmt::format("{} is out of range for a whole number", number));
+        return static_cast<int32_t>(number);
+    }
     if (value.IsBool()) return value.AsBool() ? 1 : 0;
     if (value.IsString()) {
         int32_t parsed = 0;
