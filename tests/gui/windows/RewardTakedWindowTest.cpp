@@ -3,11 +3,16 @@
 #include "support/WindowsFixture.h"
 
 #include "core/Object.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/rendering/Camera.h"
+#include "engine/scene/rendering/SceneRenderer.h"
 #include "gui/kit/buttons/LabelButton.h"
 #include "gui/kit/labels/IconedLabel.h"
 #include "gui/windows/rewards/RewardCard.h"
 #include "gui/windows/rewards/RewardTakedWindow.h"
+#include "gui/windows/scopes/ChestModelDefinition.h"
 #include "gui/windows/scopes/RewardOpenScope.h"
 #include "progress/economy/AmountRewards.h"
 #include "progress/economy/ChestSlot.h"
@@ -35,6 +40,39 @@ std::vector<core::Ref<Reward>> Stars(int count) {
 core::Ref<Tarvok::Progress::Chest> FirstCrate(Tarvok::Progress::GameProgress& profile) {
     return core::Ref<Tarvok::Progress::Chest>(&profile.Crates().Slots().front()->Crate());
 }
+
+// Where the draw items of one render layer land in the camera's viewport (0..1, y up).
+struct ViewBox {
+    core::Vec2 min{1e9f}, max{-1e9f};
+    core::Vec2 Centre() const { return (min + max) * 0.5f; }
+    core::Vec2 Size() const { return max - min; }
+};
+
+ViewBox SeenOnLayer(const engine::Camera& camera, int layer) {
+    std::vector<engine::DrawItem> items;
+    engine::SceneRenderer::Get().CollectDrawItems(items);
+    ViewBox box;
+    for (const engine::DrawItem& item : items) {
+        if (item.layer != layer || !item.mesh || item.mesh->VertexCount() == 0) continue;
+        const engine::Bounds& local = item.mesh->LocalBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const core::Vec3 p((corner & 1) ? local.max.x : local.min.x,
+                               (corner & 2) ? local.max.y : local.min.y,
+                               (corner & 4) ? local.max.z : local.min.z);
+            const core::Vec3 seen = camera.WorldToViewport(core::Vec3(item.world * core::Vec4(p, 1.0f)));
+            box.min = glm::min(box.min, core::Vec2(seen));
+            box.max = glm::max(box.max, core::Vec2(seen));
+        }
+    }
+    return box;
+}
+
+// The scene cameras' screen of a phone held upright, for one test.
+struct PortraitScreen {
+    core::IVec2 before = engine::SceneRenderer::Get().ScreenPixels();
+    PortraitScreen() { engine::SceneRenderer::Get().SetScreenPixels({540, 1170}); }
+    ~PortraitScreen() { engine::SceneRenderer::Get().SetScreenPixels(before); }
+};
 
 TEST_F(RewardTaken, CrateCardsCountDownThenTheGetButtonCloses) {
     auto window = UI::New<RewardTakedWindow>(Stars(5), RewardSource::FromCrate(FirstCrate(Profile())));
@@ -64,6 +102,43 @@ TEST_F(RewardTaken, CrateCardsCountDownThenTheGetButtonCloses) {
     TapOn(window->getButton());
     Run(0.3);
     EXPECT_TRUE(window->IsRemoved());
+}
+
+// Through a portrait screen the scene camera rides the chest's anchor, and the open
+// card stands whole and centred in its view, above the chest.
+TEST_F(RewardTaken, TheCameraRidesTheChestAnchorAndTheOpenCardStandsCentredAboveTheChest) {
+    const PortraitScreen portrait;
+    auto window = UI::New<RewardTakedWindow>(Stars(1), RewardSource::FromCrate(FirstCrate(Profile())));
+    window->AppendToRoot();
+    ASSERT_NE(window->scope(), nullptr);
+    ASSERT_NE(window->chest(), nullptr);
+    const engine::SceneObject* anchor =
+        window->chest()
+            ->GetComponentInChildren<Tarvok::GUI::Scopes::ChestModelDefinition>(true)
+            ->CameraHandlerTransform();
+    ASSERT_NE(anchor, nullptr);
+    const engine::Camera* camera = window->scene()->GetComponentInChildren<engine::Camera>(true);
+    ASSERT_NE(camera, nullptr);
+    for (double step : {0.3, 0.6, 2.5}) {
+        Run(step);
+        const core::Vec3 at = camera->Owner().Position(), wanted = anchor->Position();
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(at[axis], wanted[axis], 1e-3f) << "axis " << axis << " after " << step << " s";
+    }
+    ASSERT_EQ(window->currentRoutine(), Routine::CardOpened);
+    const ViewBox card = SeenOnLayer(*camera, window->scene()->Layer());
+    const ViewBox chest = SeenOnLayer(*camera, RewardTakedWindow::kChestLayer);
+    EXPECT_NEAR(card.Centre().x, 0.5f, 0.02f);
+    EXPECT_NEAR(card.Centre().y, 0.55f, 0.1f);
+    EXPECT_GT(card.min.y, 0.1f);
+    EXPECT_LT(card.max.y, 0.85f) << "under the counter";
+    EXPECT_GT(card.Size().x, 0.5f);
+    EXPECT_LT(card.Size().x, 0.95f);
+    EXPECT_NEAR(chest.Centre().x, 0.5f, 0.02f);
+    EXPECT_GT(chest.min.y, 0.05f) << "the chest shows below the card";
+    EXPECT_LT(chest.min.y, card.min.y);
+    window->Close();
+    Run(0.5);
 }
 
 TEST_F(RewardTaken, ATapDuringTheChestStartsAndSkipsTheFirstCardAndTheChestsEndChangesNothing) {
