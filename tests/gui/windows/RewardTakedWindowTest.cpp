@@ -111,6 +111,7 @@ TEST_F(RewardTaken, TheCameraRidesTheChestAnchorAndTheOpenCardStandsCentredAbove
     auto window = UI::New<RewardTakedWindow>(Stars(1), RewardSource::FromCrate(FirstCrate(Profile())));
     window->AppendToRoot();
     ASSERT_NE(window->scope(), nullptr);
+    EXPECT_NE(window->scope()->_faceRenderer.Get(), nullptr) << "the card has a face to take its rarity";
     ASSERT_NE(window->chest(), nullptr);
     const engine::SceneObject* anchor =
         window->chest()
