@@ -1,0 +1,319 @@
+// The whole road by real taps over the real application on an empty data folder:
+// the map's first level, its mission window, START, a battle flown to its end by the
+// test pilot's steering, the result screens and the way home; then a restart on the
+// same folder that still shows what the battle earned. A quit from the pause window
+// takes the losing way home.
+#include "driver/ElementLocator.h"
+#include "driver/GameDriver.h"
+#include "tools/content/TestPilot.h"
+
+#include "battle/screens/environment/BattleEnvironment.h"
+#include "battle/simulation/backend/LevelBackend.h"
+#include "battle/simulation/core/LevelProgress.h"
+#include "battle/simulation/core/UpdateInterval.h"
+#include "battle/view/level/LevelFrontEnd.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/rendering/Camera.h"
+#include "framework/FApplication.h"
+#include "framework/environments/EnvironmentsManager.h"
+#include "gui/kit/windows/LoaderWindow.h"
+#include "gui/kit/windows/SceneOverridedWindow.h"
+#include "gui/windows/mission/select/SelectMissionWindow.h"
+#include "gui/windows/mission/select/StartMissionButton.h"
+#include "home/map/MapIconDescripter.h"
+#include "home/map/MapScopeDescripter.h"
+#include "home/map/MapSection.h"
+#include "home/shell/BaseEnvironment.h"
+#include "home/shell/BaseGuiController.h"
+#include "home/shell/HomeScreen.h"
+#include "home/shell/screens/ScreenManager.h"
+#include "progress/consumables/Consumables.h"
+#include "progress/features/Features.h"
+#include "progress/features/ProgressFlags.h"
+#include "progress/journey/DifficultyProgress.h"
+#include "progress/journey/Journay.h"
+#include "progress/journey/JourneyLevelProgress.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
+#include "support/LogGuard.h"
+#include "ui/gui/CameraGUI.h"
+#include "ui/text/label/Label.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <list>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace Home = Tarvok::Emvironments;
+using Tarvok::Battle::Core::LevelState;
+using Tarvok::Model::Difficulty;
+using Tarvok::Progress::Game;
+
+constexpr int kStartupFrames = 4;
+// Level 1 takes the pilot two to four minutes.
+constexpr double kFlightLimit = 320.0;
+
+Tarvok::Progress::GameProgress& State() { return Game::State(); }
+Tarvok::Progress::JourneyLevelProgress& FirstLevel() {
+    return *State().Journey().Chapters().at(0).Levels().at(0);
+}
+Tarvok::Progress::DifficultyProgress& FirstNormal() {
+    return FirstLevel().GetDifficultyProgress(Difficulty::Normal);
+}
+
+Nimbra::Environments::Environment* Current() { return Nimbra::FApplication::Environments().Current(); }
+Home::BaseEnvironment* HomeEnvironment() { return dynamic_cast<Home::BaseEnvironment*>(Current()); }
+Home::BattleEnvironment* Battle() { return dynamic_cast<Home::BattleEnvironment*>(Current()); }
+
+Home::Base::MapSection* Map() {
+    Home::BaseEnvironment* home = HomeEnvironment();
+    if (!home) return nullptr;
+    auto* screen = dynamic_cast<Home::Base::HomeScreen*>(home->BaseGUI().screenManager().CurrentScreen());
+    return screen ? dynamic_cast<Home::Base::MapSection*>(&screen->page(Home::Base::HomeScreen::Map))
+                  : nullptr;
+}
+
+// The top bar's star count as the home shows it.
+Nimbra::UI::Label* StarsCounter() {
+    Nimbra::UI::Element* block = driver::FindShownElement("StarsBlock");
+    for (auto* child = block ? block->firstChild() : nullptr; child; child = child->nextElement())
+        if (child->name() == "CountLabel") return dynamic_cast<Nimbra::UI::Label*>(child);
+    return nullptr;
+}
+
+struct Road : testing::Test {
+    fs::path root;
+    driver::DriverOptions options;
+    std::unique_ptr<driver::GameDriver> game;
+    std::list<testing_support::ExpectLog> knownContentFaults;
+
+    void SetUp() override {
+        if (!fs::exists(options.contentFolder / "fonts/system/Config.txt"))
+            GTEST_SKIP() << "content not baked";
+        root = fs::temp_directory_path() /
+               fmt::format("tarvok-road-{}-{}", getpid(),
+                           testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+        options.dataFolder = root / "data";
+        // What the running game does not read yet of the baked battle content.
+        for (const char* text : {"could not be loaded as engine::Template", "unknown component type",
+                                 "unknown field", "no asset", "no template", "EffectsPrefabsLibrary",
+                                 "no loader is registered for type engine::Mesh"})
+            knownContentFaults.emplace_back(core::LogLevel::Error, text, 0);
+        knownContentFaults.emplace_back(core::LogLevel::Exception, "is broken", 0);
+        // Said on purpose: the home's timers wait while a battle runs, and the glyph
+        // texture grows when a screen first needs more room.
+        for (const char* text : {"  -- Pause", "  -- Resume", "Needgrow texture"})
+            knownContentFaults.emplace_back(core::LogLevel::Warning, text, 0);
+    }
+    void TearDown() override {
+        game.reset();
+        Tarvok::Battle::Core::UpdateInterval::SetStopwatch({});
+        while (!knownContentFaults.empty())
+            knownContentFaults.pop_back();
+        fs::remove_all(root);
+    }
+
+    template <class F>
+    bool StepUntil(F condition, double seconds) {
+        for (double t = 0.0; t < seconds; t += 1.0 / 60.0) {
+            if (condition()) return true;
+            game->Step();
+        }
+        return condition();
+    }
+
+    // Boots the application on the test's folder and waits out the loading picture.
+    // A first start that goes into the tutorial battle is flown and won on the way.
+    void Boot() {
+        game.reset();
+        game = std::make_unique<driver::GameDriver>(options);
+        game->Step(kStartupFrames);
+        // The battle's step clock runs on the driver's clock, as it runs on the device's.
+        Tarvok::Battle::Core::UpdateInterval::SetStopwatch([clock = &game->Clock()] {
+            return static_cast<int64_t>(clock->MonotonicSeconds() * 1000.0 + 0.5);
+        });
+        if (StepUntil([] { return Battle() != nullptr; }, 0.5)) {
+            ASSERT_TRUE(StepUntil([] { return Battle()->Started(); }, 3.0));
+            ASSERT_EQ(FlyToEnd(), LevelState::Ended);
+            CollectTheWin();
+        }
+        ASSERT_TRUE(StepUntil([] { return Map() != nullptr; }, 10.0)) << "no home after start-up";
+        // The home reports ready after a second; then the loading picture fades.
+        game->StepFor(2.0);
+        // Gift windows and guides of the first minutes would cover the map; this road
+        // is the one a player takes once past them.
+        for (auto flag :
+             {Tarvok::Progress::TutorialFlags::FirstStart, Tarvok::Progress::TutorialFlags::FirstFail,
+              Tarvok::Progress::TutorialFlags::EquipmentInstall, Tarvok::Progress::TutorialFlags::CrateOpened,
+              Tarvok::Progress::TutorialFlags::SecondFail, Tarvok::Progress::TutorialFlags::EquipmentUpgrade})
+            State().Features().Flags().SetFlag(flag);
+    }
+
+    // The first level's icon, where the map camera shows it on the screen.
+    void TapFirstIcon() {
+        Home::Base::MapSection* map = Map();
+        ASSERT_NE(map, nullptr);
+        ASSERT_TRUE(map->mapGO() && map->mapGO()->ActiveInHierarchy()) << "the map page is not shown";
+        Home::Base::MapScopeDescripter* scope = map->scope();
+        ASSERT_NE(scope, nullptr);
+        ASSERT_FALSE(scope->icons().empty());
+        Home::Base::MapIconDescripter* icon = scope->icons().front().Get();
+        ASSERT_NE(icon, nullptr);
+        ASSERT_EQ(icon->Level(), &FirstLevel());
+        const core::Vec3 v = scope->camera()->WorldToViewport(icon->Owner().Position());
+        ASSERT_TRUE(v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f && v.z > 0.0f) << "icon off screen";
+        // Viewport and touches both run up from the bottom left.
+        game->Tap(
+            {v.x * float(Nimbra::UI::CameraGUI::width()), v.y * float(Nimbra::UI::CameraGUI::height())});
+        ASSERT_TRUE(StepUntil([] { return driver::FindShownElement("StartButton") != nullptr; }, 1.0))
+            << "the tap opened no mission window";
+        // The window's entrance.
+        game->StepFor(0.5);
+    }
+
+    // START, then the battle's scene and the first touch that sets the jet going.
+    void Launch() {
+        auto* window = dynamic_cast<Tarvok::GUI::Components::SelectMissionWindow*>(
+            Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow());
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(game->TapElement("StartButton"));
+        ASSERT_TRUE(StepUntil([] { return Battle() && Battle()->Started(); }, 5.0)) << "no battle started";
+        Home::BattleEnvironment& battle = *Battle();
+        ASSERT_TRUE(
+            StepUntil([&] { return battle.LevelFront()->State().Value() == LevelState::WaitPlayers; }, 3.0));
+        // The loading picture covers the battle for its minimum time.
+        core::Ref<Tarvok::GUI::Components::LoaderWindow> loader(window->startButton()->loader());
+        ASSERT_TRUE(loader);
+        ASSERT_TRUE(StepUntil([&] { return loader->IsRemoved(); }, 8.0)) << "the loader stayed";
+        game->StepFor(0.3);
+        game->Tap({Nimbra::UI::CameraGUI::width() * 0.5f, Nimbra::UI::CameraGUI::height() * 0.3f});
+        ASSERT_TRUE(
+            StepUntil([&] { return battle.LevelFront()->State().Value() == LevelState::Process; }, 2.0));
+    }
+
+    // The test pilot steers the jet as a finger in direct mode would, and declines a
+    // second chance, until the level ends either way.
+    LevelState FlyToEnd() {
+        Home::BattleEnvironment* battle = Battle();
+        if (!battle || !battle->LevelFront()) return LevelState::WaitPlayers;
+        core::Ref<Home::BattleEnvironment> keep(battle);
+        tools_test::TestPilot pilot;
+        auto state = [&] { return battle->LevelFront()->State().Value(); };
+        if (state() == LevelState::WaitPlayers) {
+            game->Tap({Nimbra::UI::CameraGUI::width() * 0.5f, Nimbra::UI::CameraGUI::height() * 0.3f});
+            game->Step(5);
+        }
+        for (double t = 0.0; t < kFlightLimit; t += 1.0 / 60.0) {
+            const LevelState now = state();
+            if (now == LevelState::Ended || now == LevelState::Failed) break;
+            Tarvok::Battle::Core::PlayerControll& input = battle->LevelFront()->Connection().Controll;
+            if (now == LevelState::WaitAdv)
+                input.PlayerChoice = static_cast<uint8_t>(Tarvok::Battle::Core::PlayerChoiceValue::noChoice);
+            else if (now == LevelState::Process) {
+                input.sCotrollType = Tarvok::Battle::Core::ControllType::Direct;
+                pilot.Steer(*battle->LevelBack(), input);
+            }
+            game->Step();
+        }
+        return state();
+    }
+
+    // The rewards page's OK, the results page's OK once it takes taps, and the way home.
+    void CollectTheWin() {
+        core::Ref<Home::BattleEnvironment> battle(Battle());
+        ASSERT_TRUE(battle);
+        ASSERT_TRUE(StepUntil([] { return driver::FindShownElement("_buttonGet") != nullptr; }, 4.0));
+        game->StepFor(1.2);
+        ASSERT_TRUE(game->TapElement("_buttonGet"));
+        // The stars count up, the booster steps and the doubling button come in turn.
+        game->StepFor(6.5);
+        ASSERT_TRUE(game->TapElement("_buttonExit"));
+        ASSERT_TRUE(StepUntil([&] { return battle->Removed; }, 8.0)) << "the battle was not popped";
+        game->StepFor(0.5);
+    }
+};
+
+TEST_F(Road, FromAnEmptyFolderToAWonFirstLevelAndBackAfterARestart) {
+    Boot();
+    if (HasFatalFailure()) return;
+    const int stars = State().Consumables().Stars().Value();
+    const int fuel = State().Consumables().Fuel().Count.Value();
+    const int wins = FirstNormal().WinsCount.Value();
+    TapFirstIcon();
+    if (HasFatalFailure()) return;
+    Launch();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(State().Consumables().Fuel().Count.Value(), fuel - 1);
+    ASSERT_EQ(FlyToEnd(), LevelState::Ended) << "the pilot did not win the first level";
+    const int collected = Battle()->LevelBack()->PlayerProgress->StarsCollected;
+    EXPECT_GT(collected, 0);
+    CollectTheWin();
+    if (HasFatalFailure()) return;
+
+    ASSERT_NE(Map(), nullptr) << "the way home";
+    EXPECT_EQ(Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow(), nullptr)
+        << "the mission window went with the battle";
+    const int earned = State().Consumables().Stars().Value() - stars;
+    EXPECT_GE(earned, collected);
+    EXPECT_EQ(FirstNormal().WinsCount.Value(), wins + 1);
+    EXPECT_TRUE(FirstNormal().Complited.Value());
+    const int medals = FirstNormal().Medals();
+    EXPECT_TRUE(State().Journey().Chapters().at(0).Levels().at(1)->Opened.Value()) << "the next level opens";
+
+    // A restart on the same folder keeps it all, and the home shows it.
+    Boot();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(State().Consumables().Stars().Value(), stars + earned);
+    EXPECT_EQ(FirstNormal().WinsCount.Value(), wins + 1);
+    EXPECT_EQ(FirstNormal().Medals(), medals);
+    Nimbra::UI::Label* counter = StarsCounter();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->text(), std::to_string(stars + earned));
+    Home::Base::MapIconDescripter& icon = *Map()->scope()->icons().front().Get();
+    for (int task = 1; task <= Tarvok::Progress::DifficultyProgress::kTasks; ++task)
+        EXPECT_EQ(icon.Owner().Find(fmt::format("Medals/row0/task{}/full", task - 1))->ActiveSelf(),
+                  FirstNormal().Task(static_cast<Tarvok::Progress::TaskID>(task)))
+            << "medal " << task;
+}
+
+TEST_F(Road, AQuitFromThePauseWindowLosesTheBattleAndGoesHome) {
+    Boot();
+    if (HasFatalFailure()) return;
+    const int tries = FirstNormal().TrysCount.Value();
+    const int wins = FirstNormal().WinsCount.Value();
+    TapFirstIcon();
+    if (HasFatalFailure()) return;
+    Launch();
+    if (HasFatalFailure()) return;
+    core::Ref<Home::BattleEnvironment> battle(Battle());
+    game->StepFor(3.0);
+    ASSERT_TRUE(game->TapElement("PauseButton"));
+    ASSERT_TRUE(StepUntil([] { return driver::FindShownElement("_quitButton") != nullptr; }, 1.0));
+    game->StepFor(0.4);
+    ASSERT_TRUE(game->TapElement("_quitButton"));
+    ASSERT_TRUE(StepUntil([] { return driver::FindShownElement("_confirmButton") != nullptr; }, 1.0));
+    game->StepFor(0.4);
+    ASSERT_TRUE(game->TapElement("_confirmButton"));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return battle->LevelFront() == nullptr ||
+                   battle->LevelFront()->State().Value() == LevelState::Failed;
+        },
+        2.0));
+    ASSERT_TRUE(StepUntil([] { return driver::FindShownElement("_buttonClose") != nullptr; }, 10.0));
+    game->StepFor(0.3);
+    ASSERT_TRUE(game->TapElement("_buttonClose"));
+    ASSERT_TRUE(StepUntil([&] { return battle->Removed; }, 8.0)) << "the battle was not popped";
+    game->StepFor(0.5);
+    ASSERT_NE(Map(), nullptr) << "the way home";
+    EXPECT_EQ(FirstNormal().TrysCount.Value(), tries + 1);
+    EXPECT_EQ(FirstNormal().WinsCount.Value(), wins);
+    EXPECT_FALSE(State().Journey().Chapters().at(0).Levels().at(1)->Opened.Value());
+}
+
+} // namespace
