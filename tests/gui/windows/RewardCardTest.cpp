@@ -32,15 +32,7 @@ core::Ref<Reward> Stars(int count) {
     return core::Make<Reward_Stars>(1, ItemRarity::Common, RewardType::Silver, count, count, nullptr);
 }
 
-// Item and resource names and the equipment value icons come with the item windows;
-// until they are shipped their lookups warn.
-struct ItemTexts {
-    testing_support::ExpectLog names{core::LogLevel::Warning, "undefined", 0};
-    testing_support::ExpectLog sprites{core::LogLevel::Warning, "not contain sprite", 0};
-};
-
 TEST_F(RewardCards, AmountsShowTheirCountFromTwoOn) {
-    ItemTexts pending;
     struct Case {
         core::Ref<Reward> reward;
         std::string count;
@@ -74,7 +66,6 @@ TEST_F(RewardCards, GoldShowsItsAmountInPlaceOfTheDescription) {
 }
 
 TEST_F(RewardCards, EquipmentShowsItsTierStarsFromTheRightAndLevelOne) {
-    ItemTexts pending;
     auto reward =
         core::Make<Reward_Equipment>(5, ItemRarity::Rare, ItemID(40), ItemTier::tier_3, Profile().Items());
     auto card = RewardCard::Create(reward, kLayer);
@@ -93,7 +84,6 @@ TEST_F(RewardCards, EquipmentShowsItsTierStarsFromTheRightAndLevelOne) {
 }
 
 TEST_F(RewardCards, APlainDroneBayHasTheCaptionWithoutAValue) {
-    ItemTexts pending;
     // The machine-gun bay attacks; a bay without an attack kind shows no number.
     auto attack =
         core::Make<Reward_Equipment>(5, ItemRarity::Rare, ItemID(50), ItemTier::tier_1, Profile().Items());

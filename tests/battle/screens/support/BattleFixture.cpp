@@ -34,10 +34,6 @@ void BattleFixture::SetUp() {
     fs::remove_all(root);
     fs::create_directories(root);
     options.dataFolder = root / "data";
-    // The advert icon comes with the home; reward names are looked up by the
-    // resource's number, not its member's name.
-    for (const char* text : {"button.icon.adv", "resource.name."})
-        knownContentFaults.emplace_back(core::LogLevel::Warning, text, 0);
     game = std::make_unique<driver::GameDriver>(options);
     game->Step(kStartupFrames);
     // The battle's step clock runs on the driver's clock, as it runs on the device's in play.
@@ -48,9 +44,6 @@ void BattleFixture::SetUp() {
 void BattleFixture::TearDown() {
     battle = nullptr;
     game.reset();
-    // Last in, first out: the guards form a stack.
-    while (!knownContentFaults.empty())
-        knownContentFaults.pop_back();
     Tarvok::Battle::Core::UpdateInterval::SetStopwatch({});
     fs::remove_all(root);
 }

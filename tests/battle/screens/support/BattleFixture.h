@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <list>
 #include <memory>
 #include <string>
 
@@ -54,10 +53,6 @@ protected:
     // Touch down at a GUI point and hold it there for frames; the finger stays down.
     void PressGui(core::Vec2 guiPixels, int id = 0);
     void ReleaseGui(core::Vec2 guiPixels, int id = 0);
-
-    // Lines of content that other work brings: the advert icon and the resources'
-    // names. The screens are tested around them; empty once that content is in.
-    std::list<testing_support::ExpectLog> knownContentFaults;
 
     std::filesystem::path root;
     driver::DriverOptions options;
