@@ -12,7 +12,9 @@
 #include "gui/kit/params/Bindings.h"
 #include "gui/kit/windows/PopUpWindow.h"
 #include "gui/kit/windows/RateWindow.h"
+#include "home/map/AchievementsButton.h"
 #include "home/map/MapScopeDescripter.h"
+#include "home/map/PilotPathBlock.h"
 #include "home/offers/AdsOffersButton.h"
 #include "home/offers/OffersBlock.h"
 #include "progress/metadata/PlayerMetadataComponent.h"
@@ -49,8 +51,13 @@ void MapSection::CreateComponents() {
                       .SetColor(kChartNavy)
                       .AppendTo(*this)
                       .Ref();
-    // The pilot path block and the achievements button go over the picture here.
+    pathBlock_ = UI::New<PilotPathBlock>();
+    pathBlock_->AppendTo(*this);
+    pathBlock_->Appear();
     CreateOfferButtons();
+    achievementsButton_ = UI::New<AchievementsButton>();
+    achievementsButton_->Style("top:300;left:12.5;z-index:50;").AppendTo(*this);
+    achievementsButton_->Appear();
 }
 
 void MapSection::CreateOfferButtons() {

@@ -4,6 +4,8 @@
 // tap on a level icon opens that level's mission window. Each time the page shows
 // it announces itself as the screen "Map".
 #include "framework/statistic/NavigationEvents.h"
+#include "home/map/AchievementsButton.h"
+#include "home/map/PilotPathBlock.h"
 #include "home/offers/AdsOffersButton.h"
 #include "home/offers/OffersBlock.h"
 #include "home/shell/Section.h"
@@ -29,6 +31,8 @@ public:
     Nimbra::UI::TexturedRect& background() const { return *background_; }
     MapScopeDescripter* scope() const { return scope_; }
     engine::SceneObject* mapGO() const { return mapGO_.Get(); }
+    PilotPathBlock& pathBlock() const { return *pathBlock_; }
+    AchievementsButton& achievementsButton() const { return *achievementsButton_; }
     OffersBlock& timedOffers() const { return *timedOffers_; }
     OffersBlock& untimedOffers() const { return *untimedOffers_; }
     AdsOffersButton& adsOffersButton() const { return *adsOffersButton_; }
@@ -50,6 +54,8 @@ private:
     bool firstStart_ = true;
     bool bufferBound_ = false;
     core::Ref<Nimbra::UI::TexturedRect> background_;
+    core::Ref<PilotPathBlock> pathBlock_;
+    core::Ref<AchievementsButton> achievementsButton_;
     core::Ref<engine::SceneObject> mapGO_;
     MapScopeDescripter* scope_ = nullptr;
     core::Ref<OffersBlock> timedOffers_, untimedOffers_;

@@ -41,11 +41,13 @@ void AchivementProgressBar::SetUp() {
                .SetName("_bar")
                .AppendTo(*_barHolder)
                .Ref();
+    // Over the whole bar, not inside the fill's clip, so that an empty or short fill
+    // still shows the count.
     _progressLabel = UI::New<UI::Label>(UIParams::titleFont(), UI::Unit(35.0f, UI::UnitType::points),
                                         UI::TextAlign::center, UI::TextVAlign::top)
                          ->Style("top:0;center:0;width:100%;height:40;z-index:5;opacity:0;")
                          .SetName("_progressLabel")
-                         .AppendTo(*_bar)
+                         .AppendTo(*this)
                          .Ref();
     SetProgress(_progress, _minValue, _maxValue, false);
 }
