@@ -4,6 +4,7 @@
 #include "app/FirstEnvironment.h"
 #include "app/FrameworkWiring.h"
 #include "app/HomeWiring.h"
+#include "app/KitWiring.h"
 #include "app/UiWiring.h"
 #include "app/startup/MainLoop.h"
 #include "core/Log.h"
@@ -130,6 +131,7 @@ void Application::Wire() {
         core::Log::Message("closing after {} frames in {:.2f} s", time.FrameCount(), time.RealTime());
     });
     WireUi(*this);
+    WireKit(*this);
     WireHome(*resources_);
     StartupServices services;
     services.preferences = preferences_.get();

@@ -1,0 +1,71 @@
+#include "app/KitWiring.h"
+
+#include "app/Application.h"
+#include "core/Log.h"
+#include "engine/Engine.h"
+#include "framework/FApplication.h"
+#include "framework/environments/EnvironmentsManager.h"
+#include "gui/kit/services/KitServices.h"
+#include "home/shell/BaseEnvironment.h"
+
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace app {
+
+namespace {
+
+bool IsWebAddress(std::string_view address) {
+    const bool scheme = address.starts_with("https://") || address.starts_with("http://");
+    // No control characters or blanks: the address goes to another program as is.
+    for (char c : address)
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
+    return scheme;
+}
+
+} // namespace
+
+bool OpenWebAddress(std::string_view address) {
+    if (!IsWebAddress(address)) {
+        core::Log::Warning("Not opened, not a web address: '{}'", address);
+        return false;
+    }
+    std::string program = "xdg-open";
+    std::string argument(address);
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        core::Log::Warning("No browser could be started for '{}'", address);
+        return false;
+    }
+    // The opener hands the address on and ends soon; reap it off the frame loop.
+    std::thread([child] {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }).detach();
+    return true;
+}
+
+void WireKit(Application& application) {
+    Tarvok::GUI::KitServices& kit = Tarvok::GUI::KitServices::Get();
+    kit.playerPrefs = &application.GetPreferences();
+    kit.applicationId = "Tarvok";
+    kit.applicationVersion = TARVOK_VERSION;
+    kit.privacyAddress = kPrivacyAddress;
+    kit.termsAddress = kTermsAddress;
+    kit.storeAddress = kStoreAddress;
+    kit.openAddress = [](std::string_view address) { return OpenWebAddress(address); };
+    kit.currentIsHome = [] {
+        return Nimbra::FApplication::HasEnvironments() &&
+               dynamic_cast<Tarvok::Emvironments::BaseEnvironment*>(
+                   Nimbra::FApplication::Environments().Current());
+    };
+    engine::Engine* engine = &application.GetEngine();
+    kit.closeApplication = [engine] { engine->Quit(); };
+}
+
+} // namespace app
