@@ -6,6 +6,7 @@
 // TARVOK_MONKEY_SEED another seed.
 #include "driver/ElementLocator.h"
 #include "driver/GameDriver.h"
+#include "gui/kit/services/KitServices.h"
 
 #include "core/math/Random.h"
 #include "framework/FApplication.h"
@@ -210,6 +211,9 @@ TEST_F(MonkeyTest, ASeededRunBreaksNothingAndEveryScreenHasAWayHome) {
     driver::GameDriver game(options);
     game.Step(4);
     game.StepFor(2.0);
+    // The settings' quit at home ends the game on purpose; the run counts it and goes on.
+    int quits = 0;
+    Tarvok::GUI::KitServices::Get().closeApplication = [&quits] { ++quits; };
     Monkey monkey(game, seed);
     long ran = 0;
     const core::Token counter =
@@ -228,7 +232,8 @@ TEST_F(MonkeyTest, ASeededRunBreaksNothingAndEveryScreenHasAWayHome) {
     }
     EXPECT_TRUE(monkey.FindTheWayHome()) << "no way home at the end, in " << CurrentType();
     game.Engine().Off(engine::FrameStage::Input, counter);
-    std::printf("monkey: %ld frames, %d homecomings, %zu screens seen\n", ran, homecomings, seen.size());
+    std::printf("monkey: %ld frames, %d homecomings, %d quits, %zu screens seen\n", ran, homecomings, quits,
+                seen.size());
     RecordProperty("homecomings", homecomings);
 }
 
