@@ -158,6 +158,8 @@ TEST_F(HudPieces, TheWarningBandCrossesAndGoesAfterItsTime) {
 }
 
 TEST_F(HudPieces, ThePreviewRunsResultsThenTheUnlockPageThenStartsAgainAbove) {
+    // On a battle's screen, where the result screens show: the home's own bars lie above depth 100.
+    PushBattle();
     core::Ref<Screens::BattleComplited_Test> preview = Nimbra::UI::New<Screens::BattleComplited_Test>();
     ASSERT_NE(preview->Results(), nullptr);
     EXPECT_EQ(preview->Results()->Figures().totalScore, 29000);

@@ -75,7 +75,7 @@ TEST_F(CareerWidgets, ThePathBarShowsTheStagesPointsCentredAndLitUpToTheMedalTot
             const bool lit = i < c.lit;
             EXPECT_TRUE(Shows(point, lit ? "pilotway.point.1" : "pilotway.point.0")) << "point " << i;
         }
-        EXPECT_TRUE(block.pointsBlock().realVisible());
+        EXPECT_TRUE(block.pointsBlock().bVisible());
         EXPECT_EQ(block.getButton(), nullptr);
         home->Remove();
         Run(0.1);
@@ -90,14 +90,14 @@ TEST_F(CareerWidgets, AReadyStageShowsTheTakeButtonAndATapTakesItForTheNextStage
     Tarvok::Progress::PilotPath& path = Profile().Pilot().Path();
     ASSERT_EQ(path.CurrentStage().Value()->State().Value(), PilotStageState::Ready);
     ASSERT_NE(block.getButton(), nullptr);
-    EXPECT_FALSE(block.pointsBlock().realVisible()) << "the button stands in place of the points";
+    EXPECT_FALSE(block.pointsBlock().bVisible()) << "the button stands in place of the points";
     Run(0.3);
     // The tap lands on the button, and the bar's own tap area takes it.
     Tap(Centre(*block.getButton()));
     Run(0.3);
     EXPECT_EQ(path.CurrentRewardIndex(), 1);
     EXPECT_EQ(block.getButton(), nullptr);
-    EXPECT_TRUE(block.pointsBlock().realVisible());
+    EXPECT_TRUE(block.pointsBlock().bVisible());
     ASSERT_EQ(block.points().size(), 2u) << "the 4-6 stage";
     EXPECT_TRUE(Shows(*block.points()[0], "pilotway.point.1"));
     EXPECT_TRUE(Shows(*block.points()[1], "pilotway.point.0"));
@@ -117,7 +117,7 @@ TEST_F(CareerWidgets, ATapOnAStageNotReadyOpensThePilotPathAndTheFinishedPathHid
     EXPECT_EQ(Profile().Pilot().Path().CurrentRewardIndex(), 0) << "nothing taken";
 
     SetTakenStages(Profile(), static_cast<int>(Profile().Pilot().Path().Stages().size()));
-    EXPECT_FALSE(block.realVisible());
+    EXPECT_FALSE(block.bVisible());
     EXPECT_EQ(block.actualReward(), nullptr);
     EXPECT_EQ(block.maxMedalCount(), Profile().Pilot().Path().Stages().back()->TargetMedalsCount());
 }
@@ -126,7 +126,7 @@ TEST_F(CareerWidgets, TheAchievementsNoticeBlinksWhileAStageWaitsAndATapOpensThe
     OpenHome();
     AchievementsButton& button = Map().achievementsButton();
     EXPECT_FALSE(button.Blinking());
-    EXPECT_FALSE(button.noticeMark().realVisible());
+    EXPECT_FALSE(button.noticeMark().bVisible());
     Tarvok::Progress::AchivementsCollection& achievements = Profile().Pilot().Achivements();
     achievements.PlayerReady();
     Tarvok::Progress::AchivementData* missions = achievements.Find("MissionCompleted");
@@ -134,7 +134,7 @@ TEST_F(CareerWidgets, TheAchievementsNoticeBlinksWhileAStageWaitsAndATapOpensThe
     missions->SetProgress(missions->Stage(0).MaxValue());
     ASSERT_TRUE(achievements.AnyComplited().Value());
     EXPECT_TRUE(button.Blinking());
-    EXPECT_TRUE(button.noticeMark().realVisible());
+    EXPECT_TRUE(button.noticeMark().bVisible());
     // Each 0.8 s the mark fades in over 0.3 s, then out.
     Run(0.8 + 0.3);
     const float lit = button.noticeMark().color().w;
@@ -145,7 +145,7 @@ TEST_F(CareerWidgets, TheAchievementsNoticeBlinksWhileAStageWaitsAndATapOpensThe
     missions->SetProgress(0);
     ASSERT_FALSE(achievements.AnyComplited().Value());
     EXPECT_FALSE(button.Blinking());
-    EXPECT_FALSE(button.noticeMark().realVisible());
+    EXPECT_FALSE(button.noticeMark().bVisible());
 
     Tap(Centre(button));
     Run(0.5);
