@@ -3,6 +3,7 @@
 #include "core/Statics.h"
 #include "home/tutorials/scripts/FirstFail.h"
 #include "home/tutorials/scripts/FirstStart.h"
+#include "home/tutorials/scripts/OpenCrateTutorial.h"
 #include "home/tutorials/scripts/SecondFailOrSecondWin.h"
 #include "progress/features/Features.h"
 #include "progress/root/GameProgress.h"
@@ -40,6 +41,7 @@ void TutorialManager::PrepireGameTutorial() {
     if (!flags.GetFlag(TutorialFlags::FirstStart) && !flags.GetFlag(TutorialFlags::FirstFail))
         RegisterScript(core::Make<FirstStart>(*this));
     if (!flags.GetFlag(TutorialFlags::FirstFail)) RegisterScript(core::Make<FirstFail>(*this));
+    if (!flags.GetFlag(TutorialFlags::CrateOpened)) RegisterScript(core::Make<OpenCrateTutorial>(*this));
     if (!flags.GetFlag(TutorialFlags::SecondFail)) RegisterScript(core::Make<SecondFailOrSecondWin>(*this));
 }
 

@@ -13,15 +13,27 @@
 #include "framework/statistic/MetricsEvents.h"
 #include "framework/statistic/NavigationEvents.h"
 #include "gui/kit/buttons/LabelButton.h"
+#include "gui/kit/widgets/selection/TabMenu.h"
+#include "gui/kit/windows/PopUpWindow.h"
+#include "gui/kit/windows/SceneOverridedWindow.h"
 #include "gui/windows/items/EquipmentItemWindow.h"
 #include "gui/windows/rewards/EventRewardWindow.h"
 #include "home/map/MapSection.h"
+#include "home/shell/BottomMenu.h"
+#include "home/shell/HomeScreen.h"
+#include "home/storage/StorageSection.h"
+#include "home/storage/crates/BuyableOpenBar.h"
+#include "home/storage/crates/CrateSlotUI.h"
+#include "home/storage/crates/CratesSection.h"
 #include "home/tutorials/TutorialManager.h"
 #include "home/tutorials/highlight/TutorialDialog.h"
 #include "home/tutorials/scripts/FirstStart.h"
 #include "home/tutorials/scripts/GiftWindow.h"
+#include "home/tutorials/scripts/OpenCrateTutorial.h"
 #include "home/tutorials/scripts/TutorialFlagScript.h"
 #include "model/StartEnvironmentRequest.h"
+#include "progress/economy/ChestsCollection.h"
+#include "progress/economy/ItemRewards.h"
 #include "progress/features/Features.h"
 #include "progress/fitting/Fitting.h"
 #include "progress/items/Inventory.h"
@@ -72,6 +84,9 @@ struct Tutorials : HomeFixture {
         Nimbra::Statistic::MetricsController::Init({recorder});
     }
     void TearDown() override {
+        Tarvok::GUI::Components::PopUpWindow::CloseAll();
+        while (Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow())
+            Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow()->Close();
         TutorialManager::Reset();
         HomeFixture::TearDown();
     }
@@ -105,21 +120,34 @@ struct Tutorials : HomeFixture {
         level.GetDifficultyProgress(Tarvok::Model::Difficulty::Normal).Failed(nullptr);
     }
 
+    TutorialScript* Script(const std::string& id) const {
+        for (const auto& script : TutorialManager::Current()->activeScripts())
+            if (script->Id() == id) return script.Get();
+        return nullptr;
+    }
+    UI::Element* Pointed(const std::string& id) const {
+        TutorialScript* script = Script(id);
+        ElementHighliter* hint = script ? script->Hint() : nullptr;
+        return hint ? hint->Target() : nullptr;
+    }
+
     std::shared_ptr<CompletionRecorder> recorder;
 };
 
 TEST_F(Tutorials, AProfileRegistersTheScriptsWhoseFlagsAreClearInOrder) {
     Start();
-    EXPECT_EQ(Ids(), (std::vector<std::string>{"first.Start", "first.fail", "second.fail"}));
+    EXPECT_EQ(Ids(),
+              (std::vector<std::string>{"first.Start", "first.fail", "storage.crate.open", "second.fail"}));
     struct Case {
         const char* saved;
         std::vector<std::string> ids;
     };
     // As a saved profile would hold them.
     const Case cases[] = {
-        {R"({"ttr": 1})", {"second.fail"}},
-        {R"({"ttr": 32})", {"first.fail", "second.fail"}},
-        {R"({"ttr": 8})", {"first.Start", "first.fail"}},
+        {R"({"ttr": 1})", {"storage.crate.open", "second.fail"}},
+        {R"({"ttr": 32})", {"first.fail", "storage.crate.open", "second.fail"}},
+        {R"({"ttr": 8})", {"first.Start", "first.fail", "storage.crate.open"}},
+        {R"({"ttr": 4})", {"first.Start", "first.fail", "second.fail"}},
         {R"({"ttr": 63})", {}},
     };
     for (const Case& c : cases) {
@@ -304,6 +332,110 @@ TEST_F(Tutorials, TheStartRequestRunsTheTutorialBattleAndItsPopBringsANewHome) {
     Nimbra::Environments::Transition again(battle, nullptr);
     first->EnvironmentTransition(again);
     EXPECT_FALSE(again.ReplaceTo);
+}
+
+} // namespace
+} // namespace home_test
+
+namespace home_test {
+namespace {
+
+namespace Base = Tarvok::Emvironments::Base;
+
+TEST_F(Tutorials, TheCrateTutorialLeadsToAReadyBoughtSlotAndItsFirstOpeningYieldsTheTutorialCrate) {
+    // Only the crate tutorial runs.
+    for (TutorialFlags done :
+         {TutorialFlags::FirstStart, TutorialFlags::FirstFail, TutorialFlags::SecondFail})
+        Flags().SetFlag(done);
+    Start();
+    OpenHome();
+    Run(0.2);
+    const std::string id = "storage.crate.open";
+    auto* script = dynamic_cast<OpenCrateTutorial*>(Script(id));
+    ASSERT_NE(script, nullptr);
+    ASSERT_EQ(script->GetFirstCrateSlot(), nullptr);
+    AnnounceMap();
+    EXPECT_EQ(Pointed(id), nullptr) << "nothing to open, nothing shown";
+
+    // The second bought slot is the first with a crate: the first bought one is skipped.
+    auto& crates = Profile().Crates();
+    auto& slot = dynamic_cast<Tarvok::Progress::BuyableSlot&>(*crates.Slots().at(2));
+    slot.IncrementCount(2);
+    ASSERT_EQ(script->GetFirstCrateSlot(), &slot);
+    AnnounceMap();
+    EXPECT_EQ(Pointed(id), &Base::BottomMenu::Current()->ButtonStorage());
+
+    Screen().SwitchToPage(Base::HomeScreen::Storage);
+    Run(0.7);
+    auto& storage = static_cast<Base::StorageSection&>(Screen().page(Base::HomeScreen::Storage));
+    auto& tab = dynamic_cast<Base::CratesSection&>(*storage.currentSection());
+    Base::CrateSlotUI* card = OpenCrateTutorial::GetSlotUI(tab, slot);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(Pointed(id), card) << "the tab opens on another slot; the ready one is pointed at";
+
+    // From another storage tab it points back at the crates tab.
+    storage.SwitchSection(1);
+    Run(0.7);
+    EXPECT_EQ(Pointed(id), &storage.StorageMenu().GetButton(0));
+    storage.SwitchSection(0);
+    Run(0.7);
+    auto& again = dynamic_cast<Base::CratesSection&>(*storage.currentSection());
+    card = OpenCrateTutorial::GetSlotUI(again, slot);
+    ASSERT_EQ(Pointed(id), card);
+    again.Select(*card);
+    Run(0.3);
+    auto& bar = dynamic_cast<Base::BuyableOpenBar&>(*again.OpenBar().Value());
+    EXPECT_EQ(Pointed(id), &bar.ButtonOpenSingle());
+
+    std::vector<bool> overridden;
+    std::vector<int> items;
+    crates.OnOpeningRequest.Connect([&](Tarvok::Progress::CrateOpeningRequest& request) {
+        overridden.push_back(request.IsOverrided());
+        auto* item = dynamic_cast<Tarvok::Progress::ItemReward*>(request.OverridedReward.Get());
+        items.push_back(item ? static_cast<int>(item->ItemId()) : -1);
+    });
+    bar.OpenSingle();
+    EXPECT_EQ(Pointed(id), nullptr) << "the opening drops the guidance";
+    EXPECT_EQ(overridden, std::vector<bool>{true});
+    EXPECT_EQ(items, std::vector<int>{50}) << "the tutorial crate's reward";
+    EXPECT_FALSE(Flags().GetFlag(TutorialFlags::CrateOpened)) << "completion waits for the after-update run";
+    Run(0.3);
+    EXPECT_EQ(Completed(), std::vector<std::string>{id});
+    EXPECT_TRUE(Flags().GetFlag(TutorialFlags::CrateOpened));
+
+    // Later openings keep their own rewards and show nothing.
+    while (Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow())
+        Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow()->Close();
+    Run(0.5);
+    slot.OpenSingle();
+    EXPECT_EQ(overridden, (std::vector<bool>{true, false}));
+    AnnounceMap();
+    EXPECT_EQ(Pointed(id), nullptr);
+}
+
+TEST_F(Tutorials, AWindowOverTheCrateGuidanceRemovesItAndAnotherScreenClearsIt) {
+    for (TutorialFlags done :
+         {TutorialFlags::FirstStart, TutorialFlags::FirstFail, TutorialFlags::SecondFail})
+        Flags().SetFlag(done);
+    Start();
+    OpenHome();
+    dynamic_cast<Tarvok::Progress::BuyableSlot&>(*Profile().Crates().Slots().at(1)).IncrementCount(1);
+    const std::string id = "storage.crate.open";
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"a window", [] { Nimbra::Statistic::NavigationEvents::NavigatedToWindow(nullptr); }},
+        {"no screen", [] { Nimbra::Statistic::NavigationEvents::NavigatedToScreen(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        AnnounceMap();
+        ASSERT_NE(Pointed(id), nullptr) << c.what;
+        c.act();
+        Frame();
+        EXPECT_EQ(Pointed(id), nullptr) << c.what;
+    }
 }
 
 } // namespace

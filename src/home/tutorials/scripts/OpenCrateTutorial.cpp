@@ -1,0 +1,142 @@
+#include "home/tutorials/scripts/OpenCrateTutorial.h"
+
+#include "core/Deferred.h"
+#include "framework/FApplication.h"
+#include "framework/statistic/NavigationEvents.h"
+#include "gui/kit/buttons/LabelButton.h"
+#include "gui/kit/widgets/selection/TabMenu.h"
+#include "home/map/MapSection.h"
+#include "home/shell/BottomMenu.h"
+#include "home/storage/ReactorSection.h"
+#include "home/storage/ResourcesSection.h"
+#include "home/storage/StorageSection.h"
+#include "home/storage/crates/BuyableOpenBar.h"
+#include "home/storage/crates/CrateSlotUI.h"
+#include "home/storage/crates/CratesSection.h"
+#include "home/tutorials/scripts/TutorialRewards.h"
+#include "progress/economy/ChestsCollection.h"
+#include "progress/root/GameProgress.h"
+
+namespace Tarvok::GUI::Tutorial {
+
+using Nimbra::Statistic::NavigatedToScreen;
+using Nimbra::Statistic::NavigatedToWindow;
+using Nimbra::Statistic::NavigationEvents;
+namespace Base = Emvironments::Base;
+
+OpenCrateTutorial::OpenCrateTutorial(TutorialManager& manager)
+    : TutorialFlagScript("storage.crate.open", LINKED_FLAG, manager) {}
+
+void OpenCrateTutorial::BindEvents(Progress::GameProgress& gameState) {
+    TutorialFlagScript::BindEvents(gameState);
+    NavigationEvents::OnNavigatedToScreen().Add({this, &OpenCrateTutorial::OnScreenView});
+    NavigationEvents::OnNavigatedToWindow().Add({this, &OpenCrateTutorial::OnWindowView});
+    openingToken_ = gameState.Crates().OnOpeningRequest.Connect(
+        core::Weakly(this, [](OpenCrateTutorial& self,
+                              Progress::CrateOpeningRequest& request) { self.ChestOpenRequest(request); }),
+        this);
+}
+
+void OpenCrateTutorial::UnbindEvents() {
+    NavigationEvents::OnNavigatedToScreen().Remove({this, &OpenCrateTutorial::OnScreenView});
+    NavigationEvents::OnNavigatedToWindow().Remove({this, &OpenCrateTutorial::OnWindowView});
+    if (Progress::GameProgress* state = GameState(); state && openingToken_)
+        state->Crates().OnOpeningRequest.Disconnect(openingToken_);
+    openingToken_ = {};
+}
+
+Progress::BuyableSlot* OpenCrateTutorial::GetFirstCrateSlot() const {
+    const Progress::GameProgress* state = GameState();
+    if (!state) return nullptr;
+    for (const auto& slot : state->Crates().Slots())
+        if (auto* buyable = dynamic_cast<Progress::BuyableSlot*>(slot.Get());
+            buyable && buyable->IsReadyToOpen())
+            return buyable;
+    return nullptr;
+}
+
+Base::CrateSlotUI* OpenCrateTutorial::GetSlotUI(const Base::CratesSection& section,
+                                                const Progress::ChestSlot& slot) {
+    for (const auto& slotUI : section.SlotsUI())
+        if (&slotUI->Slot() == &slot) return slotUI.Get();
+    return nullptr;
+}
+
+void OpenCrateTutorial::ChestOpenRequest(Progress::CrateOpeningRequest& request) {
+    if (Complited()) return;
+    Progress::GameProgress* state = GameState();
+    if (!state) return;
+    ClearHighlighter();
+    request.OverrideReward(TutorialRewards::Create(*state, kRewardName));
+    // Only the first opening gets the tutorial crate, even if a second one comes
+    // before the completion has run.
+    state->Crates().OnOpeningRequest.Disconnect(openingToken_);
+    openingToken_ = {};
+    Nimbra::FApplication::AfterUpdate().Add(
+        core::Weakly(this, [](OpenCrateTutorial& self) { self.Complite(); }), kCompleteAction);
+}
+
+void OpenCrateTutorial::OnScreenView(NavigatedToScreen& e) {
+    if (e.IsCanceled || Complited()) return;
+    if (!e.CurrentScreen) {
+        ClearHighlighter();
+        return;
+    }
+    if (dynamic_cast<Base::MapSection*>(e.CurrentScreen)) {
+        Base::BottomMenu* menu = Base::BottomMenu::Current();
+        if (!GetFirstCrateSlot() || !menu) return;
+        e.Cancel();
+        ShowDialog(menu->ButtonStorage(), "tutorial.crate.goToStorage", 300.0f);
+        return;
+    }
+    if (auto* crates = dynamic_cast<Base::CratesSection*>(e.CurrentScreen)) {
+        if (!GetFirstCrateSlot()) return;
+        e.Cancel();
+        CratesOpened(*crates);
+        return;
+    }
+    if (dynamic_cast<Base::ReactorSection*>(e.CurrentScreen) ||
+        dynamic_cast<Base::ResourcesSection*>(e.CurrentScreen)) {
+        auto* tab = dynamic_cast<Base::StorageSubsection*>(e.CurrentScreen);
+        Base::StorageSection* storage = tab ? tab->Section() : nullptr;
+        if (!GetFirstCrateSlot() || !storage) return;
+        e.Cancel();
+        ShowDialog(storage->StorageMenu().GetButton(0), "tutorial.crate.goToSection", -300.0f);
+        return;
+    }
+    ClearHighlighter();
+}
+
+void OpenCrateTutorial::CratesOpened(Base::CratesSection& section) {
+    using BarRef = core::Ref<Base::CretaOpenBar>;
+    using Observed = Nimbra::Common::ObservableValueChanged<BarRef>;
+    // The observer lives as long as the section's bar value; it holds both the script
+    // and the section weakly, and does nothing once the script has completed.
+    core::Weak<Base::CratesSection> weakSection(&section);
+    section.OpenBar().BindObserver(
+        {this, core::Weakly(this, [weakSection](OpenCrateTutorial& self, Observed& changed) {
+             Base::CratesSection* owner = weakSection.Get();
+             if (!owner || owner->IsRemoved()) return;
+             self.OnOpenBar(*owner, changed.Value().Get());
+         })});
+}
+
+void OpenCrateTutorial::OnOpenBar(Base::CratesSection& section, Base::CretaOpenBar* bar) {
+    if (Complited()) return;
+    Progress::BuyableSlot* slot = GetFirstCrateSlot();
+    if (!slot) return;
+    if (auto* buyable = dynamic_cast<Base::BuyableOpenBar*>(bar);
+        buyable && &buyable->BuyableSlot() == slot) {
+        ShowDialog(buyable->ButtonOpenSingle(), "tutorial.crate.openCrate", 300.0f);
+        return;
+    }
+    if (Base::CrateSlotUI* slotUI = GetSlotUI(section, *slot))
+        ShowDialog(*slotUI, "tutorial.crate.selectSlot", 300.0f);
+}
+
+void OpenCrateTutorial::OnWindowView(NavigatedToWindow& e) {
+    if (e.IsCanceled || Complited()) return;
+    ClearHighlighter();
+}
+
+} // namespace Tarvok::GUI::Tutorial
