@@ -201,7 +201,7 @@ TEST_F(FirstMinutes, LosingTheTutorialBattleLeadsToTheShipAndArmourGiftsThatARes
     game->StepFor(2.0);
     EXPECT_EQ(CurrentType(), "BaseEnvironment") << "no second tutorial battle";
     EXPECT_EQ(Flags(), 33u);
-    EXPECT_EQ(Registered(), std::vector<std::string>{"second.fail"});
+    EXPECT_EQ(Registered(), (std::vector<std::string>{"storage.crate.open", "second.fail"}));
     EXPECT_FALSE(GiftWindow::IsOpen());
 }
 
@@ -213,7 +213,8 @@ TEST_F(FirstMinutes, WinningTheTutorialBattleGivesTheShipGiftAlone) {
     EXPECT_EQ(Flags(), 32u);
     game->StepFor(2.0);
     EXPECT_FALSE(GiftWindow::IsOpen()) << "no loss, no armour";
-    EXPECT_EQ(Registered(), (std::vector<std::string>{"first.Start", "first.fail", "second.fail"}));
+    EXPECT_EQ(Registered(),
+              (std::vector<std::string>{"first.Start", "first.fail", "storage.crate.open", "second.fail"}));
 }
 
 } // namespace
