@@ -1,6 +1,8 @@
 #include "home/HomeComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "home/hangar/HangarDronesHolder.h"
+#include "home/hangar/JetsStudioDescripter.h"
 #include "home/map/MapIconDescripter.h"
 #include "home/map/MapIconOpeningMotion.h"
 #include "home/map/MapIconParts.h"
@@ -22,6 +24,8 @@ void RegisterHomeComponents() {
     ComponentRegistry::RegisterFields<MapIconOpeningMotion>("MapIconOpeningMotion");
     ComponentRegistry::RegisterFields<StorageCameraController>("StorageCameraController");
     ComponentRegistry::RegisterFields<ReactorDefinition>("ReactorDefinition");
+    ComponentRegistry::RegisterFields<JetsStudioDescripter>("JetsStudioDescripter");
+    ComponentRegistry::RegisterFields<HangarDronesHolder>("HangarDronesHolder");
 }
 
 } // namespace Tarvok::Emvironments

@@ -8,6 +8,7 @@
 #include "gui/kit/params/Bindings.h"
 #include "gui/kit/windows/PopUpWindow.h"
 #include "gui/kit/windows/SceneOverridedWindow.h"
+#include "home/hangar/HangarSection.h"
 #include "home/map/MapSection.h"
 #include "home/shell/BottomMenu.h"
 #include "home/shell/HomeLinks.h"
@@ -65,6 +66,8 @@ void HomeScreen::CreateSections() {
             page = UI::New<StorageSection>();
         } else if (i == Page::Shop && Progress::Game::HasState()) {
             page = UI::New<ShopSection>(Progress::Game::State().Store());
+        } else if (i == Page::Hangar && Progress::Game::HasState()) {
+            page = UI::New<HangarSection>();
         } else {
             page = UI::New<Section>();
             page->SetColor(kEmptyPageColor);

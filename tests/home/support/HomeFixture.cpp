@@ -15,6 +15,7 @@
 #include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
 #include "gui/windows/rewards/WindowsPresenter.h"
 #include "home/HomeComponents.h"
+#include "home/hangar/HangarScopedSubSection.h"
 #include "home/map/MapScopeDescripter.h"
 #include "home/map/MapSection.h"
 #include "home/shell/BaseEnvironment.h"
@@ -63,6 +64,7 @@ void HomeFixture::TearDown() {
         engine::Destroy(scope->Owner());
     for (auto* camera : engine::SceneManager::Get().FindComponents<Home::Base::StorageCameraController>(true))
         engine::Destroy(camera->Owner().Root());
+    Home::Base::HangarScopedSubSection::DestroyScopes();
     engine::SceneManager::Get().EndFrame();
     Game::SetState(nullptr);
     profile.Reset();

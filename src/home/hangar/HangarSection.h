@@ -1,0 +1,39 @@
+#pragma once
+// The hangar page of the home screen: the active jet's name and stats in a title
+// block, a strip of two tabs, equipment and jets, and under it the tab on show. A
+// tab switch builds the new tab afresh; only the 3-D scenes behind the tabs are
+// kept between switches.
+#include "gui/kit/widgets/selection/TabMenu.h"
+#include "home/hangar/HangarShipTitleBlock.h"
+#include "home/hangar/HangarSubSection.h"
+#include "home/shell/Section.h"
+
+namespace Tarvok::Emvironments::Base {
+
+class HangarSection : public Nimbra::UI::Chain<HangarSection, Section> {
+public:
+    enum Tab : int { Equipment = 0, Jets = 1, Pilot = 2 };
+
+    HangarSection();
+    ~HangarSection() override;
+
+    // Replaces the tab on show with a new one of that index.
+    void SwitchSection(int sectionIndex);
+
+    GUI::Helpers::TabMenu& hangarMenu() const { return *hangarMenu_; }
+    HangarSubSection* currentSubSection() const { return currentSubSection_.Get(); }
+    HangarShipTitleBlock& shipTitleBlock() const { return *shipTitleBlock_; }
+
+protected:
+    void SetUp() override;
+
+private:
+    void CreateDecorations();
+
+    core::Ref<GUI::Helpers::TabMenu> hangarMenu_;
+    core::Ref<HangarSubSection> currentSubSection_;
+    core::Ref<HangarShipTitleBlock> shipTitleBlock_;
+    core::Ref<Nimbra::UI::TexturedRect> topBack_, gradientBack_, topGradient_, bottomGradient_;
+};
+
+} // namespace Tarvok::Emvironments::Base

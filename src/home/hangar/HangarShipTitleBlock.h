@@ -1,0 +1,50 @@
+#pragma once
+// The strip above the hangar's tabs: the active jet's name and its three stats. The
+// jet list sets a jet to compare against, and the stats then show the difference
+// that jet would make.
+#include "gui/windows/stats/ShipStatsBlock.h"
+#include "progress/hangar/Hangar.h"
+#include "ui/drawables/TexturedRect.h"
+#include "ui/elements/Rect.h"
+#include "ui/text/label/Label.h"
+
+#include <array>
+
+namespace Tarvok::Progress {
+class Fitting;
+}
+
+namespace Tarvok::Emvironments::Base {
+
+class HangarShipTitleBlock : public Nimbra::UI::Chain<HangarShipTitleBlock, Nimbra::UI::Rect> {
+public:
+    static constexpr int kStars = 5;
+
+    HangarShipTitleBlock();
+    ~HangarShipTitleBlock() override;
+
+    // Stores the jet compared against and compares at once.
+    void SetCompareSlot(const core::Ref<Progress::ShipSlot>& compareSlot);
+    void CheckChangings();
+    // The tier star row; nothing on the page shows it.
+    void CreateStars();
+
+    Progress::ShipSlot* currentSlot() const { return currentSlot_.Get(); }
+    Progress::ShipSlot* compareSlot() const { return compareSlot_.Get(); }
+    Nimbra::UI::Label& shipNameLabel() const { return *shipNameLabel_; }
+    GUI::Components::ShipStatsBlock& statsBlock() const { return *statsBlock_; }
+    const std::array<core::Ref<Nimbra::UI::TexturedRect>, kStars>& stars() const { return start_; }
+
+protected:
+    void SetUp() override;
+
+private:
+    int shipStarsCount_ = 3;
+    core::Ref<Nimbra::UI::TexturedRect> leftGrad_, rightGrad_;
+    core::Ref<Nimbra::UI::Label> shipNameLabel_;
+    std::array<core::Ref<Nimbra::UI::TexturedRect>, kStars> start_;
+    core::Ref<Progress::ShipSlot> currentSlot_, compareSlot_;
+    core::Ref<GUI::Components::ShipStatsBlock> statsBlock_;
+};
+
+} // namespace Tarvok::Emvironments::Base
