@@ -17,6 +17,7 @@
 #include "progress/items/Storage.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"
+#include "support/LogGuard.h"
 #include "ui/gui/GUI.h"
 #include "ui/text/label/Label.h"
 
@@ -76,6 +77,8 @@ struct HangarPictures : testing::TestWithParam<const char*> {
 };
 
 TEST_P(HangarPictures, EquipmentAndJetTabs) {
+    // The glyph texture grows when a language brings many new glyphs; it says so.
+    testing_support::ExpectLog growing(core::LogLevel::Warning, "Needgrow texture", 0);
     std::unique_ptr<driver::GameDriver> game;
     try {
         game = std::make_unique<driver::GameDriver>(options);
