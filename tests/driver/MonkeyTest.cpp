@@ -125,7 +125,11 @@ public:
                 if (close) {
                     game_.Tap(*close);
                     game_.StepFor(0.7);
-                    continue;
+                    // A panel under a full-screen window takes no tap; the back key
+                    // closes the window over it first.
+                    const std::optional<core::Vec2> still = driver::LocateElement(
+                        driver::FindShownElement("closeButton") ? "closeButton" : "_cancelButton");
+                    if (!still || *still != *close) continue;
                 }
             }
             if (CurrentType() == "BaseEnvironment" && HomeScreen::Current() &&
