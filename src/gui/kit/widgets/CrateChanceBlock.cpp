@@ -72,6 +72,8 @@ void CrateChanceBlock::SetUp() {
             .SetName("_chanceLabel")
             .AppendTo(*this)
             .Ref();
+    // One line: the longer French and Russian headers would wrap onto the rows below.
+    chanceLabel_->SetMultyline(false);
     chanceLabel_->SetTextByID("crate.chance");
     if (totalWeight_ <= 0.0f) return;
     auto row = [&](int32_t weight, ItemRarity rarity, float top) {
