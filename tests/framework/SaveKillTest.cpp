@@ -71,12 +71,14 @@ TEST(SaveKillTest, EveryRestartReadsTheLastOrThePreviousSave) {
             SaveForever(saved + 1, pipe[1]);
         }
         ::close(pipe[1]);
+        // The kill lands while it saves, not while the child starts: after its first save.
+        int last = saved, n = 0;
+        if (::read(pipe[0], &n, sizeof n) == sizeof n) last = n;
         std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 30000)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself, status " << status;
-        int last = saved, n = 0;
         while (::read(pipe[0], &n, sizeof n) == sizeof n)
             last = n;
         ::close(pipe[0]);
@@ -91,7 +93,7 @@ TEST(SaveKillTest, EveryRestartReadsTheLastOrThePreviousSave) {
         // The restart goes on from what it read, as the game does.
         if (found != saved) ProgressWriter::Write(std::string_view(Document(saved)), "progress");
     }
-    EXPECT_GT(saved, kills / 2) << "most kills should land after some saves";
+    EXPECT_GE(saved, kills) << "every kill lands after at least one save";
     RecordProperty("killed_between_rename_and_report", killedMidway);
     fs::remove_all(folder);
 }
