@@ -1,6 +1,7 @@
 #pragma once
 // The banner at the foot of the shop's offers: the free offers that rewarded adverts
 // pay for, with a button that opens their window. It is there with or without offers.
+#include "home/offers/GoToOffersButton.h"
 #include "ui/drawables/Panel.h"
 #include "ui/drawables/TexturedRect.h"
 #include "ui/text/label/Label.h"
@@ -10,8 +11,6 @@ class AdsOffersCollection;
 }
 
 namespace Tarvok::Emvironments::Base {
-
-class GoToOffersButton;
 
 class FreeOffersBanner : public Nimbra::UI::Panel {
 public:

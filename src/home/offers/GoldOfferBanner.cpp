@@ -2,8 +2,8 @@
 
 #include "framework/localization/Localization.h"
 #include "gui/kit/params/UIParams.h"
-#include "gui/kit/slots/RewardIcons.h"
 #include "gui/kit/timer/ExpireTimer.h"
+#include "gui/windows/shop/ShopGoldItemOffer.h"
 #include "home/offers/BannerParts.h"
 #include "progress/economy/AmountRewards.h"
 #include "progress/offers/ExpireMethod.h"
@@ -88,15 +88,9 @@ void GoldOfferBanner::CreateLots() {
     for (size_t i = 0; i < products.size(); ++i) {
         const auto& rewards = products[i]->Config().Rewards();
         if (rewards.empty() || !dynamic_cast<Progress::Reward_Gold*>(rewards.front().Get())) continue;
-        auto pack = UI::New<UI::Rect>();
-        pack->Style("width:310;height:420;top:175;z-index:10;")
-            .Center(PackCenter(static_cast<int>(i)))
-            .SetName("ShopGoldItemOffer")
-            .AppendTo(*this);
-        if (auto icon = Common::RewardIconExtended::Create(rewards.front(), 0.91f)) {
-            icon->Style("top:0;center:0;").AppendTo(*pack);
-            icon->SetOpacity(0.0f).FadeIn(0.15f);
-        }
+        auto pack = UI::New<GUI::Components::ShopGoldItemOffer>(*products[i], 0.91f, nullptr);
+        pack->Style("top:175;z-index:10;").Center(PackCenter(static_cast<int>(i))).AppendTo(*this);
+        pack->Appear();
         _productItems.push_back(pack);
     }
 }

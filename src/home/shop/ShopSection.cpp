@@ -5,6 +5,7 @@
 #include "framework/common/Timer.h"
 #include "framework/common/Utillities.h"
 #include "gui/kit/widgets/selection/TabMenu.h"
+#include "home/offers/ShopOffers.h"
 #include "home/shop/ShopCrates.h"
 #include "home/shop/ShopResources.h"
 #include "home/shop/ShopSubsection.h"
@@ -19,19 +20,6 @@ namespace {
 
 constexpr core::Vec4 kBand{0.0824f, 0.149f, 0.2078f, 1.0f};
 constexpr core::Vec4 kClear{0.0824f, 0.149f, 0.2078f, 0.0f};
-
-// A tab whose content is still to come: it is announced and opens its shop.
-class ShopTabSeam : public UI::Chain<ShopTabSeam, ShopSubsection> {
-public:
-    ShopTabSeam(std::string name, std::string shopId)
-        : name_(std::move(name))
-        , shopId_(std::move(shopId)) {}
-    std::string SubsectionName() const override { return name_; }
-    std::string ShopId() const override { return shopId_; }
-
-private:
-    std::string name_, shopId_;
-};
 
 core::Ref<UI::TexturedRect> Band(UI::Element& parent, const char* style, const char* name) {
     return UI::New<UI::TexturedRect>()->Style(style).SetName(name).AppendTo(parent).Ref();
@@ -51,8 +39,7 @@ core::Ref<ShopSubsection> ShopSection::CreateSubsection(int sectionIndex, Progre
     case kResourcesTab:
         return UI::New<ShopResources>(storeState);
     default:
-        // The offers tab's banners plug in here.
-        return UI::New<ShopTabSeam>("Shop.Offers", "store_offers");
+        return UI::New<ShopOffers>();
     }
 }
 

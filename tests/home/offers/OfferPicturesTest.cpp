@@ -14,6 +14,7 @@
 #include "home/offers/OfferBanners.h"
 #include "home/offers/OfferShopBanner.h"
 #include "home/offers/OffersBlock.h"
+#include "home/offers/ShopOffers.h"
 #include "progress/offers/Offer.h"
 #include "progress/offers/OffersSection.h"
 #include "progress/store/StoreState.h"
@@ -119,6 +120,20 @@ TEST_F(OfferPictures, EveryBannerKind) {
             Run(1.0);
         });
     }
+}
+
+TEST_F(OfferPictures, TheShopsOffersTab) {
+    testing_support::ExpectLog names{core::LogLevel::Warning, "undefined", 0};
+    testing_support::ExpectLog glyphs{core::LogLevel::Warning, "Needgrow", 0};
+    for (const char* name : {"noviceEngineer", "notEnoughGold"})
+        Fired(name);
+    EachLanguage("shop.offers", [&] {
+        auto tab = UI::New<ShopOffers>();
+        tab->Top(200.0f).AppendToRoot();
+        tab->Appear();
+        shown = {tab};
+        Run(1.0);
+    });
 }
 
 TEST_F(OfferPictures, TheMapsOfferColumns) {
