@@ -5,7 +5,11 @@
 namespace testing_support {
 namespace {
 ExpectLog* gTop = nullptr;
-}
+
+// Warnings of normal operation that any test may meet: a glyph page grows when a
+// language's new glyphs no longer fit on it.
+constexpr std::string_view kAlwaysAllowed[] = {"Needgrow texture"};
+} // namespace
 
 ExpectLog::ExpectLog(core::LogLevel level, std::string contains, int atLeast)
     : level_(level)
@@ -28,6 +32,9 @@ bool Expected(core::LogLevel level, std::string_view text) {
             return true;
         }
     }
+    if (level == core::LogLevel::Warning)
+        for (std::string_view allowed : kAlwaysAllowed)
+            if (text.find(allowed) != std::string_view::npos) return true;
     return false;
 }
 

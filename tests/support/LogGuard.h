@@ -1,6 +1,7 @@
 #pragma once
 // Fails the running test on a warning, error or exception in the log, unless the
-// test declared it first with ExpectLog.
+// test declared it first with ExpectLog, or it is one of the few warnings of normal
+// operation (a glyph page growing).
 #include "core/Log.h"
 
 #include <string>
