@@ -84,10 +84,13 @@ void LazyTexture::Load() {
 
 void LazyTexture::SimpleBindTo(UI::TexturedRect& target, float scale) {
     core::Weak<UI::TexturedRect> weakTarget(&target);
+    // The handler lives in the texture's own state, so holding the texture strongly
+    // from it would keep both alive for good.
     GUI::BindWhileAlive(target, *state_,
-                        [weakTarget, self = core::Ref<LazyTexture>(this), scale](LazyTextureState s) {
+                        [weakTarget, weakSelf = core::Weak<LazyTexture>(this), scale](LazyTextureState s) {
                             UI::TexturedRect* t = weakTarget.Get();
-                            if (!t || s != LazyTextureState::Ready || !self->texture_) return;
+                            LazyTexture* self = weakSelf.Get();
+                            if (!t || !self || s != LazyTextureState::Ready || !self->texture_) return;
                             t->SetTexture(self->texture_);
                             const float k = self->scale_ * scale;
                             t->Width(static_cast<float>(self->texture_->Width()) * k);
