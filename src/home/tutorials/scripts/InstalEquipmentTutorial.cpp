@@ -1,0 +1,107 @@
+#include "home/tutorials/scripts/InstalEquipmentTutorial.h"
+
+#include "framework/statistic/NavigationEvents.h"
+#include "gui/windows/items/EquipmentItemWindow.h"
+#include "gui/windows/selector/ItemSelector.h"
+#include "gui/windows/selector/SelectorItem.h"
+#include "gui/windows/slots/EquipmentSlotUI.h"
+#include "home/hangar/EquipmentSubSection.h"
+#include "home/map/MapSection.h"
+#include "home/shell/BottomMenu.h"
+#include "home/shell/HangarButton.h"
+#include "home/tutorials/scripts/EquipmentRows.h"
+#include "progress/fitting/Fitting.h"
+#include "progress/items/Inventory.h"
+#include "progress/items/Storage.h"
+#include "progress/root/GameProgress.h"
+
+namespace Tarvok::GUI::Tutorial {
+
+using Nimbra::Statistic::NavigatedToScreen;
+using Nimbra::Statistic::NavigatedToWindow;
+using Nimbra::Statistic::NavigationEvents;
+using Progress::EquipmentCategory;
+using Progress::FittingSlotID;
+
+InstalEquipmentTutorial::InstalEquipmentTutorial(TutorialManager& manager)
+    : TutorialFlagScript("equipment.install", LINKED_FLAG, manager) {}
+
+void InstalEquipmentTutorial::BindEvents(Progress::GameProgress& gameState) {
+    TutorialFlagScript::BindEvents(gameState);
+    NavigationEvents::OnNavigatedToScreen().Add({this, &InstalEquipmentTutorial::OnScreenView});
+    NavigationEvents::OnNavigatedToWindow().Add({this, &InstalEquipmentTutorial::OnWindowView});
+    Progress::Fitting& fitting = gameState.Inventory().Fitting();
+    using Fitted = core::Ref<Progress::ItemEquipment>;
+    using Observed = Nimbra::Common::ObservableValueChanged<Fitted>;
+    for (FittingSlotID slot : {FittingSlotID::Armor, FittingSlotID::SecondaryGun})
+        BindData<Fitted>(fitting.EquipmentObservable(slot),
+                         {this, [this](Observed& changed) { EquipmentProcess(changed.Value().Get()); }});
+}
+
+void InstalEquipmentTutorial::UnbindEvents() {
+    NavigationEvents::OnNavigatedToScreen().Remove({this, &InstalEquipmentTutorial::OnScreenView});
+    NavigationEvents::OnNavigatedToWindow().Remove({this, &InstalEquipmentTutorial::OnWindowView});
+}
+
+void InstalEquipmentTutorial::EquipmentProcess(Progress::ItemEquipment* fitted) {
+    if (fitted) Complite();
+}
+
+InstalEquipmentTutorial::AvailableEquipment InstalEquipmentTutorial::CheckAvailable() const {
+    const Progress::GameProgress* state = GameState();
+    if (!state) return AvailableEquipment::None;
+    const Progress::Storage& storage = state->Inventory().Storage();
+    if (storage.GetFirstEquipment(EquipmentCategory::SecondaryWeapon)) return AvailableEquipment::AddWeapon;
+    if (storage.GetFirstEquipment(EquipmentCategory::Armor)) return AvailableEquipment::Armor;
+    return AvailableEquipment::None;
+}
+
+void InstalEquipmentTutorial::OnScreenView(NavigatedToScreen& e) {
+    if (e.IsCanceled || Complited()) return;
+    const AvailableEquipment available = CheckAvailable();
+    if (auto* equipment = dynamic_cast<Emvironments::Base::EquipmentSubSection*>(e.CurrentScreen)) {
+        if (available == AvailableEquipment::None) {
+            equipment->HideSlots();
+            return;
+        }
+        equipment->ShowSlots();
+        Nimbra::UI::Element* slot = available == AvailableEquipment::AddWeapon
+                                        ? static_cast<Nimbra::UI::Element*>(equipment->SlotAddWeapon)
+                                        : static_cast<Nimbra::UI::Element*>(equipment->SlotArmor);
+        if (!slot) return;
+        e.Cancel();
+        ShowDialog(*slot,
+                   available == AvailableEquipment::AddWeapon ? "tutorial.equip.select.addWeapon"
+                                                              : "tutorial.equip.select.armor",
+                   -200.0f);
+        return;
+    }
+    if (dynamic_cast<Emvironments::Base::MapSection*>(e.CurrentScreen)) {
+        Emvironments::Base::BottomMenu* menu = Emvironments::Base::BottomMenu::Current();
+        if (available == AvailableEquipment::None || !menu) return;
+        e.Cancel();
+        ShowDialog(menu->ButtonHangar(), "tutorial.equip.goToHangar", 300.0f);
+        return;
+    }
+    ClearHighlighter();
+}
+
+void InstalEquipmentTutorial::OnWindowView(NavigatedToWindow& e) {
+    if (e.IsCanceled || Complited()) return;
+    if (auto* selector = dynamic_cast<Components::ItemSelector*>(e.Window)) {
+        const Progress::GameProgress* state = GameState();
+        if (!state) return;
+        Components::SelectorItem* row = EquipmentRows::FirstUnfitted(*selector, state->Inventory().Fitting());
+        if (!row && !selector->Items().empty()) row = selector->Items().front().Get();
+        if (!row) return;
+        e.Cancel();
+        ShowDialog(*row, "tutorial.equip.info", -250.0f);
+        return;
+    }
+    if (auto* window = dynamic_cast<Components::EquipmentItemWindow*>(e.Window)) {
+        e.Cancel();
+        ShowDialog(window->GetInstallDisarmButton(), "tutorial.equip.install", 300.0f);
+    }
+}
+
+} // namespace Tarvok::GUI::Tutorial

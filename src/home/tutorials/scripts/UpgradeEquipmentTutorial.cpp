@@ -1,0 +1,132 @@
+#include "home/tutorials/scripts/UpgradeEquipmentTutorial.h"
+
+#include "framework/statistic/NavigationEvents.h"
+#include "gui/windows/items/EquipmentItemWindow.h"
+#include "gui/windows/selector/ItemSelector.h"
+#include "gui/windows/selector/SelectorItem.h"
+#include "gui/windows/slots/EquipmentSlotUI.h"
+#include "home/hangar/EquipmentSubSection.h"
+#include "home/map/MapSection.h"
+#include "home/shell/BottomMenu.h"
+#include "home/shell/HangarButton.h"
+#include "home/tutorials/TutorialManager.h"
+#include "home/tutorials/scripts/EquipmentRows.h"
+#include "progress/equipment/EquipmentEvents.h"
+#include "progress/equipment/EquipmentUpgrade.h"
+#include "progress/features/ProgressFlags.h"
+#include "progress/fitting/Fitting.h"
+#include "progress/items/Inventory.h"
+#include "progress/items/Storage.h"
+#include "progress/root/GameProgress.h"
+
+namespace Tarvok::GUI::Tutorial {
+
+using Nimbra::Statistic::NavigatedToScreen;
+using Nimbra::Statistic::NavigatedToWindow;
+using Nimbra::Statistic::NavigationEvents;
+using Progress::FittingSlotID;
+
+UpgradeEquipmentTutorial::UpgradeEquipmentTutorial(TutorialManager& manager)
+    : TutorialFlagScript("equipment.install", LINKED_FLAG, manager) {}
+
+void UpgradeEquipmentTutorial::BindEvents(Progress::GameProgress& gameState) {
+    TutorialFlagScript::BindEvents(gameState);
+    NavigationEvents::OnNavigatedToScreen().Add({this, &UpgradeEquipmentTutorial::OnScreenView});
+    NavigationEvents::OnNavigatedToWindow().Add({this, &UpgradeEquipmentTutorial::OnWindowView});
+    gameState.EventBus().RegisterHandler<Progress::EquipmentUpgraded>(
+        {this, &UpgradeEquipmentTutorial::AnyEquipmentUpgraded});
+}
+
+void UpgradeEquipmentTutorial::UnbindEvents() {
+    NavigationEvents::OnNavigatedToScreen().Remove({this, &UpgradeEquipmentTutorial::OnScreenView});
+    NavigationEvents::OnNavigatedToWindow().Remove({this, &UpgradeEquipmentTutorial::OnWindowView});
+    if (Progress::GameProgress* state = GameState())
+        state->EventBus().RemoveHandler<Progress::EquipmentUpgraded>(
+            {this, &UpgradeEquipmentTutorial::AnyEquipmentUpgraded});
+}
+
+void UpgradeEquipmentTutorial::AnyEquipmentUpgraded(Progress::EquipmentUpgraded&) { Complite(); }
+
+UpgradeEquipmentTutorial::AvailableEquipment UpgradeEquipmentTutorial::CheckAvailable() const {
+    const Progress::GameProgress* state = GameState();
+    if (!state) return AvailableEquipment::None;
+    const Progress::Fitting& fitting = state->Inventory().Fitting();
+    const std::pair<FittingSlotID, AvailableEquipment> order[] = {
+        {FittingSlotID::MainGun, AvailableEquipment::MainWeapon},
+        {FittingSlotID::SecondaryGun, AvailableEquipment::AddWeapon},
+        {FittingSlotID::Armor, AvailableEquipment::Armor}};
+    for (const auto& [slot, kind] : order) {
+        const Progress::ItemEquipment* item = fitting.Equipment(slot);
+        if (item && Progress::EquipmentUpgrade::CanUpgrade(*item, *state)) return kind;
+    }
+    return AvailableEquipment::None;
+}
+
+bool UpgradeEquipmentTutorial::IsActive() const {
+    return Manager().Flags().GetFlag(Progress::TutorialFlags::SecondFail) &&
+           CheckAvailable() != AvailableEquipment::None;
+}
+
+bool UpgradeEquipmentTutorial::CheckComplited() {
+    const Progress::GameProgress* state = GameState();
+    if (!state) return false;
+    for (const core::Ref<Progress::ItemEquipment>& item : state->Inventory().Storage().Equipment())
+        if (item && item->Level() >= 2) {
+            Complite();
+            return true;
+        }
+    return false;
+}
+
+void UpgradeEquipmentTutorial::OnScreenView(NavigatedToScreen& e) {
+    if (e.IsCanceled || Complited() || !IsActive()) return;
+    if (auto* equipment = dynamic_cast<Emvironments::Base::EquipmentSubSection*>(e.CurrentScreen)) {
+        if (CheckComplited()) return;
+        // The install tutorial may have hidden them; a hidden target would block every touch.
+        equipment->ShowSlots();
+        Nimbra::UI::Element* slot = nullptr;
+        switch (CheckAvailable()) {
+        case AvailableEquipment::MainWeapon:
+            slot = equipment->SlotMainWeapon;
+            break;
+        case AvailableEquipment::AddWeapon:
+            slot = equipment->SlotAddWeapon;
+            break;
+        case AvailableEquipment::Armor:
+            slot = equipment->SlotArmor;
+            break;
+        default:
+            break;
+        }
+        if (slot) ShowDialog(*slot, "tutorial.upgrade.selectItem", -300.0f);
+        return;
+    }
+    if (dynamic_cast<Emvironments::Base::MapSection*>(e.CurrentScreen)) {
+        e.Cancel();
+        if (CheckComplited()) return;
+        if (Emvironments::Base::BottomMenu* menu = Emvironments::Base::BottomMenu::Current())
+            ShowDialog(menu->ButtonHangar(), "tutorial.upgrade.goToHangar", 300.0f);
+        return;
+    }
+    ClearHighlighter();
+}
+
+void UpgradeEquipmentTutorial::OnWindowView(NavigatedToWindow& e) {
+    if (e.IsCanceled || Complited() || !IsActive()) return;
+    if (auto* selector = dynamic_cast<Components::ItemSelector*>(e.Window)) {
+        const Progress::GameProgress* state = GameState();
+        if (!state) return;
+        Components::SelectorItem* row = EquipmentRows::FirstUpgradable(*selector, *state);
+        if (!row || CheckComplited()) return;
+        e.Cancel();
+        ShowDialog(*row, "tutorial.equip.info", -250.0f);
+        return;
+    }
+    if (auto* window = dynamic_cast<Components::EquipmentItemWindow*>(e.Window)) {
+        e.Cancel();
+        if (CheckComplited()) return;
+        ShowDialog(window->GetUpgradeButton(), "tutorial.upgrade.upgradeButton", 300.0f);
+    }
+}
+
+} // namespace Tarvok::GUI::Tutorial
