@@ -201,7 +201,8 @@ TEST_F(FirstMinutes, LosingTheTutorialBattleLeadsToTheShipAndArmourGiftsThatARes
     game->StepFor(2.0);
     EXPECT_EQ(CurrentType(), "BaseEnvironment") << "no second tutorial battle";
     EXPECT_EQ(Flags(), 33u);
-    EXPECT_EQ(Registered(), (std::vector<std::string>{"storage.crate.open", "second.fail"}));
+    EXPECT_EQ(Registered(), (std::vector<std::string>{"equipment.install", "storage.crate.open",
+                                                      "second.fail", "equipment.install"}));
     EXPECT_FALSE(GiftWindow::IsOpen());
 }
 
@@ -214,7 +215,8 @@ TEST_F(FirstMinutes, WinningTheTutorialBattleGivesTheShipGiftAlone) {
     game->StepFor(2.0);
     EXPECT_FALSE(GiftWindow::IsOpen()) << "no loss, no armour";
     EXPECT_EQ(Registered(),
-              (std::vector<std::string>{"first.Start", "first.fail", "storage.crate.open", "second.fail"}));
+              (std::vector<std::string>{"first.Start", "first.fail", "equipment.install",
+                                        "storage.crate.open", "second.fail", "equipment.install"}));
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "core/Statics.h"
 #include "home/tutorials/scripts/FirstFail.h"
 #include "home/tutorials/scripts/FirstStart.h"
+#include "home/tutorials/scripts/InstalEquipmentTutorial.h"
 #include "home/tutorials/scripts/OpenCrateTutorial.h"
 #include "home/tutorials/scripts/SecondFailOrSecondWin.h"
+#include "home/tutorials/scripts/UpgradeEquipmentTutorial.h"
 #include "progress/features/Features.h"
 #include "progress/root/GameProgress.h"
 
@@ -41,8 +43,12 @@ void TutorialManager::PrepireGameTutorial() {
     if (!flags.GetFlag(TutorialFlags::FirstStart) && !flags.GetFlag(TutorialFlags::FirstFail))
         RegisterScript(core::Make<FirstStart>(*this));
     if (!flags.GetFlag(TutorialFlags::FirstFail)) RegisterScript(core::Make<FirstFail>(*this));
+    if (!flags.GetFlag(TutorialFlags::EquipmentInstall))
+        RegisterScript(core::Make<InstalEquipmentTutorial>(*this));
     if (!flags.GetFlag(TutorialFlags::CrateOpened)) RegisterScript(core::Make<OpenCrateTutorial>(*this));
     if (!flags.GetFlag(TutorialFlags::SecondFail)) RegisterScript(core::Make<SecondFailOrSecondWin>(*this));
+    if (!flags.GetFlag(TutorialFlags::EquipmentUpgrade))
+        RegisterScript(core::Make<UpgradeEquipmentTutorial>(*this));
 }
 
 void TutorialManager::RegisterScript(core::Ref<TutorialScript> script) {

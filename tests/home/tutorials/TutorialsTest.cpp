@@ -136,18 +136,21 @@ struct Tutorials : HomeFixture {
 
 TEST_F(Tutorials, AProfileRegistersTheScriptsWhoseFlagsAreClearInOrder) {
     Start();
-    EXPECT_EQ(Ids(),
-              (std::vector<std::string>{"first.Start", "first.fail", "storage.crate.open", "second.fail"}));
+    // The install and upgrade scripts share one id.
+    const std::string install = "equipment.install";
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"first.Start", "first.fail", install, "storage.crate.open",
+                                               "second.fail", install}));
     struct Case {
         const char* saved;
         std::vector<std::string> ids;
     };
     // As a saved profile would hold them.
     const Case cases[] = {
-        {R"({"ttr": 1})", {"storage.crate.open", "second.fail"}},
-        {R"({"ttr": 32})", {"first.fail", "storage.crate.open", "second.fail"}},
-        {R"({"ttr": 8})", {"first.Start", "first.fail", "storage.crate.open"}},
-        {R"({"ttr": 4})", {"first.Start", "first.fail", "second.fail"}},
+        {R"({"ttr": 1})", {install, "storage.crate.open", "second.fail", install}},
+        {R"({"ttr": 32})", {"first.fail", install, "storage.crate.open", "second.fail", install}},
+        {R"({"ttr": 8})", {"first.Start", "first.fail", install, "storage.crate.open", install}},
+        {R"({"ttr": 4})", {"first.Start", "first.fail", install, "second.fail", install}},
+        {R"({"ttr": 18})", {"first.Start", "first.fail", "storage.crate.open", "second.fail"}},
         {R"({"ttr": 63})", {}},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 // row of the item selector and the window's fit button. It completes as soon as
 // either slot holds something, so a jet that has one fitted completes it at once.
 // While the storage holds neither, the equipment tab shows no slots.
+#include "engine/scene/SceneObject.h"
 #include "home/tutorials/scripts/TutorialFlagScript.h"
 
 namespace Nimbra::Statistic {

@@ -3,6 +3,7 @@
 // an upgrade is affordable: the hangar button, the item's slot (main weapon first),
 // its row in the selector and the window's upgrade button. Any upgrade completes it,
 // and so does any stored item that has reached level 2 some other way.
+#include "engine/scene/SceneObject.h"
 #include "home/tutorials/scripts/TutorialFlagScript.h"
 
 namespace Nimbra::Statistic {
