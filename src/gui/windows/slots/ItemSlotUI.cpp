@@ -160,17 +160,21 @@ void ItemSlotUI::SetIcon(const core::Ref<Common::LazyTexture>& iconLazy, float s
     if (!iconLazy) return;
     // Only the latest picture may land: an older icon still loading must not replace it.
     const int generation = ++iconGeneration_;
-    BindWhileAlive(
-        *itemIcon_, iconLazy->State(),
-        [weak = core::Weak<ItemSlotUI>(this), iconLazy, scale, generation](Common::LazyTextureState s) {
-            ItemSlotUI* self = weak.Get();
-            if (!self || self->iconGeneration_ != generation) return;
-            if (s != Common::LazyTextureState::Ready || !iconLazy->Texture()) return;
-            const float k = iconLazy->Scale() * scale;
-            self->itemIcon_->SetTexture(iconLazy->TextureRef());
-            self->itemIcon_->Width(static_cast<float>(iconLazy->Texture()->Width()) * k);
-            self->itemIcon_->Height(static_cast<float>(iconLazy->Texture()->Height()) * k);
-        });
+    BindWhileAlive(*itemIcon_, iconLazy->State(),
+                   // The handler lives in the texture's own state: holding it strongly would keep
+                   // the texture alive for good.
+                   [weak = core::Weak<ItemSlotUI>(this),
+                    weakIcon = core::Weak<Common::LazyTexture>(iconLazy.Get()), scale,
+                    generation](Common::LazyTextureState s) {
+                       ItemSlotUI* self = weak.Get();
+                       Common::LazyTexture* iconLazy = weakIcon.Get();
+                       if (!self || !iconLazy || self->iconGeneration_ != generation) return;
+                       if (s != Common::LazyTextureState::Ready || !iconLazy->Texture()) return;
+                       const float k = iconLazy->Scale() * scale;
+                       self->itemIcon_->SetTexture(iconLazy->TextureRef());
+                       self->itemIcon_->Width(static_cast<float>(iconLazy->Texture()->Width()) * k);
+                       self->itemIcon_->Height(static_cast<float>(iconLazy->Texture()->Height()) * k);
+                   });
 }
 
 bool ItemSlotUI::SetModelIcon(const std::string& thumbModel, float scale) {
