@@ -4,7 +4,10 @@
 #include "battle/view/entities/ViewEvents.h"
 #include "battle/view/level/IBattleViewHost.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "model/Reward.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,10 +32,34 @@ public:
         return bar;
     }
     void RaiseEvent(Tarvok::Model::ProgressEvent& event) override { events.push_back(event.Name()); }
+    // Rewards tell their kind by the tag of the test reward.
+    RewardPickupKind ClassifyReward(const Tarvok::Model::Reward& reward) override;
+    std::function<void()> BindRewardIcon(Tarvok::Model::Reward&, engine::SceneObject& icon,
+                                         bool reveal) override {
+        boundIcons.push_back({icon.Name(), reveal});
+        return [this] { ++releasedBindings; };
+    }
+    std::vector<std::pair<std::string, bool>> boundIcons;
+    int releasedBindings = 0;
     std::vector<core::Ref<RecordedBar>> bars;
     std::vector<HealthBarKind> kinds;
     std::vector<std::string> events;
 };
+
+// A reward of a chosen pickup kind.
+class TaggedReward : public Tarvok::Model::Reward {
+public:
+    explicit TaggedReward(RewardPickupKind kind)
+        : kind(kind) {}
+    bool IsStackable(const Reward&) const override { return false; }
+    void StackWith(const Reward&) override {}
+    RewardPickupKind kind;
+};
+
+inline RewardPickupKind RecordingHost::ClassifyReward(const Tarvok::Model::Reward& reward) {
+    auto* tagged = dynamic_cast<const TaggedReward*>(&reward);
+    return tagged ? tagged->kind : RewardPickupKind::None;
+}
 
 // The score text of the test's voxel template.
 class ProbeScore : public engine::ComponentOf<ProbeScore>, public IScoreText {

@@ -253,6 +253,30 @@ TEST_F(Scripted, PickupsGrowMoveShrinkAndTheirSoundWaitsOutsideTheTimers) {
     EXPECT_EQ(pickups.ActiveCount(), 0u);
 }
 
+TEST_F(Scripted, RewardPickupsShowTheirKindsTemplateAndLetGoOfTheIconWhenRemoved) {
+    FrontPickupManager& pickups = front->PickupManager();
+    connection.pickupsAdded.push_back(
+        {1, Core::PickupType::Reward, 1, 1, core::Make<TaggedReward>(RewardPickupKind::Resources)});
+    connection.pickupsAdded.push_back(
+        {2, Core::PickupType::Reward, 1, 1, core::Make<TaggedReward>(RewardPickupKind::Crate)});
+    connection.pickupsAdded.push_back(
+        {3, Core::PickupType::Reward, 1, 1, core::Make<TaggedReward>(RewardPickupKind::None)});
+    Update();
+    ASSERT_NE(dynamic_cast<ResourceRewardPickupView*>(pickups.Find(1)), nullptr);
+    ASSERT_NE(dynamic_cast<CrateRewardPickupView*>(pickups.Find(2)), nullptr);
+    EXPECT_EQ(pickups.Find(3), nullptr);
+    EXPECT_EQ(pickups.Find(1)->Model()->Name(), "resources_t1");
+    EXPECT_EQ(pickups.Find(2)->Model()->Name(), "pickup.crate");
+    // Only the crate reveals its icon once the picture is in.
+    EXPECT_EQ(host.boundIcons, (std::vector<std::pair<std::string, bool>>{{"icon", false}, {"icon", true}}));
+
+    connection.pickupsRemoved.push_back({1, 2});
+    connection.pickupsRemoved.push_back({2, 2});
+    Update();
+    EXPECT_EQ(host.releasedBindings, 2);
+    EXPECT_EQ(pickups.ActiveCount(), 0u);
+}
+
 TEST(Destroyables, AHitFlashesOrangeForHalfASecondAndTheJetReportsHitsAndHeals) {
     ViewContent content;
     auto hull = engine::SceneObject::Create("hull");

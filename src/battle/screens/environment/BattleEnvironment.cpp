@@ -386,7 +386,8 @@ Sim::FrontEnd::RewardPickupKind BattleEnvironment::ClassifyReward(const Model::R
     }
 }
 
-std::function<void()> BattleEnvironment::BindRewardIcon(Model::Reward& reward, engine::SceneObject& icon) {
+std::function<void()> BattleEnvironment::BindRewardIcon(Model::Reward& reward, engine::SceneObject& icon,
+                                                        bool reveal) {
     auto* known = dynamic_cast<Progress::Reward*>(&reward);
     std::optional<Progress::IconRef> ref = known ? known->IconTexture() : std::nullopt;
     if (!ref || ref->path.empty()) return {};
@@ -394,7 +395,7 @@ std::function<void()> BattleEnvironment::BindRewardIcon(Model::Reward& reward, e
     using State = Tarvok::Common::LazyTextureState;
     auto binding = std::make_shared<Nimbra::Common::ObservableBinding<State>>();
     Nimbra::Common::IObservableValueProvider<State>::Observer observer(
-        &icon, [weakIcon = core::Weak<engine::SceneObject>(&icon),
+        &icon, [reveal, weakIcon = core::Weak<engine::SceneObject>(&icon),
                 weakLazy = core::Weak<Tarvok::Common::LazyTexture>(lazy.Get())](
                    Nimbra::Common::ObservableValueChanged<State>& e) {
             if (e.Value() != State::Ready) return;
@@ -404,6 +405,7 @@ std::function<void()> BattleEnvironment::BindRewardIcon(Model::Reward& reward, e
             if (auto* renderer = target->GetComponent<engine::Renderer>())
                 if (engine::Material* material = renderer->OwnMaterial())
                     material->SetTexture("_MainTex", texture->TextureRef());
+            if (reveal) target->SetActive(true);
         });
     lazy->State().BindObserver(std::move(observer), *binding);
     // The lazy texture stays alive with the binding, until the pickup lets go.

@@ -84,7 +84,8 @@ public:
     void ShowWarning(std::string_view textKey) override;
     void RaiseEvent(Model::ProgressEvent& event) override;
     Tarvok::Battle::FrontEnd::RewardPickupKind ClassifyReward(const Model::Reward& reward) override;
-    std::function<void()> BindRewardIcon(Model::Reward& reward, engine::SceneObject& icon) override;
+    std::function<void()> BindRewardIcon(Model::Reward& reward, engine::SceneObject& icon,
+                                         bool reveal) override;
 
     struct Run;
 

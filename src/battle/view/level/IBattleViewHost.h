@@ -51,11 +51,14 @@ public:
         (void)reward;
         return RewardPickupKind::None;
     }
-    // Shows the reward's icon on the "icon" object once it is loaded; the returned
-    // function releases the binding (it may be empty).
-    virtual std::function<void()> BindRewardIcon(Model::Reward& reward, engine::SceneObject& icon) {
+    // Shows the reward's icon on the "icon" object once it is loaded (and shows the
+    // object then, when reveal is set); the returned function releases the binding
+    // (it may be empty).
+    virtual std::function<void()> BindRewardIcon(Model::Reward& reward, engine::SceneObject& icon,
+                                                 bool reveal) {
         (void)reward;
         (void)icon;
+        (void)reveal;
         return {};
     }
 };

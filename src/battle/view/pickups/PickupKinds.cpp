@@ -65,18 +65,17 @@ core::Ref<engine::SceneObject> BoosterView::CreateObject() {
     return path.empty() ? nullptr : Make(*_manager, path);
 }
 
-RewardPickupView::RewardPickupView(uint16_t id, core::Ref<Model::Reward> reward, std::string templatePath,
-                                   FrontPickupManager& manager)
+RewardPickupView::RewardPickupView(uint16_t id, core::Ref<Model::Reward> reward, FrontPickupManager& manager)
     : PickupView(id, Core::PickupType::Reward, Core::PickupTier::Low, manager)
-    , _reward(std::move(reward))
-    , _templatePath(std::move(templatePath)) {}
+    , _reward(std::move(reward)) {}
 
 core::Ref<engine::SceneObject> RewardPickupView::CreateObject() {
-    core::Ref<engine::SceneObject> model = Make(*_manager, _templatePath);
+    core::Ref<engine::SceneObject> model = Make(*_manager, TemplatePath());
     if (!model) return nullptr;
     if (engine::SceneObject* icon = model->Find("icon")) {
         try {
-            _releaseBinding = _manager->Level().Host().BindRewardIcon(*_reward, *icon);
+            _releaseBinding =
+                _manager->Level().Host().BindRewardIcon(*_reward, *icon, RevealIconWhenLoaded());
         } catch (const std::exception& e) {
             core::Log::Error("!!! {}", e.what());
         }

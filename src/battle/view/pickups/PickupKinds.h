@@ -39,18 +39,40 @@ private:
     BoosterType _booster;
 };
 
+// A reward flying to the player: its template carries an "icon" object that shows
+// the reward's picture once that has loaded.
 class RewardPickupView : public PickupView {
-public:
-    RewardPickupView(uint16_t id, core::Ref<Model::Reward> reward, std::string templatePath,
-                     FrontPickupManager& manager);
-
 protected:
+    RewardPickupView(uint16_t id, core::Ref<Model::Reward> reward, FrontPickupManager& manager);
+
     core::Ref<engine::SceneObject> CreateObject() override;
     core::Ref<engine::AudioClip> ConsumeSound() override;
+    virtual std::string TemplatePath() const = 0;
+    // Whether the "icon" object is hidden until its picture is there.
+    virtual bool RevealIconWhenLoaded() const { return false; }
 
-private:
     core::Ref<Model::Reward> _reward;
-    std::string _templatePath;
+};
+
+// Resources: the resource's own icon on a small canister.
+class ResourceRewardPickupView : public RewardPickupView {
+public:
+    ResourceRewardPickupView(uint16_t id, core::Ref<Model::Reward> reward, FrontPickupManager& manager)
+        : RewardPickupView(id, std::move(reward), manager) {}
+
+protected:
+    std::string TemplatePath() const override { return "prefabs/pickups/Resources/resources_t1"; }
+};
+
+// A crate: its picture appears on the crate once loaded.
+class CrateRewardPickupView : public RewardPickupView {
+public:
+    CrateRewardPickupView(uint16_t id, core::Ref<Model::Reward> reward, FrontPickupManager& manager)
+        : RewardPickupView(id, std::move(reward), manager) {}
+
+protected:
+    std::string TemplatePath() const override { return "prefabs/pickups/Crates/pickup.crate"; }
+    bool RevealIconWhenLoaded() const override { return true; }
 };
 
 } // namespace Tarvok::Battle::FrontEnd

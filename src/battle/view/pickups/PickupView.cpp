@@ -28,11 +28,9 @@ std::unique_ptr<PickupView> PickupView::Create(const Core::PickupAdded& record, 
         if (!record.reward) return nullptr;
         switch (manager.Level().Host().ClassifyReward(*record.reward)) {
         case RewardPickupKind::Resources:
-            return std::make_unique<RewardPickupView>(record.PickupID, record.reward,
-                                                      "prefabs/pickups/Resources/resources_t1", manager);
+            return std::make_unique<ResourceRewardPickupView>(record.PickupID, record.reward, manager);
         case RewardPickupKind::Crate:
-            return std::make_unique<RewardPickupView>(record.PickupID, record.reward,
-                                                      "prefabs/pickups/Crates/pickup.crate", manager);
+            return std::make_unique<CrateRewardPickupView>(record.PickupID, record.reward, manager);
         default:
             return nullptr;
         }
