@@ -365,9 +365,16 @@ int main(int argc, char** argv) {
         if (rounds == 0) objectsAfterFirst = core::Object::LiveCount();
     }
     std::printf("peak_rss_mb %.1f\n", PeakRssMegabytes());
-    if (rounds == kRounds)
-        std::printf("leaked_objects %lld\n",
-                    static_cast<long long>(core::Object::LiveCount() - objectsAfterFirst));
+    // The first round's level once more, so that both counts are taken with the same
+    // level's assets cached: what is left over beyond that stayed behind.
+    if (rounds == kRounds && game.Launch(*levels[0]) >= 0) {
+        game.Fly(60 * 10);
+        if (game.GoHome()) {
+            game.Frames(60);
+            std::printf("leaked_objects %lld\n",
+                        static_cast<long long>(core::Object::LiveCount() - objectsAfterFirst));
+        }
+    }
     fs::remove_all(data);
     // The software figure in a process of its own: a window and GL of its own.
     std::fflush(stdout);

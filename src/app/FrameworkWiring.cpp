@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "battle/simulation/core/UpdateInterval.h"
+#include "battle/view/shots/SpriteShotAnimator.h"
 #include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
@@ -32,7 +33,13 @@ void WireFramework(Application& application,
 
     auto& services = Environments::Services();
     services.backKeyWentDown = [&engine] { return engine.GetInput().BackPressed(); };
-    services.freeUnusedAssets = [&application] { application.GetResources().UnloadUnused(); };
+    // The shot meshes' spare copies hold their source meshes, so the cache is swept
+    // again once they have let go of a battle's meshes.
+    services.freeUnusedAssets = [&application] {
+        application.GetResources().UnloadUnused();
+        if (Tarvok::Battle::FrontEnd::ClonedMeshManager::DropUnused() > 0)
+            application.GetResources().UnloadUnused();
+    };
     services.loadSceneSingle = [](const std::string& scene) { engine::SceneManager::Get().LoadScene(scene); };
     FApplication::Hooks().quit = [&engine] { engine.Quit(); };
     FApplication::Hooks().keyWentDown = [&engine](engine::Key key) {

@@ -30,9 +30,17 @@ core::ResetHook gReset([] { gCollections.clear(); });
 // A source that only this manager still holds belonged to templates that are gone
 // (a battle's, once it has ended): its collection and spare copies go with it, or
 // every battle would leave its shot meshes behind.
-void DropOrphans() {
-    for (auto it = gCollections.begin(); it != gCollections.end();)
-        it = it->second.OriginalMesh->RefCount() == 1 ? gCollections.erase(it) : std::next(it);
+int DropOrphans() {
+    int dropped = 0;
+    for (auto it = gCollections.begin(); it != gCollections.end();) {
+        if (it->second.OriginalMesh->RefCount() == 1) {
+            it = gCollections.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
 }
 
 MeshCollection& CollectionOf(engine::Mesh& source) {
@@ -43,6 +51,8 @@ MeshCollection& CollectionOf(engine::Mesh& source) {
     return collection;
 }
 } // namespace
+
+int ClonedMeshManager::DropUnused() { return DropOrphans(); }
 
 core::Ref<engine::Mesh> ClonedMeshManager::PrepireMeshFilter(engine::MeshFilter& filter,
                                                              std::vector<core::Vec2>& sourceUv) {

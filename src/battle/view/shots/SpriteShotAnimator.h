@@ -28,6 +28,9 @@ public:
     // Hands the filter's copy back for reuse with its source mesh.
     static void ReleaseMeshFilter(engine::MeshFilter& filter, const engine::Mesh* source);
     static size_t FreeCopies(const engine::Mesh* source);
+    // Lets go of the collections whose source mesh nothing else holds any more (the
+    // meshes of a battle that has ended), with their spare copies; returns how many.
+    static int DropUnused();
 };
 
 class SpriteShotAnimator : public engine::ComponentOf<SpriteShotAnimator, FrontOnlyComponent> {
