@@ -17,6 +17,7 @@
 #include "framework/game/GamePrefs.h"
 #include "gui/kit/tap/TapController.h"
 #include "gui/kit/windows/PopUpWindow.h"
+#include "gui/kit/windows/settings/SettingsTittle.h"
 #include "progress/consumables/Consumables.h"
 #include "progress/consumables/ConsumablesEvents.h"
 #include "progress/economy/RewardFactory.h"
@@ -100,6 +101,19 @@ TEST_F(BattleScreens, PauseNamesTheLevelShowsItsMedalsAndTheBackKeyResumes) {
     EXPECT_TRUE(window->IsRemoved());
     EXPECT_FALSE(front->Connection().Controll.PauseRequest);
     EXPECT_EQ(front->State().Value(), LevelState::Process);
+}
+
+TEST_F(BattleScreens, PauseTitlesALevelOutsideTheJourneyByItsName) {
+    const std::string level = "company_1_TutorialLevel";
+    ASSERT_EQ(Screens::PauseWindow::LevelNumber(level), 0);
+    PushBattle(level);
+    ASSERT_TRUE(StartLevel());
+    battle->LevelFront()->Connection().Controll.PauseRequest = true;
+    game->StepFor(0.3);
+    core::Ref<Screens::PauseWindow> window(dynamic_cast<Screens::PauseWindow*>(Find("PauseWindow")));
+    ASSERT_TRUE(window);
+    EXPECT_NE(window->levelTitle().label().text().find("First Flight"), std::string::npos)
+        << window->levelTitle().label().text();
 }
 
 TEST_F(BattleScreens, TheControlTypeChosenInPauseOutlivesARestart) {

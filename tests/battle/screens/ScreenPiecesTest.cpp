@@ -7,12 +7,16 @@
 #include "battle/screens/hud/HitHealUIController.h"
 #include "battle/screens/hud/HudCounters.h"
 #include "battle/screens/preview/BattleComplited_Test.h"
+#include "battle/screens/results/BattleFailed.h"
 #include "battle/screens/results/ResultBlocks.h"
 #include "battle/screens/results/StarsBlock.h"
 #include "battle/simulation/core/LevelProgress.h"
 #include "battle/view/level/LevelFrontEnd.h"
 #include "engine/scene/SceneObject.h"
 #include "gui/kit/tap/TapController.h"
+#include "progress/consumables/Consumables.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
 #include "ui/elements/Metrics.h"
 
 #include <array>
@@ -67,7 +71,6 @@ TEST(ScreenFigures, TheMultiplierCountsRescuesAFullKillAndNoHit) {
         EXPECT_EQ(f.maxMultiplier, c.maxMultiplier);
         EXPECT_EQ(f.totalScore, c.multiplier * 7250);
     }
-    EXPECT_EQ(Screens::ResultFigures::Sample().totalScore, 29000);
 }
 
 TEST(ScreenFigures, BoostedStarsRoundHalvesToEvenInSinglePrecision) {
@@ -157,10 +160,17 @@ TEST_F(HudPieces, TheWarningBandCrossesAndGoesAfterItsTime) {
     EXPECT_TRUE(band->IsRemoved());
 }
 
-TEST_F(HudPieces, ThePreviewRunsResultsThenTheUnlockPageThenStartsAgainAbove) {
+TEST_F(HudPieces, ThePreviewRunsRewardsResultsThenTheUnlockPageThenStartsAgainAbove) {
     // On a battle's screen, where the result screens show: the home's own bars lie above depth 100.
     PushBattle();
     core::Ref<Screens::BattleComplited_Test> preview = Nimbra::UI::New<Screens::BattleComplited_Test>();
+    ASSERT_NE(preview->Rewards(), nullptr) << "the sample rewards come first";
+    EXPECT_EQ(preview->Rewards()->Icons().size(), 5u) << "four resources and a crate";
+    EXPECT_EQ(preview->Results(), nullptr);
+    game->StepFor(1.2);
+    ASSERT_TRUE(game->TapElement("_buttonGet"));
+    game->StepFor(0.3);
+    EXPECT_EQ(preview->Rewards(), nullptr);
     ASSERT_NE(preview->Results(), nullptr);
     EXPECT_EQ(preview->Results()->Figures().totalScore, 29000);
     ASSERT_TRUE(StepUntil([&] { return preview->Results()->OkButton().tapController().Active; }, 3.0));
@@ -177,6 +187,24 @@ TEST_F(HudPieces, ThePreviewRunsResultsThenTheUnlockPageThenStartsAgainAbove) {
     Nimbra::UI::Element* again = Find("BattleComplited_Test");
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->zIndex(), Screens::BattleComplited_Test::kRestartDepth);
+}
+
+TEST_F(HudPieces, AFailedScreenWithoutABattleShowsTheSampleAndReopensAboveCreditingNothing) {
+    PushBattle();
+    const int stars = Tarvok::Progress::Game::State().Consumables().Stars().Value();
+    core::Ref<Screens::BattleFailed> failed = Nimbra::UI::New<Screens::BattleFailed>(nullptr);
+    EXPECT_EQ(failed->Icons().size(), 8u) << "seven resources and a crate";
+    ASSERT_NE(failed->UnlockButton(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Find("_buttonClose") != nullptr; }, 6.0));
+    game->StepFor(0.2);
+    ASSERT_TRUE(game->TapElement("_buttonClose"));
+    game->StepFor(0.3);
+    EXPECT_TRUE(failed->IsRemoved());
+    game->StepFor(0.5);
+    Nimbra::UI::Element* again = Find("BattleFailed");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->zIndex(), 800);
+    EXPECT_EQ(Tarvok::Progress::Game::State().Consumables().Stars().Value(), stars);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// Configuration assets, game data and the views' default settings (content/config, content/data,
-// content/componentsConfig): JSON read by the game as it is. The bake checks that each file parses,
+// Configuration assets, game data, the views' default settings and the result screens' sample
+// rewards (content/config, content/data, content/componentsConfig, content/TestRewards): JSON
+// read by the game as it is. The bake checks that each file parses,
 // naming the place of a fault, and copies it.
 #include "baker/framework/Json.h"
 #include "baker/framework/Pass.h"
@@ -8,7 +9,7 @@ namespace bake {
 
 namespace {
 
-constexpr const char* kDataFolders[] = {"config", "data", "componentsConfig"};
+constexpr const char* kDataFolders[] = {"config", "data", "componentsConfig", "TestRewards"};
 
 std::vector<Job> PlanData(const SourceTree& tree) {
     std::vector<Job> jobs;

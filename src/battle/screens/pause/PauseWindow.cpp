@@ -4,6 +4,7 @@
 #include "core/Deferred.h"
 #include "framework/common/Utillities.h"
 #include "framework/game/GamePrefs.h"
+#include "framework/localization/Localization.h"
 #include "gui/kit/buttons/BottomButtons.h"
 #include "gui/kit/confirm/RequestConfirmPopUp.h"
 #include "gui/kit/params/Bindings.h"
@@ -74,6 +75,8 @@ PauseWindow::PauseWindow(Tarvok::Battle::FrontEnd::LevelFrontEnd& level)
 
 PauseWindow::~PauseWindow() = default;
 
+SettingsTittle& PauseWindow::levelTitle() const { return *_levelTitle; }
+
 int PauseWindow::LevelNumber(const std::string& levelID) {
     if (!Progress::Game::HasState()) return 0;
     int number = 0;
@@ -112,7 +115,13 @@ void PauseWindow::SetUp() {
 }
 
 void PauseWindow::CreateTargets() {
-    _levelTitle = UI::New<SettingsTittle>("level.number", std::vector<UI::LabelArg>{_levelNum});
+    // A level outside the journey (the tutorial's) is titled by its own name.
+    Tarvok::Battle::FrontEnd::LevelFrontEnd* flown = _level.Get();
+    const std::string nameKey = flown ? "level." + flown->LevelID() + ".name" : std::string();
+    if (flown && LevelNumber(flown->LevelID()) == 0 && Nimbra::Common::Localization::StringExists(nameKey))
+        _levelTitle = UI::New<SettingsTittle>(nameKey);
+    else
+        _levelTitle = UI::New<SettingsTittle>("level.number", std::vector<UI::LabelArg>{_levelNum});
     _levelTitle->Top(341.0f).AppendTo(*this);
     _targetsLabel = UI::New<UI::Label>(UIParams::mainFont(), UI::Unit(48.0f, UI::UnitType::points),
                                        UI::TextAlign::center, UI::TextVAlign::top)

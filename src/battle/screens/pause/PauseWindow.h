@@ -39,6 +39,7 @@ public:
     static int LevelNumber(const std::string& levelID);
 
     int levelNumber() const { return _levelNum; }
+    SettingsTittle& levelTitle() const;
     const std::vector<core::Ref<GUI::Helpers::CheckBox>>& targets() const { return targetList; }
     GUI::Helpers::Switcher& controlsSwitcher() const { return *_controlsSwitcher; }
     Nimbra::UI::Element& quitButton() const { return *_quitButton; }

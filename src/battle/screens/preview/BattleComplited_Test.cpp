@@ -21,7 +21,17 @@ void BattleComplited_Test::SetUp() {
         .SetOpacity(0.0f)
         .AppendToRoot();
     _title.Create(*this, "level.company_1_04.name");
-    StartResults();
+    // The sample rewards come first when they can be read, as after a battle that collected some.
+    auto rewards =
+        UI::New<RewadsBlock>(nullptr, core::Weakly(this, [](BattleComplited_Test& self) { self.Get(); }));
+    if (rewards->Rewards().empty()) {
+        rewards->Remove();
+        StartResults();
+    } else {
+        _rewadsBlock = rewards;
+        _rewadsBlock->AppendTo(*this);
+        _rewadsBlock->ShowAnimation();
+    }
     Animate(0.4f, {core::Make<UI::Animations::Opacity>(1.0f)});
     _title.Show();
 }
@@ -33,7 +43,10 @@ void BattleComplited_Test::StartResults() {
     _questBlock->ShowAnimation();
 }
 
-void BattleComplited_Test::Get() { StartResults(); }
+void BattleComplited_Test::Get() {
+    if (_rewadsBlock) UI::GUI::Release(_rewadsBlock);
+    StartResults();
+}
 
 void BattleComplited_Test::CheckUnlockDifficulty() {
     UI::GUI::Release(_questBlock);

@@ -1,7 +1,7 @@
 #pragma once
 // The completed screen with sample content and no battle behind it, for looking at
-// the screen on its own: its results lead on to the difficulty-unlock page, whose OK
-// starts the preview again a second later.
+// the screen on its own: the sample rewards, then the results, which lead on to the
+// difficulty-unlock page, whose OK starts the preview again a second later.
 #include "battle/screens/preview/UnlockLevelDifficulityBlock.h"
 #include "battle/screens/results/ResultBlocks.h"
 #include "battle/screens/results/ResultTitle.h"
@@ -17,6 +17,7 @@ public:
     void Exit();
 
     ResultsBlock* Results() const { return _questBlock.Get(); }
+    RewadsBlock* Rewards() const { return _rewadsBlock.Get(); }
     UnlockLevelDifficulityBlock* Unlock() const { return _unlockLevelDifficulityBlock.Get(); }
 
 protected:
@@ -26,6 +27,7 @@ private:
     void StartResults();
 
     core::Ref<ResultsBlock> _questBlock;
+    core::Ref<RewadsBlock> _rewadsBlock;
     ResultTitle _title;
     core::Ref<UnlockLevelDifficulityBlock> _unlockLevelDifficulityBlock;
 };

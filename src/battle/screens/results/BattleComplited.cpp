@@ -27,7 +27,7 @@ void BattleComplited::SetUp() {
     Tarvok::Battle::FrontEnd::LevelFrontEnd& level = *_level.Lock();
     if (!level.PlayerProgress().Rewards().empty()) {
         _rewadsBlock =
-            UI::New<RewadsBlock>(level, core::Keep(this, [](BattleComplited& self) { self.Get(); }));
+            UI::New<RewadsBlock>(&level, core::Keep(this, [](BattleComplited& self) { self.Get(); }));
         _rewadsBlock->AppendTo(*this);
         _rewadsBlock->ShowAnimation();
     } else {

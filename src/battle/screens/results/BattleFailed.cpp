@@ -49,12 +49,23 @@ void BattleFailed::SetUp() {
     if (auto texture = Nimbra::Common::Utillities::LoadResource<engine::Texture>("ui/menu.back"))
         SetTexture(texture);
     Style("width:100%;height:100%;z-index:100;").SetName("BattleFailed").SetOpacity(0.0f).AppendToRoot();
-    if (auto* level = _level.Get()) _rewards = level->PlayerProgress().Rewards();
+    if (_level.Get())
+        InitParams();
+    else
+        InitTestParams();
     CreateTitle();
     CreateStars();
     if (!_rewards.empty()) CreateRewards();
     CreateCloseButton();
     ShowAnimation();
+}
+
+void BattleFailed::InitParams() { _rewards = _level.Lock()->PlayerProgress().Rewards(); }
+
+void BattleFailed::InitTestParams() {
+    _rewards =
+        TestRewards({"rwd_res_chip", "rwd_res_electronics", "rwd_res_fiber", "rwd_res_iron",
+                     "rwd_res_magnetit", "rwd_res_plumbum", "rwd_res_ruby", "rwd_res_engineeric_crate"});
 }
 
 void BattleFailed::CreateTitle() {

@@ -49,6 +49,9 @@ protected:
     void OnRelease() override;
 
 private:
+    void InitParams();
+    // The sample of a screen without a battle: eight rewards, locked.
+    void InitTestParams();
     void CreateTitle();
     void CreateStars();
     void CreateRewards();

@@ -3,6 +3,7 @@
 #include "battle/view/level/LevelFrontEnd.h"
 #include "battle/view/level/PlayerProgresView.h"
 #include "core/Deferred.h"
+#include "core/Log.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/common/Timer.h"
 #include "framework/localization/Localization.h"
@@ -11,6 +12,9 @@
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/slots/RewardIcons.h"
 #include "progress/economy/Reward.h"
+#include "progress/economy/RewardTemplates.h"
+#include "progress/root/ConfigFile.h"
+#include "progress/root/Game.h"
 #include "ui/animation/KeyFrames.h"
 #include "ui/drawables/Atlas.h"
 
@@ -199,17 +203,18 @@ ResultFigures ResultFigures::From(const Tarvok::Battle::Core::LevelProgress& pro
     return f;
 }
 
-ResultFigures ResultFigures::Sample() {
-    ResultFigures f;
-    f.percentDestroedEnemies = 100;
-    f.noDamage = true;
-    f.maxMultiplier = 4;
-    f.totalScore = 29000;
-    f.score = 7250;
-    f.agentSaved = 12;
-    f.agentCount = 12;
-    f.multiplier = 4;
-    return f;
+Tarvok::Battle::Core::RewardList TestRewards(std::initializer_list<const char*> names) {
+    Tarvok::Battle::Core::RewardList rewards;
+    if (!Progress::Game::HasState()) return rewards;
+    for (const char* name : names) {
+        const std::string path = std::string("TestRewards/") + name;
+        try {
+            rewards.push_back(Progress::RewardTemplates::Create(Progress::Game::State(), path));
+        } catch (const Progress::ConfigError& error) {
+            core::Log::Error("Sample reward left out: {}", error.what());
+        }
+    }
+    return rewards;
 }
 
 ResultsBlock::ResultsBlock(Tarvok::Battle::FrontEnd::LevelFrontEnd* level, std::function<void()> exitAction)
@@ -222,8 +227,10 @@ void ResultsBlock::SetUp() {
     Chain::SetUp();
     Style("top:0;center:0;size:100%;").SetName("ResultsBlock");
     Tarvok::Battle::FrontEnd::LevelFrontEnd* level = _level.Get();
-    _figures = level && level->LevelProgress() ? ResultFigures::From(*level->LevelProgress())
-                                               : ResultFigures::Sample();
+    if (level && level->LevelProgress())
+        InitParams();
+    else
+        InitTestParams();
     const UI::Atlas& main = UI::Atlas::Get("main");
     auto add = [&](core::Ref<GameResultLine> line) {
         line->Center(0.0f)
@@ -267,6 +274,20 @@ void ResultsBlock::SetUp() {
     _buttonExit->SetActive(false, false);
 }
 
+void ResultsBlock::InitParams() { _figures = ResultFigures::From(*_level.Lock()->LevelProgress()); }
+
+void ResultsBlock::InitTestParams() {
+    _figures = ResultFigures{};
+    _figures.percentDestroedEnemies = 100;
+    _figures.noDamage = true;
+    _figures.maxMultiplier = 4;
+    _figures.totalScore = 29000;
+    _figures.score = 7250;
+    _figures.agentSaved = 12;
+    _figures.agentCount = 12;
+    _figures.multiplier = 4;
+}
+
 void ResultsBlock::OnRelease() {
     Chain::OnRelease();
     _exitAction = nullptr;
@@ -297,9 +318,9 @@ void ResultsBlock::ShowAnimation() {
                   "_buttonExit Appear");
 }
 
-RewadsBlock::RewadsBlock(Tarvok::Battle::FrontEnd::LevelFrontEnd& level, std::function<void()> getAction)
+RewadsBlock::RewadsBlock(Tarvok::Battle::FrontEnd::LevelFrontEnd* level, std::function<void()> getAction)
     : _getAction(std::move(getAction))
-    , _level(&level) {}
+    , _level(level) {}
 
 RewadsBlock::~RewadsBlock() = default;
 
@@ -309,7 +330,11 @@ void RewadsBlock::SetUp() {
     _rewardsTitle = UI::New<Tarvok::GUI::Helpers::TitleLine>(
         Tarvok::GUI::Helpers::TitleLineStyle::MediumGradient, "game.result.rewards", true);
     _rewardsTitle->Top(630.0f).AppendTo(*this);
-    if (auto* level = _level.Get()) _icons = AddRewardIcons(*this, level->PlayerProgress().Rewards(), 770.0f);
+    if (_level.Get())
+        InitParams();
+    else
+        InitTestParams();
+    _icons = AddRewardIcons(*this, _rewards, 770.0f);
     _buttonGet = UI::New<LabelButton>(ButtonStyles::LightBlueButton, 45.0f, "button.get", true);
     _buttonGet->Style("center:0;middle:945;width:400;height:160;z-index:50;")
         .SetName("_buttonGet")
@@ -320,6 +345,13 @@ void RewadsBlock::SetUp() {
                                      }),
                           true);
     _buttonGet->Hide();
+}
+
+void RewadsBlock::InitParams() { _rewards = _level.Lock()->PlayerProgress().Rewards(); }
+
+void RewadsBlock::InitTestParams() {
+    _rewards = TestRewards(
+        {"rwd_res_chip", "rwd_res_electronics", "rwd_res_fiber", "rwd_res_iron", "rwd_res_engineeric_crate"});
 }
 
 void RewadsBlock::OnRelease() {

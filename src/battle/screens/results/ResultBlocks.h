@@ -13,6 +13,7 @@
 #include "ui/text/label/Label.h"
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,8 +77,6 @@ struct ResultFigures {
     int percentDestroedEnemies = 0;
 
     static ResultFigures From(const Tarvok::Battle::Core::LevelProgress& progress);
-    // The sample of the preview: everything done, 7250 points.
-    static ResultFigures Sample();
 };
 
 class ResultsBlock : public Nimbra::UI::Chain<ResultsBlock, Nimbra::UI::Rect> {
@@ -98,6 +97,9 @@ protected:
     void OnRelease() override;
 
 private:
+    void InitParams();
+    // The sample of the preview: everything done, 7250 points.
+    void InitTestParams();
     float ShowResults();
 
     std::function<void()> _exitAction;
@@ -110,11 +112,13 @@ private:
 
 class RewadsBlock : public Nimbra::UI::Chain<RewadsBlock, Nimbra::UI::Rect> {
 public:
-    RewadsBlock(Tarvok::Battle::FrontEnd::LevelFrontEnd& level, std::function<void()> getAction);
+    // Without a front end the block shows the sample rewards.
+    RewadsBlock(Tarvok::Battle::FrontEnd::LevelFrontEnd* level, std::function<void()> getAction);
     ~RewadsBlock() override;
 
     void ShowAnimation();
     const std::vector<core::Ref<Nimbra::UI::Element>>& Icons() const { return _icons; }
+    const Tarvok::Battle::Core::RewardList& Rewards() const { return _rewards; }
     Tarvok::GUI::Components::LabelButton& GetButton() const { return *_buttonGet; }
 
 protected:
@@ -122,12 +126,21 @@ protected:
     void OnRelease() override;
 
 private:
+    void InitParams();
+    void InitTestParams();
+
     std::function<void()> _getAction;
     core::Weak<Tarvok::Battle::FrontEnd::LevelFrontEnd> _level;
+    Tarvok::Battle::Core::RewardList _rewards;
     core::Ref<Tarvok::GUI::Helpers::TitleLine> _rewardsTitle;
     std::vector<core::Ref<Nimbra::UI::Element>> _icons;
     core::Ref<Tarvok::GUI::Components::LabelButton> _buttonGet;
 };
+
+// The sample rewards of the result screens without a battle, from the packaged reward
+// templates "TestRewards/<name>". Without a profile the list is empty; a template that
+// cannot be read is reported and left out.
+Tarvok::Battle::Core::RewardList TestRewards(std::initializer_list<const char*> names);
 
 // Adds the compact icons of the rewards to a screen, from a top, in rows of four.
 std::vector<core::Ref<Nimbra::UI::Element>>
