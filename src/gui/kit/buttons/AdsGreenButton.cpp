@@ -21,7 +21,7 @@ AdsGreenButton::AdsGreenButton(std::string localStringID, std::string textLayout
                                float iconSize)
     : Chain(ButtonStyles::GreenButton, HoveringType::SizeAndStyle)
     , localStringID_(std::move(localStringID))
-    , textLayout_(std::move(textLayout))
+    , _textLayout(std::move(textLayout))
     , fontName_(std::move(fontName))
     , fontSize_(fontSizePoints)
     , textAlign_(align)
@@ -44,7 +44,7 @@ void AdsGreenButton::CreateComponents() {
         .SetName("_label")
         .IgnoreEvents(true)
         .AppendTo(*this);
-    label_->SetIconedTextByID(localStringID_, textLayout_,
+    label_->SetIconedTextByID(localStringID_, _textLayout,
                               UI::Atlas::Sprite("buttons", "button.icon.adv") * iconSize_);
     label_->Hide();
 }

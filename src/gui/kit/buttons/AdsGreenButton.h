@@ -37,7 +37,7 @@ private:
     void CreateComponents();
     void BindAdsProvider();
 
-    std::string localStringID_, textLayout_, fontName_;
+    std::string localStringID_, _textLayout, fontName_;
     float fontSize_;
     Nimbra::UI::TextAlign textAlign_;
     Nimbra::UI::TextVAlign textVAlign_;

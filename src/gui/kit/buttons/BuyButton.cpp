@@ -23,8 +23,8 @@ const char* IconName(BuyButtonIconType type) {
 BuyButton::BuyButton(BuyButtonIconType iconType, std::string price, float scaleFactor)
     : Chain(ButtonStyles::GreenButton, HoveringType::SizeAndStyle)
     , scaleFactor_(scaleFactor)
-    , priceString_(std::move(price))
-    , iconType_(iconType) {}
+    , _priceString(std::move(price))
+    , _iconType(iconType) {}
 
 BuyButton::~BuyButton() = default;
 
@@ -38,13 +38,13 @@ void BuyButton::SetUp() {
         .Top(kPriceSizePoints * scaleFactor_)
         .SetName("_priceLabel");
     priceLabel_->IgnoreEvents(true).AppendTo(*this);
-    SetPrice(iconType_, priceString_);
+    SetPrice(_iconType, _priceString);
 }
 
 void BuyButton::SetPrice(BuyButtonIconType iconType, const std::string& price) {
     const std::string shown = price.empty() ? " " : price;
-    priceString_ = shown;
-    iconType_ = iconType;
+    _priceString = shown;
+    _iconType = iconType;
     if (iconType == BuyButtonIconType::none) {
         if (UI::TexturedRect* icon = priceLabel_->Icon()) icon->Hide();
         priceLabel_->SetText(shown, true);

@@ -20,7 +20,7 @@ public:
         : BuyButton(BuyButtonIconType::none, "", scaleFactor) {}
     ~BuyButton() override;
 
-    void SetPrice(const std::string& price) { SetPrice(iconType_, price); }
+    void SetPrice(const std::string& price) { SetPrice(_iconType, price); }
     void SetPrice(BuyButtonIconType iconType, const std::string& price);
     BuyButton& SetLabelStyle(Nimbra::UI::Unit fontSize, Nimbra::UI::Unit top);
     BuyButton& SetLabelStyle(float fontSizePoints, float topPoints);
@@ -34,8 +34,8 @@ protected:
 
 private:
     float scaleFactor_;
-    std::string priceString_;
-    BuyButtonIconType iconType_;
+    std::string _priceString;
+    BuyButtonIconType _iconType;
     core::Ref<Helpers::IconedLabel> priceLabel_;
 };
 

@@ -22,9 +22,9 @@ LabelButton::LabelButton(RectedButtonStyle style, float textSizePoints, std::str
                          bool stringByID, core::Ref<UI::Font> font,
                          std::optional<std::vector<UI::LabelArg>> formatedParams)
     : Chain(std::move(style), HoveringType::SizeAndStyle)
-    , formatedParams_(std::move(formatedParams))
-    , labelText_(std::move(labelText))
-    , textSize_(textSizePoints)
+    , _formatedParams(std::move(formatedParams))
+    , _labelText(std::move(labelText))
+    , textSize(textSizePoints)
     , stringByID_(stringByID)
     , font_(std::move(font)) {}
 
@@ -32,33 +32,33 @@ void LabelButton::SetUp() {
     Chain::SetUp();
     mainActive_ = UI::ColorFillingStyles::DefaultWhite();
     mainInactive_ = UI::ColorFillingStyles::DefaultWhite_Inactive();
-    activeLabelColor_ = SolidColor(mainActive_, core::Vec4(1.0f));
+    activeLabelColor = SolidColor(mainActive_, core::Vec4(1.0f));
     SetName("LabelButton " + std::to_string(iUID()));
     mainTint_ = &MakeTweenRunner(*this);
     mainFill_ = &MakeTweenRunner(*this);
     addTint_ = &MakeTweenRunner(*this);
     addFill_ = &MakeTweenRunner(*this);
-    label_ = UI::New<UI::Label>(font_ ? font_ : UIParams::buttonFont(), Points(textSize_),
+    label_ = UI::New<UI::Label>(font_ ? font_ : UIParams::buttonFont(), Points(textSize),
                                 UI::TextAlign::center, UI::TextVAlign::middle)
                  ->Style("width:90%;center:0;z-index:3;opacity:0;")
                  .SetName("Button.Label")
                  .IgnoreEvents(true)
                  .AppendTo(*this)
-                 .Middle(-0.1f * textSize_)
+                 .Middle(-0.1f * textSize)
                  .Ref();
     if (mainActive_) label_->SetColorFilling(*mainActive_);
-    if (stringByID_ && formatedParams_) {
-        label_->SetFormatedTextByID(labelText_, nullptr, *formatedParams_);
+    if (stringByID_ && _formatedParams) {
+        label_->SetFormatedTextByID(_labelText, nullptr, *_formatedParams);
     } else if (stringByID_) {
-        label_->SetTextByID(labelText_);
+        label_->SetTextByID(_labelText);
     } else {
-        label_->SetText(labelText_, true);
+        label_->SetText(_labelText, true);
     }
-    pressedLabelColor_ = buttonStyle_.pressedGeneralColor;
+    pressedLabelColor = buttonStyle_.pressedGeneralColor;
 }
 
 LabelButton& LabelButton::SetLabelText(const std::string& text, bool textByID) {
-    labelText_ = text;
+    _labelText = text;
     stringByID_ = textByID;
     if (textByID) {
         label_->SetTextByID(text);
@@ -88,7 +88,7 @@ UI::Label& LabelButton::AddLabel(const std::string& text, UI::Unit fontSize, UI:
     additionalLabel_->SetText(text);
     addActive_ = UI::ColorFillingStyles::DefaultWhite();
     addInactive_ = UI::ColorFillingStyles::DefaultWhite_Inactive();
-    activeAddLabelColor_ = SolidColor(addActive_, core::Vec4(1.0f));
+    activeAddLabelColor = SolidColor(addActive_, core::Vec4(1.0f));
     return *additionalLabel_;
 }
 
@@ -105,7 +105,7 @@ void LabelButton::AddBottomLabel(const std::string& text, float textSizePoints, 
     label_->Top(topLabelPos);
     addActive_ = std::move(active);
     addInactive_ = std::move(inactive);
-    activeAddLabelColor_ = SolidColor(addActive_, activeAddLabelColor_);
+    activeAddLabelColor = SolidColor(addActive_, activeAddLabelColor);
     if (additionalLabel_ && !additionalLabel_->IsRemoved()) additionalLabel_->Remove();
     additionalLabel_ = UI::New<UI::Label>(UIParams::mainFont(), Points(textSizePoints), align, vAlign)
                            ->Style("center:0;middle:0;width:100%;z-index:3;opacity:0;")
@@ -124,8 +124,8 @@ void LabelButton::SetFontSize(float mainLabelPoints, float addLabelPoints) {
 
 LabelButton& LabelButton::SetLabelColor(const core::Vec4& color) {
     label_->SetColor(core::Vec4(color.r, color.g, color.b, label_->color().a));
-    activeLabelColor_ = color;
-    pressedLabelColor_ = buttonStyle_.pressedGeneralColor * color;
+    activeLabelColor = color;
+    pressedLabelColor = buttonStyle_.pressedGeneralColor * color;
     return *this;
 }
 
@@ -138,15 +138,15 @@ void LabelButton::SetActive(bool active, bool animate) {
 
 void LabelButton::Hover() {
     RectedButton::Hover();
-    TweenTint(*mainTint_, *label_, pressedLabelColor_, kFadeSeconds);
+    TweenTint(*mainTint_, *label_, pressedLabelColor, kFadeSeconds);
     if (additionalLabel_)
         TweenTint(*addTint_, *additionalLabel_, buttonStyle_.pressedGeneralColor, kFadeSeconds);
 }
 
 void LabelButton::Out() {
     RectedButton::Out();
-    TweenTint(*mainTint_, *label_, activeLabelColor_, kFadeSeconds);
-    if (additionalLabel_) TweenTint(*addTint_, *additionalLabel_, activeAddLabelColor_, kFadeSeconds);
+    TweenTint(*mainTint_, *label_, activeLabelColor, kFadeSeconds);
+    if (additionalLabel_) TweenTint(*addTint_, *additionalLabel_, activeAddLabelColor, kFadeSeconds);
 }
 
 void LabelButton::Appear() {

@@ -37,7 +37,7 @@ public:
                         Nimbra::UI::TextVAlign vAlign);
     void SetFontSize(float mainLabelPoints, float addLabelPoints);
     LabelButton& SetLabelColor(const core::Vec4& color);
-    void SetPressedColor(const core::Vec4& color) { pressedLabelColor_ = color; }
+    void SetPressedColor(const core::Vec4& color) { pressedLabelColor = color; }
 
     void SetActive(bool active, bool animate) override;
     void Hover() override;
@@ -52,12 +52,12 @@ protected:
     void SetUp() override;
 
 private:
-    core::Vec4 activeLabelColor_{1.0f};
-    core::Vec4 activeAddLabelColor_{1.0f};
-    core::Vec4 pressedLabelColor_{1.0f};
-    std::optional<std::vector<Nimbra::UI::LabelArg>> formatedParams_;
-    std::string labelText_;
-    float textSize_;
+    core::Vec4 activeLabelColor{1.0f};
+    core::Vec4 activeAddLabelColor{1.0f};
+    core::Vec4 pressedLabelColor{1.0f};
+    std::optional<std::vector<Nimbra::UI::LabelArg>> _formatedParams;
+    std::string _labelText;
+    float textSize;
     bool stringByID_;
     core::Ref<Nimbra::UI::Font> font_;
     core::Ref<Nimbra::UI::ColorFillingStyle> mainActive_, mainInactive_, addActive_, addInactive_;

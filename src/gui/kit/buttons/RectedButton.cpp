@@ -34,7 +34,7 @@ void RectedButton::SetUp() {
 }
 
 RectedButton& RectedButton::SetClickSound(core::Ref<engine::AudioClip> sound) {
-    customSound_ = true;
+    customSound = true;
     tapController_->SetClickSound(std::move(sound));
     return *this;
 }
@@ -77,7 +77,7 @@ void RectedButton::Out() {
 }
 
 void RectedButton::Appear() {
-    realActive_ = true;
+    realActive = true;
     Show();
     if (tapController_->Active) {
         FadeTo(*this, 1.0f, UIParams::appearTime, &UIParams::smoothStop());
@@ -87,7 +87,7 @@ void RectedButton::Appear() {
 }
 
 void RectedButton::Desappear() {
-    realActive_ = false;
+    realActive = false;
     Disappear(*this);
     if (!tapController_->Active && inactivePanel_) {
         FadeTo(*inactivePanel_, 0.0f, UIParams::appearTime, &UIParams::smoothStart());
@@ -113,7 +113,7 @@ void RectedButton::ReleaseInactivePanel() {
 
 void RectedButton::SetActive(bool active, bool animate) {
     if (tapController_->Active == active) return;
-    if (realActive_) {
+    if (realActive) {
         if (active) {
             SetOpacity(1.0f);
             if (inactivePanel_) {

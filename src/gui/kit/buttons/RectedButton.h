@@ -34,7 +34,7 @@ public:
     void Hover() override;
     Nimbra::UI::Element& RefElement() override { return *this; }
 
-    bool isButtonActive() const { return realActive_; }
+    bool isButtonActive() const { return realActive; }
     TapController& tapController() const { return *tapController_; }
     const RectedButtonStyle& buttonStyle() const { return buttonStyle_; }
     HoveringType hoveringType() const { return hType_; }
@@ -47,7 +47,7 @@ protected:
     HoveringType hType_;
     RectedButtonStyle buttonStyle_;
     TapController* tapController_ = nullptr;
-    bool customSound_ = false;
+    bool customSound = false;
 
 private:
     Nimbra::UI::Panel& TakeInactivePanel();
@@ -55,7 +55,7 @@ private:
 
     core::Ref<Nimbra::UI::Panel> pressedPanel_;
     core::Ref<Nimbra::UI::Panel> inactivePanel_;
-    bool realActive_ = false;
+    bool realActive = false;
 };
 
 } // namespace Tarvok::GUI::Components

@@ -17,7 +17,7 @@ constexpr float kInactiveFadeInSeconds = 0.1f;
 
 SpriteButton::SpriteButton(SpriteButtonStyle style, HoveringType hType, float factor)
     : hType_(hType)
-    , spriteSizeFactor_(factor)
+    , spriteSizeFactor(factor)
     , buttonStyle_(std::move(style)) {}
 
 void SpriteButton::SetUp() {
@@ -25,12 +25,12 @@ void SpriteButton::SetUp() {
     tapController_ = &AddComponent<TapController>();
     tapController_->SetCoolDown(kCoolDownSeconds);
     tapController_->SetHoveringType(hType_);
-    SetSprite(buttonStyle_.activeSprite * spriteSizeFactor_, UI::SpriteSetMode::textureAndSize);
+    SetSprite(buttonStyle_.activeSprite * spriteSizeFactor, UI::SpriteSetMode::textureAndSize);
     SetName("SpriteButton " + std::to_string(iUID()));
     SetOpacity(0.0f);
     SetClickSound(buttonStyle_.clickSound);
     pressedSprite_ = UI::New<UI::TexturedRect>()
-                         ->SetSprite(buttonStyle_.pressedSprite * spriteSizeFactor_)
+                         ->SetSprite(buttonStyle_.pressedSprite * spriteSizeFactor)
                          .Style("size:100%;z-index:2;opacity:0;")
                          .SetName("Button.PressedSprite")
                          .AppendTo(*this)
@@ -53,7 +53,7 @@ SpriteButton& SpriteButton::BindEventAdapter(UI::Element& adapter) {
 }
 
 SpriteButton& SpriteButton::SetClickSound(core::Ref<engine::AudioClip> click) {
-    customSound_ = true;
+    customSound = true;
     tapController_->SetClickSound(std::move(click));
     return *this;
 }
@@ -68,8 +68,8 @@ SpriteButton& SpriteButton::SetNewButtonStyle(const SpriteButtonStyle& style) {
     // The click stays the one from construction or the last SetClickSound.
     core::Ref<engine::AudioClip> click = tapController_->clickSound();
     buttonStyle_ = style;
-    SetSprite(buttonStyle_.activeSprite * spriteSizeFactor_, UI::SpriteSetMode::textureAndSize);
-    if (pressedSprite_) pressedSprite_->SetSprite(buttonStyle_.pressedSprite * spriteSizeFactor_);
+    SetSprite(buttonStyle_.activeSprite * spriteSizeFactor, UI::SpriteSetMode::textureAndSize);
+    if (pressedSprite_) pressedSprite_->SetSprite(buttonStyle_.pressedSprite * spriteSizeFactor);
     tapController_->SetClickSound(std::move(click));
     return *this;
 }

@@ -48,12 +48,12 @@ private:
     void ApplySprites();
 
     HoveringType hType_;
-    float spriteSizeFactor_;
+    float spriteSizeFactor;
     SpriteButtonStyle buttonStyle_;
     TapController* tapController_ = nullptr;
     core::Ref<Nimbra::UI::TexturedRect> pressedSprite_;
     core::Ref<Nimbra::UI::TexturedRect> inactiveSprite_;
-    bool customSound_ = false;
+    bool customSound = false;
     bool active_ = true;
 };
 

@@ -91,8 +91,8 @@ IconedLabel& IconedLabel::SetIconedTextByID(const std::string& localStringID, co
                                             UI::Unit horizontalOffset,
                                             std::optional<std::vector<UI::LabelArg>> obj) {
     PrepareIcon(iconSprite, verticalOffset, horizontalOffset);
-    formatedParams_ = std::move(obj);
-    textLayout_ = textLayout;
+    _formatedParams = std::move(obj);
+    _textLayout = textLayout;
     localStringID_ = localStringID;
     ApplyLocalText();
     if (!languageBound_) {
@@ -105,15 +105,15 @@ IconedLabel& IconedLabel::SetIconedTextByID(const std::string& localStringID, co
 
 void IconedLabel::ApplyLocalText() {
     std::string local;
-    if (formatedParams_) {
+    if (_formatedParams) {
         std::vector<core::FormatArg> args;
-        for (const auto& a : *formatedParams_)
+        for (const auto& a : *_formatedParams)
             args.push_back(a.Arg());
         local = Localization::GetFormatetString(localStringID_, std::span<const core::FormatArg>(args));
     } else {
         local = Localization::GetString(localStringID_);
     }
-    SetText(ReplaceAll(ReplaceAll(textLayout_, kIconMarker, kEmbedTag), "string", local), true);
+    SetText(ReplaceAll(ReplaceAll(_textLayout, kIconMarker, kEmbedTag), "string", local), true);
 }
 
 void IconedLabel::OnLanguageChanged(LocalizationChanged&) {

@@ -60,8 +60,8 @@ private:
 
     Nimbra::UI::Unit verticalOffset_, horizontalOffset_;
     core::Ref<Nimbra::UI::TexturedRect> icon_;
-    std::optional<std::vector<Nimbra::UI::LabelArg>> formatedParams_;
-    std::string textLayout_;
+    std::optional<std::vector<Nimbra::UI::LabelArg>> _formatedParams;
+    std::string _textLayout;
     std::string localStringID_;
     bool languageBound_ = false;
 };

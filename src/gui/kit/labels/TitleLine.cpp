@@ -43,7 +43,7 @@ void TitleLineStyle::Init() {
 
 TitleLine::TitleLine(TitleLineStyle style, std::string localStringID, bool animatedShow)
     : localStringID_(std::move(localStringID))
-    , animatedShow_(animatedShow)
+    , _animatedShow(animatedShow)
     , style_(std::move(style)) {}
 
 void TitleLine::SetUp() {
@@ -72,7 +72,7 @@ void TitleLine::SetUp() {
                       .AppendTo(*titleBack_)
                       .Ref();
     if (!localStringID_.empty()) titleLabel_->SetTextByID(localStringID_, OneLine);
-    if (animatedShow_) {
+    if (_animatedShow) {
         Width(UI::Unit(1.0f, UI::UnitType::percent));
         titleBack_->SetOpacity(0.0f);
         titleShadow_->SetOpacity(0.0f);
@@ -88,7 +88,7 @@ TitleLine& TitleLine::SetText(const std::string& localString) {
 
 TitleLine& TitleLine::SetBackColor(const core::Vec4& color) {
     titleBack_->SetColor(color);
-    if (animatedShow_ && !showed_) titleBack_->SetOpacity(0.0f);
+    if (_animatedShow && !showed_) titleBack_->SetOpacity(0.0f);
     return *this;
 }
 

@@ -58,7 +58,7 @@ protected:
 
 private:
     std::string localStringID_;
-    bool animatedShow_;
+    bool _animatedShow;
     TitleLineStyle style_;
     core::Ref<Nimbra::UI::Label> titleLabel_;
     core::Ref<Nimbra::UI::TexturedRect> titleBack_, titleShadow_;

@@ -16,13 +16,13 @@ void ExtendedResourceBlock::SetUp() {
     name_ = UI::New<UI::Label>(UIParams::mainFont(), UI::Unit(38.0f, UI::UnitType::points),
                                UI::TextAlign::center, UI::TextVAlign::top)
                 ->SetText(Nimbra::Common::Localization::GetString("resource.name." +
-                                                                  Progress::ResourceName(resourceID_)))
+                                                                  Progress::ResourceName(_resourceID)))
                 .Style("top:16;center:14;")
                 .SetName("_name")
                 .AppendTo(*this)
                 .Ref();
     resourceLargeBlock_ =
-        count_ ? UI::New<ResourceLargeBlock>(resourceID_, *count_) : UI::New<ResourceLargeBlock>(resourceID_);
+        count_ ? UI::New<ResourceLargeBlock>(_resourceID, *count_) : UI::New<ResourceLargeBlock>(_resourceID);
     resourceLargeBlock_->Bottom(0.0f).Center(0.0f).AppendTo(*this);
 }
 

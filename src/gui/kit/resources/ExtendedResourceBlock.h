@@ -10,9 +10,9 @@ namespace Tarvok::GUI::Components {
 class ExtendedResourceBlock : public Nimbra::UI::QuadApi<ExtendedResourceBlock> {
 public:
     explicit ExtendedResourceBlock(Progress::ResourceID resourceID)
-        : resourceID_(resourceID) {}
+        : _resourceID(resourceID) {}
     ExtendedResourceBlock(Progress::ResourceID resourceID, int count)
-        : resourceID_(resourceID)
+        : _resourceID(resourceID)
         , count_(count) {}
 
     ResourceLargeBlock& resourceLargeBlock() const { return *resourceLargeBlock_; }
@@ -22,7 +22,7 @@ protected:
     void SetUp() override;
 
 private:
-    Progress::ResourceID resourceID_;
+    Progress::ResourceID _resourceID;
     std::optional<int> count_;
     core::Ref<ResourceLargeBlock> resourceLargeBlock_;
     core::Ref<Nimbra::UI::Label> name_;

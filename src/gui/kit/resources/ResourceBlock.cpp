@@ -74,7 +74,7 @@ float ResourceBlock::IconScale() const {
 void ResourceBlock::UpdateIcon() {
     const float scale = IconScale();
     if (!Progress::Game::HasState()) return;
-    const Progress::ItemResoursePrefab* prefab = Progress::Game::State().Items().GetResource(resourceID_);
+    const Progress::ItemResoursePrefab* prefab = Progress::Game::State().Items().GetResource(_resourceID);
     if (!prefab) return;
     SetIcon(Common::LazyTexture::For(prefab->IconRect(), prefab->IconScale()), scale);
 }
@@ -82,7 +82,7 @@ void ResourceBlock::UpdateIcon() {
 void ResourceBlock::SetCount(const std::string& count) { countLabel_->SetText(count); }
 
 void ResourceBlock::ChangeResource(Progress::ResourceID resource) {
-    resourceID_ = resource;
+    _resourceID = resource;
     UpdateIcon();
 }
 

@@ -39,14 +39,14 @@ public:
     void Hover() override {}
     Nimbra::UI::Element& RefElement() override { return *this; }
 
-    Progress::ResourceID ResourceID() const { return resourceID_; }
+    Progress::ResourceID ResourceID() const { return _resourceID; }
     Nimbra::UI::Label& countLabel() const { return *countLabel_; }
     Nimbra::UI::TexturedRect& resourceIcon() const { return *resourceIcon_; }
     TapController* tapController() const { return tapController_; }
 
 protected:
     ResourceBlock(Progress::ResourceID id, ResourceBlockStyle style)
-        : resourceID_(id)
+        : _resourceID(id)
         , style_(std::move(style)) {}
     void SetUp() override;
 
@@ -54,7 +54,7 @@ private:
     void UpdateIcon();
     float IconScale() const;
 
-    Progress::ResourceID resourceID_;
+    Progress::ResourceID _resourceID;
     ResourceBlockStyle style_;
     core::Ref<Nimbra::UI::TexturedRect> resourceIcon_;
     core::Ref<Nimbra::UI::Label> countLabel_;

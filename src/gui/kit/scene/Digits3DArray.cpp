@@ -8,8 +8,8 @@ namespace Tarvok::GUI::Helpers {
 void Digits3DArray::Register() { engine::ComponentRegistry::Register<Digits3DArray>(kComponentName); }
 
 void Digits3DArray::Awake() {
-    charGroups_.clear();
-    charIndex_.clear();
+    _charGroups.clear();
+    _charIndex.clear();
     engine::SceneObject& root = Owner();
     for (int p = 0; p < root.ChildCount(); ++p) {
         engine::SceneObject& position = root.Child(p);
@@ -19,8 +19,8 @@ void Digits3DArray::Awake() {
             glyph.SetActive(false);
             glyphs.emplace_back(&glyph);
         }
-        charGroups_.push_back(std::move(glyphs));
-        charIndex_.push_back(0);
+        _charGroups.push_back(std::move(glyphs));
+        _charIndex.push_back(0);
     }
     for (int p = 0; p < CharPosCount(); ++p)
         if (engine::SceneObject* first = Glyph(p, 0)) first->SetActive(true);
@@ -28,13 +28,13 @@ void Digits3DArray::Awake() {
 
 engine::SceneObject* Digits3DArray::Glyph(int pos, int index) const {
     if (pos < 0 || pos >= CharPosCount() || index < 0) return nullptr;
-    const auto& glyphs = charGroups_[static_cast<size_t>(pos)];
+    const auto& glyphs = _charGroups[static_cast<size_t>(pos)];
     return index < static_cast<int>(glyphs.size()) ? glyphs[static_cast<size_t>(index)].Get() : nullptr;
 }
 
 void Digits3DArray::SetDigitAtPosition(int pos, int digitIndex) {
     if (pos < 0 || pos >= CharPosCount()) return;
-    int& shown = charIndex_[static_cast<size_t>(pos)];
+    int& shown = _charIndex[static_cast<size_t>(pos)];
     if (engine::SceneObject* old = Glyph(pos, shown)) old->SetActive(false);
     shown = digitIndex;
     if (engine::SceneObject* next = Glyph(pos, shown)) next->SetActive(true);
@@ -42,7 +42,7 @@ void Digits3DArray::SetDigitAtPosition(int pos, int digitIndex) {
 
 void Digits3DArray::HideShowDigits(bool visible) {
     for (int p = 0; p < CharPosCount(); ++p)
-        if (engine::SceneObject* glyph = Glyph(p, charIndex_[static_cast<size_t>(p)]))
+        if (engine::SceneObject* glyph = Glyph(p, _charIndex[static_cast<size_t>(p)]))
             glyph->SetActive(visible);
 }
 

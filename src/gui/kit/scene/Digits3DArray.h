@@ -22,11 +22,11 @@ public:
     Digits3DArray(const Digits3DArray& other)
         : ComponentOf(other) {}
 
-    int CharPosCount() const { return static_cast<int>(charGroups_.size()); }
+    int CharPosCount() const { return static_cast<int>(_charGroups.size()); }
     // A negative index leaves the position empty.
     void SetDigitAtPosition(int pos, int digitIndex);
     void HideShowDigits(bool visible);
-    int DigitAt(int pos) const { return charIndex_.at(static_cast<size_t>(pos)); }
+    int DigitAt(int pos) const { return _charIndex.at(static_cast<size_t>(pos)); }
 
 protected:
     void Awake() override;
@@ -34,8 +34,8 @@ protected:
 private:
     engine::SceneObject* Glyph(int pos, int index) const;
 
-    std::vector<std::vector<core::Weak<engine::SceneObject>>> charGroups_;
-    std::vector<int> charIndex_;
+    std::vector<std::vector<core::Weak<engine::SceneObject>>> _charGroups;
+    std::vector<int> _charIndex;
 };
 
 } // namespace Tarvok::GUI::Helpers

@@ -34,7 +34,7 @@ const char* BackSprite(ItemRarity rarity) {
 
 ItemSlot::ItemSlot(ItemRarity rarity, float scale)
     : Chain(Points(kFramePoints))
-    , rarity_(rarity)
+    , _rarity(rarity)
     , slotScale_(scale) {}
 
 ItemSlot::~ItemSlot() = default;
@@ -46,7 +46,7 @@ void ItemSlot::SetUp() {
     ZIndex(10);
     container_ =
         UI::New<UI::TexturedRect>()->Style("width:100%;height:100%;padding:3;").AppendTo(*this).Ref();
-    if (const char* back = BackSprite(rarity_))
+    if (const char* back = BackSprite(_rarity))
         container_->SetSprite(items[back], UI::SpriteSetMode::textureOnly);
     itemIcon_ = UI::New<UI::TexturedRect>()
                     ->SetName("ItemIcon")

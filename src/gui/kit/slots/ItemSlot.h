@@ -34,7 +34,7 @@ public:
     void CreateCountLabel(int countMin, int countMax);
 
     float SlotScale() const { return slotScale_; }
-    Progress::ItemRarity rarity() const { return rarity_; }
+    Progress::ItemRarity rarity() const { return _rarity; }
     Nimbra::UI::TexturedRect& Container() const { return *container_; }
     Nimbra::UI::TexturedRect& ItemIcon() const { return *itemIcon_; }
     Nimbra::UI::Label* infoLabel() const { return infoLabel_.Get(); }
@@ -43,7 +43,7 @@ protected:
     void SetUp() override;
 
 private:
-    Progress::ItemRarity rarity_;
+    Progress::ItemRarity _rarity;
     float slotScale_;
     core::Ref<Nimbra::UI::TexturedRect> container_, itemIcon_;
     core::Ref<Nimbra::UI::Border> shadow_;

@@ -25,13 +25,13 @@ double Now() { return Nimbra::Common::Clocks::RealTime(); }
 } // namespace
 
 TapController::TapController()
-    : repeatEdge_(kRepeatEdgeDefaultSeconds) {}
+    : _repeatEdge(kRepeatEdgeDefaultSeconds) {}
 
 TapController& TapController::SetAction(std::function<void()> action, bool singleUse) {
     action_.Clear();
     ++actionGeneration_;
     if (action) action_.Connect(std::move(action));
-    singleUse_ = singleUse;
+    _singleUse = singleUse;
     return *this;
 }
 
@@ -43,36 +43,36 @@ core::Token TapController::AddAction(std::function<void()> action) {
 bool TapController::UnbindAction(core::Token token) { return action_.Disconnect(token); }
 
 TapController& TapController::SetHoveringType(HoveringType type) {
-    hoveringType_ = type;
+    _hoveringType = type;
     return *this;
 }
 
 TapController& TapController::SetClickSound(core::Ref<engine::AudioClip> clickSound) {
-    buttonClick_ = std::move(clickSound);
+    buttonClick = std::move(clickSound);
     return *this;
 }
 
 TapController& TapController::SetDragability(bool allowed) {
-    dragAllowed_ = allowed;
+    _dragAllowed = allowed;
     return *this;
 }
 
 void TapController::EnableRepeatMode(std::vector<float> timerEdge) {
-    repeatMode_ = true;
-    repeatEdge_ = timerEdge.empty() ? kRepeatEdgeDefaultSeconds : std::move(timerEdge);
-    repeatEdgeIndex_ = 0;
-    repeatTimer_ = repeatEdge_.front();
+    _repeatMode = true;
+    _repeatEdge = timerEdge.empty() ? kRepeatEdgeDefaultSeconds : std::move(timerEdge);
+    _repeatEdgeIndex = 0;
+    _repeatTimer = _repeatEdge.front();
 }
 
 void TapController::SetAnimationCurves(core::AnimationCurve fadeIn, core::AnimationCurve fadeOut) {
-    fadeInCurve_ = std::move(fadeIn);
-    fadeOutCurve_ = std::move(fadeOut);
-    animateWithCurve_ = true;
+    fadeInCurve = std::move(fadeIn);
+    fadeOutCurve = std::move(fadeOut);
+    _animateWithCurve = true;
 }
 
 void TapController::BindEventAdapter(UI::Element& eventAdapter) {
     eventAdapter.SetEventReference(Owner());
-    eventAdapter_ = &eventAdapter;
+    _eventAdapter = &eventAdapter;
 }
 
 // A finger can outlive its control: a back key may remove the window under it. A
@@ -83,23 +83,23 @@ bool TapController::OwnerGone() const {
 }
 
 void TapController::Hover() {
-    hoverState_ = HoverState::Release;
-    if (interactRef_ && !OwnerGone()) interactRef_->Hover();
+    _hoverState = HoverState::Release;
+    if (_interactRef && !OwnerGone()) _interactRef->Hover();
 }
 
 void TapController::Out() {
-    hoverState_ = HoverState::Hover;
-    if (interactRef_ && !OwnerGone()) interactRef_->Out();
+    _hoverState = HoverState::Hover;
+    if (_interactRef && !OwnerGone()) _interactRef->Out();
 }
 
 void TapController::SkipByDrag() {
     Out();
-    skipedByDrag_ = true;
+    skipedByDrag = true;
 }
 
 void TapController::BindAction(UI::Element& owner) {
-    interactRef_ = dynamic_cast<IInteractable*>(&owner);
-    if (!interactRef_) throw std::logic_error(kNoInteractableMessage);
+    _interactRef = dynamic_cast<IInteractable*>(&owner);
+    if (!_interactRef) throw std::logic_error(kNoInteractableMessage);
     owner.OnFingerDown([weak = core::Weak<TapController>(this)](UI::Element&, UI::Event& e) {
         UI::FingerTouchState* finger = e.touchState();
         if (!finger || weak.Dead()) return;
@@ -110,7 +110,7 @@ void TapController::BindAction(UI::Element& owner) {
 void TapController::UpdateAction() { StateCheck(UI::GuiFrame::Current().deltaSeconds); }
 
 bool TapController::CoolingDown() const {
-    return lastTimeTap_ && Now() - *lastTimeTap_ < static_cast<double>(actionCoolDown_);
+    return lastTimeTap && Now() - *lastTimeTap < static_cast<double>(_actionCoolDown);
 }
 
 UI::Element* TapController::HitElement() const {
@@ -122,9 +122,9 @@ void TapController::FingerDown(UI::FingerTouchState& finger) {
     if (fingerBusy_ || !Active) return;
     if (CoolingDown()) return;
     fingerBusy_ = true;
-    skipedByDrag_ = false;
+    skipedByDrag = false;
     fingerOut_ = false;
-    pressHitElement_ = eventAdapter_.Get() ? eventAdapter_.Get() : Owner();
+    pressHitElement_ = _eventAdapter.Get() ? _eventAdapter.Get() : Owner();
     // The finger's handlers hold the controller: it must hear the end even when its
     // owner has been removed meanwhile.
     core::Ref<TapController> self(this);
@@ -134,9 +134,9 @@ void TapController::FingerDown(UI::FingerTouchState& finger) {
 }
 
 void TapController::FingerUpdate(UI::FingerTouchState& finger) {
-    if (!Active || skipedByDrag_) return;
-    if (!dragAllowed_ && finger.dragStarted) {
-        skipedByDrag_ = true;
+    if (!Active || skipedByDrag) return;
+    if (!_dragAllowed && finger.dragStarted) {
+        skipedByDrag = true;
         Out();
         return;
     }
@@ -145,20 +145,20 @@ void TapController::FingerUpdate(UI::FingerTouchState& finger) {
     if (inside && fingerOut_) {
         fingerOut_ = false;
         Hover();
-        repeatEdgeIndex_ = 0;
+        _repeatEdgeIndex = 0;
     } else if (inside) {
-        if (!repeatMode_) return;
-        if (lastTimeTap_ && Now() - *lastTimeTap_ < static_cast<double>(repeatTimer_)) return;
-        if (buttonClick_) Nimbra::Common::SoundManager::PlayIntarface(buttonClick_);
-        lastTimeTap_ = Now();
-        if (repeatEdgeIndex_ + 1 < static_cast<int>(repeatEdge_.size())) ++repeatEdgeIndex_;
-        repeatTimer_ = repeatEdge_[static_cast<size_t>(repeatEdgeIndex_)];
+        if (!_repeatMode) return;
+        if (lastTimeTap && Now() - *lastTimeTap < static_cast<double>(_repeatTimer)) return;
+        if (buttonClick) Nimbra::Common::SoundManager::PlayIntarface(buttonClick);
+        lastTimeTap = Now();
+        if (_repeatEdgeIndex + 1 < static_cast<int>(_repeatEdge.size())) ++_repeatEdgeIndex;
+        _repeatTimer = _repeatEdge[static_cast<size_t>(_repeatEdgeIndex)];
         core::Ref<TapController> keep(this);
         action_.Raise();
     } else if (!fingerOut_) {
         fingerOut_ = true;
         Out();
-        repeatEdgeIndex_ = 0;
+        _repeatEdgeIndex = 0;
     }
 }
 
@@ -166,17 +166,17 @@ void TapController::FingerEnd(UI::FingerTouchState& finger) {
     fingerBusy_ = false;
     UI::Element* owner = Owner();
     // A control switched off or removed mid-press still lets its look go back.
-    if (!Active || !owner || owner->IsRemoved() || (interactRef_ && interactRef_->RefElement().IsRemoved())) {
-        if (hoverState_ == HoverState::Release || hoverState_ == HoverState::Hovered) Out();
+    if (!Active || !owner || owner->IsRemoved() || (_interactRef && _interactRef->RefElement().IsRemoved())) {
+        if (_hoverState == HoverState::Release || _hoverState == HoverState::Hovered) Out();
         return;
     }
-    if (skipedByDrag_) return;
+    if (skipedByDrag) return;
     UI::Element* hit = HitElement();
     if (!hit || !hit->TestPoint(finger.position)) return;
     Out();
-    repeatEdgeIndex_ = 0;
+    _repeatEdgeIndex = 0;
     if (CoolingDown()) return;
-    if (buttonClick_) Nimbra::Common::SoundManager::PlayIntarface(buttonClick_);
+    if (buttonClick) Nimbra::Common::SoundManager::PlayIntarface(buttonClick);
     // The timer keeps the controller and its owner alive: a window that closed itself
     // between release and action still gets its action run.
     Nimbra::Common::Timer::Create(
@@ -185,46 +185,46 @@ void TapController::FingerEnd(UI::FingerTouchState& finger) {
             self->InvokeAction();
         },
         kActionTimerName);
-    lastTimeTap_ = Now();
+    lastTimeTap = Now();
 }
 
 void TapController::InvokeAction() {
     const int generation = actionGeneration_;
     action_.Raise();
-    if (singleUse_ && generation == actionGeneration_) {
+    if (_singleUse && generation == actionGeneration_) {
         action_.Clear();
         ++actionGeneration_;
     }
 }
 
 void TapController::StateCheck(float deltaSeconds) {
-    switch (hoverState_) {
+    switch (_hoverState) {
     case HoverState::Release:
-        fadeProgress_ += deltaSeconds / kFadeSeconds;
-        if (fadeProgress_ >= 1.0f) {
-            fadeProgress_ = 1.0f;
-            hoverState_ = HoverState::Hovered;
+        _fadeProgress += deltaSeconds / kFadeSeconds;
+        if (_fadeProgress >= 1.0f) {
+            _fadeProgress = 1.0f;
+            _hoverState = HoverState::Hovered;
         }
-        if (ShrinksOwner(hoveringType_)) {
-            if (!prepered_ && Owner()) {
+        if (ShrinksOwner(_hoveringType)) {
+            if (!_prepered && Owner()) {
                 Owner()->PrepareToPerspective();
-                prepered_ = true;
+                _prepered = true;
             }
             ApplyShrink();
         }
         break;
     case HoverState::Hover:
-        fadeProgress_ -= kFadeBackRatePerSecond * deltaSeconds;
-        if (fadeProgress_ <= 0.0f) {
-            hoverState_ = HoverState::Idle;
-            fadeProgress_ = 0.0f;
-            if (ShrinksOwner(hoveringType_) && prepered_) {
-                prepered_ = false;
+        _fadeProgress -= kFadeBackRatePerSecond * deltaSeconds;
+        if (_fadeProgress <= 0.0f) {
+            _hoverState = HoverState::Idle;
+            _fadeProgress = 0.0f;
+            if (ShrinksOwner(_hoveringType) && _prepered) {
+                _prepered = false;
                 // Rows in scrolling lists keep their perspective mode: the list uses it.
-                if (dragAllowed_ && Owner()) Owner()->RemoveParspective();
+                if (_dragAllowed && Owner()) Owner()->RemoveParspective();
             }
         }
-        if (ShrinksOwner(hoveringType_)) ApplyShrink();
+        if (ShrinksOwner(_hoveringType)) ApplyShrink();
         break;
     case HoverState::Idle:
     case HoverState::Hovered:
@@ -235,9 +235,9 @@ void TapController::StateCheck(float deltaSeconds) {
 void TapController::ApplyShrink() {
     UI::Element* owner = Owner();
     if (!owner) return;
-    float k = kPressedShrink * fadeProgress_;
-    if (animateWithCurve_) {
-        k *= (hoverState_ == HoverState::Release ? fadeOutCurve_ : fadeInCurve_).Evaluate(fadeProgress_);
+    float k = kPressedShrink * _fadeProgress;
+    if (_animateWithCurve) {
+        k *= (_hoverState == HoverState::Release ? fadeOutCurve : fadeInCurve).Evaluate(_fadeProgress);
     }
     UI::PerspectiveParams params;
     params.pivot = owner->v2Position() + owner->v2Size() * 0.5f;

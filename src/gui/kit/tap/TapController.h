@@ -43,7 +43,7 @@ public:
     // One more action beside those there; the token takes it away again.
     core::Token AddAction(std::function<void()> action);
     bool UnbindAction(core::Token token);
-    void SetCoolDown(float coolDownSeconds) { actionCoolDown_ = coolDownSeconds; }
+    void SetCoolDown(float coolDownSeconds) { _actionCoolDown = coolDownSeconds; }
     TapController& SetHoveringType(HoveringType type);
     TapController& SetClickSound(core::Ref<engine::AudioClip> clickSound);
     TapController& SetDragability(bool allowed);
@@ -59,13 +59,13 @@ public:
 
     bool Active = true;
 
-    HoveringType hoveringType() const { return hoveringType_; }
-    HoverState hoverState() const { return hoverState_; }
-    float fadeProgress() const { return fadeProgress_; }
-    float coolDown() const { return actionCoolDown_; }
+    HoveringType hoveringType() const { return _hoveringType; }
+    HoverState hoverState() const { return _hoverState; }
+    float fadeProgress() const { return _fadeProgress; }
+    float coolDown() const { return _actionCoolDown; }
     bool fingerBusy() const { return fingerBusy_; }
     bool hasAction() const { return !action_.Empty(); }
-    const core::Ref<engine::AudioClip>& clickSound() const { return buttonClick_; }
+    const core::Ref<engine::AudioClip>& clickSound() const { return buttonClick; }
 
     void BindAction(Nimbra::UI::Element& owner) override;
     void RemoveAction() override {}
@@ -82,31 +82,31 @@ private:
     void InvokeAction();
     Nimbra::UI::Element* HitElement() const;
 
-    IInteractable* interactRef_ = nullptr;
-    core::Ref<engine::AudioClip> buttonClick_;
-    HoveringType hoveringType_ = HoveringType::SizeAndStyle;
-    bool dragAllowed_ = true;
-    HoverState hoverState_ = HoverState::Idle;
-    float fadeProgress_ = 0.0f;
-    bool animateWithCurve_ = false;
-    bool prepered_ = false;
-    core::AnimationCurve fadeInCurve_, fadeOutCurve_;
+    IInteractable* _interactRef = nullptr;
+    core::Ref<engine::AudioClip> buttonClick;
+    HoveringType _hoveringType = HoveringType::SizeAndStyle;
+    bool _dragAllowed = true;
+    HoverState _hoverState = HoverState::Idle;
+    float _fadeProgress = 0.0f;
+    bool _animateWithCurve = false;
+    bool _prepered = false;
+    core::AnimationCurve fadeInCurve, fadeOutCurve;
     core::Signal<> action_;
     // Counts replacements of the action, so a single-use run does not clear an
     // action that replaced it while it ran.
     int actionGeneration_ = 0;
-    bool singleUse_ = false;
-    float actionCoolDown_ = kDefaultCoolDownSeconds;
+    bool _singleUse = false;
+    float _actionCoolDown = kDefaultCoolDownSeconds;
     bool fingerBusy_ = false;
-    bool skipedByDrag_ = false;
+    bool skipedByDrag = false;
     bool fingerOut_ = false;
     // Real seconds of the last accepted release or repeat; none before the first.
-    std::optional<double> lastTimeTap_;
-    bool repeatMode_ = false;
-    float repeatTimer_ = 0.75f;
-    std::vector<float> repeatEdge_;
-    int repeatEdgeIndex_ = 0;
-    core::Weak<Nimbra::UI::Element> eventAdapter_;
+    std::optional<double> lastTimeTap;
+    bool _repeatMode = false;
+    float _repeatTimer = 0.75f;
+    std::vector<float> _repeatEdge;
+    int _repeatEdgeIndex = 0;
+    core::Weak<Nimbra::UI::Element> _eventAdapter;
     core::Weak<Nimbra::UI::Element> pressHitElement_;
 };
 

@@ -26,10 +26,10 @@ int ServerNow() { return Nimbra::FApplication::Time().ServerTime(); }
 
 ExpireTimer::ExpireTimer(bool showIcon, std::optional<std::string> formated, TimerStringType timerType,
                          float iconSize, float iconVOffsetPoints, float iconHOffsetPoints)
-    : iconSizeFactor_(iconSize)
-    , timerType_(timerType)
-    , showIcon_(showIcon)
-    , formated_(std::move(formated))
+    : _iconSizeFactor(iconSize)
+    , _timerType(timerType)
+    , _showIcon(showIcon)
+    , _formated(std::move(formated))
     , iconVOffsetPoints_(iconVOffsetPoints)
     , iconHOffsetPoints_(iconHOffsetPoints) {}
 
@@ -42,9 +42,9 @@ void ExpireTimer::SetUp() {
     visualTimer_ = UI::New<IconedLabel>(UIParams::mainFont(), UI::Unit(kTextSizePoints, UI::UnitType::points),
                                         UI::TextAlign::center, UI::TextVAlign::middle);
     visualTimer_->Style("center:0;middle:0;size:100%;opacity:0;").AppendTo(*this);
-    if (showIcon_) {
+    if (_showIcon) {
         visualTimer_->SetIconedText(IconedLabel::kIconMarker,
-                                    UI::Atlas::Sprite("main", "icon.timer") * iconSizeFactor_,
+                                    UI::Atlas::Sprite("main", "icon.timer") * _iconSizeFactor,
                                     UI::Unit(iconVOffsetPoints_, UI::UnitType::points),
                                     UI::Unit(iconHOffsetPoints_, UI::UnitType::points));
         if (UI::TexturedRect* icon = visualTimer_->Icon()) icon->SetOpacity(0.0f);
@@ -65,8 +65,8 @@ ExpireTimer& ExpireTimer::TextSetting(core::Ref<UI::Font> font, UI::Unit size, U
 }
 
 void ExpireTimer::StartTimer(int toTime) {
-    toTime_ = toTime;
-    lastDeltaTime_ = 0;
+    _toTime = toTime;
+    _lastDeltaTime = 0;
     isTimerStopped = false;
 }
 
@@ -87,9 +87,9 @@ void ExpireTimer::Desappear() {
 }
 
 void ExpireTimer::UpdateVisualTimer() {
-    std::string text = GetTimerString(toTime_, timerType_);
-    if (formated_) text = core::Format(*formated_, text);
-    if (showIcon_) {
+    std::string text = GetTimerString(_toTime, _timerType);
+    if (_formated) text = core::Format(*_formated, text);
+    if (_showIcon) {
         visualTimer_->UpdateIconedText(IconedLabel::kIconMarker + text);
     } else {
         visualTimer_->SetText(text, true);
@@ -99,14 +99,14 @@ void ExpireTimer::UpdateVisualTimer() {
 void ExpireTimer::Update(float deltaSeconds) {
     Chain::Update(deltaSeconds);
     if (isTimerStopped || IsRemoved()) return;
-    const int remaining = toTime_ - ServerNow();
-    deltaTime_ = remaining;
-    if (remaining == lastDeltaTime_) return;
+    const int remaining = _toTime - ServerNow();
+    _deltaTime = remaining;
+    if (remaining == _lastDeltaTime) return;
     // A handler may remove this timer, its window with it.
     core::Ref<ExpireTimer> keep(this);
     UpdateVisualTimer();
     onTimerTick.Raise();
-    lastDeltaTime_ = remaining;
+    _lastDeltaTime = remaining;
     if (remaining < 0) StopTimer();
 }
 

@@ -56,14 +56,14 @@ protected:
     void SetUp() override;
 
 private:
-    float iconSizeFactor_;
-    TimerStringType timerType_;
-    bool showIcon_;
-    std::optional<std::string> formated_;
+    float _iconSizeFactor;
+    TimerStringType _timerType;
+    bool _showIcon;
+    std::optional<std::string> _formated;
     core::Ref<IconedLabel> visualTimer_;
-    int toTime_ = 0;
-    int deltaTime_ = 0;
-    int lastDeltaTime_ = 0;
+    int _toTime = 0;
+    int _deltaTime = 0;
+    int _lastDeltaTime = 0;
     float iconVOffsetPoints_, iconHOffsetPoints_;
 };
 

@@ -25,7 +25,7 @@ void CheckBox::SetUp() {
     Size(1120.0f, 143.0f).SetName("CheckBox");
     tapController_ = &AddComponent<Components::TapController>();
     tapController_->Active = active_;
-    tapController_->SetAction(core::Weakly(this, [](CheckBox& self) { self.SetChecked(!self.isChecked_); }),
+    tapController_->SetAction(core::Weakly(this, [](CheckBox& self) { self.SetChecked(!self._isChecked); }),
                               false);
     const UI::Atlas& main = UI::Atlas::Get("main");
     mark_ = UI::New<UI::TexturedRect>()
@@ -46,8 +46,8 @@ void CheckBox::SetUp() {
 }
 
 CheckBox& CheckBox::SetChecked(bool value) {
-    if (value == isChecked_) return *this;
-    isChecked_ = value;
+    if (value == _isChecked) return *this;
+    _isChecked = value;
     mark_->SetSprite(
         UI::Atlas::Sprite("main", value ? "checkbox.mark.selected" : "checkbox.mark.unselected"));
     return *this;

@@ -31,7 +31,7 @@ public:
         : active_(active) {}
     ~CheckBox() override;
 
-    bool isChecked() const { return isChecked_; }
+    bool isChecked() const { return _isChecked; }
     void isChecked(bool value) { SetChecked(value); }
     CheckBox& SetChecked(bool value);
     CheckBox& SetIcon(const Nimbra::UI::AtlasSprite& sprite);
@@ -53,7 +53,7 @@ protected:
 private:
     bool active_;
     Components::TapController* tapController_ = nullptr;
-    bool isChecked_ = false;
+    bool _isChecked = false;
     core::Ref<IconedLabel> label_;
     core::Ref<Nimbra::UI::TexturedRect> mark_;
     core::Ref<Nimbra::UI::StretchHorizontal> labelBack_;

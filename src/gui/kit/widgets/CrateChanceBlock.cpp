@@ -28,7 +28,7 @@ void TireChance::SetUp() {
     Chain::SetUp();
     Style("width:200;height:53;").SetName("TireChance");
     chanceColor_ = UI::New<UI::TexturedRect>()
-                       ->SetColor(UIParams::GetRarityBackColor(itemRarity_))
+                       ->SetColor(UIParams::GetRarityBackColor(_itemRarity))
                        .Style("top:4;left:4;width:46;height:45;opacity:0;")
                        .SetName("_chanceColor")
                        .AppendTo(*this)
@@ -45,7 +45,7 @@ void TireChance::SetUp() {
             .SetName("_chanceLabel")
             .AppendTo(*this)
             .Ref();
-    chanceLabel_->SetText(fmt::format("{:.1f}%", percent_));
+    chanceLabel_->SetText(fmt::format("{:.1f}%", _percent));
 }
 
 void TireChance::Appear() {
@@ -65,7 +65,7 @@ void CrateChanceBlock::SetUp() {
     Style("width:250;height:300;").SetName("CrateChanceBlock");
     SetColor(core::Vec4(1.0f, 1.0f, 1.0f, 0.2f));
     const Progress::RewardTierDestribution& d = currentCrate_->RewardsDestribution();
-    totalWeight_ = static_cast<float>(d.WeightT1() + d.WeightT2() + d.WeightT3() + d.WeightT4());
+    _totalWeight = static_cast<float>(d.WeightT1() + d.WeightT2() + d.WeightT3() + d.WeightT4());
     chanceLabel_ =
         UI::New<UI::Label>(UIParams::mainFont(), Points(32), UI::TextAlign::left, UI::TextVAlign::top)
             ->Style("top:0;left:100;width:100%;opacity:0;")
@@ -75,11 +75,11 @@ void CrateChanceBlock::SetUp() {
     // One line: the longer French and Russian headers would wrap onto the rows below.
     chanceLabel_->SetMultyline(false);
     chanceLabel_->SetTextByID("crate.chance");
-    if (totalWeight_ <= 0.0f) return;
+    if (_totalWeight <= 0.0f) return;
     auto row = [&](int32_t weight, ItemRarity rarity, float top) {
-        auto r = UI::New<TireChance>(static_cast<float>(weight) * 100.0f / totalWeight_, rarity);
+        auto r = UI::New<TireChance>(static_cast<float>(weight) * 100.0f / _totalWeight, rarity);
         r->Left(kRowLeftPoints).Top(top).AppendTo(*this);
-        tireChances_.push_back(r);
+        _tireChances.push_back(r);
     };
     if (d.WeightT1() > 0) row(d.WeightT1(), ItemRarity::Common, 48.0f);
     const bool rare = d.WeightT2() > 0;
@@ -92,9 +92,9 @@ void CrateChanceBlock::ShowAnimation() {
     chanceLabel_->StopAnimation(false);
     chanceLabel_->Animate(
         kSlideSeconds, {core::Make<UI::Animations::Left>(0.0f), core::Make<UI::Animations::Opacity>(1.0f)});
-    for (size_t j = 0; j < tireChances_.size(); ++j) {
+    for (size_t j = 0; j < _tireChances.size(); ++j) {
         Nimbra::Common::Timer::Create(static_cast<float>(j + 1) * kRowStepSeconds,
-                                      core::Weakly(tireChances_[j].Get(),
+                                      core::Weakly(_tireChances[j].Get(),
                                                    [](TireChance& r) {
                                                        r.Animate(kSlideSeconds,
                                                                  {core::Make<UI::Animations::Left>(3.0f)});

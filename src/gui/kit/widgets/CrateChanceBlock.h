@@ -18,19 +18,19 @@ namespace Tarvok::GUI {
 class TireChance : public Nimbra::UI::Chain<TireChance, Nimbra::UI::Rect> {
 public:
     TireChance(float percent, Progress::ItemRarity itemRarity)
-        : percent_(percent)
-        , itemRarity_(itemRarity) {}
+        : _percent(percent)
+        , _itemRarity(itemRarity) {}
     ~TireChance() override;
     void Appear();
     Nimbra::UI::Label& chanceLabel() const { return *chanceLabel_; }
-    Progress::ItemRarity rarity() const { return itemRarity_; }
+    Progress::ItemRarity rarity() const { return _itemRarity; }
 
 protected:
     void SetUp() override;
 
 private:
-    float percent_;
-    Progress::ItemRarity itemRarity_;
+    float _percent;
+    Progress::ItemRarity _itemRarity;
     core::Ref<Nimbra::UI::Label> chanceLabel_;
     core::Ref<Nimbra::UI::TexturedRect> chanceIcon_, chanceColor_;
 };
@@ -43,16 +43,16 @@ public:
     ~CrateChanceBlock() override;
 
     void ShowAnimation();
-    const std::vector<core::Ref<TireChance>>& rows() const { return tireChances_; }
+    const std::vector<core::Ref<TireChance>>& rows() const { return _tireChances; }
 
 protected:
     void SetUp() override;
 
 private:
     core::Ref<Progress::Chest> currentCrate_;
-    float totalWeight_ = 0.0f;
+    float _totalWeight = 0.0f;
     core::Ref<Nimbra::UI::Label> chanceLabel_;
-    std::vector<core::Ref<TireChance>> tireChances_;
+    std::vector<core::Ref<TireChance>> _tireChances;
 };
 
 } // namespace Tarvok::GUI

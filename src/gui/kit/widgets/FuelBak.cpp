@@ -81,11 +81,11 @@ void FuelBak::SetUp() {
 }
 
 void FuelBak::OnMax(int max) {
-    for (auto& part : parts_)
+    for (auto& part : _parts)
         if (!part->IsRemoved()) part->Remove();
-    parts_.clear();
+    _parts.clear();
     for (int i = 0; i < max; ++i) {
-        parts_.push_back(UI::New<UI::TexturedRect>()
+        _parts.push_back(UI::New<UI::TexturedRect>()
                              ->SetSprite(UI::Atlas::Sprite("home", "fuel.bak.part.empty"))
                              .Left(12.0f)
                              .Middle(PartMiddle(max, i, kPartTopPoints))
@@ -101,10 +101,10 @@ void FuelBak::OnMax(int max) {
 void FuelBak::OnCount(int) { Fill(); }
 
 void FuelBak::Fill() {
-    const int count = count_->Value(), max = static_cast<int>(parts_.size());
+    const int count = count_->Value(), max = static_cast<int>(_parts.size());
     const UI::Atlas& home = UI::Atlas::Get("home");
     for (int i = 0; i < max; ++i)
-        parts_[static_cast<size_t>(i)]->SetSprite(
+        _parts[static_cast<size_t>(i)]->SetSprite(
             home[i < count ? "fuel.bak.part.fill" : "fuel.bak.part.empty"]);
     if (count < max) {
         timerHolder_->Middle(PartMiddle(max, count, kMarkerTopPoints));
@@ -116,7 +116,7 @@ void FuelBak::Fill() {
 
 void FuelBak::Appear() {
     FadeTo(*bakBorder_, 1.0f, UIParams::appearTime);
-    for (auto& part : parts_)
+    for (auto& part : _parts)
         FadeTo(*part, 1.0f, UIParams::appearTime);
     FadeTo(*timerGlow_, kGlowOpacity, UIParams::appearTime);
     FadeTo(*arrow_, 1.0f, UIParams::appearTime);

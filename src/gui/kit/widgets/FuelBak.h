@@ -36,8 +36,8 @@ public:
 
     void Appear();
 
-    int partCount() const { return static_cast<int>(parts_.size()); }
-    Nimbra::UI::TexturedRect& part(int index) const { return *parts_.at(static_cast<size_t>(index)); }
+    int partCount() const { return static_cast<int>(_parts.size()); }
+    Nimbra::UI::TexturedRect& part(int index) const { return *_parts.at(static_cast<size_t>(index)); }
     Nimbra::UI::Element& timerHolder() const { return *timerHolder_; }
     Nimbra::UI::StretchVertical& border() const { return *bakBorder_; }
     Helpers::ExpireTimer& timerLabel() const { return *timerLabel_; }
@@ -52,7 +52,7 @@ private:
 
     core::Ref<Nimbra::Common::IObservableValueProvider<int>> count_, max_, restoreTime_;
     core::Ref<Nimbra::UI::StretchVertical> bakBorder_;
-    std::vector<core::Ref<Nimbra::UI::TexturedRect>> parts_;
+    std::vector<core::Ref<Nimbra::UI::TexturedRect>> _parts;
     core::Ref<Nimbra::UI::Rect> timerHolder_;
     core::Ref<Nimbra::UI::TexturedRect> timerGlow_, arrow_;
     core::Ref<Helpers::ExpireTimer> timerLabel_;

@@ -25,7 +25,7 @@ void ScrollBarHorizontal::SetUp() {
     Chain::SetUp();
     UI::ScrollingZoneHorizontal& zone = *scrollingZone_.Get();
     Width(zone.width()).Height(kThicknessPoints).SetName("ScrollBar holder");
-    scrollbar_ = UI::New<UI::StretchHorizontal>(UI::Unit(20.0f, UI::UnitType::points))
+    _scrollbar = UI::New<UI::StretchHorizontal>(UI::Unit(20.0f, UI::UnitType::points))
                      ->SetSprite(UI::Atlas::Sprite("main", "scrollbar"), UI::Unit(9.0f))
                      .Style("middle:0;opacity:0;left:0%;")
                      .Width(Percent(100.0f))
@@ -45,8 +45,8 @@ void ScrollBarHorizontal::Measure() {
     if (!zone || zone->scrollingZoneSize() <= 0.0f) return;
     const float f = zone->v2Size().x * 100.0f / zone->scrollingZoneSize();
     if (f >= kFitsPercent) return;
-    if (scrollBarWidth_ <= 0.0f) scrollBarWidth_ = std::clamp(f, MIN_WIDTH, MAX_WIDTH);
-    scrollbar_->Width(Percent(scrollBarWidth_)).Show();
+    if (_scrollBarWidth <= 0.0f) _scrollBarWidth = std::clamp(f, MIN_WIDTH, MAX_WIDTH);
+    _scrollbar->Width(Percent(_scrollBarWidth)).Show();
     zone->onScrolling.Connect(
         core::Weakly(this, [](ScrollBarHorizontal& self, UI::Element&, UI::Event&) { self.Follow(); }));
     Follow();
@@ -54,19 +54,19 @@ void ScrollBarHorizontal::Measure() {
 
 void ScrollBarHorizontal::Follow() {
     if (UI::ScrollingZoneHorizontal* zone = scrollingZone_.Get())
-        scrollbar_->Center(Percent((zone->scrollPercent() - 0.5f) * (100.0f - scrollBarWidth_)));
+        _scrollbar->Center(Percent((zone->scrollPercent() - 0.5f) * (100.0f - _scrollBarWidth)));
 }
 
 ScrollBarHorizontal& ScrollBarHorizontal::SetScrollBarColor(const core::Vec4& color) {
-    scrollbar_->SetColor(core::Vec4(color.r, color.g, color.b, scrollbar_->color().a));
+    _scrollbar->SetColor(core::Vec4(color.r, color.g, color.b, _scrollbar->color().a));
     return *this;
 }
 
 void ScrollBarHorizontal::Appear() {
-    FadeTo(*scrollbar_, 1.0f, UIParams::appearTime, &UIParams::smoothStop());
+    FadeTo(*_scrollbar, 1.0f, UIParams::appearTime, &UIParams::smoothStop());
 }
 void ScrollBarHorizontal::Desappear() {
-    FadeTo(*scrollbar_, 0.0f, UIParams::appearTime, &UIParams::smoothStart());
+    FadeTo(*_scrollbar, 0.0f, UIParams::appearTime, &UIParams::smoothStart());
 }
 
 ScrollBarVertical::~ScrollBarVertical() = default;
@@ -75,7 +75,7 @@ void ScrollBarVertical::SetUp() {
     Chain::SetUp();
     UI::ScrollingZoneVertical& zone = *scrollingZone_.Get();
     Width(kThicknessPoints).Height(zone.height()).SetName("ScrollBar holder");
-    scrollbar_ = UI::New<UI::StretchVertical>(UI::Unit(21.0f, UI::UnitType::points))
+    _scrollbar = UI::New<UI::StretchVertical>(UI::Unit(21.0f, UI::UnitType::points))
                      ->SetSprite(UI::Atlas::Sprite("main", "scrollbar"), UI::Unit(9.0f))
                      .Style("top:0;opacity:0;")
                      .Height(Percent(100.0f))
@@ -83,19 +83,19 @@ void ScrollBarVertical::SetUp() {
                      .SetName("ScrollBar")
                      .AppendTo(*this)
                      .Ref();
-    bool follow = scrollBarHeight_ > 0.0f;
+    bool follow = _scrollBarHeight > 0.0f;
     if (!follow) {
         const float range = zone.scrollingZoneSize() / UI::Metrics::pointScale;
         const float f = range > 0.0f ? zone.height().value * 100.0f / range : 100.0f;
         if (f >= kFitsPercent) {
-            scrollbar_->Hide();
+            _scrollbar->Hide();
         } else {
-            scrollBarHeight_ = std::clamp(f, MIN_HEIGHT, MAX_HEIGHT);
+            _scrollBarHeight = std::clamp(f, MIN_HEIGHT, MAX_HEIGHT);
             follow = true;
         }
     }
     if (!follow) return;
-    scrollbar_->Height(Percent(scrollBarHeight_));
+    _scrollbar->Height(Percent(_scrollBarHeight));
     zone.onScrolling.Connect(
         core::Weakly(this, [](ScrollBarVertical& self, UI::Element&, UI::Event&) { self.Follow(); }));
     Follow();
@@ -104,18 +104,18 @@ void ScrollBarVertical::SetUp() {
 void ScrollBarVertical::Follow() {
     UI::ScrollingZoneVertical* zone = scrollingZone_.Get();
     if (!zone) return;
-    if (scrollbar_->GetAlignV() != UI::ElementAlignV::middle) scrollbar_->Middle(0.0f);
-    scrollbar_->Middle(Percent((zone->scrollPercent() - 0.5f) * (100.0f - scrollBarHeight_)));
+    if (_scrollbar->GetAlignV() != UI::ElementAlignV::middle) _scrollbar->Middle(0.0f);
+    _scrollbar->Middle(Percent((zone->scrollPercent() - 0.5f) * (100.0f - _scrollBarHeight)));
 }
 
 ScrollBarVertical& ScrollBarVertical::SetScrollBarColor(const core::Vec4& color) {
-    scrollbar_->SetColor(core::Vec4(color.r, color.g, color.b, scrollbar_->color().a));
+    _scrollbar->SetColor(core::Vec4(color.r, color.g, color.b, _scrollbar->color().a));
     return *this;
 }
 
-void ScrollBarVertical::Appear() { FadeTo(*scrollbar_, 1.0f, UIParams::appearTime, &UIParams::smoothStop()); }
+void ScrollBarVertical::Appear() { FadeTo(*_scrollbar, 1.0f, UIParams::appearTime, &UIParams::smoothStop()); }
 void ScrollBarVertical::Desappear() {
-    FadeTo(*scrollbar_, 0.0f, UIParams::appearTime, &UIParams::smoothStart());
+    FadeTo(*_scrollbar, 0.0f, UIParams::appearTime, &UIParams::smoothStart());
 }
 
 } // namespace Tarvok::GUI::Helpers

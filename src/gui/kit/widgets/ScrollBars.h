@@ -16,15 +16,15 @@ public:
 
     explicit ScrollBarHorizontal(Nimbra::UI::ScrollingZoneHorizontal& zone,
                                  float scrollBarPercentWidth = 0.0f)
-        : scrollBarWidth_(scrollBarPercentWidth)
+        : _scrollBarWidth(scrollBarPercentWidth)
         , scrollingZone_(&zone) {}
     ~ScrollBarHorizontal() override;
 
     ScrollBarHorizontal& SetScrollBarColor(const core::Vec4& color);
     void Appear();
     void Desappear();
-    Nimbra::UI::StretchHorizontal& bar() const { return *scrollbar_; }
-    float barWidth() const { return scrollBarWidth_; }
+    Nimbra::UI::StretchHorizontal& bar() const { return *_scrollbar; }
+    float barWidth() const { return _scrollBarWidth; }
 
 protected:
     void SetUp() override;
@@ -33,9 +33,9 @@ private:
     void Measure();
     void Follow();
 
-    float scrollBarWidth_;
+    float _scrollBarWidth;
     core::Weak<Nimbra::UI::ScrollingZoneHorizontal> scrollingZone_;
-    core::Ref<Nimbra::UI::StretchHorizontal> scrollbar_;
+    core::Ref<Nimbra::UI::StretchHorizontal> _scrollbar;
 };
 
 class ScrollBarVertical : public Nimbra::UI::Chain<ScrollBarVertical, Nimbra::UI::Rect> {
@@ -44,15 +44,15 @@ public:
     static constexpr float MIN_HEIGHT = 15.0f;
 
     explicit ScrollBarVertical(Nimbra::UI::ScrollingZoneVertical& zone, float scrollBarPercentHeight = 0.0f)
-        : scrollBarHeight_(scrollBarPercentHeight)
+        : _scrollBarHeight(scrollBarPercentHeight)
         , scrollingZone_(&zone) {}
     ~ScrollBarVertical() override;
 
     ScrollBarVertical& SetScrollBarColor(const core::Vec4& color);
     void Appear();
     void Desappear();
-    Nimbra::UI::StretchVertical& bar() const { return *scrollbar_; }
-    float barHeight() const { return scrollBarHeight_; }
+    Nimbra::UI::StretchVertical& bar() const { return *_scrollbar; }
+    float barHeight() const { return _scrollBarHeight; }
 
 protected:
     void SetUp() override;
@@ -60,9 +60,9 @@ protected:
 private:
     void Follow();
 
-    float scrollBarHeight_;
+    float _scrollBarHeight;
     core::Weak<Nimbra::UI::ScrollingZoneVertical> scrollingZone_;
-    core::Ref<Nimbra::UI::StretchVertical> scrollbar_;
+    core::Ref<Nimbra::UI::StretchVertical> _scrollbar;
 };
 
 } // namespace Tarvok::GUI::Helpers

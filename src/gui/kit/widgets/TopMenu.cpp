@@ -53,17 +53,17 @@ void TopMenu::SetUp() {
 }
 
 TopMenu& TopMenu::SetSwitchDelay(float delaySeconds) {
-    if (delaySeconds > 0.5f) switchDelay_ = delaySeconds;
+    if (delaySeconds > 0.5f) _switchDelay = delaySeconds;
     return *this;
 }
 
 TopMenu& TopMenu::AddButton(const std::string& labelTextID) {
     auto button = UI::New<TopMenuButton>(labelTextID);
-    button->Width(buttonsWidth_).Style("top:30;z-index:5;").AppendTo(*this);
-    menuButtons_.push_back(button);
+    button->Width(_buttonsWidth).Style("top:30;z-index:5;").AppendTo(*this);
+    _menuButtons.push_back(button);
     const int count = buttonsCount();
     for (int i = 0; i < count; ++i)
-        menuButtons_[static_cast<size_t>(i)]->Center(kButtonStepPoints * static_cast<float>(i) -
+        _menuButtons[static_cast<size_t>(i)]->Center(kButtonStepPoints * static_cast<float>(i) -
                                                      kButtonStepPoints * 0.5f *
                                                          static_cast<float>(count - 1));
     if (count == 1) button->SelectButton();
@@ -76,8 +76,8 @@ TopMenu& TopMenu::AddButton(const std::string& labelTextID) {
 void TopMenu::Tapped(int index) {
     if (index == currentSelected) return;
     const double now = Nimbra::Common::Clocks::RealTime();
-    if (now - lastSwitch_ < static_cast<double>(switchDelay_)) return;
-    lastSwitch_ = now;
+    if (now - _lastSwitch < static_cast<double>(_switchDelay)) return;
+    _lastSwitch = now;
     SelectButton(index);
     OnMenuButtonAction.Raise(index);
 }
@@ -85,11 +85,11 @@ void TopMenu::Tapped(int index) {
 TopMenuButton& TopMenu::GetButton(int index) const {
     if (index < 0 || index >= buttonsCount())
         throw std::out_of_range("TopMenu has no button " + std::to_string(index));
-    return *menuButtons_[static_cast<size_t>(index)];
+    return *_menuButtons[static_cast<size_t>(index)];
 }
 
 TopMenuButton* TopMenu::operator[](int index) const {
-    return index >= 0 && index < buttonsCount() ? menuButtons_[static_cast<size_t>(index)].Get() : nullptr;
+    return index >= 0 && index < buttonsCount() ? _menuButtons[static_cast<size_t>(index)].Get() : nullptr;
 }
 
 void TopMenu::SelectButton(int index) {
@@ -99,12 +99,12 @@ void TopMenu::SelectButton(int index) {
 }
 
 void TopMenu::BlockButtons() {
-    for (auto& b : menuButtons_)
+    for (auto& b : _menuButtons)
         b->IgnoreEvents(true);
 }
 
 void TopMenu::UnlockButtons() {
-    for (auto& b : menuButtons_)
+    for (auto& b : _menuButtons)
         b->IgnoreEvents(false);
 }
 
@@ -166,30 +166,30 @@ void RadioMenu::SetUp() {
 
 RadioMenu& RadioMenu::AddItem(core::Ref<RadioLabel> item) {
     item->Top(0.0f).AppendTo(*this);
-    items_.push_back(item);
-    const int count = static_cast<int>(items_.size());
+    _items.push_back(item);
+    const int count = static_cast<int>(_items.size());
     Width(ITEM_WIDTH * static_cast<float>(count));
     for (int i = 0; i < count; ++i)
-        items_[static_cast<size_t>(i)]->Center(ITEM_WIDTH * static_cast<float>(i) -
+        _items[static_cast<size_t>(i)]->Center(ITEM_WIDTH * static_cast<float>(i) -
                                                ITEM_WIDTH * 0.5f * static_cast<float>(count - 1));
-    if (count == selectedIndex_) item->SetSelect();
+    if (count == _selectedIndex) item->SetSelect();
     item->tapController().SetAction(core::Weakly(this, [count](RadioMenu& self) { self.SelectItem(count); }),
                                     false);
     return *this;
 }
 
 RadioMenu& RadioMenu::SelectItem(int index) {
-    const int count = static_cast<int>(items_.size());
+    const int count = static_cast<int>(_items.size());
     if (index > count || index < 1) return *this;
-    if (RadioLabel* current = (*this)[selectedIndex_ - 1]) current->SetUnselect();
+    if (RadioLabel* current = (*this)[_selectedIndex - 1]) current->SetUnselect();
     if (RadioLabel* next = (*this)[index - 1]) next->SetSelect();
-    selectedIndex_ = index;
+    _selectedIndex = index;
     OnSelect.Raise(index);
     return *this;
 }
 
 RadioLabel* RadioMenu::operator[](int index) const {
-    return index >= 0 && index < static_cast<int>(items_.size()) ? items_[static_cast<size_t>(index)].Get()
+    return index >= 0 && index < static_cast<int>(_items.size()) ? _items[static_cast<size_t>(index)].Get()
                                                                  : nullptr;
 }
 

@@ -31,7 +31,7 @@ private:
 class TopMenu : public Nimbra::UI::Chain<TopMenu, Nimbra::UI::Rect> {
 public:
     explicit TopMenu(Nimbra::UI::Unit buttonsWidth = Nimbra::UI::Unit(332.0f, Nimbra::UI::UnitType::points))
-        : buttonsWidth_(buttonsWidth) {}
+        : _buttonsWidth(buttonsWidth) {}
     ~TopMenu() override;
 
     TopMenu& SetSwitchDelay(float delaySeconds);
@@ -39,7 +39,7 @@ public:
     // Throws std::out_of_range for a bad index.
     TopMenuButton& GetButton(int index) const;
     TopMenuButton* operator[](int index) const;
-    int buttonsCount() const { return static_cast<int>(menuButtons_.size()); }
+    int buttonsCount() const { return static_cast<int>(_menuButtons.size()); }
     void SelectButton(int index);
     void BlockButtons();
     void UnlockButtons();
@@ -53,10 +53,10 @@ protected:
 private:
     void Tapped(int index);
 
-    Nimbra::UI::Unit buttonsWidth_;
-    double lastSwitch_ = -1.0;
-    float switchDelay_ = 1.0f;
-    std::vector<core::Ref<TopMenuButton>> menuButtons_;
+    Nimbra::UI::Unit _buttonsWidth;
+    double _lastSwitch = -1.0;
+    float _switchDelay = 1.0f;
+    std::vector<core::Ref<TopMenuButton>> _menuButtons;
 };
 
 class RadioLabel : public Nimbra::UI::Chain<RadioLabel, Nimbra::UI::Rect>, public Components::IInteractable {
@@ -93,7 +93,7 @@ public:
     // Positions count from 1; one past the items is ignored.
     RadioMenu& SelectItem(int index);
     RadioLabel* operator[](int index) const;
-    int selectedIndex() const { return selectedIndex_; }
+    int selectedIndex() const { return _selectedIndex; }
     void selectedIndex(int index) { SelectItem(index); }
 
     core::Signal<int> OnSelect;
@@ -102,8 +102,8 @@ protected:
     void SetUp() override;
 
 private:
-    int selectedIndex_ = 1;
-    std::vector<core::Ref<RadioLabel>> items_;
+    int _selectedIndex = 1;
+    std::vector<core::Ref<RadioLabel>> _items;
 };
 
 } // namespace Tarvok::GUI::Helpers

@@ -21,7 +21,7 @@ constexpr float kBottomGlowOpacity = 0.12f;
 } // namespace
 
 FullScreenWindow::FullScreenWindow(bool allowEscape)
-    : allowEscape_(allowEscape) {}
+    : _allowEscape(allowEscape) {}
 
 FullScreenWindow::~FullScreenWindow() = default;
 
@@ -31,7 +31,7 @@ void FullScreenWindow::SetUp() {
     ZIndex(kDepth);
     Style("width:100%;height:100%;").SetName("FullScreenWindow").AppendToRoot();
     CreateBackground();
-    if (allowEscape_) {
+    if (_allowEscape) {
         bottomLine_ = UI::New<UI::TexturedRect>()
                           ->SetSprite(UI::Atlas::Sprite(kMainAtlas, "window.h.line"))
                           .Style("center:0;bottom:350;width:1170;height:10;")

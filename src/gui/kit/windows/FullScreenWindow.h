@@ -38,7 +38,7 @@ public:
     // Empty for windows that navigation analytics does not hear of.
     virtual std::string WindowsName() const = 0;
 
-    bool allowEscape() const { return allowEscape_; }
+    bool allowEscape() const { return _allowEscape; }
     Nimbra::UI::Label& titleLabel() const { return *titleLabel_; }
     BottomBackButton* backButton() const { return backButton_.Get(); }
 
@@ -48,7 +48,7 @@ protected:
     // Background and title; derived bases replace them.
     virtual void CreateBackground();
 
-    bool allowEscape_;
+    bool _allowEscape;
     core::Ref<Nimbra::UI::TexturedRect> topGlow_, bottomGlow_, bottomLine_;
     core::Ref<Nimbra::UI::Label> titleLabel_;
     core::Ref<BottomBackButton> backButton_;

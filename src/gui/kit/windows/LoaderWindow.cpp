@@ -70,7 +70,7 @@ void AdviceHolder::SetUp() {
     Chain::SetUp();
     Queue();
     Style("width:920;height:300;z-index:10;color:#ffffff10;").SetName("AdviceHolder");
-    next_ = LocalNow() + kChangeSeconds;
+    _next = LocalNow() + kChangeSeconds;
     label_ = UI::New<UI::Label>(UIParams::mainFont(), UI::Unit(55.0f, UI::UnitType::points),
                                 UI::TextAlign::center, UI::TextVAlign::middle)
                  ->Style("width:100%;height:100%;")
@@ -81,9 +81,9 @@ void AdviceHolder::SetUp() {
 
 void AdviceHolder::Update(float deltaSeconds) {
     Chain::Update(deltaSeconds);
-    if (LocalNow() < next_) return;
+    if (LocalNow() < _next) return;
     // The schedule keeps its phase: a late frame does not push the next change back.
-    next_ += kChangeSeconds;
+    _next += kChangeSeconds;
     label_->Animate(kAdviceFadeSeconds,
                     core::Weakly(label_.Get(), [](UI::Label& l) { l.SetText(GetNextAdvice()); }),
                     {core::Make<UI::Animations::Color>(core::Vec4(1.0f, 1.0f, 1.0f, 0.0f))});
@@ -96,7 +96,7 @@ void LoaderWindow::SetUp() {
     FullScreenWindow::SetUp();
     ZIndex(kDepth);
     titleLabel_->SetText(" ");
-    expireTime_ = LocalNow() + kMinimumSeconds;
+    _expireTime = LocalNow() + kMinimumSeconds;
     if (auto texture = Nimbra::Common::Utillities::LoadResource<engine::Texture>("ui/menu.back")) {
         SetTexture(texture);
         SetColor(core::Vec4(1.0f));
@@ -129,12 +129,12 @@ void LoaderWindow::RemoveNow(const std::function<void()>& onRemoved) {
 
 void LoaderWindow::TryRemove(std::function<void()> onRemoved) {
     const double now = LocalNow();
-    if (now >= expireTime_) {
+    if (now >= _expireTime) {
         RemoveNow(onRemoved);
         return;
     }
     // The callback must run even when no one holds the window any more.
-    Nimbra::Common::Timer::Create(static_cast<float>(expireTime_ - now),
+    Nimbra::Common::Timer::Create(static_cast<float>(_expireTime - now),
                                   core::Keep(this, [onRemoved = std::move(onRemoved)](
                                                        LoaderWindow& self) { self.RemoveNow(onRemoved); }),
                                   kRemoveTimerName);

@@ -27,7 +27,7 @@ protected:
     void SetUp() override;
 
 private:
-    double next_ = 0.0;
+    double _next = 0.0;
     core::Ref<Nimbra::UI::Label> label_;
 };
 
@@ -54,7 +54,7 @@ protected:
 private:
     void RemoveNow(const std::function<void()>& onRemoved);
 
-    double expireTime_ = 0.0;
+    double _expireTime = 0.0;
     core::Ref<Nimbra::UI::TexturedRect> radar_;
     float pulse_ = 0.0f;
     core::Ref<AdviceHolder> advice_;

@@ -40,8 +40,8 @@ UI::Unit Points(float v) { return UI::Unit(v, UI::UnitType::points); }
 } // namespace
 
 PopUpWindow::PopUpWindow(int widthPoints, int heightPoints, bool createBase)
-    : windowWidth_(widthPoints)
-    , windowHeight_(heightPoints)
+    : _windowWidth(widthPoints)
+    , _windowHeight(heightPoints)
     , createBase_(createBase) {}
 
 PopUpWindow::~PopUpWindow() = default;
@@ -56,7 +56,7 @@ void PopUpWindow::SetUp() {
 }
 
 void PopUpWindow::CreateComponents() {
-    const float w = static_cast<float>(windowWidth_), h = static_cast<float>(windowHeight_);
+    const float w = static_cast<float>(_windowWidth), h = static_cast<float>(_windowHeight);
     const UI::Atlas& home = UI::Atlas::Get(kHomeAtlas);
     window_ = UI::New<UI::Panel>(Points(kWindowBorderPoints))
                   ->SetSprite(home["window.popup.back"], UI::Unit(kWindowBorderPoints))
@@ -97,21 +97,21 @@ void PopUpWindow::CreateComponents() {
         l.SetOuter(*window_);
         return l.Ref();
     };
-    topCanvasLine_ = line("_topCanvasLine", "width:100%;top:-7;center:1;z-index:10;");
-    bottomCanvasLine_ = line("_bottomCanvasLine", "width:100%;bottom:-7;center:1;z-index:10;");
+    topCanvasLine = line("_topCanvasLine", "width:100%;top:-7;center:1;z-index:10;");
+    bottomCanvasLine = line("_bottomCanvasLine", "width:100%;bottom:-7;center:1;z-index:10;");
     const core::Vec4 lit(1.0f, 1.0f, 1.0f, kGradientOpacity), clear(1.0f, 1.0f, 1.0f, 0.0f);
-    canvasGradientTop_ = UI::New<UI::TexturedRect>()
-                             ->Style("top:0;center:0;width:100%;height:45%;z-index:9;")
-                             .SetName("_canvasGradientTop")
-                             .VerticalGradient(lit, clear)
-                             .AppendTo(*canvas_)
-                             .Ref();
-    canvasGradientBottom_ = UI::New<UI::TexturedRect>()
-                                ->Style("bottom:0;center:0;width:100%;height:45%;z-index:9;")
-                                .SetName("_canvasGradientBottom")
-                                .VerticalGradient(clear, lit)
-                                .AppendTo(*canvas_)
-                                .Ref();
+    canvasGradientTop = UI::New<UI::TexturedRect>()
+                            ->Style("top:0;center:0;width:100%;height:45%;z-index:9;")
+                            .SetName("_canvasGradientTop")
+                            .VerticalGradient(lit, clear)
+                            .AppendTo(*canvas_)
+                            .Ref();
+    canvasGradientBottom = UI::New<UI::TexturedRect>()
+                               ->Style("bottom:0;center:0;width:100%;height:45%;z-index:9;")
+                               .SetName("_canvasGradientBottom")
+                               .VerticalGradient(clear, lit)
+                               .AppendTo(*canvas_)
+                               .Ref();
 
     closeButton_ = UI::New<SpriteButton>(ButtonStyles::CloseButton, HoveringType::SizeAndStyle, 1.0f)
                        ->Style("top:40;right:42;")
@@ -151,7 +151,7 @@ void PopUpWindow::SetTitleSize(float points) {
     if (!title_) return;
     title_->OnClick_Remove(this);
     title_->SetFontSize(Points(points));
-    LabelExtention::AutoRecalcSizeByWidth(*title_, static_cast<float>(windowWidth_) * kTitleWidthShare,
+    LabelExtention::AutoRecalcSizeByWidth(*title_, static_cast<float>(_windowWidth) * kTitleWidthShare,
                                           points, nullptr, this);
 }
 

@@ -49,8 +49,8 @@ public:
     Nimbra::UI::Panel* canvas() const { return canvas_.Get(); }
     Nimbra::UI::Label* title() const { return title_.Get(); }
     SpriteButton* closeButton() const { return closeButton_.Get(); }
-    int windowWidth() const { return windowWidth_; }
-    int windowHeight() const { return windowHeight_; }
+    int windowWidth() const { return _windowWidth; }
+    int windowHeight() const { return _windowHeight; }
 
 protected:
     void SetUp() override;
@@ -58,12 +58,12 @@ protected:
 private:
     void CreateComponents();
 
-    int windowWidth_, windowHeight_;
+    int _windowWidth, _windowHeight;
     bool createBase_;
     core::Ref<Nimbra::UI::Label> title_;
     core::Ref<Nimbra::UI::Panel> window_, canvas_;
-    core::Ref<Nimbra::UI::StretchHorizontal> topCanvasLine_, bottomCanvasLine_;
-    core::Ref<Nimbra::UI::TexturedRect> canvasGradientTop_, canvasGradientBottom_;
+    core::Ref<Nimbra::UI::StretchHorizontal> topCanvasLine, bottomCanvasLine;
+    core::Ref<Nimbra::UI::TexturedRect> canvasGradientTop, canvasGradientBottom;
     core::Ref<SpriteButton> closeButton_;
 };
 

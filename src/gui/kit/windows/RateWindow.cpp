@@ -60,7 +60,7 @@ void RateButton::Desappear() {
 
 RateWindow::RateWindow(std::function<void()> onClose, std::function<void()> onRated)
     : PopUpWindow(0, 0, false)
-    , onClose_(std::move(onClose))
+    , _onClose(std::move(onClose))
     , onRated_(std::move(onRated)) {}
 
 RateWindow::~RateWindow() = default;
@@ -183,7 +183,7 @@ void RateWindow::Skip() {
 void RateWindow::Close() {
     if (closed_) return;
     closed_ = true;
-    if (onClose_) onClose_();
+    if (_onClose) _onClose();
     PopUpWindow::Close();
 }
 

@@ -57,7 +57,7 @@ private:
     void StartShowAnimation();
     static void Report(const char* action);
 
-    std::function<void()> onClose_, onRated_;
+    std::function<void()> _onClose, onRated_;
     bool closed_ = false;
     core::Ref<Nimbra::UI::TexturedRect> nurseImage_, nurseGlowBack_, canvasGlowBack_, stars_;
     core::Ref<Nimbra::UI::StretchVertical> canvas_;

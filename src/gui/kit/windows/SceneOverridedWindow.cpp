@@ -12,9 +12,9 @@ namespace {
 using ActiveValue = Nimbra::Common::ObservableValuePrivate<core::Ref<FullScreenWindow>>;
 
 struct Stack {
-    ActiveValue::Setter setActive;
-    core::Ref<ActiveValue> active = core::Make<ActiveValue>("activeFullWindow", setActive);
-    std::vector<core::Weak<FullScreenWindow>> hidden;
+    ActiveValue::Setter s_setActive;
+    core::Ref<ActiveValue> active = core::Make<ActiveValue>("activeFullWindow", s_setActive);
+    std::vector<core::Weak<FullScreenWindow>> s_windowStack;
 };
 
 Stack& S() {
@@ -34,16 +34,16 @@ Nimbra::Common::IObservableValueProvider<core::Ref<FullScreenWindow>>& SceneOver
 
 FullScreenWindow* SceneOverridedWindow::ActiveWindow() { return S().active->Get().Get(); }
 
-int SceneOverridedWindow::StackDepth() { return static_cast<int>(S().hidden.size()); }
+int SceneOverridedWindow::StackDepth() { return static_cast<int>(S().s_windowStack.size()); }
 
 void SceneOverridedWindow::SetUp() {
     FullScreenWindow::SetUp();
     Stack& s = S();
     if (FullScreenWindow* previous = s.active->Get().Get()) {
-        s.hidden.emplace_back(previous);
+        s.s_windowStack.emplace_back(previous);
         previous->Hide();
     }
-    s.setActive(core::Ref<FullScreenWindow>(this));
+    s.s_setActive(core::Ref<FullScreenWindow>(this));
 }
 
 void SceneOverridedWindow::OnRemove() {
@@ -52,20 +52,20 @@ void SceneOverridedWindow::OnRemove() {
     // A window under the top one leaves the stack quietly; only the top one reveals
     // the next. Removal runs once, so the stack is popped once per window.
     if (s.active->Get().Get() != this) {
-        std::erase_if(s.hidden,
+        std::erase_if(s.s_windowStack,
                       [this](const core::Weak<FullScreenWindow>& w) { return w.Get() == this || w.Dead(); });
         return;
     }
-    while (!s.hidden.empty()) {
-        core::Weak<FullScreenWindow> next = s.hidden.back();
-        s.hidden.pop_back();
+    while (!s.s_windowStack.empty()) {
+        core::Weak<FullScreenWindow> next = s.s_windowStack.back();
+        s.s_windowStack.pop_back();
         if (FullScreenWindow* window = next.Get(); window && !window->IsRemoved()) {
-            s.setActive(core::Ref<FullScreenWindow>(window));
+            s.s_setActive(core::Ref<FullScreenWindow>(window));
             window->Show();
             return;
         }
     }
-    s.setActive(nullptr);
+    s.s_setActive(nullptr);
 }
 
 } // namespace Tarvok::GUI::Components

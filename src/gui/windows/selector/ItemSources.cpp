@@ -39,8 +39,8 @@ core::Ref<SelectorItem> EquiplemtItemSource::CreateItem(InventoryItem& item) {
 }
 
 ItemList EquipmentFilter::Process(ItemList items) {
-    if (Fitting::CategoryOf(fittingSlot_) == EquipmentCategory::DroneBay) return items;
-    const int own = static_cast<int>(fittingSlot_);
+    if (Fitting::CategoryOf(_fittingSlot) == EquipmentCategory::DroneBay) return items;
+    const int own = static_cast<int>(_fittingSlot);
     // Level-1 copies merge by kind and tier; the fitted item stands for its own kind.
     std::set<std::pair<ItemID, ItemTier>> seen;
     for (const core::Ref<InventoryItem>& item : items) {
@@ -60,7 +60,7 @@ ItemList EquipmentFilter::Process(ItemList items) {
 }
 
 bool EquipementSorter::InSlot(const InventoryItem& item) const {
-    return item.FittedSlot() == static_cast<int>(fittingSlot_);
+    return item.FittedSlot() == static_cast<int>(_fittingSlot);
 }
 
 int EquipementSorter::Compare(const InventoryItem& a, const InventoryItem& b) const {

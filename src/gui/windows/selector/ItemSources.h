@@ -24,24 +24,24 @@ private:
 class EquipmentFilter : public IItemsListProcessor {
 public:
     explicit EquipmentFilter(Progress::FittingSlotID slot)
-        : fittingSlot_(slot) {}
+        : _fittingSlot(slot) {}
     ItemList Process(ItemList items) override;
 
 private:
-    Progress::FittingSlotID fittingSlot_;
+    Progress::FittingSlotID _fittingSlot;
 };
 
 class EquipementSorter : public IItemsListProcessor {
 public:
     explicit EquipementSorter(Progress::FittingSlotID slot)
-        : fittingSlot_(slot) {}
+        : _fittingSlot(slot) {}
     ItemList Process(ItemList items) override;
     // Negative when a goes first.
     int Compare(const Progress::InventoryItem& a, const Progress::InventoryItem& b) const;
 
 private:
     bool InSlot(const Progress::InventoryItem& item) const;
-    Progress::FittingSlotID fittingSlot_;
+    Progress::FittingSlotID _fittingSlot;
 };
 
 class BoosterItemSource : public IItemsSource {

@@ -49,9 +49,9 @@ void EquipmentSlotUI::SetUp() {
             .AppendTo(*levelBack_)
             .Ref();
     levelLabel_->SDF_SetThreshold(0.2f, 0.5f);
-    upgradableIcon_ = UI::New<Helpers::UpgradeArrow>(1.0f, 10.0f);
-    upgradableIcon_->SetArrowColor(core::Vec4(1.0f));
-    upgradableIcon_->Style("right:0;bottom:50;z-index:45;").AppendTo(*this).Hide();
+    _upgradableIcon = UI::New<Helpers::UpgradeArrow>(1.0f, 10.0f);
+    _upgradableIcon->SetArrowColor(core::Vec4(1.0f));
+    _upgradableIcon->Style("right:0;bottom:50;z-index:45;").AppendTo(*this).Hide();
     BaseInit();
     BindWhileAlive(*this, TheFitting().EquipmentObservable(slot_),
                    [this](const core::Ref<ItemEquipment>& item) { ProcessItem(item.Get()); });
@@ -75,7 +75,7 @@ void EquipmentSlotUI::SetItem(InventoryItem& item) {
 void EquipmentSlotUI::RemoveItem() {
     ItemSlotUI::RemoveItem();
     levelBack_->Hide();
-    upgradableIcon_->Hide();
+    _upgradableIcon->Hide();
 }
 
 void EquipmentSlotUI::BindItemData() {
@@ -89,9 +89,9 @@ void EquipmentSlotUI::BindItemData() {
         core::Make<UpgradeAvailability>(core::Ref<ItemEquipment>(equipment), Progress::Game::State());
     BindItem(availability_->IsUpgradeAvailable(), [this](bool available) {
         if (available) {
-            upgradableIcon_->Show();
+            _upgradableIcon->Show();
         } else {
-            upgradableIcon_->Hide();
+            _upgradableIcon->Hide();
         }
     });
 }

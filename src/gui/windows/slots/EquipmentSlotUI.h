@@ -23,7 +23,7 @@ public:
     Progress::ItemEquipment* SelectedEqipment() const;
     Nimbra::UI::TexturedRect& levelBack() const { return *levelBack_; }
     Nimbra::UI::Label& levelLabel() const { return *levelLabel_; }
-    Helpers::UpgradeArrow& upgradableIcon() const { return *upgradableIcon_; }
+    Helpers::UpgradeArrow& upgradableIcon() const { return *_upgradableIcon; }
 
 protected:
     explicit EquipmentSlotUI(Progress::FittingSlotID slot);
@@ -40,7 +40,7 @@ private:
     Progress::FittingSlotID slot_;
     core::Ref<Nimbra::UI::TexturedRect> levelBack_;
     core::Ref<Nimbra::UI::Label> levelLabel_;
-    core::Ref<Helpers::UpgradeArrow> upgradableIcon_;
+    core::Ref<Helpers::UpgradeArrow> _upgradableIcon;
     core::Ref<Progress::UpgradeAvailability> availability_;
 };
 

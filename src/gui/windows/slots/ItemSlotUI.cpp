@@ -26,7 +26,7 @@ void ItemSlotUI::SetUp() {
     Chain::SetUp();
     const UI::Atlas& main = UI::Atlas::Get("main");
     Style("width:257;height:225;z-index:10;").SetName("ItemBlock");
-    if (topSlot_) {
+    if (_topSlot) {
         shadow_ = UI::New<UI::Panel>(Points(19))
                       ->SetSprite(main["hangar.slot.shadow"], UI::Unit(19))
                       .SetName("_shadow")
@@ -52,7 +52,7 @@ void ItemSlotUI::SetUp() {
                      .Style("bottom:0;center:0;width:100%;z-index:2;")
                      .AppendTo(*this)
                      .Ref();
-    if (topSlot_) {
+    if (_topSlot) {
         emprySlot_->Height(195.0f);
     } else {
         emprySlot_->Height(UI::Unit(100.0f, UI::UnitType::percent));
@@ -85,7 +85,7 @@ void ItemSlotUI::SetUp() {
             .Ref();
     rarityLabel_->SDF_SetThreshold(0.2f, 0.5f);
     topPanel_ = UI::New<UI::StretchHorizontal>(Points(64));
-    topPanel_->SetSprite(main[std::string("hangar.slot.top.back.") + (topSlot_ ? "1" : "2")], UI::Unit(64));
+    topPanel_->SetSprite(main[std::string("hangar.slot.top.back.") + (_topSlot ? "1" : "2")], UI::Unit(64));
     topPanel_->VerticalGradientVertexPaint(core::Vec4(0.7f, 0.7f, 0.7f, 1.0f), core::Vec4(1.0f));
     topPanel_->SetName("_topPanel")
         .Style("top:0;left:0;width:100%;z-index:6;")
@@ -105,8 +105,8 @@ void ItemSlotUI::SetUp() {
                         .Ref();
     itemIcon_ =
         UI::New<UI::TexturedRect>()->SetName("_itemIcon").Style("center:0;middle:10;").AppendTo(*back_).Ref();
-    tireStars_ = UI::New<Helpers::TireStars>(Helpers::TireStarsAlign::Right, 1.0f);
-    tireStars_->Top(32.0f).Right(3.0f).ZIndex(5).AppendTo(*back_);
+    _tireStars = UI::New<Helpers::TireStars>(Helpers::TireStarsAlign::Right, 1.0f);
+    _tireStars->Top(32.0f).Right(3.0f).ZIndex(5).AppendTo(*back_);
 
     tapController_ = &AddComponent<TapController>();
     tapController_->Active = true;
@@ -145,7 +145,7 @@ void ItemSlotUI::SetMediumWide() { SetLayout("width:259;height:225;", "center:-1
 void ItemSlotUI::SetMinWide() { SetLayout("width:251;height:225;", "center:-10;middle:0;", 251.0f); }
 
 void ItemSlotUI::SetTireStyle(const ItemSlotStyle& style) {
-    if (style.Hash != blockStyle_.Hash) blockStyle_ = style;
+    if (style.Hash != _blockStyle.Hash) _blockStyle = style;
 }
 
 void ItemSlotUI::SetRariryStyle(ItemRarity rarity) {
@@ -201,7 +201,7 @@ void ItemSlotUI::SetItem(InventoryItem& item) {
     emprySlot_->Hide();
     for (UI::Element* e :
          {static_cast<UI::Element*>(back_.Get()), static_cast<UI::Element*>(itemIcon_.Get()),
-          static_cast<UI::Element*>(tireStars_.Get()), static_cast<UI::Element*>(bottomLine_.Get()),
+          static_cast<UI::Element*>(_tireStars.Get()), static_cast<UI::Element*>(bottomLine_.Get()),
           static_cast<UI::Element*>(rarityBack_.Get())})
         e->Show();
     BindItemData();
@@ -211,7 +211,7 @@ void ItemSlotUI::BindItemData() {
     if (!selectedItem_) return;
     BindItem(selectedItem_->TierObservable(), [this](ItemTier tier) {
         SetTireStyle(ItemSlotStyle::GetByRatity(tier));
-        tireStars_->SetTireStars(static_cast<int>(tier));
+        _tireStars->SetTireStars(static_cast<int>(tier));
     });
 }
 
@@ -230,7 +230,7 @@ void ItemSlotUI::RemoveItem() {
     emprySlot_->Show();
     for (UI::Element* e :
          {static_cast<UI::Element*>(back_.Get()), static_cast<UI::Element*>(itemIcon_.Get()),
-          static_cast<UI::Element*>(tireStars_.Get()), static_cast<UI::Element*>(bottomLine_.Get()),
+          static_cast<UI::Element*>(_tireStars.Get()), static_cast<UI::Element*>(bottomLine_.Get()),
           static_cast<UI::Element*>(rarityBack_.Get())})
         e->Hide();
     topPanel_->SetColor(defaultColor);

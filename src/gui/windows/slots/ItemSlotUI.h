@@ -39,7 +39,7 @@ public:
     Nimbra::UI::Element& RefElement() override { return *this; }
 
     Progress::InventoryItem* SelectedItem() const { return selectedItem_.Get(); }
-    bool topSlot() const { return topSlot_; }
+    bool topSlot() const { return _topSlot; }
     TapController& tapController() const { return *tapController_; }
     Nimbra::UI::Panel& emptySlot() const { return *emprySlot_; }
     Nimbra::UI::TexturedRect& back() const { return *back_; }
@@ -49,12 +49,12 @@ public:
     Nimbra::UI::Label& rarityLabel() const { return *rarityLabel_; }
     Nimbra::UI::StretchHorizontal& topPanel() const { return *topPanel_; }
     Nimbra::UI::Label& titleLabel() const { return *titleLabel_; }
-    Helpers::TireStars& tireStars() const { return *tireStars_; }
-    const ItemSlotStyle& blockStyle() const { return blockStyle_; }
+    Helpers::TireStars& tireStars() const { return *_tireStars; }
+    const ItemSlotStyle& blockStyle() const { return _blockStyle; }
 
 protected:
     explicit ItemSlotUI(bool topSlot)
-        : topSlot_(topSlot) {}
+        : _topSlot(topSlot) {}
     void SetUp() override;
 
     virtual std::string ClickSoundName() const = 0;
@@ -97,14 +97,14 @@ protected:
 private:
     void SetLayout(const char* slotStyle, const char* pictureStyle, float width);
 
-    bool topSlot_;
+    bool _topSlot;
     TapController* tapController_ = nullptr;
     core::Ref<Nimbra::UI::TexturedRect> back_, itemIcon_, plusIcon_, bottomLine_, rarityBack_, slotTypeIcon_;
     core::Ref<Nimbra::UI::Panel> shadow_, emprySlot_;
     core::Ref<Nimbra::UI::Label> rarityLabel_, titleLabel_;
     core::Ref<Nimbra::UI::StretchHorizontal> topPanel_;
-    core::Ref<Helpers::TireStars> tireStars_;
-    ItemSlotStyle blockStyle_;
+    core::Ref<Helpers::TireStars> _tireStars;
+    ItemSlotStyle _blockStyle;
     std::vector<std::function<void()>> itemReleases_;
     int iconGeneration_ = 0;
 };

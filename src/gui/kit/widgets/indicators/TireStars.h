@@ -17,8 +17,8 @@ enum class TireStarsAlign : int { Left = 0, Right = 1 };
 class TireStars : public Nimbra::UI::Chain<TireStars, Nimbra::UI::Rect> {
 public:
     TireStars(TireStarsAlign starsAlign, float scale)
-        : starsAlign_(starsAlign)
-        , starsScale_(scale) {}
+        : _starsAlign(starsAlign)
+        , _starsScale(scale) {}
     ~TireStars() override;
 
     TireStars& SetTireStars(int startsCount);
@@ -29,9 +29,9 @@ protected:
     void SetUp() override;
 
 private:
-    TireStarsAlign starsAlign_;
-    float starsScale_;
-    Nimbra::UI::AtlasSprite starSprite_;
+    TireStarsAlign _starsAlign;
+    float _starsScale;
+    Nimbra::UI::AtlasSprite _starSprite;
     std::vector<core::Ref<Nimbra::UI::TexturedRect>> stars_;
 };
 
@@ -41,8 +41,8 @@ public:
     static constexpr float STAR_OFFSET = 63.0f;
 
     AchivementStars(int starsCount, int maxStars)
-        : starsCount_(starsCount)
-        , maxStars_(maxStars) {}
+        : _starsCount(starsCount)
+        , _maxStars(maxStars) {}
     ~AchivementStars() override;
 
     // Lights the star at the 0-based index; throws std::out_of_range outside the row.
@@ -54,7 +54,7 @@ protected:
     void SetUp() override;
 
 private:
-    int starsCount_, maxStars_;
+    int _starsCount, _maxStars;
     std::vector<core::Ref<Nimbra::UI::TexturedRect>> stars_;
 };
 

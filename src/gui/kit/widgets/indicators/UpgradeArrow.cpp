@@ -39,20 +39,20 @@ UpgradeArrow& UpgradeArrow::SetArrowColor(const core::Vec4& color) {
 
 void UpgradeArrow::ShowAction() {
     Chain::ShowAction();
-    animate_ = true;
+    _animate = true;
 }
 
 void UpgradeArrow::HideAction() {
     Chain::HideAction();
-    animate_ = false;
+    _animate = false;
 }
 
 void UpgradeArrow::Update(float deltaSeconds) {
     Chain::Update(deltaSeconds);
-    if (!animate_ || period_ <= 0.0f) return;
+    if (!_animate || period_ <= 0.0f) return;
     progress_ += deltaSeconds / period_;
     if (progress_ > 1.0f) progress_ -= std::floor(progress_);
-    arrow_->Top(-(animationDistance_ * animCurve_.Evaluate(progress_)));
+    arrow_->Top(-(_animationDistance * animCurve_.Evaluate(progress_)));
 }
 
 AnimatedLock::~AnimatedLock() = default;

@@ -15,7 +15,7 @@ class UpgradeArrow : public Nimbra::UI::Chain<UpgradeArrow, Nimbra::UI::Rect> {
 public:
     UpgradeArrow(float periodSeconds, float animationDistancePoints)
         : period_(periodSeconds)
-        , animationDistance_(animationDistancePoints) {}
+        , _animationDistance(animationDistancePoints) {}
     ~UpgradeArrow() override;
 
     UpgradeArrow& SetArrowColor(const core::Vec4& color);
@@ -30,10 +30,10 @@ protected:
     void HideAction() override;
 
 private:
-    float period_, animationDistance_;
+    float period_, _animationDistance;
     core::AnimationCurve animCurve_;
     core::Ref<Nimbra::UI::TexturedRect> arrow_;
-    bool animate_ = true;
+    bool _animate = true;
     float progress_ = 0.0f;
 };
 

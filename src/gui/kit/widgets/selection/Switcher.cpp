@@ -58,24 +58,24 @@ void Switcher::Switch(SwitcherState newState) {
 void Switcher::Animate() {
     dot_->StopAnimation(false);
     dot_->Animate(kSlideSeconds, {core::Make<UI::Animations::Center>(DotCentre(state()))});
-    if (switchSound_) Nimbra::Common::SoundManager::PlayIntarface(switchSound_);
+    if (_switchSound) Nimbra::Common::SoundManager::PlayIntarface(_switchSound);
 }
 
 void Switcher::BindLeftAdapter(UI::Element& element) {
-    leftAdapter_ = &element;
+    _leftAdapter = &element;
     element.OnTap(
         std::function<void()>(core::Weakly(this, [](Switcher& self) { self.Switch(SwitcherState::Left); })));
 }
 
 void Switcher::BindRightAdapter(UI::Element& element) {
-    rightAdapter_ = &element;
+    _rightAdapter = &element;
     element.OnTap(
         std::function<void()>(core::Weakly(this, [](Switcher& self) { self.Switch(SwitcherState::Right); })));
 }
 
 void Switcher::SetSounds(core::Ref<engine::AudioClip> clickSound, core::Ref<engine::AudioClip> switchSound) {
     tapController_->SetClickSound(std::move(clickSound));
-    switchSound_ = std::move(switchSound);
+    _switchSound = std::move(switchSound);
 }
 
 void Switcher::Hover() {

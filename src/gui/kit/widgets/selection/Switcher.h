@@ -57,8 +57,8 @@ private:
     core::Ref<Nimbra::Common::ObservableValuePrivate<SwitcherState>> state_;
     core::Ref<Nimbra::UI::TexturedRect> dot_, back_;
     Components::TapController* tapController_ = nullptr;
-    core::Weak<Nimbra::UI::Element> leftAdapter_, rightAdapter_;
-    core::Ref<engine::AudioClip> switchSound_;
+    core::Weak<Nimbra::UI::Element> _leftAdapter, _rightAdapter;
+    core::Ref<engine::AudioClip> _switchSound;
 };
 
 } // namespace Tarvok::GUI::Helpers

@@ -41,7 +41,7 @@ void TabMenuButton::SetUp() {
                  .IgnoreEvents(true)
                  .AppendTo(*this)
                  .Ref();
-    label_->SetTextByID(labelTextID_);
+    label_->SetTextByID(_labelTextID);
 }
 
 void TabMenuButton::SetAction(std::function<void()> action) {
@@ -68,29 +68,29 @@ void TabMenuButton::SetActive(bool active) {
 }
 
 TabMenu::TabMenu(std::string labelTextID1, std::string labelTextID2, std::string labelTextID3)
-    : labelText_{std::move(labelTextID1), std::move(labelTextID2), std::move(labelTextID3)} {}
+    : _labelText{std::move(labelTextID1), std::move(labelTextID2), std::move(labelTextID3)} {}
 
 TabMenu::TabMenu(std::string labelTextID1, std::string labelTextID2)
-    : labelText_{std::move(labelTextID1), std::move(labelTextID2)} {}
+    : _labelText{std::move(labelTextID1), std::move(labelTextID2)} {}
 
 TabMenu::~TabMenu() = default;
 
 float TabMenu::ButtonCentre(int index) const {
-    const float count = static_cast<float>(labelText_.size());
-    return buttonOffset_ * (1.0f - count) * 0.5f + static_cast<float>(index) * buttonOffset_;
+    const float count = static_cast<float>(_labelText.size());
+    return _buttonOffset * (1.0f - count) * 0.5f + static_cast<float>(index) * _buttonOffset;
 }
 
 void TabMenu::SetUp() {
     Chain::SetUp();
     Style("width:100%;height:129;").SetName("TabMenu");
-    const bool three = labelText_.size() == 3;
-    menuWidth_ = three ? MENU_WIDTH : MENU_WIDTH_2;
-    buttonOffset_ = three ? BUTTON_OFFSET : BUTTON_OFFSET_2;
+    const bool three = _labelText.size() == 3;
+    _menuWidth = three ? MENU_WIDTH : MENU_WIDTH_2;
+    _buttonOffset = three ? BUTTON_OFFSET : BUTTON_OFFSET_2;
     const UI::Atlas& main = UI::Atlas::Get("main");
     menuBack_ = UI::New<UI::StretchHorizontal>(Points(kBackCapPoints))
                     ->SetSprite(main["tabmenu.back"], UI::Unit(kBackCapPoints))
                     .Style("center:0;top:2;")
-                    .Width(menuWidth_)
+                    .Width(_menuWidth)
                     .SetName("_menuBack")
                     .AppendTo(*this)
                     .Ref();
@@ -100,27 +100,27 @@ void TabMenu::SetUp() {
                           .SetName("_selectedButton")
                           .AppendTo(*this)
                           .Ref();
-    for (size_t j = 0; j < labelText_.size(); ++j) {
-        auto button = UI::New<TabMenuButton>(labelText_[j]);
+    for (size_t j = 0; j < _labelText.size(); ++j) {
+        auto button = UI::New<TabMenuButton>(_labelText[j]);
         button->Center(ButtonCentre(static_cast<int>(j))).AppendTo(*this);
         const int index = static_cast<int>(j);
         button->SetAction(core::Weakly(this, [index](TabMenu& self) { self.TabTapped(index); }));
-        menuButtons_.push_back(button);
+        _menuButtons.push_back(button);
     }
-    menuButtons_.front()->SelectButton();
+    _menuButtons.front()->SelectButton();
     selectedButton_->Center(ButtonCentre(0));
 }
 
 TabMenu& TabMenu::SetSwitchDelay(float delaySeconds) {
-    if (delaySeconds > kMinSwitchDelaySeconds) switchDelay_ = delaySeconds;
+    if (delaySeconds > kMinSwitchDelaySeconds) _switchDelay = delaySeconds;
     return *this;
 }
 
 void TabMenu::TabTapped(int index) {
     if (index == currentSelected) return;
     const double now = Nimbra::Common::Clocks::RealTime();
-    if (now - lastSwitch_ < static_cast<double>(switchDelay_)) return;
-    lastSwitch_ = now;
+    if (now - _lastSwitch < static_cast<double>(_switchDelay)) return;
+    _lastSwitch = now;
     SelectButton(index);
     OnMenuButtonAction.Raise(index);
     Nimbra::Common::SoundManager::PlayIntarface(
@@ -136,23 +136,23 @@ void TabMenu::SelectButton(int index) {
 }
 
 void TabMenu::BlockButtons() {
-    for (auto& b : menuButtons_)
+    for (auto& b : _menuButtons)
         b->IgnoreEvents(true);
 }
 
 void TabMenu::UnlockButtons() {
-    for (auto& b : menuButtons_)
+    for (auto& b : _menuButtons)
         b->IgnoreEvents(false);
 }
 
 TabMenuButton& TabMenu::GetButton(int index) const {
     if (index < 0 || index >= buttonsCount())
         throw std::out_of_range("TabMenu has no tab " + std::to_string(index));
-    return *menuButtons_[static_cast<size_t>(index)];
+    return *_menuButtons[static_cast<size_t>(index)];
 }
 
 TabMenuButton* TabMenu::operator[](int index) const {
-    return index >= 0 && index < buttonsCount() ? menuButtons_[static_cast<size_t>(index)].Get() : nullptr;
+    return index >= 0 && index < buttonsCount() ? _menuButtons[static_cast<size_t>(index)].Get() : nullptr;
 }
 
 } // namespace Tarvok::GUI::Helpers

@@ -35,7 +35,7 @@ public:
     static constexpr core::Vec4 kInactiveCaption{0.58f, 0.58f, 0.58f, 1.0f};
 
     explicit TabMenuButton(std::string labelTextID)
-        : labelTextID_(std::move(labelTextID)) {}
+        : _labelTextID(std::move(labelTextID)) {}
 
     void SetAction(std::function<void()> action);
     void SelectButton();
@@ -53,7 +53,7 @@ protected:
     void SetUp() override;
 
 private:
-    std::string labelTextID_;
+    std::string _labelTextID;
     Components::TapController* tapController_ = nullptr;
     core::Ref<Nimbra::UI::Label> label_;
 };
@@ -78,7 +78,7 @@ public:
     // Throws std::out_of_range for an index that is not a tab.
     TabMenuButton& GetButton(int index) const;
     TabMenuButton* operator[](int index) const;
-    int buttonsCount() const { return static_cast<int>(menuButtons_.size()); }
+    int buttonsCount() const { return static_cast<int>(_menuButtons.size()); }
 
     core::Signal<int> OnMenuButtonAction;
     int currentSelected = 0;
@@ -90,12 +90,12 @@ private:
     float ButtonCentre(int index) const;
     void TabTapped(int index);
 
-    std::vector<std::string> labelText_;
-    float buttonOffset_ = BUTTON_OFFSET;
-    float menuWidth_ = MENU_WIDTH;
-    double lastSwitch_ = 0.0;
-    float switchDelay_ = 0.0f;
-    std::vector<core::Ref<TabMenuButton>> menuButtons_;
+    std::vector<std::string> _labelText;
+    float _buttonOffset = BUTTON_OFFSET;
+    float _menuWidth = MENU_WIDTH;
+    double _lastSwitch = 0.0;
+    float _switchDelay = 0.0f;
+    std::vector<core::Ref<TabMenuButton>> _menuButtons;
     core::Ref<Nimbra::UI::TexturedRect> selectedButton_;
     core::Ref<Nimbra::UI::StretchHorizontal> menuBack_;
 };

@@ -23,7 +23,7 @@ double Now() { return Nimbra::Common::Clocks::RealTime(); }
 VolumeConfigSlider::VolumeConfigSlider(int16_t min, int16_t max, int16_t current, int accuracy)
     : Chain(min, max, current, true)
     , configuredValue_(static_cast<float>(accuracy * current))
-    , accuracy_(accuracy) {}
+    , _accuracy(accuracy) {}
 
 VolumeConfigSlider::~VolumeConfigSlider() = default;
 
@@ -57,16 +57,16 @@ void VolumeConfigSlider::SetUp() {
 }
 
 void VolumeConfigSlider::ValueChanged(int16_t v) {
-    configuredValue_ = static_cast<float>(accuracy_ * v);
+    configuredValue_ = static_cast<float>(_accuracy * v);
     Chain::ValueChanged(v);
     if (IsRemoved()) return;
-    if (!tooltipShow_) ShowTooltip();
+    if (!_tooltipShow) ShowTooltip();
     PlaceTooltip();
-    hideTooltipTime_ = Now() + kTooltipHideSeconds;
+    _hideTooltipTime = Now() + kTooltipHideSeconds;
 }
 
 void VolumeConfigSlider::ShowTooltip() {
-    tooltipShow_ = true;
+    _tooltipShow = true;
     GUI::Appear(*tooltipBack_);
     GUI::Appear(*tooltipLabel_);
 }
@@ -79,7 +79,7 @@ void VolumeConfigSlider::PlaceTooltip() {
 }
 
 void VolumeConfigSlider::HideTooltip() {
-    tooltipShow_ = false;
+    _tooltipShow = false;
     FadeTo(*tooltipLabel_, 0.0f, kTooltipFadeOutSeconds);
     core::Weak<UI::TexturedRect> back(tooltipBack_.Get());
     FadeTo(*tooltipBack_, 0.0f, kTooltipFadeOutSeconds, nullptr, [back] {
@@ -89,7 +89,7 @@ void VolumeConfigSlider::HideTooltip() {
 
 void VolumeConfigSlider::Update(float deltaSeconds) {
     Chain::Update(deltaSeconds);
-    if (tooltipShow_ && Now() >= hideTooltipTime_) HideTooltip();
+    if (_tooltipShow && Now() >= _hideTooltipTime) HideTooltip();
 }
 
 } // namespace Tarvok::GUI::Helpers

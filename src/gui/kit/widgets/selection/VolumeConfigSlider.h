@@ -23,7 +23,7 @@ public:
 
     float configuredValue() const { return configuredValue_; }
     void configuredValue(float value) { configuredValue_ = value; }
-    bool tooltipShown() const { return tooltipShow_; }
+    bool tooltipShown() const { return _tooltipShow; }
     Nimbra::UI::Label& tooltipLabel() const { return *tooltipLabel_; }
     Nimbra::UI::TexturedRect& tooltipBack() const { return *tooltipBack_; }
 
@@ -41,9 +41,9 @@ private:
     core::Ref<Nimbra::UI::Label> tooltipLabel_;
     core::Ref<Nimbra::UI::TexturedRect> tooltipBack_;
     float configuredValue_;
-    int accuracy_;
-    bool tooltipShow_ = false;
-    double hideTooltipTime_ = 0.0;
+    int _accuracy;
+    bool _tooltipShow = false;
+    double _hideTooltipTime = 0.0;
 };
 
 } // namespace Tarvok::GUI::Helpers

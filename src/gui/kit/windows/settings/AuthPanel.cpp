@@ -28,7 +28,7 @@ void SocialPanel::SetUp() {
                  .AppendTo(*this)
                  .Ref();
     title_->SetText(Nimbra::Common::Localization::GetString(kServiceNameKey));
-    BindWhileAlive(*this, connector_->State(), [this](Progress::ConnectorState state) { ShowState(state); });
+    BindWhileAlive(*this, _connector->State(), [this](Progress::ConnectorState state) { ShowState(state); });
 }
 
 void SocialPanel::ShowState(Progress::ConnectorState state) {
@@ -50,7 +50,7 @@ void SocialPanel::ShowState(Progress::ConnectorState state) {
         ->SetSprite(UI::Atlas::Sprite("main", kServiceIcon))
         .Style("center:-107;middle:0;z-index:3;")
         .AppendTo(*button_);
-    button_->SetAction([connector = connector_, act] { (connector.Get()->*act)(); }, false);
+    button_->SetAction([connector = _connector, act] { (connector.Get()->*act)(); }, false);
     button_->Appear();
 }
 

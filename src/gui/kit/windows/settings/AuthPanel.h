@@ -22,7 +22,7 @@ public:
     static constexpr const char* kServiceIcon = "icon.cloud";
 
     explicit SocialPanel(core::Ref<Progress::SocialConnector> connector)
-        : connector_(std::move(connector)) {}
+        : _connector(std::move(connector)) {}
     ~SocialPanel() override;
 
     Components::LabelButton* button() const { return button_.Get(); }
@@ -33,7 +33,7 @@ protected:
 private:
     void ShowState(Progress::ConnectorState state);
 
-    core::Ref<Progress::SocialConnector> connector_;
+    core::Ref<Progress::SocialConnector> _connector;
     core::Ref<Nimbra::UI::Label> title_;
     core::Ref<Components::LabelButton> button_;
 };

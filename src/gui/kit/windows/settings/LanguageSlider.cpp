@@ -43,8 +43,8 @@ void LanguageSlider::SetUp() {
     Chain::SetUp();
     Style("width:1000;height:300;center:0;").SetName("LanguageSlider");
     const std::string& prefix = Localization::prefix();
-    for (size_t i = 0; i < locals_.size(); ++i)
-        if (locals_[i] == prefix) curLocalIndex_ = static_cast<int>(i);
+    for (size_t i = 0; i < _locals.size(); ++i)
+        if (_locals[i] == prefix) _curLocalIndex = static_cast<int>(i);
     leftButton_ = MakeArrow(true);
     rightButton_ = MakeArrow(false);
     languageLabel_ = UI::New<UI::Label>(UIParams::titleFont(), UI::Unit(65.0f, UI::UnitType::points),
@@ -57,10 +57,10 @@ void LanguageSlider::SetUp() {
 }
 
 void LanguageSlider::Slide(int delta) {
-    const int count = static_cast<int>(locals_.size());
-    curLocalIndex_ += delta;
-    if (curLocalIndex_ < 0) curLocalIndex_ = count - 1;
-    if (curLocalIndex_ >= count) curLocalIndex_ = 0;
+    const int count = static_cast<int>(_locals.size());
+    _curLocalIndex += delta;
+    if (_curLocalIndex < 0) _curLocalIndex = count - 1;
+    if (_curLocalIndex >= count) _curLocalIndex = 0;
     const std::string code = currentCode();
     // Named in the language still active: the player reads it before the switch.
     languageLabel_->SetText(Localization::GetString("settings.language." + code));

@@ -26,7 +26,7 @@ public:
     ~LanguageSlider() override;
 
     void Slide(int delta);
-    const std::string& currentCode() const { return locals_[static_cast<size_t>(curLocalIndex_)]; }
+    const std::string& currentCode() const { return _locals[static_cast<size_t>(_curLocalIndex)]; }
     Nimbra::UI::Label& languageLabel() const { return *languageLabel_; }
     SpriteButton& leftButton() const { return *leftButton_; }
     SpriteButton& rightButton() const { return *rightButton_; }
@@ -40,8 +40,8 @@ protected:
 private:
     core::Ref<SpriteButton> MakeArrow(bool left);
 
-    std::vector<std::string> locals_{"en", "ru", "fr"};
-    int curLocalIndex_ = 0;
+    std::vector<std::string> _locals{"en", "ru", "fr"};
+    int _curLocalIndex = 0;
     core::Ref<Nimbra::UI::Label> languageLabel_;
     core::Ref<SpriteButton> leftButton_, rightButton_;
 };

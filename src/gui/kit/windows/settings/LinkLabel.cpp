@@ -24,16 +24,16 @@ void LinkLabel::SetUp() {
         UI::New<UI::Label>(font_, size_, align_, vAlign_)->Style("center:0;middle:0;").AppendTo(*this).Ref();
     label_->SetAutosize(true, false).SetMultyline(false);
     label_->SetColor(kLinkColor);
-    stLine_ = UI::New<UI::TexturedRect>()
+    _stLine = UI::New<UI::TexturedRect>()
                   ->SetColor(kLinkColor)
                   .Style("height:3;bottom:10;center:0;")
                   .AppendTo(*this)
                   .Ref();
-    stLine_->SetOuter(*this);
+    _stLine->SetOuter(*this);
     if (Nimbra::FApplication::HasEnvironments()) {
         Nimbra::FApplication::AfterUpdate().Add(
             core::Weakly(this,
-                         [](LinkLabel& self) { self.stLine_->Width(UI::Unit(self.label_->v2Size().x)); }),
+                         [](LinkLabel& self) { self._stLine->Width(UI::Unit(self.label_->v2Size().x)); }),
             "LinkLabel underline");
     }
 }

@@ -26,7 +26,7 @@ public:
     // Each call adds one more handler; taps run at once, with no delay or click.
     LinkLabel& SetAction(std::function<void()> action);
     Nimbra::UI::Label& label() const { return *label_; }
-    Nimbra::UI::TexturedRect& underline() const { return *stLine_; }
+    Nimbra::UI::TexturedRect& underline() const { return *_stLine; }
 
 protected:
     void SetUp() override;
@@ -36,7 +36,7 @@ private:
     Nimbra::UI::TextAlign align_;
     Nimbra::UI::TextVAlign vAlign_;
     core::Ref<Nimbra::UI::Font> font_;
-    core::Ref<Nimbra::UI::TexturedRect> stLine_;
+    core::Ref<Nimbra::UI::TexturedRect> _stLine;
     core::Ref<Nimbra::UI::Label> label_;
 };
 

@@ -28,8 +28,8 @@ void SettingsTittle::SetUp() {
                       .Ref();
     levelLabel_->SetColorFilling(core::Vec4(1.0f), UI::FontColorFilling::solid);
     levelLabel_->SetColor(kTitleColor);
-    if (formatedObj_) {
-        levelLabel_->SetFormatedTextByID(localStringID_, Marked, *formatedObj_);
+    if (_formatedObj) {
+        levelLabel_->SetFormatedTextByID(localStringID_, Marked, *_formatedObj);
     } else {
         levelLabel_->SetTextByID(localStringID_, Marked);
     }

@@ -21,7 +21,7 @@ public:
 
     explicit SettingsTittle(std::string localStringID,
                             std::optional<std::vector<Nimbra::UI::LabelArg>> obj = std::nullopt)
-        : formatedObj_(std::move(obj))
+        : _formatedObj(std::move(obj))
         , localStringID_(std::move(localStringID)) {}
     ~SettingsTittle() override;
 
@@ -31,7 +31,7 @@ protected:
     void SetUp() override;
 
 private:
-    std::optional<std::vector<Nimbra::UI::LabelArg>> formatedObj_;
+    std::optional<std::vector<Nimbra::UI::LabelArg>> _formatedObj;
     std::string localStringID_;
     core::Ref<Nimbra::UI::Label> levelLabel_;
     core::Ref<Nimbra::UI::TexturedRect> levelLine_;

@@ -40,12 +40,12 @@ void SettingsWindow::SetUp() {
     titleSettings_->SetColor(kTitleColor);
     titleSettings_->Style("top:95;center:0;").SetName("_titleSettings").AppendTo(*this);
 
-    hangarMenu_ = UI::New<TabMenu>("settings.common", "settings.graphic", "settings.information");
-    hangarMenu_->Top(200.0f).AppendTo(*this);
-    hangarMenu_->OnMenuButtonAction.Connect(
+    _hangarMenu = UI::New<TabMenu>("settings.common", "settings.graphic", "settings.information");
+    _hangarMenu->Top(200.0f).AppendTo(*this);
+    _hangarMenu->OnMenuButtonAction.Connect(
         core::Weakly(this, [](SettingsWindow& self, int index) { self.SwitchSection(index); }));
-    hangarMenu_->GetButton(1).SetActive(false);
-    currentSubSection_ = UI::New<CommonSettings>()->AppendTo(*this).Ref();
+    _hangarMenu->GetButton(1).SetActive(false);
+    _currentSubSection = UI::New<CommonSettings>()->AppendTo(*this).Ref();
 
     quitButton_ = UI::New<BottomQuitButton>(BottomQuitButtonStyle::Red);
     quitButton_->Style("right:0;bottom:125;z-index:10;").AppendTo(*this);
@@ -62,16 +62,16 @@ void SettingsWindow::SetUp() {
 }
 
 void SettingsWindow::SwitchSection(int sectionIndex) {
-    UI::GUI::Release(currentSubSection_);
+    UI::GUI::Release(_currentSubSection);
     switch (sectionIndex) {
     case 0:
-        currentSubSection_ = UI::New<GUI::CommonSettings>()->AppendTo(*this).Ref();
+        _currentSubSection = UI::New<GUI::CommonSettings>()->AppendTo(*this).Ref();
         break;
     case 1:
-        currentSubSection_ = UI::New<GUI::GraphicSettings>()->AppendTo(*this).Ref();
+        _currentSubSection = UI::New<GUI::GraphicSettings>()->AppendTo(*this).Ref();
         break;
     case 2:
-        currentSubSection_ = UI::New<GUI::InformationSettings>()->AppendTo(*this).Ref();
+        _currentSubSection = UI::New<GUI::InformationSettings>()->AppendTo(*this).Ref();
         break;
     default:
         break;

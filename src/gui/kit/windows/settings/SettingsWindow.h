@@ -28,8 +28,8 @@ public:
     // In the home environment the game ends; elsewhere the window closes.
     void Quit();
 
-    Helpers::TabMenu& tabs() const { return *hangarMenu_; }
-    Nimbra::UI::Element* currentSection() const { return currentSubSection_.Get(); }
+    Helpers::TabMenu& tabs() const { return *_hangarMenu; }
+    Nimbra::UI::Element* currentSection() const { return _currentSubSection.Get(); }
     BottomQuitButton& quitButton() const { return *quitButton_; }
 
 protected:
@@ -37,8 +37,8 @@ protected:
 
 private:
     core::Ref<Helpers::IconedLabel> titleSettings_;
-    core::Ref<Helpers::TabMenu> hangarMenu_;
-    core::Ref<Nimbra::UI::Element> currentSubSection_;
+    core::Ref<Helpers::TabMenu> _hangarMenu;
+    core::Ref<Nimbra::UI::Element> _currentSubSection;
     core::Ref<BottomQuitButton> quitButton_;
 };
 
