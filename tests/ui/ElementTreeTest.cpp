@@ -73,6 +73,31 @@ TEST_F(ElementTree, SizesRoundHalfToEvenAndScrollMovesChildren) {
     EXPECT_EQ(a->curentZIndex(), 3);
 }
 
+// A scaled container shrinks its whole subtree about its corner: the children's
+// clips and hit tests follow where they are drawn, at once and after a later change.
+TEST_F(ElementTree, ScaleShrinksTheSubtreeAboutTheCorner) {
+    auto box = New<Rect>()->Size(Unit(400), Unit(400)).Left(Unit(41)).Top(Unit(41)).AppendToRoot().Ref();
+    auto child = New<Rect>()->Size(Unit(100), Unit(100)).Left(Unit(200)).Top(Unit(200)).AppendTo(*box).Ref();
+    auto inner = New<Rect>()->Size(Unit(50), Unit(50)).Left(Unit(50)).Top(Unit(50)).AppendTo(*child).Ref();
+    box->SetScale(core::Vec2(0.5f));
+    Frame();
+    // Layout stays unscaled; the screen is where the corner (40, 40) shrinks it to.
+    EXPECT_EQ(child->v2Position(), core::Vec2(240.0f, 240.0f));
+    EXPECT_EQ(child->ToScreen(child->v2Position()), core::Vec2(140.0f, 140.0f));
+    EXPECT_EQ(child->cropRect(), StyleRect(140, 140, 190, 190, UnitType::points));
+    EXPECT_EQ(inner->cropRect(), StyleRect(165, 165, 190, 190, UnitType::points));
+    EXPECT_TRUE(inner->TestPoint({170.0f, 170.0f}));
+    EXPECT_FALSE(inner->TestPoint({300.0f, 300.0f}));
+
+    // Scales multiply down the tree, and a change after layout reaches the children.
+    child->SetScale(core::Vec2(2.0f));
+    Frame();
+    EXPECT_EQ(child->cropRect(), StyleRect(140, 140, 240, 240, UnitType::points));
+    EXPECT_EQ(inner->cropRect(), StyleRect(190, 190, 240, 240, UnitType::points));
+    EXPECT_TRUE(inner->TestPoint({200.0f, 200.0f}));
+    EXPECT_FALSE(inner->TestPoint({170.0f, 170.0f}));
+}
+
 TEST_F(ElementTree, OneAnchorPerAxisAndDerivedOffsetsInTheStoredUnit) {
     auto e = New<Rect>()->Size(Unit(100), Unit(100)).Left(10).Right(20).AppendToRoot().Ref();
     Frame();
@@ -101,6 +126,31 @@ TEST_F(ElementTree, AppendMovesHidingFollowsTheParent) {
     EXPECT_TRUE(late->realVisible());
     EXPECT_EQ(Root()["child"], nullptr);
     EXPECT_EQ(b->GetChild("child"), child.Get());
+}
+
+// A recursive fade reaches the shown children and theirs; a hidden child keeps its
+// subtree still.
+TEST_F(ElementTree, RecursiveFadesStopAtHiddenChildren) {
+    auto window = New<Rect>()->AppendToRoot().Ref();
+    auto shown = New<Rect>()->AppendTo(*window).Ref();
+    auto shownChild = New<Rect>()->AppendTo(*shown).Ref();
+    auto hidden = New<Rect>()->Hide().AppendTo(*window).Ref();
+    auto hiddenChild = New<Rect>()->AppendTo(*hidden).Ref();
+
+    window->FadeInRecursively(0.5f);
+    EXPECT_NE(window->animation(), nullptr);
+    EXPECT_NE(shownChild->animation(), nullptr);
+    EXPECT_EQ(hidden->animation(), nullptr);
+    EXPECT_EQ(hiddenChild->animation(), nullptr);
+    window->StopAnimation(true);
+    shown->StopAnimation(true);
+    shownChild->StopAnimation(true);
+    shown->FadeOutRecursively(0.5f);
+    shown->StopAnimation(true);
+    shownChild->StopAnimation(true);
+    EXPECT_FALSE(shown->bVisible());
+    EXPECT_TRUE(shownChild->bVisible());
+    EXPECT_EQ(shownChild->color().a, 0.0f);
 }
 
 TEST_F(ElementTree, RemovedElementsStayReadableAndHarmless) {

@@ -208,6 +208,23 @@ TEST_F(UiPicture, SheetOfDrawables) {
             .Top(Unit(10.0f + 75.0f * static_cast<float>(i)))
             .AppendTo(*zone);
 
+    // A small window at half scale: its children shrink with it, none is clipped.
+    auto mini = New<Panel>(Points(60))
+                    ->SetSprite(main["panel"], 24)
+                    .Size(Unit(240), Unit(200))
+                    .Left(Unit(20))
+                    .Top(Unit(820))
+                    .SetScale(core::Vec2(0.5f))
+                    .AppendTo(root)
+                    .Ref();
+    New<TexturedRect>()->SetSprite(main["coin"]).Left(Unit(30)).Top(Unit(30)).AppendTo(*mini);
+    auto miniButton = New<TexturedRect>()
+                          ->SetSprite(main["button_green"])
+                          .Center(Unit(0))
+                          .Bottom(Unit(20))
+                          .AppendTo(*mini)
+                          .Ref();
+
     const engine::Image image = Draw();
     const auto path = std::filesystem::temp_directory_path() / "tarvok-ui-sheet.png";
     std::string error;
@@ -223,6 +240,15 @@ TEST_F(UiPicture, SheetOfDrawables) {
     const engine::Color32 clipped = At(image, 400, 958);
     EXPECT_LT(clipped.r, 40);
     EXPECT_LT(clipped.g, 50);
+    // The half-scale window's button is drawn, green, where the scale puts it, and
+    // nothing is left where it would stand unscaled.
+    const core::Vec2 middle = miniButton->v2Position() + miniButton->v2Size() * 0.5f;
+    const core::Vec2 shown = miniButton->ToScreen(middle);
+    const engine::Color32 button = At(image, static_cast<int>(shown.x), static_cast<int>(shown.y));
+    EXPECT_GT(button.g, 150);
+    EXPECT_GT(button.g, button.r + 50);
+    const engine::Color32 unscaled = At(image, static_cast<int>(middle.x), static_cast<int>(middle.y));
+    EXPECT_LT(unscaled.g, 60);
 }
 
 TEST_F(UiPicture, WorldElementsDrawWithTheSceneCamera) {

@@ -38,7 +38,9 @@ void SliderBase::SetUp() {
         core::Ref<SliderBase> keep(&self);
         finger->onUpdate.Connect([keep](FingerTouchState& f) {
             const float W = keep->v2Size().x - 2.0f * keep->padding_;
-            float at = W != 0.0f ? (f.position.x - keep->v2Position().x - keep->padding_) / W : 0.0f;
+            float at = W != 0.0f
+                           ? (keep->FromScreen(f.position).x - keep->v2Position().x - keep->padding_) / W
+                           : 0.0f;
             keep->FingerAt(std::clamp(at, 0.0f, 1.0f));
         });
         finger->onEnded.Connect([keep](FingerTouchState&) {

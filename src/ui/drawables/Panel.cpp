@@ -15,7 +15,7 @@ constexpr uint32_t kPanelTris[54] = {4,  0, 1,  4,  1,  5,  5,  1,  2,  5,  2,  
 constexpr uint32_t kStretchHTris[18] = {4, 0, 1, 4, 1, 5, 5, 1, 2, 5, 2, 6, 6, 2, 3, 6, 3, 7};
 constexpr uint32_t kStretchVTris[18] = {2, 0, 1, 2, 1, 3, 4, 2, 3, 4, 3, 5, 6, 4, 5, 6, 5, 7};
 
-float ToScreen(Unit u, bool otherAsPixels, const char* error, bool nameFirst) {
+float SlicePixels(Unit u, bool otherAsPixels, const char* error, bool nameFirst) {
     switch (u.type) {
     case UnitType::pixel:
         return u.value;
@@ -42,12 +42,12 @@ Panel& Panel::SetBordrSize(Unit borderSize) {
     return *this;
 }
 
-float Panel::ScreenSlice() const { return ToScreen(sliceSize_, false, "Border size not ", true); }
+float Panel::ScreenSlice() const { return SlicePixels(sliceSize_, false, "Border size not ", true); }
 
 Border::Border(Unit borderSize)
     : SlicedApi(4, 4, std::span<const uint32_t>(kPanelTris, 48), borderSize) {}
 
-float Border::ScreenSlice() const { return ToScreen(sliceSize_, true, "", true); }
+float Border::ScreenSlice() const { return SlicePixels(sliceSize_, true, "", true); }
 
 StretchHorizontal::StretchHorizontal(Unit capSize)
     : SlicedApi(4, 2, kStretchHTris, capSize) {}
@@ -64,7 +64,7 @@ StretchHorizontal& StretchHorizontal::SetCapSize(Unit capSize) {
 }
 
 float StretchHorizontal::ScreenSlice() const {
-    return ToScreen(sliceSize_, false, "Cap size not implement ", false);
+    return SlicePixels(sliceSize_, false, "Cap size not implement ", false);
 }
 
 core::Vec2 StretchHorizontal::TextureSlice(Unit cap, const engine::Texture* texture, float uL,
@@ -103,7 +103,7 @@ StretchVertical& StretchVertical::SetSprite(const AtlasSprite& sprite, Unit cap)
 }
 
 float StretchVertical::ScreenSlice() const {
-    return ToScreen(sliceSize_, false, "Cap size not implement ", false);
+    return SlicePixels(sliceSize_, false, "Cap size not implement ", false);
 }
 
 core::Vec2 StretchVertical::TextureSlice(Unit cap, const engine::Texture* texture, float, float) const {

@@ -155,6 +155,11 @@ public:
     Element& FadeRemove(float duration);
     Element& FadeInRecursively(float duration);
     Element& FadeOutRecursively(float duration);
+    // Every shown child fades in, and its shown children after it; a hidden child
+    // keeps its subtree as it is.
+    void FadeInChildrenRecursively(float duration);
+    // Every shown child fades to clear, without hiding, and its shown children after it.
+    void FadeOutChildrenRecursively(float duration);
 
     // Animation queue.
     Element& Animate(core::Ref<Animation> animation);
@@ -209,7 +214,8 @@ public:
     bool obstruct3D() const { return obstruct3D_; }
     bool inheritedObstruction() const;
 
-    // Scale of the drawing and of the crop; taken by the next layout.
+    // Scale of the element and of everything drawn in it, about its top-left
+    // corner; a change lays the element out again, clip and children with it.
     Element& SetScale(const core::Vec2& scale);
     const core::Vec2& scale() const { return scale_; }
 
@@ -292,6 +298,14 @@ public:
     const StyleRect& cropRect() const { return cropRect_; }
     // Overrides the laid-out clip until the next layout of the element (a clip animation).
     void cropRect(const StyleRect& rect) { cropRect_ = rect; }
+    // Where the element's layout pixels land on the screen. An element's scale
+    // shrinks or grows its whole subtree about its top-left corner, so each element
+    // carries the map its ancestors' scales make: screen = layout * scale + offset.
+    // Crop rectangles are in screen pixels; layout rectangles are not.
+    core::Vec2 ToScreen(const core::Vec2& p) const { return p * frameScale_ + frameOffset_; }
+    StyleRect ToScreen(const StyleRect& r) const;
+    core::Vec2 FromScreen(const core::Vec2& p) const;
+    const core::Vec2& frameScale() const { return frameScale_; }
     int curentZIndex() const { return curentZIndex_; }
     const core::Vec2& boundsInParent() const { return boundsInParent_; }
     bool needRebuild() const { return bnr_; }
@@ -555,6 +569,8 @@ private:
     Unit left_, top_, width_, height_;
 
     core::Vec2 scale_{1.0f};
+    core::Vec2 frameScale_{1.0f};
+    core::Vec2 frameOffset_{0.0f};
     float rotationAngle_ = 0.0f;
     Matrix2x2 rotationMatrix_;
     Matrix2x2 worldRotateMatrix_;

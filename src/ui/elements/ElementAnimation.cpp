@@ -103,24 +103,38 @@ Element& Element::FadeRemove(float duration) {
 
 Element& Element::FadeInRecursively(float duration) {
     FadeIn(duration);
-    EachChildren(
-        [duration](Element& child) {
-            if (child.bVisible()) child.FadeIn(duration);
-        },
-        true);
+    FadeInChildrenRecursively(duration);
     return *this;
+}
+
+void Element::FadeInChildrenRecursively(float duration) {
+    for (core::Ref<Element> c = firstChild_; c;) {
+        core::Ref<Element> next = c->next_;
+        if (c->bVisible()) {
+            c->FadeIn(duration);
+            c->FadeInChildrenRecursively(duration);
+        }
+        c = next;
+    }
 }
 
 Element& Element::FadeOutRecursively(float duration) {
     FadeOut(duration);
-    EachChildren(
-        [duration](Element& child) {
-            if (!child.bVisible()) return;
-            const core::Vec4 c = child.color();
-            child.Animate(duration, {core::Make<Animations::Color>(c, core::Vec4(c.r, c.g, c.b, 0.0f))});
-        },
-        true);
+    FadeOutChildrenRecursively(duration);
     return *this;
+}
+
+void Element::FadeOutChildrenRecursively(float duration) {
+    for (core::Ref<Element> c = firstChild_; c;) {
+        core::Ref<Element> next = c->next_;
+        if (c->bVisible()) {
+            const core::Vec4 colour = c->color();
+            c->Animate(duration, {core::Make<Animations::Color>(
+                                     colour, core::Vec4(colour.r, colour.g, colour.b, 0.0f))});
+            c->FadeOutChildrenRecursively(duration);
+        }
+        c = next;
+    }
 }
 
 } // namespace Nimbra::UI

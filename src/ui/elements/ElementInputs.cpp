@@ -91,9 +91,24 @@ Element& Element::SetOuter(bool outer, Element* clippingBy) {
 }
 
 Element& Element::SetScale(const core::Vec2& scale) {
+    if (scale == scale_) return *this;
     scale_ = scale;
     if (renderObject_) renderObject_->localScale = scale;
+    // The clip and the children's places on the screen follow the scale, in the next pass.
+    Invalidate();
     return *this;
+}
+
+StyleRect Element::ToScreen(const StyleRect& r) const {
+    const core::Vec2 a = ToScreen(r.topLeft()), b = ToScreen(r.bottomRight());
+    // A mirroring scale turns the corners round; the rectangle stays the right way up.
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), r.unitType};
+}
+
+core::Vec2 Element::FromScreen(const core::Vec2& p) const {
+    const core::Vec2 d = p - frameOffset_;
+    return {frameScale_.x != 0.0f ? d.x / frameScale_.x : 0.0f,
+            frameScale_.y != 0.0f ? d.y / frameScale_.y : 0.0f};
 }
 
 // Readers --------------------------------------------------------------------
@@ -365,7 +380,7 @@ Element& Element::Emulate(EventType type, std::variant<std::monostate, FingerTou
 }
 
 bool Element::TestPoint(const core::Vec2& point) const {
-    const core::Vec2 d = point - v2Position_;
+    const core::Vec2 d = FromScreen(point) - v2Position_;
     const float u = glm::dot(localX_, d);
     const float v = glm::dot(localY_, d);
     const float w = v2Size_.x, h = v2Size_.y;

@@ -9,7 +9,7 @@ namespace Nimbra::UI {
 void Rect::Crop(const StyleRect& s) {
     if (cropMode() == CropMode::none || !renderObject_) return;
     if (cropMode() == CropMode::fullCrop) {
-        const StyleRect& c = clientRect();
+        const StyleRect c = ToScreen(clientRect());
         if (c.right < s.left || c.left > s.right || c.bottom < s.top || c.top > s.bottom) {
             renderObject_->active = false;
             return;

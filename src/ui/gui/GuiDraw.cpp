@@ -1,5 +1,5 @@
 // What the GUI camera draws: every shown drawing element, placed through its
-// ancestors' rotations, ordered by accumulated depth and then by tree order.
+// ancestors' rotations and scales, ordered by accumulated depth and then by tree order.
 #include "engine/render/DrawItem.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Mesh.h"
@@ -22,19 +22,22 @@ void Collect(const Element& e, const core::Mat4& parentWorld, const core::Vec2& 
     core::Mat4 world = glm::translate(parentWorld, core::Vec3(e.v2Position() - parentPosition, 0.0f));
     if (e.rotationAngle() != 0.0f)
         world = glm::rotate(world, e.rotationAngle() * kDegreesToRadians, core::Vec3(0.0f, 0.0f, 1.0f));
+    // The element's scale shrinks or grows everything drawn in it, children included.
+    const core::Mat4 scaled =
+        e.scale() == core::Vec2(1.0f) ? world : glm::scale(world, core::Vec3(e.scale(), 1.0f));
     const RenderObject* ro = e.renderObject();
     if (ro && ro->active && ro->HasMesh() && e.GetMaterial() && ro->mesh().VertexCount() > 0) {
         engine::DrawItem item;
         item.mesh = &ro->mesh();
         item.material = e.GetMaterial();
-        item.world = glm::scale(world, core::Vec3(e.scale(), 1.0f));
+        item.world = scaled;
         item.layer = CameraGUI::kGuiLayer;
         item.sortingDepth = -static_cast<float>(e.curentZIndex());
         items.push_back(item);
     }
     e.AppendDrawItems(items);
     for (const Element* c = e.firstChild(); c; c = c->nextElement())
-        Collect(*c, world, e.v2Position(), items);
+        Collect(*c, scaled, e.v2Position(), items);
 }
 // An element's place as its parent's world and position, through every ancestor.
 core::Mat4 ParentWorld(const Element& e, core::Vec2& parentPosition) {
@@ -48,6 +51,7 @@ core::Mat4 ParentWorld(const Element& e, core::Vec2& parentPosition) {
         if ((*a)->rotationAngle() != 0.0f)
             world =
                 glm::rotate(world, (*a)->rotationAngle() * kDegreesToRadians, core::Vec3(0.0f, 0.0f, 1.0f));
+        if ((*a)->scale() != core::Vec2(1.0f)) world = glm::scale(world, core::Vec3((*a)->scale(), 1.0f));
         position = (*a)->v2Position();
     }
     parentPosition = position;

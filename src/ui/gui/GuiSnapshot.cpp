@@ -20,8 +20,12 @@ core::Ref<engine::RenderTexture> GetSnapshot(const Element& element, engine::Ren
     (void)target;
     (void)recurcivity;
     (void)border;
-    const core::Vec2 at = element.v2Position();
-    const core::Vec2 size = element.v2Size();
+    // The box the element covers on the screen, where its ancestors' scales put it.
+    const StyleRect box = element.ToScreen(
+        StyleRect(element.v2Position().x, element.v2Position().y, element.v2Position().x + element.v2Size().x,
+                  element.v2Position().y + element.v2Size().y, UnitType::pixel));
+    const core::Vec2 at = box.topLeft();
+    const core::Vec2 size(box.Width(), box.Height());
     const int width = std::max(1, static_cast<int>(size.x));
     const int height = std::max(1, static_cast<int>(size.y));
     auto picture = core::Make<engine::RenderTexture>(width, height, false, 1, "gui snapshot");

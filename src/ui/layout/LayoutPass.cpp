@@ -188,6 +188,15 @@ void LayoutPass::RebuildElem(Element& e, Event& event) {
     }
     e.ApplyPosition({x, y});
 
+    // The parent's scale shrinks or grows its subtree about the parent's corner.
+    if (parent && !e.is3d_) {
+        e.frameScale_ = parent->frameScale_ * parent->scale_;
+        e.frameOffset_ = parent->ToScreen(parent->v2Position_) - parent->v2Position_ * e.frameScale_;
+    } else {
+        e.frameScale_ = core::Vec2(1.0f);
+        e.frameOffset_ = core::Vec2(0.0f);
+    }
+
     // Clip source: the parent's crop, or for an outer element its clipping element's
     // or the nearest ancestor's that is not itself outer.
     StyleRect s = parent ? parent->cropRect_ : StyleRect::Unbounded();
@@ -204,6 +213,7 @@ void LayoutPass::RebuildElem(Element& e, Event& event) {
     StyleRect c = e.clientRect_;
     if (e.scale_.x != 1.0f) c.right = c.left + (c.right - c.left) * e.scale_.x;
     if (e.scale_.y != 1.0f) c.bottom = c.top + (c.bottom - c.top) * e.scale_.y;
+    if (e.frameScale_ != core::Vec2(1.0f) || e.frameOffset_ != core::Vec2(0.0f)) c = e.ToScreen(c);
     c.left = std::max(c.left, s.left);
     c.top = std::max(c.top, s.top);
     c.right = std::min(c.right, s.right);

@@ -228,7 +228,8 @@ void Label::HandleEvent(UI::Event& e) {
     Element::HandleEvent(e);
 }
 
-bool Label::TestPoint(const core::Vec2& p) const {
+bool Label::TestPoint(const core::Vec2& point) const {
+    const core::Vec2 p = FromScreen(point);
     const core::Vec2& at = v2Position();
     const core::Vec2& size = v2Size();
     return p.x >= at.x && p.y >= at.y && p.x <= at.x + size.x && p.y <= at.y + size.y;
