@@ -1,12 +1,23 @@
 #include "engine/TimeClock.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipLoader.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/WavCodec.h"
 #include "framework/FApplication.h"
 #include "framework/audio/MusicManager.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/bundles/BundleAssetTypes.h"
+#include "framework/bundles/BundleManager.h"
+#include "framework/bundles/CachManager.h"
 #include "framework/common/Clocks.h"
+#include "framework/common/Utillities.h"
+#include "support/LogGuard.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +107,75 @@ TEST_F(AudioManagersTest, InterfaceSoundsLiveTheirLengthAndAgeOncePerFrame) {
     EXPECT_EQ(SoundManager::PlayingCount(), 1);
     endless->Remove();
     EXPECT_TRUE(endless->removed);
+    EXPECT_EQ(SoundManager::PlayingCount(), 0);
+}
+
+// Music and sound bundles by name, from a packaged folder of WAV files.
+class AudioBundlesTest : public AudioManagersTest {
+protected:
+    std::filesystem::path folder;
+    std::unique_ptr<engine::Resources> resources;
+    void SetUp() override {
+        AudioManagersTest::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 ("tarvok-audio-" + std::to_string(::getpid()) + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        WriteWav("bundles/music/music-calm/_main.wav");
+        WriteWav("bundles/sound/snd-ui/click.wav");
+        Write("bundles/music/music-words/_main.txt", "not music");
+        resources = std::make_unique<engine::Resources>(folder);
+        engine::RegisterAudioLoaders(*resources);
+        Utillities::SetResources(resources.get());
+        Bundles::BundleManager::Init();
+        Bundles::BundleAssetTypes::RegisterEngineTypes();
+    }
+    void TearDown() override {
+        Utillities::SetResources(nullptr);
+        resources.reset();
+        std::filesystem::remove_all(folder);
+    }
+    void Write(const std::string& path, const std::string& bytes) {
+        std::filesystem::create_directories((folder / path).parent_path());
+        std::ofstream(folder / path, std::ios::binary) << bytes;
+    }
+    void WriteWav(const std::string& path) {
+        std::vector<int16_t> pcm(4000, 0);
+        auto bytes = engine::EncodeWav(pcm, 1, 8000);
+        Write(path, std::string(bytes.begin(), bytes.end()));
+    }
+};
+
+TEST_F(AudioBundlesTest, MusicByNameLoadsItsBundleOnceAndPlaysIt) {
+    int ready = 0;
+    MusicManager::Play("calm", 0.65f, [&] { ++ready; });
+    Run(0.1f);
+    ASSERT_EQ(ready, 1);
+    ASSERT_TRUE(MusicManager::Source(0)->Clip());
+    EXPECT_TRUE(Bundles::BundleManager::BundleExists("music-calm"));
+    auto clip = MusicManager::Source(0)->Clip();
+    MusicManager::Play("calm", 0.65f, [&] { ++ready; });
+    EXPECT_EQ(ready, 2) << "a cached track plays at once";
+    EXPECT_EQ(MusicManager::Source(0)->Clip(), clip);
+
+    testing_support::ExpectLog notMusic(core::LogLevel::Warning, "Not audio clip assset. On Music words");
+    MusicManager::Play("words", 1.0f, [&] { ++ready; });
+    Run(0.1f);
+    EXPECT_EQ(ready, 2);
+    EXPECT_EQ(MusicManager::Source(0)->Clip(), clip);
+}
+
+TEST_F(AudioBundlesTest, SoundByKeyPlaysWhenCachedAndOtherwiseLoadsItsBundle) {
+    {
+        testing_support::ExpectLog unknown(core::LogLevel::Warning, "Unknown bundle ui:click");
+        EXPECT_FALSE(SoundManager::PlayIntarface(std::string("ui.click")));
+    }
+    Run(0.1f);
+    ASSERT_TRUE(Bundles::CachManager::ContainsSound("ui.click")) << "the miss started the load";
+    auto state = SoundManager::PlayIntarface(std::string("ui.click"), 1, false, 0.25f);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(SoundManager::PlayingCount(), 1);
+    Run(0.3f);
     EXPECT_EQ(SoundManager::PlayingCount(), 0);
 }
 

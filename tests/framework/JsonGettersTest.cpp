@@ -79,3 +79,70 @@ TEST(JsonGetters, Vectors) {
 }
 
 } // namespace
+
+namespace {
+
+struct Named {
+    std::string name = "unset";
+    void Parse(const core::Json& object) { name = DictionaryExtension::GetString(object, "name", "none"); }
+};
+
+struct Weighted : IRandomWithWeight {
+    int32_t weight;
+    explicit Weighted(int32_t w)
+        : weight(w) {}
+    int32_t GetWeight() const override { return weight; }
+};
+
+TEST(JsonGetters, ParseToArrayForms) {
+    core::Json list = Json::Parse(R"([{"name":"a"}, 5, null, {"name":"b"}])");
+    auto parsed = ListExtention::ParseToArray<Named>(list);
+    ASSERT_EQ(parsed.size(), 4u) << "every element gives one record";
+    EXPECT_EQ(parsed[0].name, "a");
+    EXPECT_EQ(parsed[1].name, "none") << "a non-object is read as null";
+    EXPECT_EQ(parsed[3].name, "b");
+    EXPECT_TRUE(ListExtention::ParseToArray<Named>(Json::Parse("{}")).empty());
+
+    auto flags = ListExtention::ParseToArray(list, [](const core::Json& o) { return o.IsObject(); });
+    EXPECT_EQ(flags, (std::vector<bool>{true, false, false, true}));
+
+    core::Json texts = Json::Parse(R"(["1;2", "3;4"])");
+    auto vectors = ListExtention::ParseToArray<std::string>(
+        texts, [](std::string text) { return JSON_Extension::ParseVector2(text); });
+    EXPECT_EQ(vectors, (std::vector<core::Vec2>{{1, 2}, {3, 4}}));
+    core::Json mixed = Json::Parse(R"(["a", 3])");
+    try {
+        ListExtention::ParseToArray<std::string>(mixed, [](std::string t) { return t; });
+        FAIL() << "a number among texts must throw";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "invalid type ");
+    }
+}
+
+TEST(JsonGetters, WeightedAndPlainRandomPicks) {
+    std::vector<Weighted> weights{Weighted(1), Weighted(1), Weighted(2)};
+    struct Case {
+        float factor;
+        int index;
+    };
+    // Total 4: the factor scales it, rounded half up, and the first element that uses
+    // up the result is the pick.
+    for (Case c : {Case{0.6f, 1}, Case{0.0f, 0}, Case{0.1f, 0}, Case{1.0f, 2}, Case{0.5f, 1}})
+        EXPECT_EQ(ListExtention::GetRandomIndexByWeight(weights, c.factor), c.index) << c.factor;
+    EXPECT_EQ(ListExtention::GetRandomByWeight(weights, 2.0f), nullptr) << "beyond the total";
+    EXPECT_EQ(ListExtention::GetRandomIndexByWeight(weights, 2.0f), 0);
+    EXPECT_EQ(ListExtention::GetRandomIndexByWeight(std::vector<Weighted>{}, 0.5f), 0);
+    std::vector<const Weighted*> pointers{&weights[0], &weights[2]};
+    EXPECT_EQ(ListExtention::GetRandomByWeight(pointers, 0.9f), &pointers[1]);
+
+    std::vector<int> items{1, 2, 3};
+    EXPECT_EQ(ListExtention::GetRandomIndex(std::vector<int>{}), 0u);
+    int taken = ListExtention::ExtrudeRandom(items);
+    EXPECT_EQ(items.size(), 2u);
+    EXPECT_EQ(std::count(items.begin(), items.end(), taken), 0) << "the pick leaves the list";
+    EXPECT_NE(std::find(items.begin(), items.end(), ListExtention::GetRandom(items)), items.end());
+    items.clear();
+    EXPECT_THROW(ListExtention::ExtrudeRandom(items), std::out_of_range);
+}
+
+} // namespace

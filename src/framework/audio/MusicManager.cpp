@@ -7,7 +7,11 @@
 #include "engine/audio/AudioSystem.h"
 #include "framework/FApplication.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/bundles/BundleManager.h"
+#include "framework/develop/DevTools.h"
 
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace Nimbra::Common {
@@ -19,8 +23,9 @@ struct MusicState {
     float stateProgress = 0;
     core::Ref<UpdatableObject> updater;
     bool updaterBinded = false;
-    float trackValume = 1, trackPrevValume = 1;
-    float currentVolume = 1, globalVolume = 1;
+    float _trackValume = 1, _trackPrevValume = 1;
+    float _currentVolume = 1, _globalVolume = 1;
+    std::unordered_map<std::string, core::Ref<engine::AudioClip>> cash;
 };
 
 MusicState& S() {
@@ -49,6 +54,7 @@ bool HasClip(int index) { return S().source[index] && S().source[index]->Clip();
 
 void MusicManager::Init() {
     MusicState& s = S();
+    s.cash.clear();
     engine::AudioSystem* audio = SoundManager::Audio();
     for (auto& source : s.source) {
         source = audio ? audio->CreateSource() : nullptr;
@@ -61,14 +67,14 @@ void MusicManager::Init() {
     s.updater = core::Make<UpdatableObject>([](float dt) { MusicManager::Update(dt); }, 0.0f);
     s.updaterBinded = false;
     s.playerState = PlayerState::mute;
-    s.currentVolume = 1;
+    s._currentVolume = 1;
 }
 
 void MusicManager::Play(const core::Ref<engine::AudioClip>& clip, float valume) {
     MusicState& s = S();
     if (!s.source[0]) return;
-    s.trackPrevValume = s.trackValume;
-    s.trackValume = valume;
+    s._trackPrevValume = s._trackValume;
+    s._trackValume = valume;
     PlayerState next = PlayerState::fadeIn;
     if (HasClip(0)) {
         if (s.source[0]->Clip() == clip) {
@@ -89,6 +95,27 @@ void MusicManager::Play(const core::Ref<engine::AudioClip>& clip, float valume) 
     s.stateProgress = 0;
     s.source[0]->Play();
     Bind();
+}
+
+void MusicManager::Play(const std::string& name, float valume, std::function<void()> readyToPlay) {
+    if (auto it = S().cash.find(name); it != S().cash.end()) {
+        Play(it->second, valume);
+        if (readyToPlay) readyToPlay();
+        return;
+    }
+    Bundles::BundleManager::LoadBundle(
+        "music/music-" + name, "music-" + name,
+        [name, valume, readyToPlay = std::move(readyToPlay)](Bundles::BundleDescriptor& bundle) {
+            core::Ref<engine::AudioClip> clip(dynamic_cast<engine::AudioClip*>(bundle.mainAsset().Get()));
+            if (!clip) {
+                Develop::DevTools::Report("Not audio clip assset. On Music " + name, " ",
+                                          Develop::ReportLevel::warning);
+                return;
+            }
+            S().cash[name] = clip;
+            Play(clip, valume);
+            if (readyToPlay) readyToPlay();
+        });
 }
 
 void MusicManager::Disable(bool forced) {
@@ -135,7 +162,7 @@ void MusicManager::Update(float dt) {
         s.stateProgress += dt * kSwitchRatePerSecond;
         if (s.stateProgress < 1) {
             SetVolume(0, s.stateProgress * Full());
-            SetVolume(1, s.trackPrevValume * s.globalVolume * s.currentVolume * (1 - s.stateProgress));
+            SetVolume(1, s._trackPrevValume * s._globalVolume * s._currentVolume * (1 - s.stateProgress));
         } else {
             SetVolume(0, Full());
             SetVolume(1, 0);
@@ -164,17 +191,19 @@ void MusicManager::RemoveManager() {
     }
 }
 
-float MusicManager::correntVolume() { return S().currentVolume; }
+float MusicManager::correntVolume() { return S()._currentVolume; }
 void MusicManager::correntVolume(float value) {
-    S().currentVolume = value;
+    S()._currentVolume = value;
     if (S().playerState == PlayerState::loop) SetVolume(0, Full());
 }
-float MusicManager::globalVolume() { return S().globalVolume; }
+float MusicManager::globalVolume() { return S()._globalVolume; }
 void MusicManager::globalVolume(float value) {
-    S().globalVolume = value;
+    S()._globalVolume = value;
     if (S().playerState == PlayerState::loop) SetVolume(0, Full());
 }
-float MusicManager::FinalyCurrent5Valume() { return S().currentVolume * S().globalVolume * S().trackValume; }
+float MusicManager::FinalyCurrent5Valume() {
+    return S()._currentVolume * S()._globalVolume * S()._trackValume;
+}
 MusicManager::PlayerState MusicManager::State() { return S().playerState; }
 engine::AudioSource* MusicManager::Source(int index) { return S().source[index].Get(); }
 bool MusicManager::Updating() { return S().updaterBinded; }

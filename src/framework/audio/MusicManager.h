@@ -4,6 +4,9 @@
 // away. Its updater is registered only while a fade runs.
 #include "core/Ref.h"
 
+#include <functional>
+#include <string>
+
 namespace engine {
 class AudioClip;
 class AudioSource;
@@ -21,6 +24,9 @@ public:
 
     static void Init();
     static void Play(const core::Ref<engine::AudioClip>& clip, float valume);
+    // The track of the music bundle of that name, loaded once and then cached;
+    // readyToPlay runs once it plays.
+    static void Play(const std::string& name, float valume, std::function<void()> readyToPlay = nullptr);
     static void Disable(bool forced = false);
     static void Update(float dt);
     static void StopUpdating();

@@ -5,6 +5,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "framework/FApplication.h"
+#include "framework/bundles/CachManager.h"
+#include "framework/develop/DevTools.h"
 
 #include <limits>
 #include <mutex>
@@ -98,6 +100,19 @@ core::Ref<SoundManager::ClipState> SoundManager::PlayIntarface(const core::Ref<e
     Bind();
     s.activeClips.push_back(state);
     return state;
+}
+
+core::Ref<SoundManager::ClipState> SoundManager::PlayIntarface(const std::string& clipKey, float volume,
+                                                               bool loop, float length, float pitch, bool) {
+    if (Bundles::CachManager::ContainsSound(clipKey))
+        return PlayIntarface(Bundles::CachManager::GetSound(clipKey), volume, loop, length, pitch);
+    const size_t dot = clipKey.find('.');
+    const std::string bundle = clipKey.substr(0, dot);
+    const std::string clip = dot == std::string::npos ? std::string() : clipKey.substr(dot + 1);
+    Develop::DevTools::Report("Unknown bundle " + bundle + ":" + clip, "", Develop::ReportLevel::warning,
+                              "Common");
+    Bundles::CachManager::LoadSoundAsset(bundle, nullptr);
+    return nullptr;
 }
 
 void SoundManager::StopInterface(ClipState* clip) {

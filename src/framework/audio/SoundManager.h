@@ -5,6 +5,7 @@
 #include "core/Ref.h"
 #include "framework/events/Multicast.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -43,6 +44,10 @@ public:
     // clip's own length, or endless with loop; a length beyond the clip's loops it.
     static core::Ref<ClipState> PlayIntarface(const core::Ref<engine::AudioClip>& clip, float volume = 1,
                                               bool loop = false, float length = 0, float pitch = 1);
+    // The clip cached under "bundle.clip". An unknown key is reported and its sound
+    // bundle starts loading; nothing plays this time.
+    static core::Ref<ClipState> PlayIntarface(const std::string& clipKey, float volume = 1, bool loop = false,
+                                              float length = 0, float pitch = 1, bool playOnLoad = false);
     static void StopInterface(ClipState* clip);
     static void Update(float dt);
 

@@ -4,6 +4,7 @@
 #include "core/Statics.h"
 #include "framework/events/EvensExtention.h"
 #include "framework/json/DictionaryExtension.h"
+#include "framework/json/ListExtention.h"
 #include "services/remote/HttpGet.h"
 
 #include <stdexcept>
@@ -14,19 +15,6 @@ namespace {
 
 std::unique_ptr<AdvertisementConfigManager> s_instance;
 const core::ResetHook kReset([] { s_instance.reset(); });
-
-template <class Record>
-std::vector<Record> ReadPlacements(const core::Json& list) {
-    std::vector<Record> records;
-    if (!list.IsArray()) return records;
-    for (const core::Json& item : list.Items()) {
-        if (!item.IsObject()) continue;
-        Record record;
-        record.Parse(item);
-        records.push_back(std::move(record));
-    }
-    return records;
-}
 
 template <class Record>
 const Record* Find(const std::vector<Record>& records, std::string_view name) {
@@ -99,8 +87,9 @@ void AdvertisementConfigManager::ApplayConfiguration(const core::Json& document)
     using DataProcess::DictionaryExtension;
     const core::Json tier = _zoneProvider->GetActiveZone(document);
     _rewardDelay = DictionaryExtension::GetInt(tier, "rewardDelay", 0);
-    _interPlacements = ReadPlacements<InterstatialPlacementConfig>(tier.Get("inter"));
-    _rewardPlacements = ReadPlacements<RewardedPlacementConfig>(tier.Get("reward"));
+    _interPlacements =
+        DataProcess::ListExtention::ParseToArray<InterstatialPlacementConfig>(tier.Get("inter"));
+    _rewardPlacements = DataProcess::ListExtention::ParseToArray<RewardedPlacementConfig>(tier.Get("reward"));
     _defautInterstatial = InterstatialPlacementConfig();
     _defautInterstatial.Parse(tier.Get("defaultInter"));
     Events::EvensExtention::Execute(onConfigurationChanged_,

@@ -49,7 +49,7 @@ Events::Multicast<const std::string&>& InterstatialVideoProvider::OnComplited() 
 Events::Multicast<const std::string&>& InterstatialVideoProvider::OnViewFailed() { return s_onViewFailed; }
 
 InterstatialVideoProvider::InterstatialVideoProvider(RewardedVideoProvider& rewarded,
-                                                     IAdvertisementConfigProvider& configProvider)
+                                                     IInterstatialConfigProvider& configProvider)
     : rewarded_(rewarded)
     , _configProvider(configProvider) {}
 

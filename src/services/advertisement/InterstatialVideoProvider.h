@@ -38,7 +38,7 @@ class InterstatialVideoProvider : public core::Object {
 public:
     using ResultCallback = std::function<void()>;
 
-    InterstatialVideoProvider(RewardedVideoProvider& rewarded, IAdvertisementConfigProvider& configProvider);
+    InterstatialVideoProvider(RewardedVideoProvider& rewarded, IInterstatialConfigProvider& configProvider);
     void SetUp() override;
 
     // A second call while one waits completes the first one on the next frame.
@@ -69,7 +69,7 @@ private:
 
     RewardedVideoProvider& rewarded_;
     std::vector<IterstatialPlacementState> _placements;
-    IAdvertisementConfigProvider& _configProvider;
+    IInterstatialConfigProvider& _configProvider;
     int32_t _rewardDalay = 0;
     int32_t _suppressTime = 0;
     bool isReady_ = false;

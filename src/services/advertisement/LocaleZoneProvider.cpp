@@ -10,23 +10,33 @@ using DataProcess::DictionaryExtension;
 
 namespace {
 
-std::string ReadSystemLocale() {
-    core::Log::Message("### get system locale");
+const char* TrueFalse(bool value) { return value ? "true" : "false"; }
+
+} // namespace
+
+std::string LocaleZoneProvider::TryGetSystemLanguage() {
+    core::Log::Message("### get android local");
     std::string code;
+    bool classReady = true;
     try {
         code = engine::SystemLocale();
     } catch (const std::exception&) {
+        classReady = false;
         code.clear();
     }
+    core::Log::Message("  --  class ready {}", TrueFalse(classReady));
+    core::Log::Message("  --  default ready {}", TrueFalse(!code.empty()));
     if (code.empty()) code = engine::kFallbackLocale;
     core::Log::Message(" -- local {}", code);
     return code;
 }
 
-} // namespace
+bool LocaleZoneProvider::IsMatch(std::string_view filter) const {
+    return filter.find(_currentLabguageCode) != std::string_view::npos;
+}
 
 LocaleZoneProvider::LocaleZoneProvider()
-    : _currentLabguageCode(ReadSystemLocale()) {}
+    : _currentLabguageCode(TryGetSystemLanguage()) {}
 
 std::string LocaleZoneProvider::GetTierName(const core::Json& config) const {
     const core::Json filters = config.Get("tierFilters");
@@ -34,7 +44,7 @@ std::string LocaleZoneProvider::GetTierName(const core::Json& config) const {
         for (const core::Json& filter : filters.Items()) {
             if (!filter.IsObject()) continue;
             const std::string text = DictionaryExtension::GetString(filter, "tierFilter");
-            if (text.find(_currentLabguageCode) != std::string::npos) return text;
+            if (IsMatch(text)) return text;
         }
     }
     return DictionaryExtension::GetString(config, "defaultTier");

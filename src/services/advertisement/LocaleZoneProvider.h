@@ -5,6 +5,7 @@
 #include "core/json/Json.h"
 
 #include <string>
+#include <string_view>
 
 namespace Nimbra::Advertisement {
 
@@ -24,6 +25,11 @@ public:
 
     core::Json GetActiveZone(const core::Json& config) const override;
     std::string GetTierName(const core::Json& config) const;
+    // Whether a filter's text holds the locale code, case-sensitively.
+    bool IsMatch(std::string_view filter) const;
+    // The system's locale as language_country in lower case; "en_en" when it cannot
+    // be read.
+    static std::string TryGetSystemLanguage();
     const std::string& LocaleCode() const { return _currentLabguageCode; }
 
 private:

@@ -14,28 +14,34 @@ MediationRewardedProvider::MediationRewardedProvider(IMediationService& service,
     : RewardedVideoProvider(config)
     , service_(service) {}
 
-void MediationRewardedProvider::SetUp() {
+void MediationRewardedProvider::SetUp() { BindRewardedEvents(); }
+
+void MediationRewardedProvider::BindRewardedEvents() {
     MediationReports& reports = service_.Reports();
-    reports.rewardedClosed +=
-        Events::Delegate<>(this, core::Weakly(this, [](MediationRewardedProvider& self) {
-                               core::Log::Message("Rewarded video closed");
-                               self.RewardedVideoAdClosedEvent();
-                           }));
+    reports.rewardedClosed += Events::Delegate<>(
+        this, core::Weakly(this, [](MediationRewardedProvider& self) { self.RewardedVideoAdClosedEvent(); }));
     reports.rewardedAvailabilityChanged +=
         Events::Delegate<bool>(this, core::Weakly(this, [](MediationRewardedProvider& self, bool available) {
-                                   core::Log::Message("Rewarded video available: {}", available);
-                                   self.SetReady(available);
+                                   self.RewardedVideoAvailabilityChangedEvent(available);
                                }));
     reports.rewardedRewarded += Events::Delegate<const std::string&>(
         this, core::Weakly(this, [](MediationRewardedProvider& self, const std::string& placement) {
-            core::Log::Message("Rewarded video rewarded: {}", placement);
             self.RewardedVideoAdRewardedEvent(placement);
         }));
     reports.rewardedShowFailed +=
         Events::Delegate<int>(this, core::Weakly(this, [](MediationRewardedProvider& self, int code) {
-                                  core::Log::Message("Rewarded video show failed: {}", code);
-                                  self.ViewFailed(std::to_string(code));
+                                  self.RewardedVideoAdShowFailedEvent(code);
                               }));
+}
+
+void MediationRewardedProvider::RewardedVideoAvailabilityChangedEvent(bool available) {
+    core::Log::Message("Rewarded video available: {}", available);
+    SetReady(available);
+}
+
+void MediationRewardedProvider::RewardedVideoAdShowFailedEvent(int code) {
+    core::Log::Message("Rewarded video show failed: {}", code);
+    ViewFailed(std::to_string(code));
 }
 
 void MediationRewardedProvider::Prepare() { service_.LoadRewardedVideo(); }
@@ -56,6 +62,7 @@ bool MediationRewardedProvider::StartAction(const std::string& placementID) {
 }
 
 void MediationRewardedProvider::RewardedVideoAdClosedEvent() {
+    core::Log::Message("Rewarded video closed");
     if (_rewardTaked) return;
     DropSkipTimer();
     _closeTime = Common::Clocks::RealTime();
@@ -65,6 +72,7 @@ void MediationRewardedProvider::RewardedVideoAdClosedEvent() {
 }
 
 void MediationRewardedProvider::RewardedVideoAdRewardedEvent(const std::string& placement) {
+    core::Log::Message("Rewarded video rewarded: {}", placement);
     _rewardTaked = true;
     if (_skipTimer && !_skipTimer->Removed()) {
         core::Log::Message("Reward came {:.2f} s after the close", Common::Clocks::RealTime() - _closeTime);
@@ -81,16 +89,24 @@ MediationInterstitialProvider::MediationInterstitialProvider(IMediationService& 
 
 void MediationInterstitialProvider::SetUp() {
     InterstatialVideoProvider::SetUp();
+    BindEvents();
+}
+
+void MediationInterstitialProvider::BindEvents() {
     MediationReports& reports = service_.Reports();
     reports.interstitialReady += Events::Delegate<>(
-        this, core::Weakly(this, [](MediationInterstitialProvider& self) { self.SetReady(true); }));
+        this, core::Weakly(this, [](MediationInterstitialProvider& self) { self.AdsReady(); }));
     reports.interstitialLoadFailed += Events::Delegate<int>(
         this, core::Weakly(this, [](MediationInterstitialProvider& self, int) { self.LoadFailed(); }));
     reports.interstitialClosed += Events::Delegate<>(
-        this, core::Weakly(this, [](MediationInterstitialProvider& self) { self.Complited(); }));
+        this, core::Weakly(this, [](MediationInterstitialProvider& self) { self.VideoClosed(); }));
     reports.interstitialShowFailed += Events::Delegate<int>(
-        this, core::Weakly(this, [](MediationInterstitialProvider& self, int) { self.Complited(); }));
+        this, core::Weakly(this, [](MediationInterstitialProvider& self, int) { self.ShowFailed(); }));
 }
+
+// A failed show counts as a closed one: the caller goes on and the placement rests.
+void MediationInterstitialProvider::VideoClosed() { Complited(); }
+void MediationInterstitialProvider::ShowFailed() { Complited(); }
 
 bool MediationInterstitialProvider::IsPlatformReady() const { return service_.IsInterstitialReady(); }
 
@@ -129,10 +145,22 @@ MediationAds::MediationAds(std::string appKey, bool consent, IAdvertisementConfi
     , consent_(consent) {}
 
 void MediationAds::SetUp() {
+    PrepareSDK();
+    CreateComponents();
+    BindEvents();
+}
+
+void MediationAds::PrepareSDK() {
     service_->SetConsent(consent_);
     service_->Init(appKey_, {"rewardedvideo", "interstitial"});
+}
+
+void MediationAds::CreateComponents() {
     _rewarded = core::Make<MediationRewardedProvider>(*service_, ConfigProvider());
     _interstatial = core::Make<MediationInterstitialProvider>(*service_, *_rewarded, ConfigProvider());
+}
+
+void MediationAds::BindEvents() {
     FApplication::onFocusChanged() += Events::Delegate<Nimbra::ApplicationFocusChanged&>(
         this, core::Weakly(this, [](MediationAds& self, Nimbra::ApplicationFocusChanged& e) {
             self.ApplicationFocusChanged(e.FocusState);

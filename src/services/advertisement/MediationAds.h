@@ -27,8 +27,11 @@ protected:
     bool StartAction(const std::string& placementID) override;
 
 private:
+    void BindRewardedEvents();
     void RewardedVideoAdClosedEvent();
+    void RewardedVideoAvailabilityChangedEvent(bool available);
     void RewardedVideoAdRewardedEvent(const std::string& placement);
+    void RewardedVideoAdShowFailedEvent(int code);
     void DropSkipTimer();
 
     IMediationService& service_;
@@ -51,8 +54,12 @@ protected:
     bool StartAction(const std::string& placementID) override;
 
 private:
+    void BindEvents();
+    void AdsReady() { SetReady(true); }
     void LoadRequest();
     void LoadFailed();
+    void VideoClosed();
+    void ShowFailed();
 
     IMediationService& service_;
     int _retryCount = 0;
@@ -80,6 +87,9 @@ public:
     static Statistic::AdsType ParseAddType(std::string_view adUnit);
 
 private:
+    void PrepareSDK();
+    void CreateComponents();
+    void BindEvents();
     void ApplicationFocusChanged(bool focus);
     void ImpressionReady(const ImpressionData& impression);
 

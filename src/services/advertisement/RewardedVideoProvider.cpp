@@ -30,7 +30,7 @@ const char* ToString(VideoViewResult result) {
 
 Events::Multicast<const std::string&>& RewardedVideoProvider::OnViewFailed() { return s_onViewFailed; }
 
-RewardedVideoProvider::RewardedVideoProvider(IAdvertisementConfigProvider& configProvider)
+RewardedVideoProvider::RewardedVideoProvider(IRevardedConfigProvider& configProvider)
     : _configProvider(configProvider)
     , isReady_(core::Make<Common::ObservableValuePrivate<bool>>("RewardedVideoProvider.Ready", false,
                                                                 _setReady)) {}

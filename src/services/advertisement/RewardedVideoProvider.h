@@ -19,7 +19,7 @@ class RewardedVideoProvider : public core::Object {
 public:
     using ResultCallback = std::function<void(VideoViewResult)>;
 
-    explicit RewardedVideoProvider(IAdvertisementConfigProvider& configProvider);
+    explicit RewardedVideoProvider(IRevardedConfigProvider& configProvider);
 
     // A start while an earlier advert still waits settles the earlier one as skipped.
     bool Start(ResultCallback resultCallback, std::string placementID);
@@ -44,7 +44,7 @@ public:
 
 protected:
     virtual bool StartAction(const std::string& placementID) = 0;
-    IAdvertisementConfigProvider& _configProvider;
+    IRevardedConfigProvider& _configProvider;
 
 private:
     // Takes the pending callback out, so that a callback that starts the next advert
