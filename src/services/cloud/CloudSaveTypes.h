@@ -68,11 +68,23 @@ public:
     }
 };
 
-class ICloudSaveWriteRequest : public core::Object {
+class ICloudSaveRequest : public core::Object {
+public:
+    virtual bool IsComplited() const = 0;
+};
+
+class ICloudSaveWriteRequest : public ICloudSaveRequest {
 public:
     virtual void Execute(std::function<void()> onSuccess,
                          std::function<void(CloudStorageFailureReason)> onError) = 0;
-    virtual bool IsComplited() const = 0;
+};
+
+// The owner of the requests: frees its slot for the next one and resolves conflicts.
+class ICloudSaveRequestManager {
+public:
+    virtual ~ICloudSaveRequestManager() = default;
+    virtual void CloseRequest(const ICloudSaveRequest* request) = 0;
+    virtual ICloudSaveConflictResolver& ConflictResolver() = 0;
 };
 
 class ICloudSaveProvider {

@@ -12,20 +12,32 @@ PlatformCloudSaveProvider::PlatformCloudSaveProvider(core::Ref<ISaveGamesClient>
 
 core::Ref<ICloudSaveWriteRequest>
 PlatformCloudSaveProvider::CreateWriteRequest(SaveRequestParams saveParams) {
-    if (_activeRequest && !_activeRequest->IsComplited()) return nullptr;
+    if (!IsRequestAllowed()) return nullptr;
     _activeRequest = core::Make<PlatformSaver>(std::move(saveParams), _client, *this);
     return _activeRequest;
 }
 
-void PlatformCloudSaveProvider::CloseRequest(const ICloudSaveWriteRequest* request) {
+void PlatformCloudSaveProvider::CloseRequest(const ICloudSaveRequest* request) {
     if (_activeRequest.Get() == request) _activeRequest = nullptr;
 }
 
+void PlatformSaveRequest::HandleError(int status) {
+    HandleError(status == kStatusTimeout      ? CloudStorageFailureReason::NetworkFailed
+                : status == kStatusAuthFailed ? CloudStorageFailureReason::NeedAuthorization
+                                              : CloudStorageFailureReason::Failed);
+}
+
+void PlatformSaveRequest::HandleError(CloudStorageFailureReason reason) {
+    complited_ = true;
+    std::function<void(CloudStorageFailureReason)> error = std::move(_onError);
+    _onError = nullptr;
+    if (error) error(reason);
+}
+
 PlatformSaver::PlatformSaver(SaveRequestParams saveParams, core::Ref<ISaveGamesClient> client,
-                             PlatformCloudSaveProvider& manager)
-    : _saveParams(std::move(saveParams))
-    , client_(std::move(client))
-    , manager_(manager) {}
+                             ICloudSaveRequestManager& manager)
+    : PlatformSaveRequest(std::move(client), manager)
+    , _saveParams(std::move(saveParams)) {}
 
 void PlatformSaver::Open(ConflictPolicy policy,
                          std::function<void(PlatformSaver&, const SlotMetadata&)> next) {
@@ -44,8 +56,17 @@ void PlatformSaver::Execute(std::function<void()> onSuccess,
     if (complited_) return;
     _onSuccess = std::move(onSuccess);
     _onError = std::move(onError);
-    Open(ConflictPolicy::LongestPlaytime,
-         [](PlatformSaver& self, const SlotMetadata& m) { self.SlotOpened(m); });
+    client_->Open(_saveParams.SlotName, DataSource::ReadNetworkOnly, ConflictPolicy::LongestPlaytime,
+                  core::Keep(this, [](PlatformSaver& self, int status, const SlotMetadata& m) {
+                      self.SlotOpenProcess(status, m);
+                  }));
+}
+
+void PlatformSaver::SlotOpenProcess(int status, const SlotMetadata& metadata) {
+    if (status != kStatusSuccess)
+        HandleError(status);
+    else
+        SlotOpened(metadata);
 }
 
 void PlatformSaver::SlotOpened(const SlotMetadata& metadata) {
@@ -53,12 +74,16 @@ void PlatformSaver::SlotOpened(const SlotMetadata& metadata) {
     _currentMetedata =
         std::make_unique<SaveMetadata>(_saveParams.InGameTime, description, _saveParams.GameData);
     client_->Commit(metadata, {_saveParams.InGameTime, description}, _saveParams.GameData,
-                    core::Keep(this, [](PlatformSaver& self, int status, const SlotMetadata&) {
-                        if (status != kStatusSuccess)
-                            self.HandleError(status);
-                        else
-                            self.SlotWritten();
+                    core::Keep(this, [](PlatformSaver& self, int status, const SlotMetadata& m) {
+                        self.SlotWriteProcess(status, m);
                     }));
+}
+
+void PlatformSaver::SlotWriteProcess(int status, const SlotMetadata&) {
+    if (status != kStatusSuccess)
+        HandleError(status);
+    else
+        SlotWritten();
 }
 
 void PlatformSaver::SlotWritten() {
@@ -67,22 +92,23 @@ void PlatformSaver::SlotWritten() {
 }
 
 void PlatformSaver::WriteResultOpened(const SlotMetadata& metadata) {
+    Success();
+    CheckConflicts(metadata);
+}
+
+void PlatformSaver::Success() {
+    // Completed even when the callback throws; the exception goes on to the caller.
     struct Complete {
         PlatformSaver& self;
         ~Complete() { self.complited_ = true; }
-    };
-    {
-        Complete complete{*this};
-        std::function<void()> success = std::move(_onSuccess);
-        if (success) success();
-    }
-    if (static_cast<int32_t>(metadata.totalPlayedSeconds) <= _currentMetedata->IngameTime()) return;
-    struct Theirs : ISaveConflictVersion {
-        SlotMetadata m;
-        int32_t IngameTime() const override { return static_cast<int32_t>(m.totalPlayedSeconds); }
-        std::string Description() const override { return m.description; }
-    } theirs;
-    theirs.m = metadata;
+    } complete{*this};
+    std::function<void()> success = std::move(_onSuccess);
+    if (success) success();
+}
+
+void PlatformSaver::CheckConflicts(const SlotMetadata& metadata) {
+    const PlatformConflictMetadata theirs(metadata);
+    if (theirs.IngameTime() <= _currentMetedata->IngameTime()) return;
     manager_.ConflictResolver().BeginResolve(
         *_currentMetedata, theirs,
         core::Keep(this, [](PlatformSaver& self, SaveConflictSelectedSource source) {
@@ -108,17 +134,6 @@ void PlatformSaver::Rewrite(const SlotMetadata& metadata) {
                         self.Open(ConflictPolicy::UseUnmerged,
                                   [](PlatformSaver& s, const SlotMetadata&) { s.complited_ = true; });
                     }));
-}
-
-void PlatformSaver::HandleError(int status) {
-    const CloudStorageFailureReason reason =
-        status == kStatusTimeout      ? CloudStorageFailureReason::NetworkFailed
-        : status == kStatusAuthFailed ? CloudStorageFailureReason::NeedAuthorization
-                                      : CloudStorageFailureReason::Failed;
-    complited_ = true;
-    std::function<void(CloudStorageFailureReason)> error = std::move(_onError);
-    _onError = nullptr;
-    if (error) error(reason);
 }
 
 } // namespace Nimbra::CloudSave

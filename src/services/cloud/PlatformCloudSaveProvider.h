@@ -9,36 +9,65 @@
 
 namespace Nimbra::CloudSave {
 
-class PlatformCloudSaveProvider;
+// The version found in the slot, as the conflict resolver sees it.
+struct PlatformConflictMetadata : ISaveConflictVersion {
+    explicit PlatformConflictMetadata(SlotMetadata metadata)
+        : Metadata(std::move(metadata)) {}
+    // Whole seconds; the fraction is dropped.
+    int32_t IngameTime() const override { return static_cast<int32_t>(Metadata.totalPlayedSeconds); }
+    std::string Description() const override { return Metadata.description; }
+    SlotMetadata Metadata;
+};
 
-class PlatformSaver : public ICloudSaveWriteRequest {
+// What every request to the service shares: its client, its manager, and how a
+// failed answer ends it.
+class PlatformSaveRequest : public ICloudSaveWriteRequest {
 public:
-    PlatformSaver(SaveRequestParams saveParams, core::Ref<ISaveGamesClient> client,
-                  PlatformCloudSaveProvider& manager);
-
-    void Execute(std::function<void()> onSuccess,
-                 std::function<void(CloudStorageFailureReason)> onError) override;
     bool IsComplited() const override { return complited_; }
+    ISaveGamesClient& Client() const { return *client_; }
+    ICloudSaveRequestManager& Manager() const { return manager_; }
 
-private:
-    void SlotOpened(const SlotMetadata& metadata);
-    void SlotWritten();
-    void WriteResultOpened(const SlotMetadata& metadata);
-    void ConflictResolved(SaveConflictSelectedSource source);
-    void Rewrite(const SlotMetadata& metadata);
+protected:
+    PlatformSaveRequest(core::Ref<ISaveGamesClient> client, ICloudSaveRequestManager& manager)
+        : client_(std::move(client))
+        , manager_(manager) {}
+    // A service status: time-out, sign-in or any other failure.
     void HandleError(int status);
-    void Open(ConflictPolicy policy, std::function<void(PlatformSaver&, const SlotMetadata&)> next);
+    // Completes the request and hands the reason to the error callback.
+    void HandleError(CloudStorageFailureReason reason);
 
-    SaveRequestParams _saveParams;
     core::Ref<ISaveGamesClient> client_;
-    PlatformCloudSaveProvider& manager_;
-    std::function<void()> _onSuccess;
+    ICloudSaveRequestManager& manager_;
     std::function<void(CloudStorageFailureReason)> _onError;
-    std::unique_ptr<SaveMetadata> _currentMetedata;
     bool complited_ = false;
 };
 
-class PlatformCloudSaveProvider : public ICloudSaveProvider {
+class PlatformSaver : public PlatformSaveRequest {
+public:
+    PlatformSaver(SaveRequestParams saveParams, core::Ref<ISaveGamesClient> client,
+                  ICloudSaveRequestManager& manager);
+
+    void Execute(std::function<void()> onSuccess,
+                 std::function<void(CloudStorageFailureReason)> onError) override;
+
+private:
+    void SlotOpenProcess(int status, const SlotMetadata& metadata);
+    void SlotOpened(const SlotMetadata& metadata);
+    void SlotWriteProcess(int status, const SlotMetadata& metadata);
+    void SlotWritten();
+    void WriteResultOpened(const SlotMetadata& metadata);
+    void Success();
+    void CheckConflicts(const SlotMetadata& metadata);
+    void ConflictResolved(SaveConflictSelectedSource source);
+    void Rewrite(const SlotMetadata& metadata);
+    void Open(ConflictPolicy policy, std::function<void(PlatformSaver&, const SlotMetadata&)> next);
+
+    SaveRequestParams _saveParams;
+    std::function<void()> _onSuccess;
+    std::unique_ptr<SaveMetadata> _currentMetedata;
+};
+
+class PlatformCloudSaveProvider : public ICloudSaveProvider, public ICloudSaveRequestManager {
 public:
     static constexpr const char* kSlotName = "progress00.sav";
 
@@ -47,10 +76,14 @@ public:
 
     bool IsReadyToSave() const override { return _client->IsSignedIn(); }
     core::Ref<ICloudSaveWriteRequest> CreateWriteRequest(SaveRequestParams saveParams) override;
-    void CloseRequest(const ICloudSaveWriteRequest* request);
-    ICloudSaveConflictResolver& ConflictResolver() { return *resolver_; }
+    void CloseRequest(const ICloudSaveRequest* request) override;
+    ICloudSaveConflictResolver& ConflictResolver() override { return *resolver_; }
+    // No request runs: none was made or the last one has completed.
+    bool IsRequestAllowed() const { return CheckExistedRequest(); }
 
 private:
+    bool CheckExistedRequest() const { return !_activeRequest || _activeRequest->IsComplited(); }
+
     core::Ref<ISaveGamesClient> _client;
     std::unique_ptr<ICloudSaveConflictResolver> resolver_;
     core::Ref<PlatformSaver> _activeRequest;

@@ -14,7 +14,7 @@ namespace {
 
 struct State {
     std::unique_ptr<NotificationManager> instance;
-    std::vector<NotificationsPool> pools;
+    std::vector<NotificationsPool> s_Pools;
     NotificationsPool::RandomIndex random;
     bool focused = false;
     Events::FEventHandler<NotificationRequest> onRequest;
@@ -48,13 +48,21 @@ void NotificationManager::Prepare(std::vector<NotificationsPool> pools,
                                   NotificationsPool::RandomIndex random) {
     State& s = S();
     if (s.instance) return;
-    if (pools.empty()) throw std::runtime_error("notification pools is not configured");
-    s.pools = std::move(pools);
+    PrepairePools(std::move(pools));
     s.random = std::move(random);
-    s.instance = std::make_unique<NotificationManager>(std::move(platform));
+    PrepaireInstance(std::move(platform));
     FApplication::onFocusChanged() += Events::Delegate<ApplicationFocusChanged&>(
         &s, [](ApplicationFocusChanged& e) { FocusChanged(e.FocusState); });
-    FocusChanged(true);
+    OnFocus();
+}
+
+void NotificationManager::PrepairePools(std::vector<NotificationsPool> pools) {
+    if (pools.empty()) throw std::runtime_error("notification pools is not configured");
+    S().s_Pools = std::move(pools);
+}
+
+void NotificationManager::PrepaireInstance(std::unique_ptr<INotificationPlatform> platform) {
+    S().instance = std::make_unique<NotificationManager>(std::move(platform));
 }
 
 bool NotificationManager::Prepared() { return S().instance != nullptr; }
@@ -82,13 +90,25 @@ NotificationManager::NotificationManager(std::unique_ptr<INotificationPlatform> 
 }
 
 void NotificationManager::FocusChanged(bool focus) {
-    State& s = S();
-    if (focus == s.focused || !s.instance) return;
-    s.focused = focus;
     if (focus)
-        s.instance->Focused();
+        OnFocus();
     else
-        SendNotificationsRequest();
+        OnBlur();
+}
+
+void NotificationManager::OnFocus() {
+    State& s = S();
+    if (s.focused || !s.instance) return;
+    s.focused = true;
+    s.instance->Focused();
+}
+
+void NotificationManager::OnBlur() {
+    State& s = S();
+    if (!s.focused || !s.instance) return;
+    s.focused = false;
+    s.instance->Blured();
+    SendNotificationsRequest();
 }
 
 void NotificationManager::SendNotificationsRequest() {
@@ -96,12 +116,12 @@ void NotificationManager::SendNotificationsRequest() {
     if (s.onRequest.Empty()) return;
     NotificationRequest request(*s.instance);
     Events::EvensExtention::Execute(s.onRequest, request);
-    for (NotificationsPool& pool : s.pools)
+    for (NotificationsPool& pool : s.s_Pools)
         pool.Clear();
     for (const auto& candidate : request.notifications())
-        for (NotificationsPool& pool : s.pools)
+        for (NotificationsPool& pool : s.s_Pools)
             pool.Check(candidate);
-    for (NotificationsPool& pool : s.pools)
+    for (NotificationsPool& pool : s.s_Pools)
         for (const NotificationBinding& binding : pool.GetRandom(s.random))
             s.instance->SheduleNotification(*binding.Notification, binding.FireTime);
 }
@@ -120,14 +140,15 @@ void NotificationManager::Focused() {
     platform_->CancelAll();
     std::optional<std::string> intent = platform_->TakeOpeningIntent();
     if (!intent) return;
-    FApplication::AfterUpdate().Add(
-        [intent = *intent] {
-            State& s = S();
-            if (s.onOpened.Empty()) return;
-            NotificationOpened opened(intent);
-            Events::EvensExtention::Execute(s.onOpened, opened);
-        },
-        "AndroidNotificationManager.Focused");
+    FApplication::AfterUpdate().Add([intent = *intent] { PushNotificationOpened(intent); },
+                                    "AndroidNotificationManager.Focused");
+}
+
+void NotificationManager::PushNotificationOpened(const std::string& intentData) {
+    State& s = S();
+    if (s.onOpened.Empty()) return;
+    NotificationOpened opened(intentData);
+    Events::EvensExtention::Execute(s.onOpened, opened);
 }
 
 } // namespace Nimbra::Notifications

@@ -71,9 +71,16 @@ public:
     explicit NotificationManager(std::unique_ptr<INotificationPlatform> platform);
 
 private:
+    static void PrepairePools(std::vector<NotificationsPool> pools);
+    static void PrepaireInstance(std::unique_ptr<INotificationPlatform> platform);
     static void FocusChanged(bool focus);
+    static void OnFocus();
+    static void OnBlur();
     static void SendNotificationsRequest();
+    static void PushNotificationOpened(const std::string& intentData);
+    // What the platform does as the game gains and loses focus; nothing on losing it.
     void Focused();
+    void Blured() {}
 
     std::unique_ptr<INotificationPlatform> platform_;
 };

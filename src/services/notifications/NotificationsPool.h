@@ -25,6 +25,9 @@ public:
     std::shared_ptr<INotificationFilter> Filter;
 
 private:
+    void AddImportant(std::vector<NotificationBinding>& selection);
+    void AddRandom(std::vector<NotificationBinding>& selection, const RandomIndex& random);
+
     std::vector<NotificationBinding> _notifications;
     int _maxCount;
 };
