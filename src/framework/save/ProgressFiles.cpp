@@ -5,9 +5,12 @@
 #include "framework/common/Utillities.h"
 #include "framework/statistic/MetricsController.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,41 +28,10 @@ fs::path PathOf(std::string_view name, const char* extension) {
     return Common::PersistentData::Folder() / (std::string(name) + extension);
 }
 
-std::vector<uint8_t> ReadAll(const fs::path& path) {
-    std::vector<uint8_t> bytes;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw std::runtime_error("cannot open " + path.string() + ": " + std::strerror(errno));
-    uint8_t buffer[8192];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            throw std::runtime_error("cannot read " + path.string() + ": " + std::strerror(err));
-        }
-        if (n == 0) break;
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
-    ::close(fd);
+std::vector<uint8_t> ReadAll(std::ifstream& in, const fs::path& path) {
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw std::runtime_error("cannot read " + path.string());
     return bytes;
-}
-
-// The layout: signature, version, key, scrambled body; a short file reads as far as it goes.
-void Parse(const std::vector<uint8_t>& file, FileHeader& header) {
-    if (file.size() < 3 || std::memcmp(file.data(), kSignature, 3) != 0)
-        throw std::runtime_error("fileSegnature not match");
-    header.protocolVersion = file.size() > 3 ? file[3] : -1;
-    if (header.protocolVersion > kVersion) {
-        throw std::runtime_error("Unsuported protocol " + std::to_string(header.protocolVersion));
-    }
-    size_t pos = 4;
-    for (size_t i = 0; i < kKeyBytes && pos < file.size(); ++i)
-        header.key[i] = file[pos++];
-    header.dataLength = static_cast<int32_t>(file.size() > pos ? file.size() - pos : 0);
-    header.rawData.assign(file.begin() + static_cast<std::ptrdiff_t>(std::min(pos, file.size())), file.end());
-    for (size_t i = 0; i < header.rawData.size(); ++i)
-        header.rawData[i] ^= header.key[i % kKeyBytes];
 }
 
 void ReportInvalid(const std::string& message) {
@@ -90,8 +62,10 @@ void SyncFolder(const fs::path& folder) {
 
 bool IsGoodSave(const fs::path& path) {
     try {
+        std::ifstream in;
+        if (!ProgressReader::CheckFile(path, in)) return false;
         FileHeader header;
-        Parse(ReadAll(path), header);
+        ProgressReader::ParseFile(ReadAll(in, path), header);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -100,13 +74,60 @@ bool IsGoodSave(const fs::path& path) {
 
 } // namespace
 
+bool ProgressReader::CheckFile(const fs::path& filePath, std::ifstream& file) {
+    std::error_code ec;
+    if (!fs::exists(filePath, ec)) {
+        file.close();
+        return false;
+    }
+    file.open(filePath, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot open " + filePath.string() + ": " + std::strerror(errno));
+    return true;
+}
+
+void ProgressReader::ParseFile(const std::vector<uint8_t>& file, FileHeader& header) {
+    if (file.size() < 3 || std::memcmp(file.data(), kSignature, 3) != 0)
+        throw std::runtime_error("fileSegnature not match");
+    header.protocolVersion = file.size() > 3 ? file[3] : -1;
+    size_t pos = 4;
+    ParseHeader(file, pos, header);
+    ParseData(file, pos, header);
+}
+
+void ProgressReader::ParseHeader(const std::vector<uint8_t>& file, size_t& pos, FileHeader& header) {
+    if (header.protocolVersion > kVersion)
+        throw std::runtime_error("Unsuported protocol " + std::to_string(header.protocolVersion));
+    ParseHeader_v1(file, pos, header);
+}
+
+void ProgressReader::ParseData(const std::vector<uint8_t>& file, size_t& pos, FileHeader& header) {
+    if (header.protocolVersion > kVersion)
+        throw std::runtime_error("Unsuported protocol " + std::to_string(header.protocolVersion));
+    ParseData_v1(file, pos, header);
+}
+
+// A short file reads as far as it goes: missing key bytes stay 0.
+void ProgressReader::ParseHeader_v1(const std::vector<uint8_t>& file, size_t& pos, FileHeader& header) {
+    for (size_t i = 0; i < kKeyBytes && pos < file.size(); ++i)
+        header.key[i] = file[pos++];
+    header.dataLength = static_cast<int32_t>(file.size() > pos ? file.size() - pos : 0);
+}
+
+void ProgressReader::ParseData_v1(const std::vector<uint8_t>& file, size_t& pos, FileHeader& header) {
+    header.rawData.assign(file.begin() + static_cast<std::ptrdiff_t>(std::min(pos, file.size())), file.end());
+    pos = file.size();
+    for (size_t i = 0; i < header.rawData.size(); ++i)
+        header.rawData[i] ^= header.key[i % kKeyBytes];
+}
+
 ProgressReadResult ProgressReader::ReadFile(const fs::path& path) {
     ProgressReadResult result;
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return result;
     try {
+        // An unreadable file, as much as a damaged one, is reported and never thrown.
+        std::ifstream in;
+        if (!CheckFile(path, in)) return result;
         FileHeader header;
-        Parse(ReadAll(path), header);
+        ParseFile(ReadAll(in, path), header);
         result.state = ReadState::Success;
         result.rawData = std::move(header.rawData);
     } catch (const std::exception& e) {
@@ -133,18 +154,32 @@ void ProgressWriter::Write(std::string_view text, std::string_view name) {
     Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), name);
 }
 
+std::array<uint8_t, 10> ProgressWriter::GenerateKey() {
+    std::array<uint8_t, kKeyBytes> key{};
+    for (uint8_t& b : key)
+        b = static_cast<uint8_t>(core::SharedRandom().Range(1, 255));
+    return key;
+}
+
+void ProgressWriter::Encode(std::span<uint8_t> data, const std::array<uint8_t, 10>& key) {
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] ^= key[i % kKeyBytes];
+}
+
 void ProgressWriter::Write(std::span<const uint8_t> data, std::string_view name) {
-    const fs::path tmp = PathOf(name, ".tmp"), back = PathOf(name, ".back"), sav = PathOf(name, ".sav");
+    // The caller keeps its plain bytes: the scrambled copy is the file's own.
+    const std::array<uint8_t, kKeyBytes> key = GenerateKey();
     std::vector<uint8_t> file(kHeaderBytes + data.size());
     std::memcpy(file.data(), kSignature, 3);
     file[3] = kVersion;
-    uint8_t key[kKeyBytes];
-    for (uint8_t& b : key)
-        b = static_cast<uint8_t>(core::SharedRandom().Range(1, 255));
-    std::memcpy(file.data() + 4, key, kKeyBytes);
-    for (size_t i = 0; i < data.size(); ++i)
-        file[kHeaderBytes + i] = data[i] ^ key[i % kKeyBytes];
+    std::memcpy(file.data() + 4, key.data(), kKeyBytes);
+    if (!data.empty()) std::memcpy(file.data() + kHeaderBytes, data.data(), data.size());
+    Encode(std::span<uint8_t>(file).subspan(kHeaderBytes), key);
+    WriteToFile(file, name);
+}
 
+void ProgressWriter::WriteToFile(std::span<const uint8_t> file, std::string_view name) {
+    const fs::path tmp = PathOf(name, ".tmp"), back = PathOf(name, ".back"), sav = PathOf(name, ".sav");
     std::error_code ec;
     fs::remove(tmp, ec);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
