@@ -29,7 +29,7 @@ void GyroOffsetController::SetUp() {
     updater_ = core::Make<UpdatableObject>(
         core::Weakly(this, [](GyroOffsetController& self, float dt) { self.UpdateRotation(dt); }), 0.0f);
     updater_->Enable();
-    gyroAvailable_ = gyroscope_ && gyroscope_->Available();
+    gyroAvailable = gyroscope_ && gyroscope_->Available();
     if (gyroscope_) gyroscope_->SetEnabled(true);
 }
 
@@ -38,7 +38,7 @@ void GyroOffsetController::Disable() {
 }
 
 void GyroOffsetController::UpdateRotation(float dT) {
-    gyroAvailable_ ? UpdateGyroscope(dT) : UpdateAccelerometr(dT);
+    gyroAvailable ? UpdateGyroscope(dT) : UpdateAccelerometr(dT);
 }
 
 void GyroOffsetController::UpdateGyroscope(float dT) {

@@ -38,7 +38,7 @@ private:
 
     engine::Gyroscope* gyroscope_;
     core::Ref<UpdatableObject> updater_;
-    bool gyroAvailable_ = false;
+    bool gyroAvailable = false;
     core::Vec2 offset_{0, 0};
     bool reported_ = false;
     float idleDelay_ = 0;

@@ -82,9 +82,9 @@ void DeviceVibrator::Remove() {
 }
 
 void DeviceVibrator::InitStopTimer(int64_t timeMS) {
-    stopTimer_ = Timer::Create(static_cast<float>(timeMS) * 0.001f,
-                               core::Weakly(this, [](DeviceVibrator& self) { self.Stop(); }),
-                               "AndroidVibrator.StopTimer");
+    stopTimer = Timer::Create(static_cast<float>(timeMS) * 0.001f,
+                              core::Weakly(this, [](DeviceVibrator& self) { self.Stop(); }),
+                              "AndroidVibrator.StopTimer");
 }
 
 void DeviceVibrator::Vibrate(int64_t lengthMS, uint8_t power, bool overlay,
@@ -115,9 +115,9 @@ void DeviceVibrator::VibratePattern(const std::vector<int64_t>& pattern, int32_t
 }
 
 void DeviceVibrator::Stop() {
-    if (stopTimer_) {
-        if (!stopTimer_->Removed()) stopTimer_->Remove();
-        stopTimer_ = nullptr;
+    if (stopTimer) {
+        if (!stopTimer->Removed()) stopTimer->Remove();
+        stopTimer = nullptr;
     }
     running_ = false;
 }

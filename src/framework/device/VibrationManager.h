@@ -50,7 +50,7 @@ public:
 private:
     void InitStopTimer(int64_t timeMS);
     engine::Vibrator* device_;
-    core::Ref<Timer> stopTimer_;
+    core::Ref<Timer> stopTimer;
     std::vector<int64_t> lastPattern_;
     bool running_ = false;
 };

@@ -11,18 +11,18 @@ using DataProcess::DictionaryExtension;
 
 ApiEventController::ApiEventController(ServerAPI& serverAPI)
     : serverAPI_(serverAPI) {
-    eventsHandlers_.reserve(50);
+    eventsHandlers.reserve(50);
 }
 
 void ApiEventController::RegisterEventHandler(const std::string& name, ServerEventHandler handler) {
-    eventsHandlers_[name].Add(std::move(handler));
+    eventsHandlers[name].Add(std::move(handler));
 }
 
 void ApiEventController::RemoveEventHandler(const std::string& name, const ServerEventHandler& handler) {
-    auto found = eventsHandlers_.find(name);
-    if (found == eventsHandlers_.end()) return;
+    auto found = eventsHandlers.find(name);
+    if (found == eventsHandlers.end()) return;
     found->second.Remove(handler);
-    if (found->second.Empty()) eventsHandlers_.erase(found);
+    if (found->second.Empty()) eventsHandlers.erase(found);
 }
 
 void ApiEventController::ProcessEvents(const ApiResponce& responce) {
@@ -38,8 +38,8 @@ void ApiEventController::ProcessEvents(const ApiResponce& responce) {
         const int64_t id = DictionaryExtension::GetInt64(entry, "id", 0);
         if (id != -1 && id <= maxComplitedEventID_) continue;
         batchHighest = std::max(batchHighest, id);
-        auto found = eventsHandlers_.find(name);
-        if (found == eventsHandlers_.end()) continue;
+        auto found = eventsHandlers.find(name);
+        if (found == eventsHandlers.end()) continue;
         // Copied: a handler may register or remove handlers of this name.
         const Events::Multicast<const core::Json&> handlers = found->second;
         try {

@@ -27,7 +27,7 @@ public:
     int64_t maxComplitedEventID() const { return maxComplitedEventID_; }
 
 private:
-    std::unordered_map<std::string, Events::Multicast<const core::Json&>> eventsHandlers_;
+    std::unordered_map<std::string, Events::Multicast<const core::Json&>> eventsHandlers;
     ServerAPI& serverAPI_;
     int64_t maxComplitedEventID_ = -1;
 };

@@ -35,7 +35,7 @@ Connection::Connection(ConenctionConfig config)
     , mainThread_(MainThreadPost::Start("ConnetcionStateChanged"))
     , socket_(std::make_unique<Sockets::TcpStream>())
     , stream_(socket_.get()) {
-    dataBuffer_.reserve(kReceiveSize);
+    dataBuffer.reserve(kReceiveSize);
 }
 
 Connection::~Connection() {
@@ -52,21 +52,21 @@ bool Connection::isConnected() const {
 bool Connection::ConenctIP4() { return Connect(Protocol::IpV4); }
 
 bool Connection::BindAndConnectByIpV6() {
-    lastProtocol_ = Protocol::IpV6;
+    lastProtocol = Protocol::IpV6;
     if (!Sockets::IpV6Supported()) return false;
     return Connect(Protocol::IpV6);
 }
 
 bool Connection::Connect(Protocol protocol) {
-    lastProtocol_ = protocol;
+    lastProtocol = protocol;
     const bool v6 = protocol == Protocol::IpV6;
     // Completions of a socket replaced from here on are stale and ignored.
     const int line = ++line_;
     try {
         // A socket still connected is replaced, so the attempt starts clean.
-        if (!isBinded_ || isConnected()) {
+        if (!isBinded || isConnected()) {
             stream_->Open(v6);
-            isBinded_ = true;
+            isBinded = true;
         }
         const Sockets::EndPoint server{v6 ? config_.addresV6 : config_.addresV4,
                                        static_cast<uint16_t>(config_.port)};
@@ -96,7 +96,7 @@ void Connection::OnConencted(Sockets::SocketResult result) {
     }
     // Bytes of a frame cut by an earlier break must not lead this line's first frame; the
     // assembler's thread clears them before the first receive.
-    dataBuffer_.clear();
+    dataBuffer.clear();
     try {
         ChangeConnectionState(next);
     } catch (const std::exception& e) {
@@ -109,7 +109,7 @@ void Connection::OnConencted(Sockets::SocketResult result) {
 
 void Connection::StartReceive() {
     if (removed_ || !isConnected()) return;
-    stream_->Receive(receiveBuffer_, [this, line = line_.load()](Sockets::SocketResult result, size_t n) {
+    stream_->Receive(receiveBuffer, [this, line = line_.load()](Sockets::SocketResult result, size_t n) {
         if (line == line_) ReceiveEnd(std::move(result), n);
     });
 }
@@ -132,7 +132,7 @@ void Connection::ReceiveEnd(Sockets::SocketResult result, size_t count) {
         return;
     }
     try {
-        AssembleFrames(receiveBuffer_.data(), count);
+        AssembleFrames(receiveBuffer.data(), count);
     } catch (const std::exception& e) {
         errorCount_ += kErrorWeight;
         DevTools::Report("Socket Exception", std::string("Socket Exception ") + e.what() + "\n" + e.what(),
@@ -145,12 +145,12 @@ void Connection::ReceiveEnd(Sockets::SocketResult result, size_t count) {
 }
 
 void Connection::AssembleFrames(const uint8_t* bytes, size_t count) {
-    dataBuffer_.insert(dataBuffer_.end(), bytes, bytes + count);
+    dataBuffer.insert(dataBuffer.end(), bytes, bytes + count);
     size_t start = 0;
-    for (size_t i = 0; i + 1 < dataBuffer_.size(); ++i) {
-        if (dataBuffer_[i] != 0 || dataBuffer_[i + 1] != 0) continue;
-        std::vector<uint8_t> frame(dataBuffer_.begin() + static_cast<std::ptrdiff_t>(start),
-                                   dataBuffer_.begin() + static_cast<std::ptrdiff_t>(i));
+    for (size_t i = 0; i + 1 < dataBuffer.size(); ++i) {
+        if (dataBuffer[i] != 0 || dataBuffer[i + 1] != 0) continue;
+        std::vector<uint8_t> frame(dataBuffer.begin() + static_cast<std::ptrdiff_t>(start),
+                                   dataBuffer.begin() + static_cast<std::ptrdiff_t>(i));
         start = i + 2;
         ++i;
         // The frame leaves the buffer before the receiver runs, so a throwing receiver
@@ -159,15 +159,14 @@ void Connection::AssembleFrames(const uint8_t* bytes, size_t count) {
             try {
                 onMessageReceived(std::move(frame));
             } catch (...) {
-                dataBuffer_.erase(dataBuffer_.begin(),
-                                  dataBuffer_.begin() + static_cast<std::ptrdiff_t>(start));
+                dataBuffer.erase(dataBuffer.begin(), dataBuffer.begin() + static_cast<std::ptrdiff_t>(start));
                 throw;
             }
         }
     }
-    dataBuffer_.erase(dataBuffer_.begin(), dataBuffer_.begin() + static_cast<std::ptrdiff_t>(start));
-    if (dataBuffer_.size() > kMaxFrameBytes) {
-        dataBuffer_.clear();
+    dataBuffer.erase(dataBuffer.begin(), dataBuffer.begin() + static_cast<std::ptrdiff_t>(start));
+    if (dataBuffer.size() > kMaxFrameBytes) {
+        dataBuffer.clear();
         throw std::length_error("frame over " + std::to_string(kMaxFrameBytes) + " bytes without its end");
     }
 }
@@ -180,7 +179,7 @@ void Connection::SendData(std::vector<uint8_t> bytes) {
 }
 
 void Connection::BreakConnection() {
-    isBinded_ = false;
+    isBinded = false;
     stream_->Close();
     ChangeConnectionState(ConnectionState::broken);
 }
@@ -192,7 +191,7 @@ void Connection::Remove() {
 }
 
 void Connection::RefreshSocket() {
-    isBinded_ = false;
+    isBinded = false;
     throw std::logic_error("need free socket");
 }
 

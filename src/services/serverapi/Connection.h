@@ -58,11 +58,11 @@ private:
     void BreakConnection();
     void ChangeConnectionState(ConnectionState newState);
 
-    Protocol lastProtocol_ = Protocol::IpV4;
-    std::atomic<bool> isBinded_{false};
+    Protocol lastProtocol = Protocol::IpV4;
+    std::atomic<bool> isBinded{false};
     ConenctionConfig config_;
-    std::array<uint8_t, kReceiveSize> receiveBuffer_{};
-    std::vector<uint8_t> dataBuffer_;
+    std::array<uint8_t, kReceiveSize> receiveBuffer{};
+    std::vector<uint8_t> dataBuffer;
     std::atomic<int> errorCount_{0};
     std::atomic<bool> removed_{false};
     // Counts connection attempts, so a replaced socket's completions can be told apart.

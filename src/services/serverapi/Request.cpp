@@ -36,16 +36,16 @@ std::shared_ptr<Request> RequestManager::CreateRequest(std::string method, uint6
                                                        std::vector<RequestParams> params) {
     auto request =
         std::make_shared<Request>(std::move(method), sign, requestId, protocolVersion_, std::move(params));
-    if (!requestCollection_.emplace(requestId, request).second)
+    if (!requestCollection.emplace(requestId, request).second)
         throw std::logic_error("request " + std::to_string(requestId) + " is already waiting");
     return request;
 }
 
 void RequestManager::ProcessResponce(const ApiResponce& responce) {
-    auto found = requestCollection_.find(responce.requestId);
-    if (found == requestCollection_.end()) return;
+    auto found = requestCollection.find(responce.requestId);
+    if (found == requestCollection.end()) return;
     std::shared_ptr<Request> request = std::move(found->second);
-    requestCollection_.erase(found);
+    requestCollection.erase(found);
     request->ProcessResponce(responce);
 }
 

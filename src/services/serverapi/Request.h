@@ -53,11 +53,11 @@ public:
     void ProcessResponce(const ApiResponce& responce);
     // Shared by every request that could not be sent; its callbacks never run.
     const std::shared_ptr<Request>& failedRequest() const { return failedRequest_; }
-    size_t WaitingCount() const { return requestCollection_.size(); }
+    size_t WaitingCount() const { return requestCollection.size(); }
 
 private:
     std::shared_ptr<Request> failedRequest_;
-    std::map<int32_t, std::shared_ptr<Request>> requestCollection_;
+    std::map<int32_t, std::shared_ptr<Request>> requestCollection;
     int32_t protocolVersion_;
 };
 

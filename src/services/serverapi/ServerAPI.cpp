@@ -102,15 +102,15 @@ void ServerAPI::OnRemove() {
 
 void ServerAPI::RawMessageComming(std::vector<uint8_t> frame) {
     std::lock_guard lock(queueLock_);
-    if (responceQueue_.size() >= kMaxQueued) return;
-    responceQueue_.emplace_back(frame.begin(), frame.end());
+    if (responceQueue.size() >= kMaxQueued) return;
+    responceQueue.emplace_back(frame.begin(), frame.end());
 }
 
 void ServerAPI::Update() {
     std::deque<std::string> texts;
     {
         std::lock_guard lock(queueLock_);
-        texts.swap(responceQueue_);
+        texts.swap(responceQueue);
     }
     const int32_t now = FApplication::Time().LocalTime();
     if (!texts.empty()) lastPing_ = now;

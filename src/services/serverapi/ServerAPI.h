@@ -70,7 +70,7 @@ private:
     std::mutex writerLock_;
     std::string requestBuilder_;
     std::mutex queueLock_;
-    std::deque<std::string> responceQueue_;
+    std::deque<std::string> responceQueue;
     ApiEventController eventsManager_;
     RequestManager requestManager_;
     SessionManager sessionManager_;

@@ -10,7 +10,7 @@ namespace Nimbra::Net::Sockets {
 UDP_Client::UDP_Client(uint32_t secretCode)
     : secretCode_(secretCode) {
     for (size_t i = 0; i < kPooled; ++i)
-        freeBufferQueue_.push_back(std::make_shared<std::array<uint8_t, kBufferSize>>());
+        _freeBufferQueue.push_back(std::make_shared<std::array<uint8_t, kBufferSize>>());
 }
 
 UDP_Client::~UDP_Client() {
@@ -21,7 +21,7 @@ UDP_Client::~UDP_Client() {
 void UDP_Client::Bind(const std::string& address, int port) {
     {
         std::lock_guard lock(endPointLock_);
-        serverEndpoint_ = {address, static_cast<uint16_t>(port)};
+        _serverEndpoint = {address, static_cast<uint16_t>(port)};
     }
     if (socket_) return;
     socket_ = std::make_unique<UdpSocket>();
@@ -37,23 +37,23 @@ void UDP_Client::SendDatagramm(std::span<const uint8_t> data, int count) {
     EndPoint to;
     {
         std::lock_guard lock(endPointLock_);
-        to = serverEndpoint_;
+        to = _serverEndpoint;
     }
     socket_->SendTo(std::vector<uint8_t>(data.begin(), data.begin() + count), to, nullptr);
 }
 
 UDP_Client::Buffer UDP_Client::GetReceiveBuffer() {
-    std::lock_guard lock(buffersLock_);
-    if (freeBufferQueue_.empty()) return std::make_shared<std::array<uint8_t, kBufferSize>>();
-    Buffer buffer = std::move(freeBufferQueue_.front());
-    freeBufferQueue_.pop_front();
+    std::lock_guard lock(_buffersLock);
+    if (_freeBufferQueue.empty()) return std::make_shared<std::array<uint8_t, kBufferSize>>();
+    Buffer buffer = std::move(_freeBufferQueue.front());
+    _freeBufferQueue.pop_front();
     return buffer;
 }
 
 void UDP_Client::SwitchSoketToReceive() {
     if (removed_) return;
-    currentReceiveBuffer_ = GetReceiveBuffer();
-    receiving_->ReceiveFrom(*currentReceiveBuffer_, [this](SocketResult result, size_t count, EndPoint from) {
+    _currentReceiveBuffer = GetReceiveBuffer();
+    receiving_->ReceiveFrom(*_currentReceiveBuffer, [this](SocketResult result, size_t count, EndPoint from) {
         DatagrammReceived(std::move(result), count, std::move(from));
     });
 }
@@ -66,14 +66,14 @@ void UDP_Client::DatagrammReceived(SocketResult result, size_t count, EndPoint f
         bool fromServer;
         {
             std::lock_guard lock(endPointLock_);
-            fromServer = from == serverEndpoint_;
+            fromServer = from == _serverEndpoint;
         }
-        const std::span<const uint8_t> bytes(currentReceiveBuffer_->data(), count);
+        const std::span<const uint8_t> bytes(_currentReceiveBuffer->data(), count);
         if (fromServer && DatagramValid(bytes, secretCode_)) {
-            Buffer received = currentReceiveBuffer_;
+            Buffer received = _currentReceiveBuffer;
             {
-                std::lock_guard lock(buffersLock_);
-                usedBufferQueue_.push_back(received);
+                std::lock_guard lock(_buffersLock);
+                _usedBufferQueue.push_back(received);
             }
             try {
                 OnDatagrammReceived.Invoke(received, static_cast<int>(count));
@@ -87,17 +87,17 @@ void UDP_Client::DatagrammReceived(SocketResult result, size_t count, EndPoint f
     }
     // Nothing was handed out: the same buffer takes the next datagram.
     if (removed_) return;
-    receiving_->ReceiveFrom(*currentReceiveBuffer_, [this](SocketResult r, size_t n, EndPoint f) {
+    receiving_->ReceiveFrom(*_currentReceiveBuffer, [this](SocketResult r, size_t n, EndPoint f) {
         DatagrammReceived(std::move(r), n, std::move(f));
     });
 }
 
 void UDP_Client::ReleaseAllBuffers() {
-    std::lock_guard lock(buffersLock_);
-    while (!usedBufferQueue_.empty()) {
-        if (freeBufferQueue_.size() <= kMaxFree)
-            freeBufferQueue_.push_back(std::move(usedBufferQueue_.front()));
-        usedBufferQueue_.pop_front();
+    std::lock_guard lock(_buffersLock);
+    while (!_usedBufferQueue.empty()) {
+        if (_freeBufferQueue.size() <= kMaxFree)
+            _freeBufferQueue.push_back(std::move(_usedBufferQueue.front()));
+        _usedBufferQueue.pop_front();
     }
 }
 
@@ -107,13 +107,13 @@ void UDP_Client::Remove() {
 }
 
 size_t UDP_Client::FreeCount() {
-    std::lock_guard lock(buffersLock_);
-    return freeBufferQueue_.size();
+    std::lock_guard lock(_buffersLock);
+    return _freeBufferQueue.size();
 }
 
 size_t UDP_Client::UsedCount() {
-    std::lock_guard lock(buffersLock_);
-    return usedBufferQueue_.size();
+    std::lock_guard lock(_buffersLock);
+    return _usedBufferQueue.size();
 }
 
 } // namespace Nimbra::Net::Sockets

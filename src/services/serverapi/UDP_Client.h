@@ -43,13 +43,13 @@ private:
     void DatagrammReceived(SocketResult result, size_t count, EndPoint from);
 
     uint32_t secretCode_;
-    Buffer currentReceiveBuffer_;
-    std::mutex buffersLock_;
-    std::deque<Buffer> freeBufferQueue_;
-    std::deque<Buffer> usedBufferQueue_;
+    Buffer _currentReceiveBuffer;
+    std::mutex _buffersLock;
+    std::deque<Buffer> _freeBufferQueue;
+    std::deque<Buffer> _usedBufferQueue;
     std::atomic<bool> removed_{false};
     std::mutex endPointLock_;
-    EndPoint serverEndpoint_;
+    EndPoint _serverEndpoint;
     // Completions reach the socket through this, which stays valid while its worker
     // runs, even while the owning pointer is being reset.
     UdpSocket* receiving_ = nullptr;
