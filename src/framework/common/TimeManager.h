@@ -16,8 +16,8 @@ public:
     int32_t LocalTime() const { return localTime_; }
     int32_t LocalMillisecond() const { return localMillisecond_; }
     double LocalAccuraccyTime() const { return localTime_ + localMillisecond_ * 0.001; }
-    int32_t ServerTime() const { return localTime_ + serverOffset_; }
-    void SetServerTime(int32_t serverTime) { serverOffset_ = serverTime - localTime_; }
+    int32_t ServerTime() const { return localTime_ + _serverOffset; }
+    void SetServerTime(int32_t serverTime) { _serverOffset = serverTime - localTime_; }
 
     Events::FEventHandler<> OnTick;
 
@@ -25,7 +25,7 @@ private:
     void Read();
     int32_t localTime_ = 0;
     int32_t localMillisecond_ = 0;
-    int32_t serverOffset_ = 0;
+    int32_t _serverOffset = 0;
 };
 
 } // namespace Nimbra::Common

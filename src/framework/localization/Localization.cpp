@@ -17,7 +17,7 @@ namespace {
 struct State {
     std::unordered_map<std::string, std::string> localString;
     std::unordered_map<std::string, std::string> defaultString;
-    std::string prefix;
+    std::string _prefix;
     Events::FEventHandler<LocalizationChanged> onChanged;
     State() {
         localString.reserve(300);
@@ -34,15 +34,15 @@ const core::ResetHook kReset([] { S() = State(); });
 
 void Issue(const char* what, const std::string& key) {
     using Statistic::CustomEventParam;
-    Statistic::MetricsController::LogCustomEvent("issue",
-                                                 CustomEventParam(what, {CustomEventParam(S().prefix, key)}));
+    Statistic::MetricsController::LogCustomEvent(
+        "issue", CustomEventParam(what, {CustomEventParam(S()._prefix, key)}));
 }
 
 void ReportMissing(const std::string& header, std::string_view name) {
     Develop::DevTools::Report(header, "", Develop::ReportLevel::warning, "Common");
     using Statistic::CustomEventParam;
     Statistic::MetricsController::LogCustomEvent(
-        "issue", CustomEventParam("local", S().prefix + "_" + std::string(name)));
+        "issue", CustomEventParam("local", S()._prefix + "_" + std::string(name)));
 }
 
 // A table that is not one JSON object stops the folder: what was merged stays.
@@ -91,7 +91,7 @@ void Localization::MergeDefault(std::string_view json, std::string_view file) {
 }
 
 void Localization::ParceResourceFolder(const std::string& prefix, const std::string& path) {
-    S().prefix = prefix;
+    S()._prefix = prefix;
     EachFile(path, [](std::string_view text, std::string_view file) { MergeLocal(text, file); });
 }
 
@@ -147,7 +147,7 @@ std::string Localization::GetFormatetString(std::string_view templateName,
 }
 
 void Localization::Clear() { S().localString.clear(); }
-const std::string& Localization::prefix() { return S().prefix; }
+const std::string& Localization::prefix() { return S()._prefix; }
 Events::FEventHandler<LocalizationChanged>& Localization::onLocalizationChanged() { return S().onChanged; }
 
 } // namespace Nimbra::Common

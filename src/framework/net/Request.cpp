@@ -18,10 +18,10 @@ struct State {
     std::vector<core::Ref<Request::Request>> activeRequests;
     // The requests of the pass in progress; kept to reuse its room.
     std::vector<core::Ref<Request::Request>> pass;
-    Request::Request* processed = nullptr;
+    Request::Request* _processedRequest = nullptr;
     int lastRequestProcess = 0;
-    std::vector<std::string> staticServers;
-    std::string assetBoundlePrefix;
+    std::vector<std::string> _staticServers;
+    std::string _assetBoundlePrefix;
     std::string urlBuilder;
     core::Random random;
 };
@@ -41,10 +41,10 @@ const core::ResetHook kReset([] {
     State& s = S();
     s.activeRequests.clear();
     s.pass.clear();
-    s.processed = nullptr;
+    s._processedRequest = nullptr;
     s.lastRequestProcess = 0;
-    s.staticServers.clear();
-    s.assetBoundlePrefix.clear();
+    s._staticServers.clear();
+    s._assetBoundlePrefix.clear();
 });
 
 void Warn(std::string_view header, std::string_view content) {
@@ -77,7 +77,7 @@ void RequestManager::Update() {
     for (int k = 0; k < count; ++k) {
         core::Ref<Request::Request> request = s.pass[static_cast<size_t>(k)];
         if (request->closed()) continue;
-        s.processed = request.Get();
+        s._processedRequest = request.Get();
         try {
             request->Update();
         } catch (const std::exception& e) {
@@ -85,7 +85,7 @@ void RequestManager::Update() {
                  "Request URL: " + request->url() + "\n Stack: " + core::StackText(1));
             request->Close();
         }
-        s.processed = nullptr;
+        s._processedRequest = nullptr;
         if (Common::Clocks::RealTime() - start > kBudgetSeconds && k + 1 < count) {
             s.lastRequestProcess = (first + k + 1) % count;
             break;
@@ -94,21 +94,21 @@ void RequestManager::Update() {
     s.pass.clear();
 }
 
-const std::vector<std::string>& RequestManager::staticServers() { return S().staticServers; }
+const std::vector<std::string>& RequestManager::staticServers() { return S()._staticServers; }
 void RequestManager::staticServers(std::vector<std::string> servers) {
-    S().staticServers = std::move(servers);
+    S()._staticServers = std::move(servers);
 }
-const std::string& RequestManager::assetBoundlePrefix() { return S().assetBoundlePrefix; }
-void RequestManager::assetBoundlePrefix(std::string prefix) { S().assetBoundlePrefix = std::move(prefix); }
+const std::string& RequestManager::assetBoundlePrefix() { return S()._assetBoundlePrefix; }
+void RequestManager::assetBoundlePrefix(std::string prefix) { S()._assetBoundlePrefix = std::move(prefix); }
 
 const std::string& RequestManager::GetBestStaticServer() {
     State& s = S();
-    if (s.staticServers.empty()) throw std::logic_error("no asset servers configured");
-    return s
-        .staticServers[static_cast<size_t>(s.random.Range(0, static_cast<int>(s.staticServers.size()) - 1))];
+    if (s._staticServers.empty()) throw std::logic_error("no asset servers configured");
+    return s._staticServers[static_cast<size_t>(
+        s.random.Range(0, static_cast<int>(s._staticServers.size()) - 1))];
 }
 
-Request::Request* RequestManager::processedRequest() { return S().processed; }
+Request::Request* RequestManager::processedRequest() { return S()._processedRequest; }
 int RequestManager::ActiveCount() { return static_cast<int>(S().activeRequests.size()); }
 int RequestManager::lastRequestProcess() { return S().lastRequestProcess; }
 

@@ -30,6 +30,9 @@ const core::ResetHook kReset([] {
     S().inited = false;
 });
 
+// One last delivery when the application closes.
+void AppClosed() { MetricsController::Update(0.0f); }
+
 void Queue(std::unique_ptr<MetricsEvent> e) { S().eventsCash.push_back(std::move(e)); }
 
 // Each connector call is guarded on its own: one failing connector neither stops the
@@ -96,7 +99,7 @@ bool MetricsController::Init(std::vector<std::shared_ptr<MetricsConnector>> conn
     // once more when the game closes, ahead of the progress's own final save.
     s.updater = core::Make<UpdatableObject>([](float dT) { Update(dT); }, -1.0f);
     s.updater->Enable();
-    FApplication::applicationClosed().Add({&s, [] { Update(0.0f); }});
+    FApplication::applicationClosed().Add({&s, AppClosed});
     return true;
 }
 

@@ -8,8 +8,8 @@ namespace Nimbra::Statistic {
 namespace {
 
 struct NavigationState {
-    bool inited = false;
-    IScreenView* currentView = nullptr;
+    bool s_Inited = false;
+    IScreenView* s_currentView = nullptr;
     Events::FEventHandler<Statistic::NavigatedToScreen> onScreen;
     Events::FEventHandler<Statistic::NavigatedToWindow> onWindow;
 };
@@ -25,10 +25,10 @@ const core::ResetHook kReset([] { S() = NavigationState(); });
 
 void NavigationEvents::NavigatedToScreen(IScreenView* view) {
     NavigationState& s = S();
-    s.inited = true;
-    Statistic::NavigatedToScreen e(view, s.currentView);
+    s.s_Inited = true;
+    Statistic::NavigatedToScreen e(view, s.s_currentView);
     Events::EvensExtention::Execute(s.onScreen, e);
-    s.currentView = view;
+    s.s_currentView = view;
     MetricsController::LogCustomEvent(
         "NavigationScreen",
         CustomEventParam(view ? view->Name() : std::string(), std::vector<CustomEventParam>{}));
@@ -36,7 +36,7 @@ void NavigationEvents::NavigatedToScreen(IScreenView* view) {
 
 void NavigationEvents::NavigatedToWindow(IWindowView* view) {
     NavigationState& s = S();
-    s.inited = true;
+    s.s_Inited = true;
     Statistic::NavigatedToWindow e(view);
     Events::EvensExtention::Execute(s.onWindow, e);
     MetricsController::LogCustomEvent(
@@ -45,11 +45,11 @@ void NavigationEvents::NavigatedToWindow(IWindowView* view) {
 }
 
 void NavigationEvents::Forget(IScreenView* view) {
-    if (S().currentView == view) S().currentView = nullptr;
+    if (S().s_currentView == view) S().s_currentView = nullptr;
 }
-void NavigationEvents::CheckInit() { S().inited = true; }
-bool NavigationEvents::Inited() { return S().inited; }
-IScreenView* NavigationEvents::CurrentView() { return S().currentView; }
+void NavigationEvents::CheckInit() { S().s_Inited = true; }
+bool NavigationEvents::Inited() { return S().s_Inited; }
+IScreenView* NavigationEvents::CurrentView() { return S().s_currentView; }
 Events::FEventHandler<Statistic::NavigatedToScreen>& NavigationEvents::OnNavigatedToScreen() {
     return S().onScreen;
 }
