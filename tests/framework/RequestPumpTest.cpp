@@ -13,6 +13,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <unistd.h>
 
 namespace {
@@ -267,6 +268,20 @@ TEST_F(RequestPumpTest, TheListedBundlesAreFetchedAheadOneByOne) {
 
     testing_support::ExpectLog missing(core::LogLevel::Warning, "OBB file corrupted. Need reinstall");
     ChachChecker::BeginCheck("nowhere", nullptr, [&](bool) { FAIL() << "a missing list never completes"; });
+}
+
+} // namespace
+
+namespace {
+
+TEST(RequestServers, EveryAssetServerCanBeChosen) {
+    RequestManager::staticServers({"http://one", "http://two", "http://three"});
+    std::set<std::string> seen;
+    for (int i = 0; i < 300; ++i)
+        seen.insert(RequestManager::GetBestStaticServer());
+    EXPECT_EQ(seen.size(), 3u) << "the last server is drawn too";
+    RequestManager::staticServers({});
+    EXPECT_THROW(RequestManager::GetBestStaticServer(), std::logic_error);
 }
 
 } // namespace

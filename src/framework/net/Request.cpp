@@ -104,8 +104,8 @@ void RequestManager::assetBoundlePrefix(std::string prefix) { S()._assetBoundleP
 const std::string& RequestManager::GetBestStaticServer() {
     State& s = S();
     if (s._staticServers.empty()) throw std::logic_error("no asset servers configured");
-    return s._staticServers[static_cast<size_t>(
-        s.random.Range(0, static_cast<int>(s._staticServers.size()) - 1))];
+    return s
+        ._staticServers[static_cast<size_t>(s.random.Range(0, static_cast<int>(s._staticServers.size())))];
 }
 
 Request::Request* RequestManager::processedRequest() { return S()._processedRequest; }
