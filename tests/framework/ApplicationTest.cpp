@@ -182,6 +182,14 @@ TEST_F(ApplicationTest, BackKeyQueuesOneRunAndKeepsRefusingHandlers) {
     startup->Escape();
     Frame();
     EXPECT_EQ(calls, 1);
+
+    // Only the handler on top comes off by its id.
+    const uint64_t below = startup->PushEscapeAction([] { return false; });
+    const uint64_t top = startup->PushEscapeAction([] { return false; });
+    EXPECT_FALSE(startup->PopCurrentEscapeAction(below));
+    EXPECT_TRUE(startup->PopCurrentEscapeAction(top));
+    EXPECT_FALSE(startup->PopCurrentEscapeAction(top));
+    EXPECT_EQ(startup->EscapeActionCount(), 1);
 }
 
 } // namespace

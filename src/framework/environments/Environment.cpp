@@ -51,8 +51,8 @@ void Environment::Activation() {
     auto* scope = Tracer::BaginScope("Environment.Activation", "BuildIn");
     Activated = true;
     if (Gui) Gui->Activate();
-    if (!environmentSceneName_.empty() && Services().loadSceneSingle)
-        Services().loadSceneSingle(environmentSceneName_);
+    if (!_environmentSceneName.empty() && Services().loadSceneSingle)
+        Services().loadSceneSingle(_environmentSceneName);
     if (SceneGO) SceneGO->SetActive(true);
     if (Camera3d) {
         Camera3d->Activate();
@@ -106,7 +106,7 @@ void Environment::Update() {
     }
     auto* scope = Tracer::BaginScope("Environment.Update", "BuildIn");
     if (Gui) Gui->Update();
-    if (cameraController_ && cameraController_->Enabled()) cameraController_->Update();
+    if (_cameraController && _cameraController->Enabled()) _cameraController->Update();
     if (Camera3d) Camera3d->Update();
     if (Services().backKeyWentDown && Services().backKeyWentDown()) Escape();
     scope->SetStage("Custom");
@@ -129,51 +129,57 @@ void Environment::RemoveScene(bool) {
 }
 
 uint64_t Environment::PushEscapeAction(EscapeAction action) {
-    escapeActions_.push_back({++nextEscapeId_, std::move(action)});
+    _escapeActions.push_back({++nextEscapeId_, std::move(action)});
     return nextEscapeId_;
 }
 
 bool Environment::RemoveEscapeAction(uint64_t id) {
-    return std::erase_if(escapeActions_, [id](const EscapeEntry& e) { return e.id == id; }) != 0;
+    return std::erase_if(_escapeActions, [id](const EscapeEntry& e) { return e.id == id; }) != 0;
 }
 
 void Environment::PopEscapeAction() {
-    if (!escapeActions_.empty()) escapeActions_.pop_back();
+    if (!_escapeActions.empty()) _escapeActions.pop_back();
+}
+
+bool Environment::PopCurrentEscapeAction(uint64_t id) {
+    if (_escapeActions.empty() || _escapeActions.back().id != id) return false;
+    _escapeActions.pop_back();
+    return true;
 }
 
 void Environment::Escape() {
-    if (escapeLocked_ || escapeActions_.empty()) return;
-    escapeLocked_ = true;
+    if (_escapeLocked || _escapeActions.empty()) return;
+    _escapeLocked = true;
     FApplication::Environments().AfterUpdate().Add(
         core::Keep(this,
                    [](Environment& self) {
-                       self.escapeLocked_ = false;
-                       if (self.escapeActions_.empty()) return;
+                       self._escapeLocked = false;
+                       if (self._escapeActions.empty()) return;
                        // A copy: the handler may pop itself or push others while it runs.
-                       EscapeEntry top = self.escapeActions_.back();
-                       const size_t depth = self.escapeActions_.size();
-                       if (top.action() && self.escapeActions_.size() == depth)
-                           self.escapeActions_.pop_back();
+                       EscapeEntry top = self._escapeActions.back();
+                       const size_t depth = self._escapeActions.size();
+                       if (top.action() && self._escapeActions.size() == depth)
+                           self._escapeActions.pop_back();
                    }),
         "EnvEscape");
 }
 
 void Environment::SetCameraController(core::Ref<ICameraController> controller) {
     if (!Camera3d && Services().makeGameCamera) Camera3d = Services().makeGameCamera();
-    if (cameraController_) cameraController_->Deactivate();
-    cameraController_ = std::move(controller);
-    if (cameraController_) cameraController_->Activate(Camera3d.Get());
+    if (_cameraController) _cameraController->Deactivate();
+    _cameraController = std::move(controller);
+    if (_cameraController) _cameraController->Activate(Camera3d.Get());
 }
 
 void Environment::PuchCameraController(core::Ref<ICameraController> controller) {
-    controllersStack_.push_back(cameraController_);
+    _controllersStack.push_back(_cameraController);
     SetCameraController(std::move(controller));
 }
 
 void Environment::PopCameraController() {
-    if (controllersStack_.empty()) throw std::logic_error("Controller stack is empty");
-    core::Ref<ICameraController> previous = controllersStack_.back();
-    controllersStack_.pop_back();
+    if (_controllersStack.empty()) throw std::logic_error("Controller stack is empty");
+    core::Ref<ICameraController> previous = _controllersStack.back();
+    _controllersStack.pop_back();
     SetCameraController(previous);
 }
 

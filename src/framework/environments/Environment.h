@@ -33,16 +33,18 @@ public:
     // The id names the entry for RemoveEscapeAction.
     uint64_t PushEscapeAction(EscapeAction action);
     void PopEscapeAction();
+    // Takes the top entry off only when it is the one of that id.
+    bool PopCurrentEscapeAction(uint64_t id);
     // Takes out the entry of that id wherever it stands; false when it is gone already.
     bool RemoveEscapeAction(uint64_t id);
-    int EscapeActionCount() const { return static_cast<int>(escapeActions_.size()); }
+    int EscapeActionCount() const { return static_cast<int>(_escapeActions.size()); }
     void Escape();
 
     void SetCamera(core::Ref<IGameCamera> camera) { Camera3d = std::move(camera); }
     void SetCameraController(core::Ref<ICameraController> controller);
     void PuchCameraController(core::Ref<ICameraController> controller);
     void PopCameraController();
-    ICameraController* CameraController() const { return cameraController_.Get(); }
+    ICameraController* CameraController() const { return _cameraController.Get(); }
 
     // The derived environment's type name, for queue labels and reports.
     virtual std::string TypeName() const;
@@ -64,7 +66,7 @@ protected:
     virtual void UpdateAction() = 0;
 
     // An engine scene to load on activation; empty when none.
-    std::string environmentSceneName_;
+    std::string _environmentSceneName;
     core::Ref<engine::SceneObject> SceneGO;
 
 private:
@@ -74,11 +76,11 @@ private:
         uint64_t id;
         EscapeAction action;
     };
-    std::vector<EscapeEntry> escapeActions_;
+    std::vector<EscapeEntry> _escapeActions;
     uint64_t nextEscapeId_ = 0;
-    bool escapeLocked_ = false;
-    core::Ref<ICameraController> cameraController_;
-    std::vector<core::Ref<ICameraController>> controllersStack_;
+    bool _escapeLocked = false;
+    core::Ref<ICameraController> _cameraController;
+    std::vector<core::Ref<ICameraController>> _controllersStack;
 };
 
 } // namespace Nimbra::Environments

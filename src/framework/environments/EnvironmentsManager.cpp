@@ -23,7 +23,7 @@ std::string ShortName(const Environment& env) {
 } // namespace
 
 EnvironmentsManager::EnvironmentsManager(const std::function<core::Ref<Environment>()>& startup) {
-    envStack_.reserve(10);
+    _envStack.reserve(10);
     current_ = startup();
     if (current_) current_->Activation();
 }
@@ -35,14 +35,14 @@ void EnvironmentsManager::ReportState(Environment* env, EnvironmentState state) 
 
 void EnvironmentsManager::Update() {
     auto* scope = Tracer::BaginScope("environments", "beforeUpdate");
-    beforeUpdateRun_();
+    _beforeUpdateRun();
     if (current_) {
         scope->SetStage("UpdateCurrent");
         core::Ref<Environment> keep = current_;
         keep->Update();
     }
     scope->SetStage("AfterUpdate");
-    afterUpdateRun_();
+    _afterUpdateRun();
     Tracer::ReleaseScope(scope);
 }
 
@@ -63,7 +63,7 @@ void EnvironmentsManager::PushAction(const core::Ref<Environment>& env) {
     auto* scope = Tracer::BaginScope("PushEnvironmentAction");
     try {
         if (current_) {
-            envStack_.push_back(current_);
+            _envStack.push_back(current_);
             scope->SetStage("DeactivationPast");
             current_->Deactivation();
             scope->SetStage("PastStateChanged");
@@ -106,29 +106,29 @@ void EnvironmentsManager::PopAction() {
         // Dropped by design: the pop goes on whatever the old environment did.
     }
     FreeUnusedAssets();
-    Transition transition(from.Get(), envStack_.empty() ? nullptr : envStack_.back().Get());
+    Transition transition(from.Get(), _envStack.empty() ? nullptr : _envStack.back().Get());
     Events::EvensExtention::Execute(OnEnvironmentTransition, transition);
 
     core::Ref<Environment> next;
     if (transition.IsCanceled) {
-        if (transition.RemoveTarget && !envStack_.empty()) {
-            core::Ref<Environment> target = envStack_.back();
-            envStack_.pop_back();
+        if (transition.RemoveTarget && !_envStack.empty()) {
+            core::Ref<Environment> target = _envStack.back();
+            _envStack.pop_back();
             target->RemoveEnvironment();
         }
         next = transition.ReplaceTo;
-        if (!next && !envStack_.empty()) {
-            next = envStack_.back();
-            envStack_.pop_back();
+        if (!next && !_envStack.empty()) {
+            next = _envStack.back();
+            _envStack.pop_back();
         }
         if (!next) {
             DevTools::Report("Replace environment error", "Stack is empty", ReportLevel::critical, "Common");
             return;
         }
     } else {
-        if (envStack_.empty()) return;
-        next = envStack_.back();
-        envStack_.pop_back();
+        if (_envStack.empty()) return;
+        next = _envStack.back();
+        _envStack.pop_back();
     }
     MakeCurrent(std::move(next));
 }
@@ -154,9 +154,9 @@ void EnvironmentsManager::Remove() {
         current_->RemoveEnvironment();
         current_ = nullptr;
     }
-    while (!envStack_.empty()) {
-        core::Ref<Environment> env = envStack_.back();
-        envStack_.pop_back();
+    while (!_envStack.empty()) {
+        core::Ref<Environment> env = _envStack.back();
+        _envStack.pop_back();
         env->RemoveEnvironment();
     }
 }

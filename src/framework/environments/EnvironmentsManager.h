@@ -24,7 +24,7 @@ public:
     void SetStatrup(core::Ref<Environment> env);
 
     Environment* Current() const { return current_.Get(); }
-    int StackDepth() const { return static_cast<int>(envStack_.size()); }
+    int StackDepth() const { return static_cast<int>(_envStack.size()); }
     Common::RoutineQueuePrivate& BeforeUpdate() { return beforeUpdate_; }
     Common::RoutineQueuePrivate& AfterUpdate() { return afterUpdate_; }
 
@@ -38,10 +38,10 @@ private:
     void MakeCurrent(core::Ref<Environment> next);
 
     core::Ref<Environment> current_;
-    Common::RoutineQueuePrivate::Run beforeUpdateRun_, afterUpdateRun_;
-    Common::RoutineQueuePrivate beforeUpdate_{"envBeforeUpdate", beforeUpdateRun_};
-    Common::RoutineQueuePrivate afterUpdate_{"envAfterUpdate", afterUpdateRun_};
-    std::vector<core::Ref<Environment>> envStack_;
+    Common::RoutineQueuePrivate::Run _beforeUpdateRun, _afterUpdateRun;
+    Common::RoutineQueuePrivate beforeUpdate_{"envBeforeUpdate", _beforeUpdateRun};
+    Common::RoutineQueuePrivate afterUpdate_{"envAfterUpdate", _afterUpdateRun};
+    std::vector<core::Ref<Environment>> _envStack;
 };
 
 } // namespace Nimbra::Environments
