@@ -17,8 +17,8 @@ namespace {
 struct State {
     engine::AudioSystem* audio = nullptr;
     Events::Multicast<float> onMasterVolimeChanged;
-    float masterValume = 1;
-    float interfaceVolume = 1;
+    float _masterValume = 1;
+    float _interfaceVolume = 1;
     std::mutex lock;
     std::vector<core::Ref<SoundManager::ClipState>> activeClips;
     core::Ref<UpdatableObject> updater;
@@ -34,7 +34,7 @@ const core::ResetHook kReset([] {
     State& s = S();
     s.audio = nullptr;
     s.onMasterVolimeChanged.Clear();
-    s.masterValume = s.interfaceVolume = 1;
+    s._masterValume = s._interfaceVolume = 1;
     s.activeClips.clear();
     s.updater = nullptr;
     s.updaterBinded = false;
@@ -76,7 +76,7 @@ core::Ref<SoundManager::ClipState> SoundManager::PlayIntarface(const core::Ref<e
                                                                float volume, bool loop, float length,
                                                                float pitch) {
     State& s = S();
-    if (s.interfaceVolume * s.masterValume == 0 || !clip || !s.audio) return nullptr;
+    if (s._interfaceVolume * s._masterValume == 0 || !clip || !s.audio) return nullptr;
     auto state = core::Make<ClipState>();
     const float clipLength = clip->LengthSeconds();
     if (length != 0) {
@@ -94,7 +94,7 @@ core::Ref<SoundManager::ClipState> SoundManager::PlayIntarface(const core::Ref<e
     state->source->SetPitch(pitch);
     state->source->SetLoop(state->loop);
     state->source->SetPriority(kPriority);
-    state->SetVolumeData(volume, s.masterValume * s.interfaceVolume);
+    state->SetVolumeData(volume, s._masterValume * s._interfaceVolume);
     state->source->Play();
     std::lock_guard guard(s.lock);
     Bind();
@@ -137,13 +137,13 @@ void SoundManager::Update(float dt) {
     if (list.empty()) Unbind();
 }
 
-float SoundManager::masterVolume() { return S().masterValume; }
+float SoundManager::masterVolume() { return S()._masterValume; }
 void SoundManager::masterVolume(float value) {
-    S().masterValume = value;
+    S()._masterValume = value;
     S().onMasterVolimeChanged.Invoke(value);
 }
-float SoundManager::interfaceVolume() { return S().interfaceVolume; }
-void SoundManager::interfaceVolume(float value) { S().interfaceVolume = value; }
+float SoundManager::interfaceVolume() { return S()._interfaceVolume; }
+void SoundManager::interfaceVolume(float value) { S()._interfaceVolume = value; }
 Events::Multicast<float>& SoundManager::onMasterVolimeChanged() { return S().onMasterVolimeChanged; }
 int SoundManager::PlayingCount() { return static_cast<int>(S().activeClips.size()); }
 

@@ -25,7 +25,7 @@ ServerAPI::ServerAPI(ServerAPI_Config config)
     , lastPing_(FApplication::Time().LocalTime())
     , connection_(std::make_unique<Connection>(config_.connection)) {
     gInstance = this;
-    requestBuilder_.reserve(2048);
+    requestBuilder.reserve(2048);
     connection_->onConenctionStateChanged.Add(
         Events::Delegate<ConnectionStateChanged&>(this, &ServerAPI::OnStateChanged));
     connection_->onMessageReceived = [this](std::vector<uint8_t> frame) {
@@ -62,8 +62,7 @@ std::shared_ptr<Request> ServerAPI::Execute(const std::string& method,
     std::vector<uint8_t> bytes;
     {
         std::lock_guard lock(writerLock_);
-        requestBuilder_.clear();
-        DataProcess::JSON_Writer writer(requestBuilder_);
+        DataProcess::JSON_Writer& writer = requestWriter;
         writer.BeginDocument();
         writer.BeginMap("credentials");
         writer.WriteULong("userId", session.userID);
@@ -74,7 +73,7 @@ std::shared_ptr<Request> ServerAPI::Execute(const std::string& method,
         request->GetJSON(writer);
         writer.EndMap();
         writer.EndDocument();
-        bytes.assign(requestBuilder_.begin(), requestBuilder_.end());
+        bytes.assign(requestBuilder.begin(), requestBuilder.end());
         bytes.push_back(0);
         bytes.push_back(0);
     }

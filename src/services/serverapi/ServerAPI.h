@@ -6,6 +6,7 @@
 // else runs on the main thread in Update.
 #include "core/Object.h"
 #include "framework/events/FEvent.h"
+#include "framework/json/JSON_Writer.h"
 #include "services/serverapi/ApiEventController.h"
 #include "services/serverapi/Connection.h"
 #include "services/serverapi/Request.h"
@@ -67,8 +68,10 @@ private:
     void OnStateChanged(ConnectionStateChanged& e);
 
     ServerAPI_Config config_;
+    // One writer and its text, reused by every request under the lock.
     std::mutex writerLock_;
-    std::string requestBuilder_;
+    std::string requestBuilder;
+    DataProcess::JSON_Writer requestWriter{requestBuilder};
     std::mutex queueLock_;
     std::deque<std::string> responceQueue;
     ApiEventController eventsManager_;

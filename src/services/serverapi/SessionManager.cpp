@@ -25,6 +25,10 @@ std::string Required(const core::Json& data, std::string_view key) {
 SessionManager::SessionManager(ServerAPI& serverAPI, int32_t protocolVersion)
     : serverAPI_(serverAPI)
     , protocolVersion_(protocolVersion) {
+    BaseInits();
+}
+
+void SessionManager::BaseInits() {
     invalidSession_ = SessionData{~uint64_t{0}, {}, {}, 0, 0};
     currentSessionData_ = invalidSession_;
     sessionToContinue_ = invalidSession_;

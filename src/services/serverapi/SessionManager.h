@@ -50,6 +50,8 @@ public:
     Events::Multicast<SessionState, const SessionData&> stateChanged;
 
 private:
+    // The invalid session, which the current one starts as.
+    void BaseInits();
     void OnStarted(const ApiResponce& responce);
     void OnCheckCode(const ApiResponce& responce);
     void OnContinued(const ApiResponce& responce);
