@@ -3,6 +3,7 @@
 #include "ServicesFixture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderDevice.h"
+#include "engine/render/ShaderLibrary.h"
 #include "services/advertisement/ModAsdProvider.h"
 #include "ui/drawables/TexturedRect.h"
 #include "ui/gui/CameraGUI.h"
@@ -70,6 +71,7 @@ TEST_F(SubstituteAdvertsTest, RewardCompletesAfterItsWaitAndReadinessFlipsEveryT
 
 TEST_F(SubstituteAdvertsTest, InterstitialCoversTheScreenForThreeSeconds) {
     engine::Graphics::SetDevice(std::make_unique<engine::NullRenderDevice>());
+    engine::ShaderLibrary::SetContentRoot(std::filesystem::path(TARVOK_SOURCE_DIR) / "content");
     UI::CameraGUI::Init();
     UI::CameraGUI::Update(540, 1170);
     UI::GUI::Init(UI::UnitType::points);
@@ -94,6 +96,7 @@ TEST_F(SubstituteAdvertsTest, InterstitialCoversTheScreenForThreeSeconds) {
     gui->Remove();
     gui.Reset();
     core::ReleaseRemoved();
+    engine::ShaderLibrary::Clear();
     engine::Graphics::SetDevice(nullptr);
 }
 
