@@ -97,6 +97,9 @@ TEST(LevelGenerator, FaultsNameTheirPlace) {
          "'1' is not a vector x;y;z"},
         {R"("head":{"scene":"coast"},"Rewards":{"winReward":{}},"formations":{"f":[[1]]},"run":[])",
          "an offset is [across, along]"},
+        {R"("head":{"scene":"coast"},"Rewards":{"winReward":{}},"run":[{"at":1,"entity":"finish",)"
+         R"("addComponents":[{"target":0,"comp":{"_type":705,"booster":5}}]}])",
+         "booster type 5 does not act"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);

@@ -1,5 +1,6 @@
 #include "baker/entities/EntityGenerator.h"
 
+#include "baker/entities/BoosterCheck.h"
 #include "baker/entities/CoreJson.h"
 #include "baker/entities/ViewNames.h"
 #include "baker/framework/JsonFields.h"
@@ -152,6 +153,7 @@ private:
         const int type = typeValue->Integer();
         if (const Json* given = comp.Find("_puid"))
             given->Fail("part ids are given by the baker: name the component with \"$\"");
+        CheckBoosterTypes(comp);
 
         core::Json out = core::Json::NewObject();
         out.Set("_type", type);

@@ -1,5 +1,6 @@
 #include "baker/levels/LevelGenerator.h"
 
+#include "baker/entities/BoosterCheck.h"
 #include "baker/entities/CoreJson.h"
 #include "baker/framework/BakeError.h"
 #include "baker/framework/JsonFields.h"
@@ -47,6 +48,7 @@ struct Placement {
         }
         if (auto* v = fields.Optional("addComponents")) {
             v->Items();
+            entities::CheckBoosterTypes(*v);
             addComponents = v;
         }
     }
