@@ -10,6 +10,7 @@
 #include "core/Log.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Tarvok::Battle::BackEnd {
 
@@ -47,7 +48,9 @@ CollisionManager::CollisionManager(LevelBackend& level)
     _enemies.reserve(50);
     _allied.reserve(50);
     _alliedShots.reserve(150);
-    _shotBoxes.reserve(150);
+    for (auto* edge : {&_shotMinX, &_shotMinY, &_shotMaxX, &_shotMaxY})
+        edge->reserve(150);
+    _shotNear.reserve(150);
     _enemyShots.reserve(300);
 }
 
@@ -204,29 +207,78 @@ Box ShotBounds(const Shot& shot) {
 }
 } // namespace
 
-void CollisionManager::CheckAlliedShots() {
-    _shotBoxes.resize(_alliedShots.size());
-    for (size_t s = 0; s < _alliedShots.size(); ++s) {
-        const Box b = ShotBounds(*_alliedShots[s]);
-        _shotBoxes[s] = ShotBox{b.minX, b.minY, b.maxX, b.maxY};
+void CollisionManager::AddShotBounds(const Shot& shot) {
+    const Box b = ShotBounds(shot);
+    const size_t at = _shotCount++;
+    if (_shotMinX.size() < _shotCount) {
+        // Grow by a whole group; the spare places hold boxes that meet nothing.
+        for (auto* edge : {&_shotMinX, &_shotMinY})
+            edge->resize(at + 4, 1e30f);
+        for (auto* edge : {&_shotMaxX, &_shotMaxY})
+            edge->resize(at + 4, -1e30f);
+        _shotNear.resize(at + 4, 0);
     }
+    _shotMinX[at] = b.minX;
+    _shotMinY[at] = b.minY;
+    _shotMaxX[at] = b.maxX;
+    _shotMaxY[at] = b.maxY;
+}
+
+// Four shots at a time in the vector unit; the edge arrays are padded to whole groups.
+void CollisionManager::MarkShotsNear(float minX, float minY, float maxX, float maxY, size_t from, size_t to) {
+    using Floats = float __attribute__((vector_size(16)));
+    using Ints = int32_t __attribute__((vector_size(16)));
+    const Floats boxMinX = {minX, minX, minX, minX};
+    const Floats boxMinY = {minY, minY, minY, minY};
+    const Floats boxMaxX = {maxX, maxX, maxX, maxX};
+    const Floats boxMaxY = {maxY, maxY, maxY, maxY};
+    for (size_t i = from & ~size_t{3}; i < to; i += 4) {
+        Floats sMinX, sMinY, sMaxX, sMaxY;
+        std::memcpy(&sMinX, _shotMinX.data() + i, sizeof sMinX);
+        std::memcpy(&sMinY, _shotMinY.data() + i, sizeof sMinY);
+        std::memcpy(&sMaxX, _shotMaxX.data() + i, sizeof sMaxX);
+        std::memcpy(&sMaxY, _shotMaxY.data() + i, sizeof sMaxY);
+        const Ints near = (sMinX <= boxMaxX) & (boxMinX <= sMaxX) & (sMinY <= boxMaxY) & (boxMinY <= sMaxY);
+        std::memcpy(_shotNear.data() + i, &near, sizeof near);
+    }
+}
+
+void CollisionManager::CheckAlliedShots() {
+    _shotCount = 0;
+    for (auto* edge : {&_shotMinX, &_shotMinY, &_shotMaxX, &_shotMaxY})
+        edge->clear();
+    _shotNear.clear();
+    for (const auto& shot : _alliedShots)
+        AddShotBounds(*shot);
     for (size_t e = 0; e < _enemies.size(); ++e) {
         DestroyableEnemy* enemy = _enemies[e];
         if (!enemy || !enemy->IsActive()) continue;
         for (BackCollider* collider : enemy->Colliders()) {
             const ColliderProjection& shape = collider->GetProjection();
             const Box box = BoundsOf(shape);
-            for (size_t s = 0; s < _alliedShots.size(); ++s) {
-                if (!enemy->IsActive()) break;
-                if (s >= _shotBoxes.size()) {
-                    const Box b = ShotBounds(*_alliedShots[s]);
-                    _shotBoxes.push_back(ShotBox{b.minX, b.minY, b.maxX, b.maxY});
+            MarkShotsNear(box.minX, box.minY, box.maxX, box.maxY, 0, _shotCount);
+            size_t s = 0;
+            while (s < _alliedShots.size() && enemy->IsActive()) {
+                // Shots added during the pass (ricochets, splits) are measured when reached.
+                if (_shotCount < _alliedShots.size()) {
+                    const size_t from = _shotCount;
+                    for (size_t added = from; added < _alliedShots.size(); ++added)
+                        AddShotBounds(*_alliedShots[added]);
+                    MarkShotsNear(box.minX, box.minY, box.maxX, box.maxY, from, _shotCount);
                 }
-                // The cheap rejection reads only the packed bounds.
-                const ShotBox& sb = _shotBoxes[s];
-                if (sb.minX > box.maxX || box.minX > sb.maxX || sb.minY > box.maxY || box.minY > sb.maxY)
-                    continue;
-                Shot& shot = *_alliedShots[s];
+                // Skip the rejected shots two at a time.
+                const int32_t* near = _shotNear.data();
+                const size_t end = _shotCount;
+                while (s + 2 <= end) {
+                    uint64_t pair;
+                    std::memcpy(&pair, near + s, sizeof pair);
+                    if (pair) break;
+                    s += 2;
+                }
+                while (s < end && !near[s])
+                    ++s;
+                if (s >= end) continue;
+                Shot& shot = *_alliedShots[s++];
                 if (shot.Removed || shot.LastContack == enemy) continue;
                 if (!CheckColliderAndShot(shape, shot)) continue;
                 shot.SetLastContack(enemy);

@@ -86,11 +86,14 @@ private:
     int64_t _nextSubscriberId = 1;
     std::vector<Trigger*> _enemyTriggers;
     std::vector<Trigger*> _alliedTriggers;
-    // Bounds of the allied shots, taken once per pass for the cheap rejection.
-    struct ShotBox {
-        float minX, minY, maxX, maxY;
-    };
-    std::vector<ShotBox> _shotBoxes;
+    // Bounds of the allied shots, taken once per pass for the cheap rejection, one array
+    // per edge so that the rejection runs over whole rows at once; and the rejection's
+    // verdict per shot for the collider being tested.
+    void AddShotBounds(const Shot& shot);
+    void MarkShotsNear(float minX, float minY, float maxX, float maxY, size_t from, size_t to);
+    std::vector<float> _shotMinX, _shotMinY, _shotMaxX, _shotMaxY;
+    std::vector<int32_t> _shotNear;
+    size_t _shotCount = 0;
 };
 
 } // namespace Tarvok::Battle::BackEnd
