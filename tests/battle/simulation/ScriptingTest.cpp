@@ -1,10 +1,12 @@
 #include "BattleHarness.h"
 
+#include "battle/simulation/core/LoadError.h"
 #include "battle/simulation/damage/DestroyableEnemy.h"
 #include "battle/simulation/effects/StatusEffects.h"
 #include "battle/simulation/entities/BackComponentException.h"
 #include "battle/simulation/operations/TimedOperations.h"
 #include "core/json/JsonReader.h"
+#include "support/LogGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,80 @@ TEST(Scripting, ALoopedTimelineFiresEveryCycleAndACommandTimelineRunsItsFrames) 
     EXPECT_NEAR(stage.Prop().RootObject()->LocalPosition.z, 170.0f, 0.5f);
     core::Json root = core::ParseJson(R"({"_type":301,"events":[]})");
     EXPECT_THROW(BackEnd::BackComponent::Parse(root), BackEnd::BackComponentException);
+}
+
+// A clock entity whose timeline switches on its gun 0.25 s in, and a lamp with a gun of
+// the same PUID; the clock carries the given modifications of its timeline.
+std::unique_ptr<Battle> ClockAndLamp(TestResources& resources, const std::string& modifs) {
+    resources.extra["data/entities/clock"] = R"({"head":{},"root":{"comp":[
+        {"_type":301,"_puid":1,"cycleLength":1,"events":[{"t":0.25,"cmp":3,"act":1},{"t":0.5,"cmp":3,"act":2}]},
+        {"_type":180,"_puid":3,"_off":1,"interval":-1,"emitters":[]}]}})";
+    resources.extra["data/entities/lamp"] =
+        R"({"head":{},"root":{"comp":[{"_type":180,"_puid":3,"_off":1,"interval":-1,"emitters":[]}]}})";
+    resources.extra["data/levels/clock"] =
+        R"({"head":{"difficulties":[1]},"Rewards":{"randomData":{},"winReward":{"easy":[{"type":1}]}},)"
+        R"("entities":[{"object":"clock","iid":4,"pos":"0;100;150","aAct":1,"aPoint":"0;100;0","modif":{"modif":[)" +
+        modifs +
+        R"(]}},{"object":"lamp","iid":5,"pos":"0;100;150","aAct":1,"aPoint":"0;100;0","modif":{"modif":[]}}]})";
+    auto battle = std::make_unique<Battle>("clock", DefaultPlayer(), &resources);
+    battle->Touch();
+    battle->RunUntil([&] { return battle->level->State() == Core::LevelState::Process; });
+    const float start = battle->level->CurrentTime;
+    battle->RunUntil([&] { return battle->level->CurrentTime - start > 0.4f; });
+    return battle;
+}
+
+bool GunOn(Battle& battle, int32_t iid) {
+    return battle.level->GetEntity(iid)->GetComponentByPUID(3)->IsActive();
+}
+
+TEST(Scripting, ALevelModificationRetargetsOrTrimsATimeline) {
+    {
+        TestResources resources;
+        auto battle = ClockAndLamp(resources, "");
+        EXPECT_TRUE(GunOn(*battle, 4));
+        EXPECT_FALSE(GunOn(*battle, 5));
+    }
+    {
+        // The event's entity is set only by a modification: the lamp's gun goes on instead.
+        TestResources resources;
+        auto battle =
+            ClockAndLamp(resources, R"({"component":1,"path":"_events.Array.data[0]._iid","value":"5"})");
+        EXPECT_FALSE(GunOn(*battle, 4));
+        EXPECT_TRUE(GunOn(*battle, 5));
+    }
+    {
+        // Trimmed to its first event, the timeline no longer switches the gun off.
+        TestResources resources;
+        auto battle = ClockAndLamp(resources, R"({"component":1,"path":"_events.Array.size","value":"1"})");
+        battle->RunUntil([&] { return battle->level->CurrentTime > 3.0f; });
+        EXPECT_TRUE(GunOn(*battle, 4));
+    }
+}
+
+TEST(Scripting, BadTimelineModificationsAreLoggedOrFailTheLoad) {
+    {
+        // References to what is not there are logged and leave the event as it was.
+        TestResources resources;
+        testing_support::ExpectLog entity(core::LogLevel::Error, "Entity not found 9");
+        testing_support::ExpectLog component(core::LogLevel::Error,
+                                             "Component PUID 7 not found for entity 5");
+        auto battle = ClockAndLamp(resources,
+                                   R"({"component":1,"path":"_events.Array.data[0]._target","value":"9:3"},)"
+                                   R"({"component":1,"path":"_events.Array.data[1]._target","value":"5:7"})");
+        EXPECT_TRUE(GunOn(*battle, 4));
+    }
+    const char* failing[] = {
+        R"({"component":1,"path":"_events.Array.data[0]._target","value":"5"})",
+        R"({"component":1,"path":"_events.Array.data[2]._time","value":"1"})",
+        R"({"component":1,"path":"_events.Array.data[0]._time","value":"soon"})",
+        R"({"component":1,"path":"_events.Array.data[0]._iid","value":"8"})",
+    };
+    for (const char* modif : failing) {
+        SCOPED_TRACE(modif);
+        TestResources resources;
+        EXPECT_THROW(ClockAndLamp(resources, modif), Core::LoadError);
+    }
 }
 
 } // namespace

@@ -138,4 +138,56 @@ bool BackComponent::ApplyModiffication(const std::string& path, const std::strin
     return false;
 }
 
+BackComponent::Reference BackComponent::ResolveReference(const std::string& value) const {
+    const size_t colon = value.find(':');
+    int32_t iid = 0;
+    int32_t puid = 0;
+    if (colon == std::string::npos || !ParseText(value.substr(0, colon), iid) ||
+        !ParseText(value.substr(colon + 1), puid))
+        throw Core::LoadError("'" + value + "' is not a reference iid:puid");
+    Reference ref;
+    if (iid >= 0) {
+        ref.Entity = BackLevel().GetEntity(iid);
+        if (!ref.Entity) {
+            core::Log::Error("Entity not found {}", iid);
+            return ref;
+        }
+    } else {
+        ref.Entity = &OwnerEntity();
+    }
+    if (puid >= 1) {
+        ref.Component = ref.Entity->GetComponentByPUID(puid);
+        if (!ref.Component) {
+            core::Log::Error("Component PUID {} not found for entity {}", puid, iid);
+            ref.Entity = nullptr;
+        }
+    }
+    return ref;
+}
+
+std::optional<BackComponent::ArrayPath> BackComponent::ParseArrayPath(std::string_view path) {
+    constexpr std::string_view kArray = ".Array.";
+    const size_t at = path.find(kArray);
+    if (at == std::string_view::npos || at == 0) return std::nullopt;
+    ArrayPath result;
+    result.Name = path.substr(0, at);
+    std::string_view rest = path.substr(at + kArray.size());
+    if (rest == "size") return result;
+    constexpr std::string_view kData = "data[";
+    if (!rest.starts_with(kData)) return std::nullopt;
+    rest.remove_prefix(kData.size());
+    const size_t close = rest.find(']');
+    if (close == std::string_view::npos || close == 0) return std::nullopt;
+    int32_t index = -1;
+    auto r = std::from_chars(rest.data(), rest.data() + close, index);
+    if (r.ec != std::errc() || r.ptr != rest.data() + close || index < 0) return std::nullopt;
+    result.Index = index;
+    rest.remove_prefix(close + 1);
+    if (!rest.empty()) {
+        if (rest.front() != '.' || rest.size() == 1) return std::nullopt;
+        result.Field = rest.substr(1);
+    }
+    return result;
+}
+
 } // namespace Tarvok::Battle::BackEnd

@@ -11,6 +11,7 @@
 #include "core/Object.h"
 #include "core/Ref.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,26 @@ protected:
     void BindField(const char* name, core::Vec3& field) {
         fields_.push_back({name, FieldKind::Vec3, &field});
     }
+
+    // What a reference value "iid:puid" of a level modification names: the level's
+    // entity iid (the own entity for a negative iid), and with a puid of 1 or more its
+    // component of that PUID. A part that does not exist is logged and left empty; a
+    // value without ":" fails the load.
+    struct Reference {
+        EntityBack* Entity = nullptr;
+        BackComponent* Component = nullptr;
+    };
+    Reference ResolveReference(const std::string& value) const;
+
+    // A path into an array field: "name.Array.size", "name.Array.data[i]" or
+    // "name.Array.data[i].field". Index is -1 for the size; Field is empty for a whole
+    // element.
+    struct ArrayPath {
+        std::string_view Name;
+        int32_t Index = -1;
+        std::string_view Field;
+    };
+    static std::optional<ArrayPath> ParseArrayPath(std::string_view path);
 
     Json _initInfo;
 

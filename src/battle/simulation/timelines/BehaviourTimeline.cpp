@@ -1,9 +1,11 @@
 #include "battle/simulation/timelines/BehaviourTimeline.h"
 
 #include "battle/simulation/backend/LevelBackend.h"
+#include "battle/simulation/core/LoadError.h"
 #include "battle/simulation/entities/BackComponentException.h"
 #include "battle/simulation/operations/ComponentAction.h"
 
+#include <charconv>
 #include <fmt/format.h>
 
 namespace Tarvok::Battle::BackEnd {
@@ -77,6 +79,52 @@ void BehaviourTimelineBack::ReInitTargets() {
             }
         }
     }
+}
+
+namespace {
+
+template <class T>
+bool ParseWhole(const std::string& text, T& out) {
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+} // namespace
+
+bool BehaviourTimelineBack::ApplyModiffication(const std::string& path, const std::string& value,
+                                               Core::Link link) {
+    bool handled = false;
+    const auto array = ParseArrayPath(path);
+    if (array && array->Name == "_events") {
+        handled = true;
+        if (array->Index < 0) {
+            int32_t size = 0;
+            if (!ParseWhole(value, size) || size < 0)
+                throw Core::LoadError("'" + value + "' is not a size for " + path);
+            _events.resize(static_cast<size_t>(size));
+        } else if (static_cast<size_t>(array->Index) >= _events.size()) {
+            throw Core::LoadError(fmt::format("{}: event {} of {}", path, array->Index, _events.size()));
+        } else {
+            TimelineEventBinding& e = _events[static_cast<size_t>(array->Index)];
+            bool parsed = true;
+            if (array->Field == "_time")
+                parsed = ParseWhole(value, e.Time);
+            else if (array->Field == "TargetPuid")
+                parsed = ParseWhole(value, e.TargetPuid);
+            else if (array->Field == "_iid")
+                parsed = ParseWhole(value, e.InstanceID);
+            else if (array->Field == "_action")
+                parsed = ParseWhole(value, e.Action);
+            else if (array->Field == "_target")
+                e.Target = ResolveReference(value).Component;
+            else
+                handled = false;
+            if (!parsed) throw Core::LoadError("'" + value + "' is not a number for " + path);
+        }
+    }
+    if (!handled) handled = BackComponent::ApplyModiffication(path, value, link);
+    ReInitTargets();
+    return handled;
 }
 
 void BehaviourTimelineBack::CheckEvents() {

@@ -47,6 +47,9 @@ public:
     explicit BehaviourTimelineBack(const Json& root);
     const char* ClassName() const override { return "BehaviourTimelineBack"; }
     void ReInitTargets();
+    // "_events.Array.size" and the fields of one event ("_time", "TargetPuid", "_iid",
+    // "_action", "_target"); the targets are resolved again after every modification.
+    bool ApplyModiffication(const std::string& path, const std::string& value, Core::Link link) override;
 
 protected:
     void CustomLinkProcess(const Json&) override { ReInitTargets(); }
