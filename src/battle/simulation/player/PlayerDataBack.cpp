@@ -52,8 +52,14 @@ PlayerDataBack::PlayerDataBack(LevelBackend& level, const Core::PlayerDefinition
     , Level(&level) {
     for (const Json& data : definition.BoostersData)
         _perks.push_back(Perk::Create(data));
+    CreatePlayerEntities(definition);
+    Prepair(*PlaneEntity);
+}
+
+void PlayerDataBack::CreatePlayerEntities(const Core::PlayerDefinition_New& definition) {
+    PlayerSocket& socket = *Socket;
     const std::string& id = definition.PlaneData.EntityID;
-    PlaneEntity = EntityBack::Create(level, id);
+    PlaneEntity = EntityBack::Create(*Level, id);
     PlaneEntity->EntityType = ShotType::AlliedShot;
     PlayerDest = PlaneEntity->GetComponent<DestroyablePlayerPlane>();
     if (!PlayerDest)
@@ -70,16 +76,15 @@ PlayerDataBack::PlayerDataBack(LevelBackend& level, const Core::PlayerDefinition
     for (const auto& config : definition.EquipmentConfigs) {
         _equipments.push_back(std::make_unique<EquipmentData>(*PlaneComponent, *PlaneEntity, config));
     }
-    GivePlane(*PlaneEntity);
 }
 
 PlayerDataBack::~PlayerDataBack() = default;
 
-void PlayerDataBack::GivePlane(EntityBack& entity) {
+void PlayerDataBack::Prepair(EntityBack& entity) {
     for (PlaneAffectedComponent* c : entity.GetComponents<PlaneAffectedComponent>())
         c->SetPlane(PlaneComponent);
     for (const auto& child : entity.Children())
-        GivePlane(*child);
+        Prepair(*child);
 }
 
 void PlayerDataBack::Update() {

@@ -50,7 +50,10 @@ public:
     DestroyablePlayerPlane* PlayerDest = nullptr;
 
 private:
-    void GivePlane(EntityBack& entity);
+    // Construction steps: the plane with its required components, then the equipment;
+    // and handing the plane to every plane-affected component of the entity tree.
+    void CreatePlayerEntities(const Core::PlayerDefinition_New& definition);
+    void Prepair(EntityBack& entity);
 
     std::vector<std::unique_ptr<Perk>> _perks;
     std::vector<std::unique_ptr<EquipmentData>> _equipments;

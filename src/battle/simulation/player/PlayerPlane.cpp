@@ -126,25 +126,37 @@ core::Vec3 PlayerPlane::GetBasePosition(float dT) {
 
 void PlayerPlane::Update() {
     const float dT = BackLevel().CurrentInterval.DeltaTime;
-    if (_controll) {
-        if (_controll->sCotrollType == Core::ControllType::Swipes) {
-            if (_controll->ConrollTargetIndex != _currentDragIndex) {
-                _currentDragIndex = _controll->ConrollTargetIndex;
-                _dragStartPosition = _controllOffset;
-            }
-            _targetPosition = _dragStartPosition + _controll->ControllTargetOffset;
-        } else if (_controll->sCotrollType == Core::ControllType::Direct) {
-            _targetPosition = _controll->ControllTargetOffset;
+    UpdateControll();
+    UpdateVelocty(dT);
+    UpdatePosition(dT);
+}
+
+void PlayerPlane::UpdateControll() {
+    if (!_controll) return;
+    if (_controll->sCotrollType == Core::ControllType::Swipes) {
+        // A new drag starts from where the plane is, not from the earlier target.
+        if (_controll->ConrollTargetIndex != _currentDragIndex) {
+            _currentDragIndex = _controll->ConrollTargetIndex;
+            _dragStartPosition = _controllOffset;
         }
-        _targetPosition.x = std::clamp(_targetPosition.x, -Core::PlayerControll::MAX_DEVIATION_SIDE,
-                                       Core::PlayerControll::MAX_DEVIATION_SIDE);
-        _targetPosition.y = std::clamp(_targetPosition.y, Core::PlayerControll::MAX_DEVIATION_BACK,
-                                       Core::PlayerControll::MAX_DEVIATION_FRONT);
+        _targetPosition = _dragStartPosition + _controll->ControllTargetOffset;
+    } else if (_controll->sCotrollType == Core::ControllType::Direct) {
+        _targetPosition = _controll->ControllTargetOffset;
     }
+    _targetPosition.x = std::clamp(_targetPosition.x, -Core::PlayerControll::MAX_DEVIATION_SIDE,
+                                   Core::PlayerControll::MAX_DEVIATION_SIDE);
+    _targetPosition.y = std::clamp(_targetPosition.y, Core::PlayerControll::MAX_DEVIATION_BACK,
+                                   Core::PlayerControll::MAX_DEVIATION_FRONT);
+}
+
+void PlayerPlane::UpdateVelocty(float dT) {
     _speed.x =
         UpdateLinearSpeed(_speed.x, _targetPosition.x - _controllOffset.x, dT, _maxSpeed * kSideSpeedFactor);
     _speed.y = UpdateLinearSpeed(_speed.y, _targetPosition.y - _controllOffset.y, dT, _maxSpeed);
     _controllOffset += _speed * dT;
+}
+
+void PlayerPlane::UpdatePosition(float dT) {
     const core::Vec3 b = GetBasePosition(dT);
     Owner()->SetLocalPosition(core::Vec3(b.x + _controllOffset.x, b.y,
                                          b.z + _controllOffset.y + Core::PlayerControll::START_OFFSET));

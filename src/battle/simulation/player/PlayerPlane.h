@@ -55,6 +55,10 @@ public:
     core::Signal<> OnAttackTimeBoosterPickup;
 
 private:
+    // One step: the target from the input, the velocity toward it, the pose.
+    void UpdateControll();
+    void UpdateVelocty(float dT);
+    void UpdatePosition(float dT);
     float UpdateLinearSpeed(float v, float d, float dT, float vmax) const;
     core::Vec3 GetBasePosition(float dT);
 
