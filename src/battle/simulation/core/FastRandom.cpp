@@ -8,17 +8,17 @@
 namespace Tarvok::Battle::Core {
 
 namespace {
-int32_t g_seedOffset = 0;
-core::ResetHook resetOffset([] { g_seedOffset = 0; });
+int32_t seedOffset = 0;
+core::ResetHook resetOffset([] { seedOffset = 0; });
 
 [[noreturn]] void BoundError(const char* message) {
     throw std::out_of_range(std::string("upperBound: ") + message);
 }
 } // namespace
 
-int32_t FastRandom::SeedOffset() { return g_seedOffset; }
+int32_t FastRandom::SeedOffset() { return seedOffset; }
 
-void FastRandom::ResetSeedOffset() { g_seedOffset = 0; }
+void FastRandom::ResetSeedOffset() { seedOffset = 0; }
 
 void FastRandom::SetSeed(int32_t seed) {
     const uint32_t s = static_cast<uint32_t>(seed);
@@ -29,9 +29,9 @@ void FastRandom::SetSeed(int32_t seed) {
 }
 
 void FastRandom::SetByTicks() {
-    const uint32_t seed = static_cast<uint32_t>(TickCount()) + static_cast<uint32_t>(g_seedOffset);
+    const uint32_t seed = static_cast<uint32_t>(TickCount()) + static_cast<uint32_t>(seedOffset);
     SetSeed(static_cast<int32_t>(seed));
-    g_seedOffset = static_cast<int32_t>(static_cast<uint32_t>(g_seedOffset) + 1u);
+    seedOffset = static_cast<int32_t>(static_cast<uint32_t>(seedOffset) + 1u);
 }
 
 void FastRandom::Step() {

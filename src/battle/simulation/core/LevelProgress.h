@@ -36,6 +36,12 @@ struct StarAccrualModification {
     float Factor = 0.0f;
 };
 
+// What every star multiplier lists on the end screen, whatever factor it adds.
+struct StarBooster30 : StarAccrualModification {
+    StarBooster30()
+        : StarAccrualModification{"booster.30", 0.3f} {}
+};
+
 // Where the end screen's crediting of stars goes (the player's consumables).
 class IStarsSink {
 public:

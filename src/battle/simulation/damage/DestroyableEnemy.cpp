@@ -117,8 +117,9 @@ void DestroyableBossWrack::CustomStartAction() {
 void DestroyableBossWrack::OnHited(int32_t) {
     if (_coolTimer > 0.0f) return;
     BackPickupManager& pickups = BackLevel().PickupsManager();
-    const float x = _randomizer.Range(-20.0f, 20.0f);
-    const float z = _randomizer.Range(-3.0f, 3.0f);
+    // Whole offsets, the upper bounds excluded.
+    const float x = static_cast<float>(_randomizer.Range(-20, 20));
+    const float z = static_cast<float>(_randomizer.Range(-3, 3));
     SpawnCoinsData data(this, Owner()->WorldPosition() + core::Vec3(x, 0.0f, z),
                         pickups.CalculateCoinsCount(1.0f));
     pickups.SpawnCoins(data);

@@ -112,9 +112,10 @@ public:
         , _factor(Core::ReadFloat(map, "_factor", 0.0f)) {}
     bool IsLevelPerk() const override { return true; }
     void ProcessLevel(LevelBackend& level) override {
-        level.PlayerProgress->RegisterStarsModificator(_factor,
-                                                       Core::StarAccrualModification{"booster.30", 0.3f});
+        level.PlayerProgress->RegisterStarsModificator(_factor, AccrualModification());
     }
+    // The listed modification is fixed; the stars gained follow "_factor".
+    Core::StarAccrualModification AccrualModification() const { return Core::StarBooster30(); }
 
 private:
     float _factor;
