@@ -208,7 +208,6 @@ Box ShotBounds(const Shot& shot) {
 } // namespace
 
 void CollisionManager::AddShotBounds(const Shot& shot) {
-    const Box b = ShotBounds(shot);
     const size_t at = _shotCount++;
     if (_shotMinX.size() < _shotCount) {
         // Grow by a whole group; the spare places hold boxes that meet nothing.
@@ -218,10 +217,15 @@ void CollisionManager::AddShotBounds(const Shot& shot) {
             edge->resize(at + 4, -1e30f);
         _shotNear.resize(at + 4, 0);
     }
-    _shotMinX[at] = b.minX;
-    _shotMinY[at] = b.minY;
-    _shotMaxX[at] = b.maxX;
-    _shotMaxY[at] = b.maxY;
+    SetShotBounds(at, shot);
+}
+
+void CollisionManager::SetShotBounds(size_t index, const Shot& shot) {
+    const Box b = ShotBounds(shot);
+    _shotMinX[index] = b.minX;
+    _shotMinY[index] = b.minY;
+    _shotMaxX[index] = b.maxX;
+    _shotMaxY[index] = b.maxY;
 }
 
 // Four shots at a time in the vector unit; the edge arrays are padded to whole groups.
@@ -285,6 +289,13 @@ void CollisionManager::CheckAlliedShots() {
                 shot.HitObject(enemy->Hp);
                 enemy->Hit(shot.SpawnData.Damage, &shot);
                 CallSubscribers(shot.SpawnData.EntityID, shot.SpawnData.EmitterPuid, &shot, *enemy);
+                // A circle hit pulls the previous shot of its chain onto the contact point;
+                // what depends on that shot is measured again, so no hit is rejected.
+                if (shot.ColliderType == ShotColliderType::Circle && shot.PrevShot.Get()) {
+                    for (size_t i = 0; i < _shotCount; ++i)
+                        SetShotBounds(i, *_alliedShots[i]);
+                    MarkShotsNear(box.minX, box.minY, box.maxX, box.maxY, 0, _shotCount);
+                }
             }
         }
     }

@@ -90,6 +90,7 @@ private:
     // per edge so that the rejection runs over whole rows at once; and the rejection's
     // verdict per shot for the collider being tested.
     void AddShotBounds(const Shot& shot);
+    void SetShotBounds(size_t index, const Shot& shot);
     void MarkShotsNear(float minX, float minY, float maxX, float maxY, size_t from, size_t to);
     std::vector<float> _shotMinX, _shotMinY, _shotMaxX, _shotMaxY;
     std::vector<int32_t> _shotNear;
