@@ -121,10 +121,14 @@ void LevelBackend::PrepirePlayers(const std::vector<PlayerSocket*>& sockets) {
         player.PlayerDest->OnDestroyed.Connect([this] { PlayerDestroyed(); }, this);
         player.PlayerDest->OfferAdvertising.Connect(
             [this, &player](DestroyablePlayerPlane&) { OfferAdvertisingPlayer(player); }, this);
-        for (Perk* perk : player.Perks())
-            if (perk->IsPlayerPerk()) perk->ProcessPlayer(player);
+        ProcessPlanePerks(player);
     }
     playersReady = true;
+}
+
+void LevelBackend::ProcessPlanePerks(PlayerDataBack& player) {
+    for (Perk* perk : player.Perks())
+        if (perk->IsPlayerPerk()) perk->ProcessPlayer(player);
 }
 
 void LevelBackend::ProcessPerks() {
@@ -248,6 +252,10 @@ void LevelBackend::PlayerDestroyed() {
 
 void LevelBackend::UpdateWaitPlayer() {
     CurrentInterval = Core::UpdateInterval::Current();
+    CheckPlayers();
+}
+
+void LevelBackend::CheckPlayers() {
     bool ready = true;
     for (const auto& player : _players) {
         player->Update();

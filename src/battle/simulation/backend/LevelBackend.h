@@ -130,6 +130,7 @@ private:
     void ParseRewards(const Json& root);
     void PrepireEntities();
     void PrepirePlayers(const std::vector<PlayerSocket*>& sockets);
+    void ProcessPlanePerks(PlayerDataBack& player);
     void ProcessPerks();
     void DestributeRewards();
 
@@ -138,11 +139,17 @@ private:
     void CheckQuit();
     void CheckPlayerChoice();
     void UpdateWaitPlayer();
+    // Updates every player; the level runs once every control record is ready.
+    void CheckPlayers();
     void UpdateProcess();
     void UpdateScrolling();
     void UpdateActivators();
     void UpdateEntities();
+    // Drops what every socket has applied, refills the bundle, hands it to the sockets.
     void UpdateSynchronization();
+    void RemoveProcessedData();
+    void RefillUpdateData();
+    void SendUpdateData();
     int32_t GetFullyProcessedFrame() const;
     void PlayerDestroyed();
     void OfferAdvertisingPlayer(PlayerDataBack& player);

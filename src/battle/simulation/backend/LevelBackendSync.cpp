@@ -128,6 +128,12 @@ int32_t LevelBackend::GetFullyProcessedFrame() const {
 }
 
 void LevelBackend::UpdateSynchronization() {
+    RemoveProcessedData();
+    RefillUpdateData();
+    SendUpdateData();
+}
+
+void LevelBackend::RemoveProcessedData() {
     _fullyProcessedFrame = GetFullyProcessedFrame();
     _transformUpdates.clear();
     _shotManager->RemoveProcessed(_fullyProcessedFrame);
@@ -138,7 +144,9 @@ void LevelBackend::UpdateSynchronization() {
     _compAdded.RemoveExpired(_fullyProcessedFrame);
     _compRemove.RemoveExpired(_fullyProcessedFrame);
     _simpleActions.RemoveExpired(_fullyProcessedFrame);
+}
 
+void LevelBackend::RefillUpdateData() {
     for (EntityBack* entity : _activeEntities) {
         for (const auto& obj : entity->AllObjects()) {
             if (!obj->IsChangedSince(_fullyProcessedFrame)) continue;
@@ -168,6 +176,9 @@ void LevelBackend::UpdateSynchronization() {
     _updateData.ComponentsUpdate = &_componentUpdateData;
     _updateData.EventsData = &_eventsData;
     _updateData.Progress = PlayerProgress.get();
+}
+
+void LevelBackend::SendUpdateData() {
     for (const auto& player : _players)
         player->Socket->SetData(_updateData);
 }

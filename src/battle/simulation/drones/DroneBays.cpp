@@ -170,8 +170,10 @@ void DroneFollowController::PlaneLinked() {
 }
 
 void DroneFollowController::Update() {
-    if (!Plane) return;
-    const float dt = BackLevel().CurrentInterval.DeltaTime;
+    if (Plane) FollowPlayerBehaiour();
+}
+
+void DroneFollowController::FollowPlayerBehaiour() {
     const core::Vec3 planePos = Plane->Owner()->WorldPosition();
     const core::Vec3 own = Owner()->WorldPosition();
     const core::Vec3 d(planePos.x + _trgPosition.x - own.x, 0.0f, planePos.z + _trgPosition.z - own.z);
@@ -179,19 +181,32 @@ void DroneFollowController::Update() {
     const float nearD = _maxMinDistance.x;
     const float farD = _maxMinDistance.y;
     float sign = -1.0f;
+    // Outside its band the drone heads for the point `near` short of its slot and leans
+    // into the travel; inside it slows down along its last direction.
     if ((m > farD || m < nearD) && m > _dead_zone) {
         const core::Vec3 n = core::Normalized(d);
         _diff = core::Normalized(d - n * nearD);
         _moveRotation = core::LookRotation(core::kVecForward, core::kVecUp + 2.0f * _diff);
         sign = 1.0f;
     }
+    SetRotation(sign);
+    RemoveDiff(sign);
+}
+
+void DroneFollowController::SetRotation(float dirSign) {
     const float lean = _damping > 0.0f ? core::Clamp01(_accelTime / _damping) : 1.0f;
     Owner()->SetRotation(core::Slerp(core::Quat(1.0f, 0.0f, 0.0f, 0.0f), _moveRotation, lean));
-    _accelTime = core::Clamp01(_accelTime + dt * sign);
-    _accelSpeedTime = core::Clamp01(_accelSpeedTime + (_damping > 0.0f ? dt / _damping : 1.0f) * sign);
-    const float speed = _speed * _accelSpeedTime;
+    _accelTime = core::Clamp01(_accelTime + BackLevel().CurrentInterval.DeltaTime * dirSign);
+}
+
+void DroneFollowController::RemoveDiff(float accelSign) {
+    const float dt = BackLevel().CurrentInterval.DeltaTime;
+    _accelSpeedTime = core::Clamp01(_accelSpeedTime + (_damping > 0.0f ? dt / _damping : 1.0f) * accelSign);
+    _acceleratedSpeed = _speed * _accelSpeedTime;
     const core::Vec3 p = Owner()->LocalPosition;
-    Owner()->SetLocalPosition(core::Vec3(p.x + speed * _diff.x * dt, planePos.y, p.z + speed * _diff.z * dt));
+    Owner()->SetLocalPosition(core::Vec3(p.x + _acceleratedSpeed * _diff.x * dt,
+                                         Plane->Owner()->WorldPosition().y,
+                                         p.z + _acceleratedSpeed * _diff.z * dt));
 }
 
 PinnedController::PinnedController(const Json& root)

@@ -105,6 +105,10 @@ public:
 
 protected:
     void PlaneLinked() override;
+    // One step: steer toward the slot, lean by the built-up time, travel.
+    void FollowPlayerBehaiour();
+    void SetRotation(float dirSign);
+    void RemoveDiff(float accelSign);
 
 private:
     float _damping = 0.0f;
@@ -112,6 +116,7 @@ private:
     core::Vec2 _maxMinDistance{0.0f};
     float _accelTime = 0.0f;
     float _accelSpeedTime = 0.0f;
+    float _acceleratedSpeed = 0.0f;
     core::Vec3 _diff{0.0f};
     core::Quat _moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
     float _dead_zone = 5.0f;
