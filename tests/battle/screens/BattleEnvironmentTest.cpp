@@ -28,9 +28,14 @@ TEST_F(BattleEnv, TheFirstTouchStartsTheLevelAndTheLoaderLeavesAfterItsMinimum) 
     battle = Tarvok::Emvironments::BattleEnvironment::StartWithStatistic(StartRecord());
     Nimbra::FApplication::Environments().PushEnvironment(battle);
     auto loader = Nimbra::UI::New<Tarvok::GUI::Components::LoaderWindow>();
+    // The loader's scene is built in the home and must outlive the battle's scene load.
+    core::Weak<engine::SceneObject> scope(loader->scope());
+    ASSERT_TRUE(scope.Get());
     battle->SetLoader(loader);
     ASSERT_TRUE(StepUntil([&] { return battle->Started(); }, 2.0));
     EXPECT_EQ(Nimbra::FApplication::Environments().Current(), battle.Get());
+    ASSERT_TRUE(scope.Get() && scope.Get()->IsAlive()) << "the scene load took the loader's scene";
+    EXPECT_TRUE(loader->texture()) << "the window shows the scene's picture";
     auto* front = battle->LevelFront();
     ASSERT_NE(front, nullptr);
     // The level waits for the player, and nothing scrolls until the first touch.
@@ -41,6 +46,8 @@ TEST_F(BattleEnv, TheFirstTouchStartsTheLevelAndTheLoaderLeavesAfterItsMinimum) 
     const float scroll = front->Scrolling();
     game->StepFor(4.5);
     EXPECT_TRUE(loader->IsRemoved());
+    game->Step();
+    EXPECT_FALSE(scope.Get() && scope.Get()->IsAlive()) << "the loader's scene goes with it";
     EXPECT_EQ(front->Scrolling(), scroll);
 
     TapGui(Middle());

@@ -1,5 +1,5 @@
 // Pictures of the battle screens for a person to look at, not a check: set
-// TARVOK_SCREENS_LOOK to a folder and the HUD, the pause window, the second chance
+// TARVOK_SCREENS_LOOK to a folder and the loading window, the HUD, the pause window, the second chance
 // and both result screens are drawn there at 540 x 1170 in the three languages.
 #include "support/BattleFixture.h"
 
@@ -10,6 +10,7 @@
 
 #include "battle/simulation/backend/LevelBackend.h"
 #include "core/json/JsonReader.h"
+#include "gui/kit/windows/LoaderWindow.h"
 #include "progress/economy/RewardFactory.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"
@@ -41,6 +42,14 @@ TEST_P(ScreensLookIn, DrawsEveryBattleScreen) {
     // The pictures are what counts here; content warnings are left to the other tests.
     testing_support::ExpectLog errors(core::LogLevel::Error, "", 0);
     testing_support::ExpectLog warnings(core::LogLevel::Warning, "", 0);
+    {
+        // The loading window as the mission's start shows it, over the home.
+        auto loader = Nimbra::UI::New<Tarvok::GUI::Components::LoaderWindow>();
+        game->StepFor(1.5);
+        game->SavePng(Shot("loader"));
+        loader->Remove();
+        game->Step();
+    }
     PushBattle();
     ASSERT_TRUE(StartLevel());
     game->StepFor(2.0);

@@ -7,6 +7,7 @@
 #include "progress/items/BoosterItems.h"
 #include "ui/drawables/Atlas.h"
 
+#include <fmt/format.h>
 #include <string>
 
 namespace Tarvok::GUI {
@@ -37,7 +38,7 @@ void SelectedBoosterItem::SetUp() {
                                      UI::TextVAlign::middle)
                       ->Style("width:100%;center:0;")
                       .Top(SlotScale() * 23.0f)
-                      .SetName("item name: " + std::to_string(id))
+                      .SetName(fmt::format("item name: {0}", Progress::ItemName(_item->ItemID())))
                       .AppendTo(header)
                       .Ref();
     _titleLabel->SDF_SetThreshold(0.1f, 0.45f);

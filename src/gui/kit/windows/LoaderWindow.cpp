@@ -1,13 +1,19 @@
 #include "gui/kit/windows/LoaderWindow.h"
 
+#include "battle/view/scopes/RenderBufferSource.h"
+#include "battle/view/scopes/RenderScopeTools.h"
 #include "core/Deferred.h"
 #include "core/Statics.h"
 #include "core/math/Random.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
 #include "framework/FApplication.h"
 #include "framework/common/Timer.h"
 #include "framework/common/Utillities.h"
 #include "framework/localization/Localization.h"
+#include "gui/kit/params/Bindings.h"
 #include "gui/kit/params/UIParams.h"
 #include "ui/animation/KeyFrames.h"
 #include "ui/drawables/Atlas.h"
@@ -97,6 +103,39 @@ void LoaderWindow::SetUp() {
     ZIndex(kDepth);
     titleLabel_->SetText(" ");
     _expireTime = LocalNow() + kMinimumSeconds;
+    if (!CreateScope()) CreateFlatBackground();
+    advice_ = UI::New<AdviceHolder>();
+    advice_->Style("bottom:400;center:0;").AppendTo(*this);
+}
+
+bool LoaderWindow::CreateScope() {
+    using Nimbra::Common::Utillities;
+    if (!Utillities::HasResources() || !Utillities::Resources().Exists<engine::Template>(kScopePath))
+        return false;
+    core::Ref<engine::Template> scope = Utillities::LoadResource<engine::Template>(kScopePath);
+    if (!scope) return false;
+    _scopeGO = engine::Instantiate(*scope);
+    _scopeGO->SetName("LoaderScope");
+    _scopeGO->SetLocalPosition(kScopePosition);
+    // The scene is built in the home and shown on until the battle's level has loaded.
+    _scopeGO->DontDestroyOnLoad();
+    Battle::FrontEnd::RenderScopeTools::SetLayerRecursively(*_scopeGO, kScopeLayer);
+    using Battle::FrontEnd::RenderBufferSource;
+    if (auto* source = _scopeGO->GetComponentInChildren<RenderBufferSource>(true)) {
+        if (auto* buffer = source->RenderBuffer()) {
+            BindWhileAlive<RenderBufferSource::Texture>(*this, *buffer,
+                                                        [this](const RenderBufferSource::Texture& t) {
+                                                            if (t) SetTexture(t);
+                                                        });
+        }
+    }
+    // The rendered picture covers the window unaltered.
+    Render_Blending(UI::RMode_Blending::none);
+    SetColor(core::Vec4(1.0f));
+    return true;
+}
+
+void LoaderWindow::CreateFlatBackground() {
     if (auto texture = Nimbra::Common::Utillities::LoadResource<engine::Texture>("ui/menu.back")) {
         SetTexture(texture);
         SetColor(core::Vec4(1.0f));
@@ -111,8 +150,13 @@ void LoaderWindow::SetUp() {
                  .SetName("radar")
                  .AppendTo(*this)
                  .Ref();
-    advice_ = UI::New<AdviceHolder>();
-    advice_->Style("bottom:400;center:0;").AppendTo(*this);
+}
+
+void LoaderWindow::OnRemove() {
+    FullScreenWindow::OnRemove();
+    // A scene already gone with the application's end or a reset is left be.
+    if (_scopeGO && _scopeGO->IsAlive()) engine::Destroy(*_scopeGO);
+    _scopeGO.Reset();
 }
 
 void LoaderWindow::Update(float deltaSeconds) {

@@ -1,7 +1,9 @@
 #pragma once
-// The loading screen between a mission's start and the running battle: a turning
-// radar over the hangar background with a rotating line of advice. It stays up at
-// least five seconds; TryRemove waits out the rest.
+// The loading screen between a mission's start and the running battle: a small 3-D
+// scene of a jet turning over the deck, rendered into the window, with a rotating line
+// of advice. It stays up at least five seconds; TryRemove waits out the rest. Without
+// the packaged scene it shows the hangar background and a breathing radar.
+#include "engine/scene/SceneObject.h"
 #include "gui/kit/windows/FullScreenWindow.h"
 #include "ui/text/label/Label.h"
 
@@ -36,6 +38,10 @@ public:
     static constexpr int kDepth = 700;
     static constexpr double kMinimumSeconds = 5.0;
     static constexpr const char* kRemoveTimerName = "loaderRemoveTimer";
+    static constexpr const char* kScopePath = "RenderScopes/Loader/LoaderScope";
+    // Apart from every other scene: its own place and render layer.
+    static constexpr core::Vec3 kScopePosition{100.0f, 250.0f, 0.0f};
+    static constexpr int kScopeLayer = 18;
 
     LoaderWindow()
         : FullScreenWindow(false) {}
@@ -46,15 +52,20 @@ public:
     void TryRemove(std::function<void()> onRemoved = nullptr);
 
     AdviceHolder& advice() const { return *advice_; }
+    engine::SceneObject* scope() const { return _scopeGO.Get(); }
     void Update(float deltaSeconds) override;
 
 protected:
     void SetUp() override;
+    void OnRemove() override;
 
 private:
+    bool CreateScope();
+    void CreateFlatBackground();
     void RemoveNow(const std::function<void()>& onRemoved);
 
     double _expireTime = 0.0;
+    core::Ref<engine::SceneObject> _scopeGO;
     core::Ref<Nimbra::UI::TexturedRect> radar_;
     float pulse_ = 0.0f;
     core::Ref<AdviceHolder> advice_;
