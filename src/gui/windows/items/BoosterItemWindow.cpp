@@ -20,8 +20,8 @@ Fitting& TheFitting() { return Progress::Game::State().Inventory().Fitting(); }
 
 BoosterItemWindow::BoosterItemWindow(int slot, core::Ref<ItemBooster> item)
     : NewItemWindow(item)
-    , slot_(slot)
-    , booster_(std::move(item)) {}
+    , _slot(slot)
+    , _booster(std::move(item)) {}
 
 BoosterItemWindow::~BoosterItemWindow() = default;
 
@@ -29,21 +29,21 @@ void BoosterItemWindow::SetUp() {
     NewItemWindow::SetUp();
     itemIconHolder().Height(550.0f);
     SetTitle("hangar.slot.type.booster");
-    parametrsBlock_ = UI::New<NewBoosterCharacteristicBlock>(booster_);
+    parametrsBlock_ = UI::New<NewBoosterCharacteristicBlock>(_booster);
     parametrsBlock_->Style("center:0;top:900;z-index:5;height:500;").AppendTo(*this);
-    installDisarmButton_ =
+    _installDisarmButton =
         UI::New<LabelButton>(ButtonStyles::LightBlueButton, 40.0f, "button.deactivate", true);
-    installDisarmButton_->Style("width:485;height:174;center:0;bottom:422;z-index:5;")
+    _installDisarmButton->Style("width:485;height:174;center:0;bottom:422;z-index:5;")
         .SetName("disarmButton")
         .AppendTo(*this);
-    installDisarmButton_->Appear();
-    BindWhileAlive(*this, TheFitting().BoosterObservable(slot_),
+    _installDisarmButton->Appear();
+    BindWhileAlive(*this, TheFitting().BoosterObservable(_slot),
                    [this](const core::Ref<ItemBooster>& fitted) { ChangeSlotBooster(fitted.Get()); });
 }
 
 void BoosterItemWindow::ChangeSlotBooster(ItemBooster* fitted) {
-    if (fitted && fitted->Uid() == booster_->Uid()) {
-        if (!booster_->IsUnmontable()) {
+    if (fitted && fitted->Uid() == _booster->Uid()) {
+        if (!_booster->IsUnmontable()) {
             if (boosterTimer_) boosterTimer_->Remove();
             boosterTimer_ = UI::New<Helpers::ExpireTimer>(
                 true, std::nullopt, Helpers::TimerStringType::numbersOnly, 1.5f, 4.0f, 0.0f);
@@ -52,24 +52,24 @@ void BoosterItemWindow::ChangeSlotBooster(ItemBooster* fitted) {
                 .AppendTo(*this);
             boosterTimer_->TextSetting(UI::Unit(60.0f, UI::UnitType::points), UI::TextAlign::center,
                                        UI::TextVAlign::middle);
-            boosterTimer_->StartTimer(booster_->ExpierTime);
+            boosterTimer_->StartTimer(_booster->ExpierTime);
             boosterTimer_->onTimerStopping.Connect(
                 core::Weakly(this, [](BoosterItemWindow& self) { self.Close(); }));
             boosterTimer_->Appear();
-            installDisarmButton_->Hide();
+            _installDisarmButton->Hide();
             return;
         }
-        installDisarmButton_->SetLabelText("button.deactivate", true);
-        installDisarmButton_->SetAction(
+        _installDisarmButton->SetLabelText("button.deactivate", true);
+        _installDisarmButton->SetAction(
             core::Weakly(this, [](BoosterItemWindow& self) { self.DeactivateBooster(); }), false);
         return;
     }
-    installDisarmButton_->SetLabelText("button.activate", true);
-    installDisarmButton_->SetAction(
+    _installDisarmButton->SetLabelText("button.activate", true);
+    _installDisarmButton->SetAction(
         core::Weakly(this, [](BoosterItemWindow& self) { self.ActivateBooster(); }), false);
 }
 
-void BoosterItemWindow::ActivateBooster() { TheFitting().SetBooster(slot_, booster_); }
-void BoosterItemWindow::DeactivateBooster() { TheFitting().SetBooster(slot_, nullptr); }
+void BoosterItemWindow::ActivateBooster() { TheFitting().SetBooster(_slot, _booster); }
+void BoosterItemWindow::DeactivateBooster() { TheFitting().SetBooster(_slot, nullptr); }
 
 } // namespace Tarvok::GUI::Components

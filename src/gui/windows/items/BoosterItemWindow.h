@@ -30,7 +30,7 @@ public:
     void ActivateBooster();
     void DeactivateBooster();
 
-    LabelButton& installDisarmButton() const { return *installDisarmButton_; }
+    LabelButton& installDisarmButton() const { return *_installDisarmButton; }
     Helpers::ExpireTimer* boosterTimer() const { return boosterTimer_.Get(); }
     NewBoosterCharacteristicBlock& parametrsBlock() const { return *parametrsBlock_; }
 
@@ -40,10 +40,10 @@ protected:
 private:
     void ChangeSlotBooster(Progress::ItemBooster* fitted);
 
-    int slot_;
-    core::Ref<Progress::ItemBooster> booster_;
+    int _slot;
+    core::Ref<Progress::ItemBooster> _booster;
     core::Ref<Helpers::ExpireTimer> boosterTimer_;
-    core::Ref<LabelButton> installDisarmButton_;
+    core::Ref<LabelButton> _installDisarmButton;
     core::Ref<NewBoosterCharacteristicBlock> parametrsBlock_;
 };
 

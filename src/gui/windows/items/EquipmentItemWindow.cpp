@@ -22,50 +22,73 @@ Fitting& TheFitting() { return Progress::Game::State().Inventory().Fitting(); }
 
 EquipmentItemWindow::EquipmentItemWindow(FittingSlotID slot, core::Ref<ItemEquipment> item)
     : NewItemWindow(item)
-    , slot_(slot)
-    , equipment_(std::move(item)) {}
+    , _slot(slot)
+    , _equipment(std::move(item)) {}
 
 EquipmentItemWindow::~EquipmentItemWindow() = default;
 
 void EquipmentItemWindow::SetUp() {
     NewItemWindow::SetUp();
-    parametrsBlock_ = UI::New<NewEquipmentCharacteristicBlock>(equipment_);
-    parametrsBlock_->Style("center:0;top:800;z-index:5;").AppendTo(*this);
-    recieptBlock_ = UI::New<NewCraftRecieptBlock>(equipment_);
-    recieptBlock_->Style("top:1525;center:0;z-index:5;").AppendTo(*this);
-    resourcesBlock_ = UI::New<NewNecesResourcesBlock>(equipment_);
-    resourcesBlock_->Style("top:1525;center:0;z-index:5;").AppendTo(*this);
-
-    installDisarmButton_ = UI::New<LabelButton>(ButtonStyles::LightBlueButton, 40.0f, "button.disarm", true);
-    installDisarmButton_->Style("width:520;height:190;center:-255;bottom:410;z-index:5;")
-        .SetName("disarmButton")
-        .AppendTo(*this);
-    installDisarmButton_->Appear();
-    upgradeButton_ = UI::New<UpgradeButton>(equipment_);
-    upgradeButton_->Style("width:520;height:190;center:255;bottom:410;z-index:5;").AppendTo(*this).Hide();
-    reforgeButton_ = UI::New<ReforgeButton>(equipment_);
-    reforgeButton_->Style("width:520;height:190;center:255;bottom:410;z-index:5;").AppendTo(*this).Hide();
-
-    availability_ = core::Make<UpgradeAvailability>(equipment_, Progress::Game::State());
-    BindWhileAlive(*this, availability_->IsUpgradeAvailable(),
-                   [this](bool value) { upgradeButton_->SetActive(value, false); });
-    BindWhileAlive(*this, availability_->IsReberthAvailable(),
-                   [this](bool value) { ChangaReforgeAvailable(value); });
-    BindWhileAlive(*this, TheFitting().EquipmentObservable(slot_),
-                   [this](const core::Ref<ItemEquipment>& fitted) { ChangeSlotEquipment(fitted.Get()); });
+    CreateComponents();
+    BindData();
     SetTitle(TitleKey());
 }
 
+void EquipmentItemWindow::CreateComponents() {
+    CreateParametrsBlock();
+    CreateResourcesBlock();
+    CreateButtons();
+}
+
+void EquipmentItemWindow::CreateParametrsBlock() {
+    parametrsBlock_ = UI::New<NewEquipmentCharacteristicBlock>(_equipment);
+    parametrsBlock_->Style("center:0;top:800;z-index:5;").AppendTo(*this);
+}
+
+// The recipe and the upgrade resources share one place; the mode shows one of them.
+void EquipmentItemWindow::CreateResourcesBlock() {
+    _recieptBlock = UI::New<NewCraftRecieptBlock>(_equipment);
+    _recieptBlock->Style("top:1525;center:0;z-index:5;").AppendTo(*this);
+    _resourcesBlock = UI::New<NewNecesResourcesBlock>(_equipment);
+    _resourcesBlock->Style("top:1525;center:0;z-index:5;").AppendTo(*this);
+}
+
+void EquipmentItemWindow::CreateButtons() {
+    _installDisarmButton = UI::New<LabelButton>(ButtonStyles::LightBlueButton, 40.0f, "button.disarm", true);
+    _installDisarmButton->Style("width:520;height:190;center:-255;bottom:410;z-index:5;")
+        .SetName("disarmButton")
+        .AppendTo(*this);
+    _installDisarmButton->Appear();
+    _upgradeButton = UI::New<UpgradeButton>(_equipment);
+    _upgradeButton->Style("width:520;height:190;center:255;bottom:410;z-index:5;").AppendTo(*this).Hide();
+    _reforgeButton = UI::New<ReforgeButton>(_equipment);
+    _reforgeButton->Style("width:520;height:190;center:255;bottom:410;z-index:5;").AppendTo(*this).Hide();
+}
+
+void EquipmentItemWindow::BindData() {
+    availability_ = core::Make<UpgradeAvailability>(_equipment, Progress::Game::State());
+    BindWhileAlive(*this, availability_->IsUpgradeAvailable(),
+                   [this](bool value) { ChangaUpgradeAvailable(value); });
+    BindWhileAlive(*this, availability_->IsReberthAvailable(),
+                   [this](bool value) { ChangaReforgeAvailable(value); });
+    BindWhileAlive(*this, TheFitting().EquipmentObservable(_slot),
+                   [this](const core::Ref<ItemEquipment>& fitted) { ChangeSlotEquipment(fitted.Get()); });
+}
+
+void EquipmentItemWindow::ChangaUpgradeAvailable(bool available) {
+    _upgradeButton->SetActive(available, false);
+}
+
 void EquipmentItemWindow::ShowEquipAction() {
-    installDisarmButton_->SetLabelText("button.equip", true);
-    installDisarmButton_->SetAction(core::Weakly(this, [](EquipmentItemWindow& self) { self.EquipItem(); }),
+    _installDisarmButton->SetLabelText("button.equip", true);
+    _installDisarmButton->SetAction(core::Weakly(this, [](EquipmentItemWindow& self) { self.EquipItem(); }),
                                     false);
 }
 
 void EquipmentItemWindow::ChangeSlotEquipment(ItemEquipment* fitted) {
-    if (fitted == equipment_.Get()) {
-        installDisarmButton_->SetLabelText("button.disarm", true);
-        installDisarmButton_->SetAction(
+    if (fitted == _equipment.Get()) {
+        _installDisarmButton->SetLabelText("button.disarm", true);
+        _installDisarmButton->SetAction(
             core::Weakly(this, [](EquipmentItemWindow& self) { self.RemoveItem(); }), false);
     } else {
         ShowEquipAction();
@@ -73,8 +96,8 @@ void EquipmentItemWindow::ChangeSlotEquipment(ItemEquipment* fitted) {
 }
 
 void MainWeaponItemWindow::ChangeSlotEquipment(ItemEquipment* fitted) {
-    if (fitted == equipment_.Get()) {
-        installDisarmButton_->Hide();
+    if (fitted == _equipment.Get()) {
+        _installDisarmButton->Hide();
         return;
     }
     ShowEquipAction();
@@ -83,22 +106,22 @@ void MainWeaponItemWindow::ChangeSlotEquipment(ItemEquipment* fitted) {
 void EquipmentItemWindow::ChangaReforgeAvailable(bool available) {
     reforgeMode_ = available;
     if (available) {
-        upgradeButton_->Desappear();
-        reforgeButton_->Appear();
-        resourcesBlock_->Hide();
-        recieptBlock_->Show();
-        recieptBlock_->BuildList();
-        reforgeButton_->SetActive(recieptBlock_->RecieptIsReady(), false);
+        _upgradeButton->Desappear();
+        _reforgeButton->Appear();
+        _resourcesBlock->Hide();
+        _recieptBlock->Show();
+        _recieptBlock->BuildList();
+        _reforgeButton->SetActive(_recieptBlock->RecieptIsReady(), false);
     } else {
-        upgradeButton_->Appear();
-        reforgeButton_->Desappear();
-        resourcesBlock_->Show();
-        recieptBlock_->Hide();
-        recieptBlock_->ClearList();
+        _upgradeButton->Appear();
+        _reforgeButton->Desappear();
+        _resourcesBlock->Show();
+        _recieptBlock->Hide();
+        _recieptBlock->ClearList();
     }
 }
 
-void EquipmentItemWindow::EquipItem() { TheFitting().SetEquipment(slot_, equipment_); }
-void EquipmentItemWindow::RemoveItem() { TheFitting().SetEquipment(slot_, nullptr); }
+void EquipmentItemWindow::EquipItem() { TheFitting().SetEquipment(_slot, _equipment); }
+void EquipmentItemWindow::RemoveItem() { TheFitting().SetEquipment(_slot, nullptr); }
 
 } // namespace Tarvok::GUI::Components

@@ -35,13 +35,13 @@ public:
     void EquipItem();
     void RemoveItem();
 
-    Progress::FittingSlotID Slot() const { return slot_; }
-    UpgradeButton& GetUpgradeButton() const { return *upgradeButton_; }
-    ReforgeButton& GetReforgeButton() const { return *reforgeButton_; }
-    LabelButton& GetInstallDisarmButton() const { return *installDisarmButton_; }
+    Progress::FittingSlotID Slot() const { return _slot; }
+    UpgradeButton& GetUpgradeButton() const { return *_upgradeButton; }
+    ReforgeButton& GetReforgeButton() const { return *_reforgeButton; }
+    LabelButton& GetInstallDisarmButton() const { return *_installDisarmButton; }
     NewEquipmentCharacteristicBlock& parametrsBlock() const { return *parametrsBlock_; }
-    NewCraftRecieptBlock& recieptBlock() const { return *recieptBlock_; }
-    NewNecesResourcesBlock& resourcesBlock() const { return *resourcesBlock_; }
+    NewCraftRecieptBlock& recieptBlock() const { return *_recieptBlock; }
+    NewNecesResourcesBlock& resourcesBlock() const { return *_resourcesBlock; }
     bool reforgeMode() const { return reforgeMode_; }
 
 protected:
@@ -52,19 +52,25 @@ protected:
     virtual void ChangeSlotEquipment(Progress::ItemEquipment* fitted);
     void ShowEquipAction();
 
-    Progress::FittingSlotID slot_;
-    core::Ref<Progress::ItemEquipment> equipment_;
-    core::Ref<LabelButton> installDisarmButton_;
+    Progress::FittingSlotID _slot;
+    core::Ref<Progress::ItemEquipment> _equipment;
+    core::Ref<LabelButton> _installDisarmButton;
 
 private:
+    void CreateComponents();
+    void CreateParametrsBlock();
+    void CreateResourcesBlock();
+    void CreateButtons();
+    void BindData();
+    void ChangaUpgradeAvailable(bool available);
     void ChangaReforgeAvailable(bool available);
 
     core::Ref<Progress::UpgradeAvailability> availability_;
-    core::Ref<UpgradeButton> upgradeButton_;
-    core::Ref<ReforgeButton> reforgeButton_;
+    core::Ref<UpgradeButton> _upgradeButton;
+    core::Ref<ReforgeButton> _reforgeButton;
     core::Ref<NewEquipmentCharacteristicBlock> parametrsBlock_;
-    core::Ref<NewCraftRecieptBlock> recieptBlock_;
-    core::Ref<NewNecesResourcesBlock> resourcesBlock_;
+    core::Ref<NewCraftRecieptBlock> _recieptBlock;
+    core::Ref<NewNecesResourcesBlock> _resourcesBlock;
     bool reforgeMode_ = false;
 };
 

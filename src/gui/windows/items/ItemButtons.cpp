@@ -22,11 +22,11 @@ UI::Unit Points(float v) { return UI::Unit(v, UI::UnitType::points); }
 
 UpgradeButton::UpgradeButton(core::Ref<ItemEquipment> item)
     : LabelButton(ButtonStyles::GreenButton, 36.0f, "button.upgrade", true)
-    , item_(std::move(item)) {}
+    , _item(std::move(item)) {}
 
 UpgradeButton::~UpgradeButton() = default;
 
-Helpers::IconedLabel& UpgradeButton::priceLabel() const { return *priceLabel_; }
+Helpers::IconedLabel& UpgradeButton::priceLabel() const { return *_priceLabel; }
 
 void UpgradeButton::SetUp() {
     LabelButton::SetUp();
@@ -34,23 +34,27 @@ void UpgradeButton::SetUp() {
     SetFontSize(42.0f, 0.0f);
     label().Top(122.0f);
     SetAction(core::Weakly(this, [](UpgradeButton& self) { self.UpgradeAction(); }), false);
-    priceLabel_ = UI::New<Helpers::IconedLabel>(UIParams::mainFont(), Points(45), UI::TextAlign::center,
+    _priceLabel = UI::New<Helpers::IconedLabel>(UIParams::mainFont(), Points(45), UI::TextAlign::center,
                                                 UI::TextVAlign::top);
-    priceLabel_->Style("width:100%;top:40;center:-22;z-index:5;").SetName("_priceLabel").AppendTo(*this);
-    availability_ = core::Make<UpgradeAvailability>(item_, Progress::Game::State());
+    _priceLabel->Style("width:100%;top:40;center:-22;z-index:5;").SetName("_priceLabel").AppendTo(*this);
+    availability_ = core::Make<UpgradeAvailability>(_item, Progress::Game::State());
     BindWhileAlive(*this, availability_->IsUpgradeAvailable(),
-                   [this](bool value) { SetActive(value, false); });
-    BindWhileAlive(*this, item_->LevelObservable(), [this](int level) {
-        priceLabel_->SetIconedText("<icon> " + std::to_string(EquipmentUpgrade::StarsCost(level)),
-                                   UI::Atlas::Sprite("main", "icon.star"), Points(5), Points(20));
-    });
+                   [this](bool value) { AvailableChanged(value); });
+    BindWhileAlive(*this, _item->LevelObservable(), [this](int level) { LevelChanged(level); });
 }
 
-void UpgradeButton::UpgradeAction() { EquipmentUpgrade::TryUpdate(*item_, Progress::Game::State()); }
+void UpgradeButton::AvailableChanged(bool available) { SetActive(available, false); }
+
+void UpgradeButton::LevelChanged(int level) {
+    _priceLabel->SetIconedText("<icon> " + std::to_string(EquipmentUpgrade::StarsCost(level)),
+                               UI::Atlas::Sprite("main", "icon.star"), Points(5), Points(20));
+}
+
+void UpgradeButton::UpgradeAction() { EquipmentUpgrade::TryUpdate(*_item, Progress::Game::State()); }
 
 ReforgeButton::ReforgeButton(core::Ref<ItemEquipment> item)
     : LabelButton(ButtonStyles::GreenButton, 36.0f, "button.reforge", true)
-    , item_(std::move(item)) {}
+    , _item(std::move(item)) {}
 
 void ReforgeButton::SetUp() {
     LabelButton::SetUp();
@@ -62,7 +66,7 @@ void ReforgeButton::ReforgeAction() {
     GameProgress& progress = Progress::Game::State();
     const Fitting& fitting = progress.Inventory().Fitting();
     EquipmentUpgrade::TryReforge(
-        *item_, progress, [&fitting](const ItemEquipment& candidate) { return fitting.IsFitted(candidate); });
+        *_item, progress, [&fitting](const ItemEquipment& candidate) { return fitting.IsFitted(candidate); });
 }
 
 } // namespace Tarvok::GUI::Components

@@ -28,9 +28,12 @@ protected:
     void SetUp() override;
 
 private:
-    core::Ref<Progress::ItemEquipment> item_;
+    void AvailableChanged(bool available);
+    void LevelChanged(int level);
+
+    core::Ref<Progress::ItemEquipment> _item;
     core::Ref<Progress::UpgradeAvailability> availability_;
-    core::Ref<Helpers::IconedLabel> priceLabel_;
+    core::Ref<Helpers::IconedLabel> _priceLabel;
 };
 
 class ReforgeButton : public LabelButton {
@@ -42,7 +45,7 @@ protected:
     void SetUp() override;
 
 private:
-    core::Ref<Progress::ItemEquipment> item_;
+    core::Ref<Progress::ItemEquipment> _item;
 };
 
 } // namespace Tarvok::GUI::Components

@@ -34,24 +34,24 @@ NewItemWindow::~NewItemWindow() = default;
 void NewItemWindow::SetUp() {
     NewFullScreenWindow::SetUp();
     ZIndex(kDepth);
-    itemNameLabel_ =
+    _itemNameLabel =
         UI::New<UI::Label>(UIParams::titleFont(), Points(40), UI::TextAlign::center, UI::TextVAlign::middle)
             ->Style("width:100%;height:50;top:410;center:0;z-index:5;opacity:0;")
             .SetName("ItemNameTitle")
             .AppendTo(*this)
             .Ref();
-    itemNameLabel_->SetTextByID("item.name." + std::to_string(static_cast<int>(item_->ItemID())));
-    itemIconHolder_ = UI::New<UI::Rect>();
-    itemIconHolder_->Style("width:100%;height:440;center:0;top:390;").AppendTo(*this);
-    itemIconBackGlow_ = UI::New<UI::TexturedRect>()
+    _itemNameLabel->SetTextByID("item.name." + std::to_string(static_cast<int>(item_->ItemID())));
+    _itemIconHolder = UI::New<UI::Rect>();
+    _itemIconHolder->Style("width:100%;height:440;center:0;top:390;").AppendTo(*this);
+    _itemIconBackGlow = UI::New<UI::TexturedRect>()
                             ->SetSprite(UI::Atlas::Sprite("home", "circle.glow") * kGlowEnlarge,
                                         UI::SpriteSetMode::textureAndSize)
                             .Style("center:0;middle:55;opacity:0;")
-                            .AppendTo(*itemIconHolder_)
+                            .AppendTo(*_itemIconHolder)
                             .Ref();
     itemIcon_ = UI::New<UI::TexturedRect>()
                     ->Style("size:100%;center:0;middle:0;z-index:2;opacity:0;")
-                    .AppendTo(*itemIconHolder_)
+                    .AppendTo(*_itemIconHolder)
                     .Hide()
                     .Ref();
     if (!ShowModel(item_->Prefab().InfoModel()))
@@ -91,8 +91,8 @@ void NewItemWindow::SetIcon(const core::Ref<Common::LazyTexture>& iconLazy, UI::
 
 void NewItemWindow::Appear() {
     NewFullScreenWindow::Appear();
-    FadeTo(*itemNameLabel_, 1.0f, UIParams::appearTime, &UIParams::smoothStop());
-    FadeTo(*itemIconBackGlow_, kGlowOpacity, UIParams::appearTime, &UIParams::smoothStop());
+    FadeTo(*_itemNameLabel, 1.0f, UIParams::appearTime, &UIParams::smoothStop());
+    FadeTo(*_itemIconBackGlow, kGlowOpacity, UIParams::appearTime, &UIParams::smoothStop());
     FadeTo(*itemIcon_, 1.0f, UIParams::appearTime, &UIParams::smoothStop());
 }
 

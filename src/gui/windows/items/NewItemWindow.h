@@ -33,10 +33,10 @@ public:
     virtual int ItemScopeHeight() const = 0;
 
     Progress::InventoryItem& Item() const { return *item_; }
-    Nimbra::UI::Label& itemNameLabel() const { return *itemNameLabel_; }
-    Nimbra::UI::TexturedRect& itemIconBackGlow() const { return *itemIconBackGlow_; }
+    Nimbra::UI::Label& itemNameLabel() const { return *_itemNameLabel; }
+    Nimbra::UI::TexturedRect& itemIconBackGlow() const { return *_itemIconBackGlow; }
     Nimbra::UI::TexturedRect& itemIcon() const { return *itemIcon_; }
-    Nimbra::UI::Rect& itemIconHolder() const { return *itemIconHolder_; }
+    Nimbra::UI::Rect& itemIconHolder() const { return *_itemIconHolder; }
 
 protected:
     explicit NewItemWindow(core::Ref<Progress::InventoryItem> item);
@@ -50,9 +50,9 @@ protected:
     core::Ref<Progress::InventoryItem> item_;
 
 private:
-    core::Ref<Nimbra::UI::Label> itemNameLabel_;
-    core::Ref<Nimbra::UI::TexturedRect> itemIconBackGlow_, itemIcon_;
-    core::Ref<Nimbra::UI::Rect> itemIconHolder_;
+    core::Ref<Nimbra::UI::Label> _itemNameLabel;
+    core::Ref<Nimbra::UI::TexturedRect> _itemIconBackGlow, itemIcon_;
+    core::Ref<Nimbra::UI::Rect> _itemIconHolder;
 };
 
 } // namespace Tarvok::GUI::Components

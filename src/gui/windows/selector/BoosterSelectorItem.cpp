@@ -23,8 +23,8 @@ UI::Unit Points(float v) { return UI::Unit(v, UI::UnitType::points); }
 
 BoosterSelectorItem::BoosterSelectorItem(int slot, core::Ref<ItemBooster> item)
     : SelectorItem(item)
-    , slot_(slot)
-    , booster_(std::move(item)) {}
+    , _slot(slot)
+    , _booster(std::move(item)) {}
 
 BoosterSelectorItem::~BoosterSelectorItem() = default;
 
@@ -39,19 +39,19 @@ std::string BoosterSelectorItem::DescriptionText(const ItemBooster& booster, con
 
 void BoosterSelectorItem::SetUp() {
     SelectorItem::SetUp();
-    if (!Common::ItemIcons::ShowThumb(*itemIcon_, booster_->Prefab().ThumbsModel(), 0.9f))
-        SetIcon(Common::ItemIcons::WideIcon(booster_->Prefab()), *itemIcon_);
+    if (!Common::ItemIcons::ShowThumb(*itemIcon_, _booster->Prefab().ThumbsModel(), 0.9f))
+        SetIcon(Common::ItemIcons::WideIcon(_booster->Prefab()), *itemIcon_);
     itemIcon_->Style("left:60;middle:0;");
     const UI::Atlas& main = UI::Atlas::Get("main");
-    armedLabel_ =
+    _armedLabel =
         UI::New<UI::Label>(UIParams::titleFont(), Points(35), UI::TextAlign::left, UI::TextVAlign::top)
             ->Style("left:40;top:8;z-index:10;color:#0f0;")
             .SetName("_armedLabel")
             .AppendTo(*this)
             .Hide()
             .Ref();
-    armedLabel_->SetTextByID("booster.active");
-    armedBorder_ = UI::New<UI::Panel>(Points(13))
+    _armedLabel->SetTextByID("booster.active");
+    _armedBorder = UI::New<UI::Panel>(Points(13))
                        ->SetSprite(main["item.selected.border"], UI::Unit(13))
                        .Style("top:-8;left:8;width:1034;height:234;z-index:30;")
                        .SetName("_armedBorder")
@@ -59,33 +59,33 @@ void BoosterSelectorItem::SetUp() {
                        .AppendTo(*this)
                        .Hide()
                        .Ref();
-    description_ =
+    _description =
         UI::New<UI::Label>(UIParams::mainFont(), Points(28), UI::TextAlign::center, UI::TextVAlign::middle)
             ->Style("width:70%;height:100%;center:100;middle:0;z-index:10;")
             .SetName("description Label")
             .AppendTo(*this)
             .Ref();
-    description_->SetLineHeight(1.25f);
-    description_->SDF_SetThreshold(0.15f, 0.5f);
-    description_->SetTextByID("item.desc." + std::to_string(static_cast<int>(booster_->ItemID())),
-                              [weak = core::Weak<ItemBooster>(booster_.Get())](const std::string& text) {
+    _description->SetLineHeight(1.25f);
+    _description->SDF_SetThreshold(0.15f, 0.5f);
+    _description->SetTextByID("item.desc." + std::to_string(static_cast<int>(_booster->ItemID())),
+                              [weak = core::Weak<ItemBooster>(_booster.Get())](const std::string& text) {
                                   ItemBooster* booster = weak.Get();
                                   return booster ? DescriptionText(*booster, text) : text;
                               });
-    BindWhileAlive(*this, booster_->SlotObservable(), [this](int slot) { ProcessSlot(slot); });
+    BindWhileAlive(*this, _booster->SlotObservable(), [this](int slot) { ProcessSlot(slot); });
     tapController_->SetAction(core::Weakly(this,
                                            [](BoosterSelectorItem& self) {
                                                auto window =
-                                                   UI::New<BoosterItemWindow>(self.slot_, self.booster_);
+                                                   UI::New<BoosterItemWindow>(self._slot, self._booster);
                                                window->Appear();
                                            }),
                               false);
 }
 
 void BoosterSelectorItem::ProcessSlot(int slot) {
-    FadeArmed(*armedLabel_, *armedBorder_, slot != 0);
+    FadeArmed(*_armedLabel, *_armedBorder, slot != 0);
     if (slot != 0) {
-        if (booster_->IsUnmontable()) return;
+        if (_booster->IsUnmontable()) return;
         if (boosterTimer_) boosterTimer_->Remove();
         boosterTimer_ = UI::New<Helpers::ExpireTimer>(
             true, std::nullopt, Helpers::TimerStringType::numbersOnly, 1.0f, 0.0f, 0.0f);
@@ -95,7 +95,7 @@ void BoosterSelectorItem::ProcessSlot(int slot) {
         boosterTimer_->TextSetting(Points(35), UI::TextAlign::center, UI::TextVAlign::top);
         boosterTimer_->onTimerStopping.Connect(
             core::Weakly(this, [](BoosterSelectorItem& self) { self.TimerEnded(); }));
-        boosterTimer_->StartTimer(booster_->ExpierTime);
+        boosterTimer_->StartTimer(_booster->ExpierTime);
         boosterTimer_->Appear();
         return;
     }
@@ -103,7 +103,7 @@ void BoosterSelectorItem::ProcessSlot(int slot) {
         boosterTimer_->Remove();
         boosterTimer_ = nullptr;
     }
-    if (!booster_->IsUnmontable()) Announce(OnItemRemove);
+    if (!_booster->IsUnmontable()) Announce(OnItemRemove);
 }
 
 void BoosterSelectorItem::TimerEnded() {

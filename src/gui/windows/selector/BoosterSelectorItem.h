@@ -27,10 +27,10 @@ public:
     std::function<void()> OnBoosterTimerEndAction;
     std::function<void()> OnItemRemove;
 
-    int Slot() const { return slot_; }
-    Progress::ItemBooster& Booster() const { return *booster_; }
-    Nimbra::UI::Label& description() const { return *description_; }
-    Nimbra::UI::Label& armedLabel() const { return *armedLabel_; }
+    int Slot() const { return _slot; }
+    Progress::ItemBooster& Booster() const { return *_booster; }
+    Nimbra::UI::Label& description() const { return *_description; }
+    Nimbra::UI::Label& armedLabel() const { return *_armedLabel; }
     Helpers::ExpireTimer* boosterTimer() const { return boosterTimer_.Get(); }
 
 protected:
@@ -43,10 +43,10 @@ private:
     void TimerEnded();
     void Announce(const std::function<void()>& action);
 
-    int slot_;
-    core::Ref<Progress::ItemBooster> booster_;
-    core::Ref<Nimbra::UI::Label> description_, armedLabel_;
-    core::Ref<Nimbra::UI::Panel> armedBorder_;
+    int _slot;
+    core::Ref<Progress::ItemBooster> _booster;
+    core::Ref<Nimbra::UI::Label> _description, _armedLabel;
+    core::Ref<Nimbra::UI::Panel> _armedBorder;
     core::Ref<Helpers::ExpireTimer> boosterTimer_;
 };
 

@@ -27,15 +27,15 @@ UI::Unit Points(float v) { return UI::Unit(v, UI::UnitType::points); }
 
 EquipmentSelectorItem::EquipmentSelectorItem(FittingSlotID slot, core::Ref<ItemEquipment> item)
     : SelectorItem(item)
-    , fittingSlot_(slot)
-    , equipment_(std::move(item)) {}
+    , _fittingSlot(slot)
+    , _equipment(std::move(item)) {}
 
 EquipmentSelectorItem::~EquipmentSelectorItem() = default;
 
 void EquipmentSelectorItem::SetUp() {
     SelectorItem::SetUp();
     const UI::Atlas& main = UI::Atlas::Get("main");
-    levelValue_ =
+    _levelValue =
         UI::New<UI::Label>(UIParams::mainFont(), Points(43), UI::TextAlign::right, UI::TextVAlign::top)
             ->Style("width:200;height:50;top:136;center:230;z-index:10;")
             .SetName("level Value")
@@ -49,15 +49,15 @@ void EquipmentSelectorItem::SetUp() {
             .Ref();
     levelLabel_->SDF_SetThreshold(0.3f, 0.5f);
     levelLabel_->SetTextByID("equipment.param.level");
-    armedLabel_ =
+    _armedLabel =
         UI::New<UI::Label>(UIParams::titleFont(), Points(35), UI::TextAlign::left, UI::TextVAlign::top)
             ->Style("width:200;height:40;left:40;top:8;z-index:10;color:#0f0;")
             .SetName("_armedLabel")
             .AppendTo(*this)
             .Hide()
             .Ref();
-    armedLabel_->SetTextByID("equipment.armed");
-    armedBorder_ = UI::New<UI::Panel>(Points(13))
+    _armedLabel->SetTextByID("equipment.armed");
+    _armedBorder = UI::New<UI::Panel>(Points(13))
                        ->SetSprite(main["item.selected.border"], UI::Unit(13))
                        .Style("top:-8;left:8;width:1034;height:234;z-index:30;")
                        .SetName("_armedBorder")
@@ -65,18 +65,18 @@ void EquipmentSelectorItem::SetUp() {
                        .AppendTo(*this)
                        .Hide()
                        .Ref();
-    tireStars_ = UI::New<Helpers::TireStars>(Helpers::TireStarsAlign::Right, 1.0f);
-    tireStars_->Top(6.0f).Right(28.0f).ZIndex(5).AppendTo(*this);
-    upgradableIcon_ = UI::New<Helpers::UpgradeArrow>(1.0f, 10.0f);
+    _tireStars = UI::New<Helpers::TireStars>(Helpers::TireStarsAlign::Right, 1.0f);
+    _tireStars->Top(6.0f).Right(28.0f).ZIndex(5).AppendTo(*this);
+    _upgradableIcon = UI::New<Helpers::UpgradeArrow>(1.0f, 10.0f);
     // Right of the captions, which run long in some languages.
-    upgradableIcon_->Style("right:14;bottom:45;z-index:10;").AppendTo(*this).Hide();
+    _upgradableIcon->Style("right:14;bottom:45;z-index:10;").AppendTo(*this).Hide();
 
     tapController_->SetAction(core::Weakly(this,
                                            [](EquipmentSelectorItem& self) {
-                                               NewItemWindow::Create(self.fittingSlot_, self.equipment_);
+                                               NewItemWindow::Create(self._fittingSlot, self._equipment);
                                            }),
                               false);
-    SetIcon(Common::ItemIcons::WideIcon(equipment_->Prefab()), *itemIcon_);
+    SetIcon(Common::ItemIcons::WideIcon(_equipment->Prefab()), *itemIcon_);
 }
 
 void EquipmentSelectorItem::CreateValue(const char* valueName, const char* valueStyle,
@@ -103,28 +103,28 @@ void EquipmentSelectorItem::ShowValue(const std::string& sprite, int value) {
 
 void EquipmentSelectorItem::BindData() {
     if (Progress::Game::HasState()) {
-        availability_ = core::Make<UpgradeAvailability>(equipment_, Progress::Game::State());
+        availability_ = core::Make<UpgradeAvailability>(_equipment, Progress::Game::State());
         BindWhileAlive(*this, availability_->IsUpgradeAvailable(), [this](bool available) {
             if (available) {
-                upgradableIcon_->Show();
+                _upgradableIcon->Show();
             } else {
-                upgradableIcon_->Hide();
+                _upgradableIcon->Hide();
             }
         });
     }
-    BindWhileAlive(*this, equipment_->SlotObservable(), [this](int slot) { ProcessSlot(slot); });
-    BindWhileAlive(*this, equipment_->LevelObservable(), [this](int level) {
-        levelValue_->SetText(std::to_string(level));
+    BindWhileAlive(*this, _equipment->SlotObservable(), [this](int slot) { ProcessSlot(slot); });
+    BindWhileAlive(*this, _equipment->LevelObservable(), [this](int level) {
+        _levelValue->SetText(std::to_string(level));
         UpdateCustomData();
     });
-    BindWhileAlive(*this, equipment_->TierObservable(), [this](ItemTier tier) { ProcessTier(tier); });
+    BindWhileAlive(*this, _equipment->TierObservable(), [this](ItemTier tier) { ProcessTier(tier); });
 }
 
-void EquipmentSelectorItem::ProcessSlot(int slot) { FadeArmed(*armedLabel_, *armedBorder_, slot != 0); }
+void EquipmentSelectorItem::ProcessSlot(int slot) { FadeArmed(*_armedLabel, *_armedBorder, slot != 0); }
 
 void EquipmentSelectorItem::ProcessTier(ItemTier tier) {
     SetSprite(UI::Atlas::Sprite("main", TierSprite(tier)), UI::Unit(kBorderPoints));
-    tireStars_->SetTireStars(static_cast<int>(tier));
+    _tireStars->SetTireStars(static_cast<int>(tier));
 }
 
 WeaponSelectorItem::WeaponSelectorItem(FittingSlotID slot, core::Ref<ItemWeapon> item)

@@ -25,13 +25,13 @@ class EquipmentSelectorItem : public SelectorItem {
 public:
     ~EquipmentSelectorItem() override;
 
-    Progress::FittingSlotID FittingSlot() const { return fittingSlot_; }
-    Progress::ItemEquipment& Equipment() const { return *equipment_; }
-    Nimbra::UI::Label& levelValue() const { return *levelValue_; }
-    Nimbra::UI::Label& armedLabel() const { return *armedLabel_; }
-    Nimbra::UI::Panel& armedBorder() const { return *armedBorder_; }
-    Helpers::TireStars& tireStars() const { return *tireStars_; }
-    Helpers::UpgradeArrow& upgradableIcon() const { return *upgradableIcon_; }
+    Progress::FittingSlotID FittingSlot() const { return _fittingSlot; }
+    Progress::ItemEquipment& Equipment() const { return *_equipment; }
+    Nimbra::UI::Label& levelValue() const { return *_levelValue; }
+    Nimbra::UI::Label& armedLabel() const { return *_armedLabel; }
+    Nimbra::UI::Panel& armedBorder() const { return *_armedBorder; }
+    Helpers::TireStars& tireStars() const { return *_tireStars; }
+    Helpers::UpgradeArrow& upgradableIcon() const { return *_upgradableIcon; }
     Helpers::IconedLabel& valueLabel() const { return *value_; }
 
 protected:
@@ -48,13 +48,13 @@ private:
     void ProcessSlot(int slot);
     void ProcessTier(Progress::ItemTier tier);
 
-    Progress::FittingSlotID fittingSlot_;
-    core::Ref<Progress::ItemEquipment> equipment_;
+    Progress::FittingSlotID _fittingSlot;
+    core::Ref<Progress::ItemEquipment> _equipment;
     core::Ref<Progress::UpgradeAvailability> availability_;
-    core::Ref<Nimbra::UI::Label> levelValue_, levelLabel_, armedLabel_, caption_;
-    core::Ref<Nimbra::UI::Panel> armedBorder_;
-    core::Ref<Helpers::TireStars> tireStars_;
-    core::Ref<Helpers::UpgradeArrow> upgradableIcon_;
+    core::Ref<Nimbra::UI::Label> _levelValue, levelLabel_, _armedLabel, caption_;
+    core::Ref<Nimbra::UI::Panel> _armedBorder;
+    core::Ref<Helpers::TireStars> _tireStars;
+    core::Ref<Helpers::UpgradeArrow> _upgradableIcon;
     core::Ref<Helpers::IconedLabel> value_;
 };
 

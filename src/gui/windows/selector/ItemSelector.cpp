@@ -23,9 +23,9 @@ UI::Unit Points(float v) { return UI::Unit(v, UI::UnitType::points); }
 
 ItemSelector::ItemSelector(std::string localStringID, std::shared_ptr<IItemsSource> source,
                            Processors processors)
-    : titleLocalStringID_(std::move(localStringID))
-    , source_(std::move(source))
-    , processors_(std::move(processors)) {}
+    : titleLocalStringID(std::move(localStringID))
+    , _source(std::move(source))
+    , _processors(std::move(processors)) {}
 
 ItemSelector::~ItemSelector() = default;
 
@@ -33,31 +33,31 @@ void ItemSelector::SetUp() {
     QuadApi::SetUp();
     ZIndex(kDepth);
     Style("size:100%;").SetName("SelectorWindow").AppendToRoot();
-    background_ = UI::New<UI::TexturedRect>()
+    _background = UI::New<UI::TexturedRect>()
                       ->Style("size:100%;opacity:0;")
                       .SetName("Background")
                       .AppendTo(*this)
                       .Ref();
     if (auto texture = Nimbra::Common::Utillities::LoadResource<engine::Texture>("ui/menu.back"))
-        background_->SetTexture(texture);
-    titleLabel_ =
+        _background->SetTexture(texture);
+    _titleLabel =
         UI::New<UI::Label>(UIParams::titleFont(), Points(80), UI::TextAlign::center, UI::TextVAlign::middle)
             ->Style("width:100%;height:80;top:265;center:0;z-index:5;opacity:0;")
             .SetName("ItemNameTitle")
             .AppendTo(*this)
             .Ref();
-    titleLabel_->SetTextByID(titleLocalStringID_,
+    _titleLabel->SetTextByID(titleLocalStringID,
                              [](const std::string& text) { return "<* c:fff;>█</> " + text; });
-    bottomLine_ = UI::New<UI::TexturedRect>()
+    _bottomLine = UI::New<UI::TexturedRect>()
                       ->SetSprite(UI::Atlas::Sprite("main", "window.h.line"), UI::SpriteSetMode::textureOnly)
                       .Style("center:0;bottom:350;width:1170;height:10;opacity:0;")
                       .SetName("bottomLine")
                       .AppendTo(*this)
                       .Ref();
-    backButton_ = UI::New<BottomBackButton>();
-    backButton_->Style("left:-21;bottom:125;z-index:10;").AppendTo(*this);
-    backButton_->SetAction(core::Weakly(this, [](ItemSelector& self) { self.Close(); }));
-    scrollingZone_ = UI::New<UI::ScrollingZoneVertical>()
+    _backButton = UI::New<BottomBackButton>();
+    _backButton->Style("left:-21;bottom:125;z-index:10;").AppendTo(*this);
+    _backButton->SetAction(core::Weakly(this, [](ItemSelector& self) { self.Close(); }));
+    _scrollingZone = UI::New<UI::ScrollingZoneVertical>()
                          ->Style("top:392;center:0;width:100%;height:1780;")
                          .SetName("scrolling zone")
                          .AppendTo(*this)
@@ -81,29 +81,29 @@ void ItemSelector::SetUp() {
 }
 
 void ItemSelector::CreateItems() {
-    ItemList list = source_->GetItemsList();
-    for (const std::shared_ptr<IItemsListProcessor>& processor : processors_)
+    ItemList list = _source->GetItemsList();
+    for (const std::shared_ptr<IItemsListProcessor>& processor : _processors)
         if (processor) list = processor->Process(std::move(list));
-    scrollingZone_->SetScrollingZoneSize(
+    _scrollingZone->SetScrollingZoneSize(
         UI::Metrics::pointScale * (static_cast<float>(list.size()) * kRowStepPoints + kFirstRowTopPoints));
-    items_.clear();
+    _items.clear();
     float top = kFirstRowTopPoints;
     for (const core::Ref<Progress::InventoryItem>& item : list) {
-        core::Ref<SelectorItem> row = source_->CreateItem(*item);
+        core::Ref<SelectorItem> row = _source->CreateItem(*item);
         if (!row) continue;
         if (auto* booster = row->As<BoosterSelectorItem>())
             booster->OnItemRemove =
                 core::Weakly(this, [](ItemSelector& self) { self.BoostersListChanged(); });
-        row->Center(0.0f).Top(top).AppendTo(*scrollingZone_);
-        items_.push_back(std::move(row));
+        row->Center(0.0f).Top(top).AppendTo(*_scrollingZone);
+        _items.push_back(std::move(row));
         top += kRowStepPoints;
     }
 }
 
 void ItemSelector::BoostersListChanged() {
     if (IsRemoved()) return;
-    const std::vector<core::Ref<SelectorItem>> rows = std::move(items_);
-    items_.clear();
+    const std::vector<core::Ref<SelectorItem>> rows = std::move(_items);
+    _items.clear();
     for (const core::Ref<SelectorItem>& row : rows)
         row->Remove();
     CreateItems();
@@ -111,8 +111,8 @@ void ItemSelector::BoostersListChanged() {
 
 void ItemSelector::Appear() {
     for (UI::Element* e :
-         {static_cast<UI::Element*>(bottomLine_.Get()), static_cast<UI::Element*>(titleLabel_.Get()),
-          static_cast<UI::Element*>(background_.Get())})
+         {static_cast<UI::Element*>(_bottomLine.Get()), static_cast<UI::Element*>(_titleLabel.Get()),
+          static_cast<UI::Element*>(_background.Get())})
         FadeTo(*e, 1.0f, UIParams::appearTime, &UIParams::smoothStop());
 }
 

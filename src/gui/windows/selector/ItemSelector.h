@@ -41,10 +41,10 @@ public:
     void Close() { Remove(); }
     std::string Name() const override { return "ItemSelector"; }
 
-    const std::vector<core::Ref<SelectorItem>>& Items() const { return items_; }
-    Nimbra::UI::ScrollingZoneVertical& scrollingZone() const { return *scrollingZone_; }
-    Nimbra::UI::Label& titleLabel() const { return *titleLabel_; }
-    BottomBackButton& backButton() const { return *backButton_; }
+    const std::vector<core::Ref<SelectorItem>>& Items() const { return _items; }
+    Nimbra::UI::ScrollingZoneVertical& scrollingZone() const { return *_scrollingZone; }
+    Nimbra::UI::Label& titleLabel() const { return *_titleLabel; }
+    BottomBackButton& backButton() const { return *_backButton; }
 
 protected:
     void SetUp() override;
@@ -53,14 +53,14 @@ protected:
 private:
     void CreateItems();
 
-    std::string titleLocalStringID_;
-    std::shared_ptr<IItemsSource> source_;
-    Processors processors_;
-    std::vector<core::Ref<SelectorItem>> items_;
-    core::Ref<Nimbra::UI::ScrollingZoneVertical> scrollingZone_;
-    core::Ref<Nimbra::UI::TexturedRect> background_, bottomLine_;
-    core::Ref<Nimbra::UI::Label> titleLabel_;
-    core::Ref<BottomBackButton> backButton_;
+    std::string titleLocalStringID;
+    std::shared_ptr<IItemsSource> _source;
+    Processors _processors;
+    std::vector<core::Ref<SelectorItem>> _items;
+    core::Ref<Nimbra::UI::ScrollingZoneVertical> _scrollingZone;
+    core::Ref<Nimbra::UI::TexturedRect> _background, _bottomLine;
+    core::Ref<Nimbra::UI::Label> _titleLabel;
+    core::Ref<BottomBackButton> _backButton;
     core::Weak<Nimbra::Environments::Environment> escapeOwner_;
     uint64_t escapeId_ = 0;
 };

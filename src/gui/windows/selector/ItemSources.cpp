@@ -22,8 +22,8 @@ Fitting& TheFitting() { return Progress::Game::State().Inventory().Fitting(); }
 } // namespace
 
 ItemList EquiplemtItemSource::GetItemsList() {
-    const EquipmentCategory category = Fitting::CategoryOf(slot_);
-    const int own = static_cast<int>(slot_);
+    const EquipmentCategory category = Fitting::CategoryOf(_slot);
+    const int own = static_cast<int>(_slot);
     ItemList list;
     for (const core::Ref<ItemEquipment>& item : TheStorage().Equipment()) {
         if (item->Category() != category) continue;
@@ -35,7 +35,7 @@ ItemList EquiplemtItemSource::GetItemsList() {
 
 core::Ref<SelectorItem> EquiplemtItemSource::CreateItem(InventoryItem& item) {
     auto* equipment = dynamic_cast<ItemEquipment*>(&item);
-    return SelectorItem::Create(slot_, equipment);
+    return SelectorItem::Create(_slot, equipment);
 }
 
 ItemList EquipmentFilter::Process(ItemList items) {
@@ -90,11 +90,11 @@ ItemList BoosterItemSource::GetItemsList() {
 core::Ref<SelectorItem> BoosterItemSource::CreateItem(InventoryItem& item) {
     auto* booster = dynamic_cast<ItemBooster*>(&item);
     if (!booster) return nullptr;
-    return Nimbra::UI::New<BoosterSelectorItem>(slot_, core::Ref<ItemBooster>(booster));
+    return Nimbra::UI::New<BoosterSelectorItem>(_slot, core::Ref<ItemBooster>(booster));
 }
 
 ItemList BoosterFilter::Process(ItemList items) {
-    const ItemBooster* other = TheFitting().Booster(boosterSlot_);
+    const ItemBooster* other = TheFitting().Booster(_boosterSlot);
     if (!other) return items;
     ItemList result;
     for (core::Ref<InventoryItem>& item : items)

@@ -13,12 +13,12 @@ namespace Tarvok::GUI::Components {
 class EquiplemtItemSource : public IItemsSource {
 public:
     explicit EquiplemtItemSource(Progress::FittingSlotID slot)
-        : slot_(slot) {}
+        : _slot(slot) {}
     ItemList GetItemsList() override;
     core::Ref<SelectorItem> CreateItem(Progress::InventoryItem& item) override;
 
 private:
-    Progress::FittingSlotID slot_;
+    Progress::FittingSlotID _slot;
 };
 
 class EquipmentFilter : public IItemsListProcessor {
@@ -48,22 +48,22 @@ class BoosterItemSource : public IItemsSource {
 public:
     // Booster slot 1 or 2.
     explicit BoosterItemSource(int slot)
-        : slot_(slot) {}
+        : _slot(slot) {}
     ItemList GetItemsList() override;
     core::Ref<SelectorItem> CreateItem(Progress::InventoryItem& item) override;
 
 private:
-    int slot_;
+    int _slot;
 };
 
 class BoosterFilter : public IItemsListProcessor {
 public:
     explicit BoosterFilter(int boosterSlot)
-        : boosterSlot_(boosterSlot) {}
+        : _boosterSlot(boosterSlot) {}
     ItemList Process(ItemList items) override;
 
 private:
-    int boosterSlot_;
+    int _boosterSlot;
 };
 
 } // namespace Tarvok::GUI::Components

@@ -56,16 +56,16 @@ void SelectorItem::SetUp() {
     tapController_->SetClickSound(
         Nimbra::Common::Utillities::LoadResource<engine::AudioClip>("sound/gui/" + ClickSoundName()));
 
-    backGradient_ = UI::New<UI::TexturedRect>()
+    _backGradient = UI::New<UI::TexturedRect>()
                         ->Style("top:59;right:21;height:140;width:80%;")
                         .SetName("backGradient")
                         .AppendTo(*this)
                         .Ref();
-    backGradient_->VertexPaint({core::Vec4(1, 1, 1, 0), core::Vec4(1, 1, 1, 0.15f),
+    _backGradient->VertexPaint({core::Vec4(1, 1, 1, 0), core::Vec4(1, 1, 1, 0.15f),
                                 core::Vec4(1, 1, 1, 0.15f), core::Vec4(1, 1, 1, 0)});
     auto holder = UI::New<UI::Rect>();
     holder->Style("top:50;center:0;height:100%;width:100%;").SetName("backGlowHolder").AppendTo(*this);
-    backGlow_ = UI::New<UI::TexturedRect>()
+    _backGlow = UI::New<UI::TexturedRect>()
                     ->SetSprite(main["slot.back.glow"], UI::SpriteSetMode::textureOnly)
                     .Style("middle:-40%;center:0;height:135%;width:100%;")
                     .SetColor(core::Vec4(1, 1, 1, 0.25f))

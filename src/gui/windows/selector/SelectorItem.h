@@ -55,7 +55,7 @@ protected:
     core::Ref<Progress::InventoryItem> item_;
     TapController* tapController_ = nullptr;
     core::Ref<Nimbra::UI::Label> name_;
-    core::Ref<Nimbra::UI::TexturedRect> backGlow_, backGradient_, itemIcon_;
+    core::Ref<Nimbra::UI::TexturedRect> _backGlow, _backGradient, itemIcon_;
 };
 
 } // namespace Tarvok::GUI::Components

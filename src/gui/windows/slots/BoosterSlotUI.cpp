@@ -27,7 +27,7 @@ void BoosterSlotUI::SetUp() {
                      .AppendTo(*this)
                      .Hide()
                      .Ref();
-    BindWhileAlive(*this, Progress::Game::State().Inventory().Fitting().BoosterObservable(boosterSlot_),
+    BindWhileAlive(*this, Progress::Game::State().Inventory().Fitting().BoosterObservable(_boosterSlot),
                    [this](const core::Ref<ItemBooster>& booster) { ProcessItem(booster.Get()); });
     // A booster slot never shows tier stars.
     tireStars().Hide();
@@ -60,7 +60,7 @@ void BoosterSlotUI::ProcessItem(InventoryItem* item) {
 void BoosterSlotUI::SetItem(InventoryItem& item) {
     // A booster shows its picture only; nothing of it changes while it is fitted.
     UnbindItemData();
-    selectedItem_ = core::Ref<InventoryItem>(&item);
+    _selectedItem = core::Ref<InventoryItem>(&item);
     // A booster is shown by its model; a configuration without one shows its icon.
     if (!SetModelIcon(item.Prefab().ThumbsModel(), 0.6f))
         SetIcon(Common::ItemIcons::Icon(item.Prefab()), 0.6f);
@@ -81,8 +81,8 @@ void BoosterSlotUI::RemoveItem() {
 
 void BoosterSlotUI::TapAction() {
     auto selector =
-        UI::New<ItemSelector>("hangar.equipment.boosters", std::make_shared<BoosterItemSource>(boosterSlot_),
-                              ItemSelector::Processors{std::make_shared<BoosterFilter>(anotherSlot_)});
+        UI::New<ItemSelector>("hangar.equipment.boosters", std::make_shared<BoosterItemSource>(_boosterSlot),
+                              ItemSelector::Processors{std::make_shared<BoosterFilter>(_anotherSlot)});
     selector->Appear();
 }
 

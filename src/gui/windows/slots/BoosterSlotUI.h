@@ -12,10 +12,10 @@ public:
     // Booster slots 1 and 2: its own and the other.
     BoosterSlotUI(int boosterSlot, int anotherSlot)
         : ItemSlotUI(false)
-        , boosterSlot_(boosterSlot)
-        , anotherSlot_(anotherSlot) {}
+        , _boosterSlot(boosterSlot)
+        , _anotherSlot(anotherSlot) {}
 
-    int BoosterSlot() const { return boosterSlot_; }
+    int BoosterSlot() const { return _boosterSlot; }
     Nimbra::UI::TexturedRect& timerBack() const { return *timerBack_; }
     Helpers::ExpireTimer* boosterTimer() const { return boosterTimer_.Get(); }
 
@@ -28,7 +28,7 @@ protected:
     void RemoveItem() override;
 
 private:
-    int boosterSlot_, anotherSlot_;
+    int _boosterSlot, _anotherSlot;
     core::Ref<Nimbra::UI::TexturedRect> timerBack_;
     core::Ref<Helpers::ExpireTimer> boosterTimer_;
 };

@@ -24,7 +24,7 @@ bool IsUpper(FittingSlotID slot) { return static_cast<int>(Fitting::CategoryOf(s
 
 EquipmentSlotUI::EquipmentSlotUI(FittingSlotID slot)
     : ItemSlotUI(IsUpper(slot))
-    , slot_(slot) {}
+    , _slot(slot) {}
 
 EquipmentSlotUI::~EquipmentSlotUI() = default;
 
@@ -53,7 +53,7 @@ void EquipmentSlotUI::SetUp() {
     _upgradableIcon->SetArrowColor(core::Vec4(1.0f));
     _upgradableIcon->Style("right:0;bottom:50;z-index:45;").AppendTo(*this).Hide();
     BaseInit();
-    BindWhileAlive(*this, TheFitting().EquipmentObservable(slot_),
+    BindWhileAlive(*this, TheFitting().EquipmentObservable(_slot),
                    [this](const core::Ref<ItemEquipment>& item) { ProcessItem(item.Get()); });
 }
 
@@ -101,7 +101,7 @@ void EquipmentSlotUI::UnbindItemData() {
     availability_ = nullptr;
 }
 
-void EquipmentSlotUI::TapAction() { OpenEquipmentSelector(slot_); }
+void EquipmentSlotUI::TapAction() { OpenEquipmentSelector(_slot); }
 
 void WeaponSlotUI::BaseInit() {
     ShowTitle(localStringID_, UI::Atlas::Sprite("home", FittingSlot() == FittingSlotID::MainGun

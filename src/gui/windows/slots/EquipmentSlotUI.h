@@ -19,7 +19,7 @@ class EquipmentSlotUI : public ItemSlotUI {
 public:
     ~EquipmentSlotUI() override;
 
-    Progress::FittingSlotID FittingSlot() const { return slot_; }
+    Progress::FittingSlotID FittingSlot() const { return _slot; }
     Progress::ItemEquipment* SelectedEqipment() const;
     Nimbra::UI::TexturedRect& levelBack() const { return *levelBack_; }
     Nimbra::UI::Label& levelLabel() const { return *levelLabel_; }
@@ -37,7 +37,7 @@ protected:
     virtual void BaseInit() {}
 
 private:
-    Progress::FittingSlotID slot_;
+    Progress::FittingSlotID _slot;
     core::Ref<Nimbra::UI::TexturedRect> levelBack_;
     core::Ref<Nimbra::UI::Label> levelLabel_;
     core::Ref<Helpers::UpgradeArrow> _upgradableIcon;

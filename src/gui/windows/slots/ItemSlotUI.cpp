@@ -195,8 +195,8 @@ void ItemSlotUI::ProcessItem(InventoryItem* item) {
 }
 
 void ItemSlotUI::SetItem(InventoryItem& item) {
-    if (&item != selectedItem_.Get()) UnbindItemData();
-    selectedItem_ = core::Ref<InventoryItem>(&item);
+    if (&item != _selectedItem.Get()) UnbindItemData();
+    _selectedItem = core::Ref<InventoryItem>(&item);
     plusIcon_->Hide();
     emprySlot_->Hide();
     for (UI::Element* e :
@@ -208,8 +208,8 @@ void ItemSlotUI::SetItem(InventoryItem& item) {
 }
 
 void ItemSlotUI::BindItemData() {
-    if (!selectedItem_) return;
-    BindItem(selectedItem_->TierObservable(), [this](ItemTier tier) {
+    if (!_selectedItem) return;
+    BindItem(_selectedItem->TierObservable(), [this](ItemTier tier) {
         SetTireStyle(ItemSlotStyle::GetByRatity(tier));
         _tireStars->SetTireStars(static_cast<int>(tier));
     });
@@ -224,7 +224,7 @@ void ItemSlotUI::UnbindItemData() {
 
 void ItemSlotUI::RemoveItem() {
     UnbindItemData();
-    selectedItem_ = nullptr;
+    _selectedItem = nullptr;
     ++iconGeneration_;
     plusIcon_->Show();
     emprySlot_->Show();

@@ -38,7 +38,7 @@ public:
     void Hover() override {}
     Nimbra::UI::Element& RefElement() override { return *this; }
 
-    Progress::InventoryItem* SelectedItem() const { return selectedItem_.Get(); }
+    Progress::InventoryItem* SelectedItem() const { return _selectedItem.Get(); }
     bool topSlot() const { return _topSlot; }
     TapController& tapController() const { return *tapController_; }
     Nimbra::UI::Panel& emptySlot() const { return *emprySlot_; }
@@ -92,7 +92,7 @@ protected:
         source.BindObserver(std::move(observer), *binding);
     }
 
-    core::Ref<Progress::InventoryItem> selectedItem_;
+    core::Ref<Progress::InventoryItem> _selectedItem;
 
 private:
     void SetLayout(const char* slotStyle, const char* pictureStyle, float width);

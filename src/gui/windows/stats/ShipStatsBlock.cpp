@@ -19,40 +19,40 @@ ShipParametrUI::ShipParametrUI(UI::AtlasSprite iconSprite, std::string localStri
                                Nimbra::Common::IObservableValueProvider<int>& observableValue)
     : iconSprite_(std::move(iconSprite))
     , localStringID_(std::move(localStringID))
-    , observableValue_(&observableValue) {}
+    , _observableValue(&observableValue) {}
 
 ShipParametrUI::~ShipParametrUI() = default;
 
 void ShipParametrUI::SetUp() {
     Chain::SetUp();
     Style("width:240;height:100%;").Style("middle:0;");
-    paramentIcon_ = UI::New<UI::TexturedRect>()
+    _paramentIcon = UI::New<UI::TexturedRect>()
                         ->SetSprite(iconSprite_ * 1.2f, UI::SpriteSetMode::textureAndSize)
                         .SetName("icon")
                         .Style("middle:5;")
                         .AppendTo(*this)
                         .Ref();
-    parametrLabel_ =
+    _parametrLabel =
         UI::New<UI::Label>(UIParams::mainFont(), Points(23), UI::TextAlign::left, UI::TextVAlign::top)
             ->SetName("label")
             .Style("width:100%;top:25;left:100;")
             .AppendTo(*this)
             .Ref();
-    parametrLabel_->SetMultyline(false);
+    _parametrLabel->SetMultyline(false);
     // Long captions and compared values may run past the parameter, not past the block.
-    parametrLabel_->SetOuter(true, nullptr);
-    parametrLabel_->SDF_SetThreshold(0.3f, 0.5f);
-    parametrLabel_->SetTextByID(localStringID_);
-    parametrValue_ =
+    _parametrLabel->SetOuter(true, nullptr);
+    _parametrLabel->SDF_SetThreshold(0.3f, 0.5f);
+    _parametrLabel->SetTextByID(localStringID_);
+    _parametrValue =
         UI::New<UI::Label>(UIParams::mainFont(), Points(28), UI::TextAlign::left, UI::TextVAlign::top)
             ->SetName("value")
             .Style("width:100%;top:50;left:100;color:#fff798;")
             .AppendTo(*this)
             .Ref();
-    parametrValue_->SetMultyline(false);
-    parametrValue_->SetOuter(true, nullptr);
-    parametrValue_->SetColorFilling().SDF_SetThreshold(0.3f, 0.5f);
-    BindWhileAlive(*this, *observableValue_, [this](int value) {
+    _parametrValue->SetMultyline(false);
+    _parametrValue->SetOuter(true, nullptr);
+    _parametrValue->SetColorFilling().SDF_SetThreshold(0.3f, 0.5f);
+    BindWhileAlive(*this, *_observableValue, [this](int value) {
         currentValue_ = value;
         SetValue();
     });
@@ -68,22 +68,22 @@ int ShipParametrUI::Difference(int value, float currentKoef, float compareKoef) 
 }
 
 void ShipParametrUI::CompareParametr(float currentKoef, float compareKoef) {
-    valueDelta_ = Difference(currentValue_, currentKoef, compareKoef);
+    _valueDelta = Difference(currentValue_, currentKoef, compareKoef);
     SetValue();
 }
 
 void ShipParametrUI::SetValue() {
-    std::string text = std::to_string(currentValue_ + valueDelta_);
-    if (valueDelta_ > 0) {
-        text += " <* c:98ff98;>(+" + std::to_string(valueDelta_) + ")</>";
-    } else if (valueDelta_ < 0) {
-        text += " <* c:ff9898;>(" + std::to_string(valueDelta_) + ")</>";
+    std::string text = std::to_string(currentValue_ + _valueDelta);
+    if (_valueDelta > 0) {
+        text += " <* c:98ff98;>(+" + std::to_string(_valueDelta) + ")</>";
+    } else if (_valueDelta < 0) {
+        text += " <* c:ff9898;>(" + std::to_string(_valueDelta) + ")</>";
     }
-    parametrValue_->SetText(text);
+    _parametrValue->SetText(text);
 }
 
 ShipStatsBlock::ShipStatsBlock(Progress::Fitting& fitting)
-    : fitting_(fitting) {}
+    : _fitting(fitting) {}
 
 ShipStatsBlock::~ShipStatsBlock() = default;
 
@@ -91,29 +91,29 @@ void ShipStatsBlock::SetUp() {
     Chain::SetUp();
     Style("width:700;height:100;").SetName("ShipStatsBlock");
     const UI::Atlas& main = UI::Atlas::Get("main");
-    attackStat_ = UI::New<ShipParametrUI>(main["hangar.stat.icon.power"], "hangar.jetstats.firepower",
-                                          fitting_.AttackPower());
-    defenceStat_ = UI::New<ShipParametrUI>(main["hangar.stat.icon.defence"], "hangar.jetstats.defence",
-                                           fitting_.HitPints());
-    agilityStat_ = UI::New<ShipParametrUI>(main["hangar.stat.icon.agility"], "hangar.jetstats.agility",
-                                           fitting_.Agility());
-    AddParam(attackStat_);
-    AddParam(defenceStat_);
-    AddParam(agilityStat_);
+    _attackStat = UI::New<ShipParametrUI>(main["hangar.stat.icon.power"], "hangar.jetstats.firepower",
+                                          _fitting.AttackPower());
+    _defenceStat = UI::New<ShipParametrUI>(main["hangar.stat.icon.defence"], "hangar.jetstats.defence",
+                                           _fitting.HitPints());
+    _agilityStat = UI::New<ShipParametrUI>(main["hangar.stat.icon.agility"], "hangar.jetstats.agility",
+                                           _fitting.Agility());
+    AddParam(_attackStat);
+    AddParam(_defenceStat);
+    AddParam(_agilityStat);
     Width(3.0f * kParamStepPoints + 15.0f);
 }
 
 void ShipStatsBlock::AddParam(const core::Ref<ShipParametrUI>& param) {
-    param->Left(kParamStepPoints * static_cast<float>(stats_.size())).Middle(0.0f).AppendTo(*this);
-    stats_.push_back(param);
+    param->Left(kParamStepPoints * static_cast<float>(_stats.size())).Middle(0.0f).AppendTo(*this);
+    _stats.push_back(param);
 }
 
 void ShipStatsBlock::CompareShip(const Model::ShipCharacteristics& current,
                                  const Model::ShipCharacteristics& compare) {
-    attackStat_->CompareParametr(current.attackKoef * current.damageKoef,
+    _attackStat->CompareParametr(current.attackKoef * current.damageKoef,
                                  compare.attackKoef * compare.damageKoef);
-    defenceStat_->CompareParametr(current.hpKoef, compare.hpKoef);
-    agilityStat_->CompareParametr(current.agility, compare.agility);
+    _defenceStat->CompareParametr(current.hpKoef, compare.hpKoef);
+    _agilityStat->CompareParametr(current.agility, compare.agility);
 }
 
 } // namespace Tarvok::GUI::Components

@@ -30,8 +30,8 @@ public:
     static int Difference(int value, float currentKoef, float compareKoef);
 
     int currentValue() const { return currentValue_; }
-    int valueDelta() const { return valueDelta_; }
-    Nimbra::UI::Label& valueLabel() const { return *parametrValue_; }
+    int valueDelta() const { return _valueDelta; }
+    Nimbra::UI::Label& valueLabel() const { return *_parametrValue; }
 
 protected:
     void SetUp() override;
@@ -39,11 +39,11 @@ protected:
 private:
     Nimbra::UI::AtlasSprite iconSprite_;
     std::string localStringID_;
-    core::Ref<Nimbra::Common::IObservableValueProvider<int>> observableValue_;
-    core::Ref<Nimbra::UI::TexturedRect> paramentIcon_;
-    core::Ref<Nimbra::UI::Label> parametrLabel_, parametrValue_;
+    core::Ref<Nimbra::Common::IObservableValueProvider<int>> _observableValue;
+    core::Ref<Nimbra::UI::TexturedRect> _paramentIcon;
+    core::Ref<Nimbra::UI::Label> _parametrLabel, _parametrValue;
     int currentValue_ = 0;
-    int valueDelta_ = 0;
+    int _valueDelta = 0;
 };
 
 class ShipStatsBlock : public Nimbra::UI::Chain<ShipStatsBlock, Nimbra::UI::Rect> {
@@ -58,17 +58,17 @@ public:
     void CompareShip(const Model::ShipCharacteristics& currentChars,
                      const Model::ShipCharacteristics& compareChars);
 
-    ShipParametrUI& attackStat() const { return *attackStat_; }
-    ShipParametrUI& defenceStat() const { return *defenceStat_; }
-    ShipParametrUI& agilityStat() const { return *agilityStat_; }
+    ShipParametrUI& attackStat() const { return *_attackStat; }
+    ShipParametrUI& defenceStat() const { return *_defenceStat; }
+    ShipParametrUI& agilityStat() const { return *_agilityStat; }
 
 protected:
     void SetUp() override;
 
 private:
-    Progress::Fitting& fitting_;
-    std::vector<core::Ref<ShipParametrUI>> stats_;
-    core::Ref<ShipParametrUI> attackStat_, defenceStat_, agilityStat_;
+    Progress::Fitting& _fitting;
+    std::vector<core::Ref<ShipParametrUI>> _stats;
+    core::Ref<ShipParametrUI> _attackStat, _defenceStat, _agilityStat;
 };
 
 } // namespace Tarvok::GUI::Components

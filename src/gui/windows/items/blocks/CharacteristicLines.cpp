@@ -20,8 +20,8 @@ constexpr core::Vec4 kAbilityColor{0.6275f, 0.6275f, 0.6275f, 1.0f};
 
 CharacteristicLine::CharacteristicLine(core::Ref<Progress::Characteristic> characteristic,
                                        bool needShowUpdated)
-    : characteristic_(std::move(characteristic))
-    , needShowUpdated_(needShowUpdated) {}
+    : _characteristic(std::move(characteristic))
+    , _needShowUpdated(needShowUpdated) {}
 
 CharacteristicLine::~CharacteristicLine() = default;
 
@@ -29,14 +29,14 @@ void CharacteristicLine::SetUp() {
     Chain::SetUp();
     Width(UI::Unit(100.0f, UI::UnitType::percent)).Height(50.0f).ZIndex(10).SetColor(kLineColor);
     Padding(UI::StyleRect(80, 0, 45, 0));
-    charLabel_ =
+    _charLabel =
         UI::New<UI::Label>(UIParams::mainFont(), Points(32), UI::TextAlign::left, UI::TextVAlign::top)
             ->Style("width:100%;height:100%")
             .AppendTo(*this)
             .Ref();
-    charLabel_->SetColorFilling().SDF_SetThreshold(0.15f, 0.5f);
-    FollowLanguage(*charLabel_, [label = core::Weak<UI::Label>(charLabel_.Get()), c = characteristic_,
-                                 upgrade = needShowUpdated_] {
+    _charLabel->SetColorFilling().SDF_SetThreshold(0.15f, 0.5f);
+    FollowLanguage(*_charLabel, [label = core::Weak<UI::Label>(_charLabel.Get()), c = _characteristic,
+                                 upgrade = _needShowUpdated] {
         if (UI::Label* l = label.Get()) l->SetText(c->GetString(upgrade, 0.0f));
     });
 }
@@ -49,24 +49,24 @@ AbilityLine::~AbilityLine() = default;
 void AbilityLine::SetUp() {
     Chain::SetUp();
     Width(UI::Unit(100.0f, UI::UnitType::percent)).Height(68.0f).ZIndex(10).SetColor(kLineColor);
-    nameLabel_ = UI::New<Helpers::IconedLabel>(UIParams::mainFont(), Points(30), UI::TextAlign::center,
+    _nameLabel = UI::New<Helpers::IconedLabel>(UIParams::mainFont(), Points(30), UI::TextAlign::center,
                                                UI::TextVAlign::top);
-    nameLabel_->Style("width:100%;center:0;")
+    _nameLabel->Style("width:100%;center:0;")
         .SetName("_nameLabel")
         .Top(0.0f)
         .SetColor(kAbilityColor)
         .AppendTo(*this);
-    nameLabel_->SDF_SetThreshold(0.1f, 0.4f);
-    FollowLanguage(*nameLabel_, [weak = core::Weak<AbilityLine>(this)] {
+    _nameLabel->SDF_SetThreshold(0.1f, 0.4f);
+    FollowLanguage(*_nameLabel, [weak = core::Weak<AbilityLine>(this)] {
         if (AbilityLine* self = weak.Get()) self->RefreshName();
     });
 }
 
 void AbilityLine::RefreshName() {
-    nameLabel_->SetIconedText("<icon> " + ability_->GetString(false, 0.0f),
+    _nameLabel->SetIconedText("<icon> " + ability_->GetString(false, 0.0f),
                               UI::Atlas::Sprite("main", "icon.lock.small"));
     if (!ShowLock())
-        if (UI::TexturedRect* icon = nameLabel_->Icon()) icon->Hide();
+        if (UI::TexturedRect* icon = _nameLabel->Icon()) icon->Hide();
 }
 
 std::string AbilityLineEqip::GetUnlockString() const {
@@ -77,16 +77,16 @@ std::string AbilityLineEqip::GetUnlockString() const {
 
 void AbilityLineEqip::SetUp() {
     AbilityLine::SetUp();
-    unlockLabel_ =
+    _unlockLabel =
         UI::New<UI::Label>(UIParams::mainFont(), Points(25), UI::TextAlign::center, UI::TextVAlign::top)
             ->Style("width:100%;center:0;")
             .SetName("_unlockLabel")
             .Top(TOP_OFFSET)
             .AppendTo(*this)
             .Ref();
-    unlockLabel_->SetColorFilling().SDF_SetThreshold(0.1f, 0.4f);
-    FollowLanguage(*unlockLabel_, [weak = core::Weak<AbilityLineEqip>(this)] {
-        if (AbilityLineEqip* self = weak.Get()) self->unlockLabel_->SetText(self->GetUnlockString());
+    _unlockLabel->SetColorFilling().SDF_SetThreshold(0.1f, 0.4f);
+    FollowLanguage(*_unlockLabel, [weak = core::Weak<AbilityLineEqip>(this)] {
+        if (AbilityLineEqip* self = weak.Get()) self->_unlockLabel->SetText(self->GetUnlockString());
     });
 }
 

@@ -19,15 +19,15 @@ class CharacteristicLine : public Nimbra::UI::Chain<CharacteristicLine, Nimbra::
 public:
     CharacteristicLine(core::Ref<Progress::Characteristic> characteristic, bool needShowUpdated);
     ~CharacteristicLine() override;
-    Nimbra::UI::Label& label() const { return *charLabel_; }
+    Nimbra::UI::Label& label() const { return *_charLabel; }
 
 protected:
     void SetUp() override;
 
 private:
-    core::Ref<Progress::Characteristic> characteristic_;
-    bool needShowUpdated_;
-    core::Ref<Nimbra::UI::Label> charLabel_;
+    core::Ref<Progress::Characteristic> _characteristic;
+    bool _needShowUpdated;
+    core::Ref<Nimbra::UI::Label> _charLabel;
 };
 
 class AbilityLine : public Nimbra::UI::Chain<AbilityLine, Nimbra::UI::Rect> {
@@ -37,14 +37,14 @@ public:
     explicit AbilityLine(core::Ref<Progress::Characteristic> characteristic);
     ~AbilityLine() override;
     Progress::Characteristic& Ability() const { return *ability_; }
-    Helpers::IconedLabel& nameLabel() const { return *nameLabel_; }
+    Helpers::IconedLabel& nameLabel() const { return *_nameLabel; }
     void RefreshName();
 
 protected:
     void SetUp() override;
     virtual bool ShowLock() const { return true; }
     core::Ref<Progress::Characteristic> ability_;
-    core::Ref<Helpers::IconedLabel> nameLabel_;
+    core::Ref<Helpers::IconedLabel> _nameLabel;
 };
 
 class AbilityLineEqip : public AbilityLine {
@@ -52,13 +52,13 @@ public:
     using AbilityLine::AbilityLine;
     // "Unlocks at <tier name>".
     std::string GetUnlockString() const;
-    Nimbra::UI::Label& unlockLabel() const { return *unlockLabel_; }
+    Nimbra::UI::Label& unlockLabel() const { return *_unlockLabel; }
 
 protected:
     void SetUp() override;
 
 private:
-    core::Ref<Nimbra::UI::Label> unlockLabel_;
+    core::Ref<Nimbra::UI::Label> _unlockLabel;
 };
 
 class AbilityLineBooster : public AbilityLine {

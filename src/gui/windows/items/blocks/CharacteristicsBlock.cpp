@@ -48,7 +48,7 @@ void NewCharacteristicsBlock::SetUp() {
     SetSprite(UI::Atlas::Sprite(layout_.atlas, layout_.sprite), UI::Unit(layout_.slice));
     Style(layout_.style).SetName("CharacteristicsBlock");
     if (layout_.titleBar) {
-        paramsBlockTitleBack_ = UI::New<UI::TexturedRect>()
+        _paramsBlockTitleBack = UI::New<UI::TexturedRect>()
                                     ->Style("width:1020;height:95;center:-1px;top:35;color:#566a99;")
                                     .Padding(UI::StyleRect(1, 0, 0, 0))
                                     .AppendTo(*this)
@@ -57,7 +57,7 @@ void NewCharacteristicsBlock::SetUp() {
             UI::New<UI::Label>(UIParams::mainFont(), Points(35), UI::TextAlign::left, UI::TextVAlign::middle)
                 ->Style("width:100%;middle:0;left:40;z-index:10;")
                 .SetName("_title")
-                .AppendTo(*paramsBlockTitleBack_)
+                .AppendTo(*_paramsBlockTitleBack)
                 .Ref();
         title_->SDF_SetThreshold(0.4f, 0.55f);
         title_->SetTextByID("item.main.param.title", &TitleMark);
@@ -72,12 +72,12 @@ void NewCharacteristicsBlock::SetUp() {
         title_->SDF_SetThreshold(0.15f, 0.5f);
         title_->SetText(TitleMark(Nimbra::Common::Localization::GetString("item.main.param.title")));
     }
-    abilityBack_ = UI::New<UI::TexturedRect>()
+    _abilityBack = UI::New<UI::TexturedRect>()
                        ->Style(layout_.abilityBackStyle)
                        .SetName("_abilityBack")
                        .AppendTo(*this)
                        .Ref();
-    abilityBack_->VertexPaint(
+    _abilityBack->VertexPaint(
         {layout_.abilityTop, layout_.abilityTop, layout_.abilityBottom, layout_.abilityBottom});
 }
 
@@ -90,34 +90,34 @@ void NewCharacteristicsBlock::SetCharacteristics(const CharacteristicList& chars
 }
 
 void NewCharacteristicsBlock::CreateCharacteristics(const CharacteristicList& chars, int& offset) {
-    for (const core::Ref<CharacteristicLine>& line : charLines_)
+    for (const core::Ref<CharacteristicLine>& line : _charLines)
         line->Remove();
-    charLines_.clear();
+    _charLines.clear();
     for (const core::Ref<Characteristic>& c : chars) {
         if (c->IsAblility) continue;
         auto line = UI::New<CharacteristicLine>(c, true);
         line->Top(static_cast<float>(offset)).AppendTo(*this);
-        charLines_.push_back(std::move(line));
+        _charLines.push_back(std::move(line));
         offset += CHARACTERISTIC_LINE_STEP;
     }
 }
 
 void NewCharacteristicsBlock::CreateAbilities(const CharacteristicList& chars, int&) {
-    for (const core::Ref<AbilityLine>& line : abilityLines_)
+    for (const core::Ref<AbilityLine>& line : _abilityLines)
         line->Remove();
-    abilityLines_.clear();
+    _abilityLines.clear();
     float y = layout_.abilityFirstTop;
     for (const core::Ref<Characteristic>& c : chars) {
         if (!c->IsAblility) continue;
         core::Ref<AbilityLine> line = CreateAbilityLine(c);
-        line->Top(y).AppendTo(*abilityBack_);
-        abilityLines_.push_back(std::move(line));
+        line->Top(y).AppendTo(*_abilityBack);
+        _abilityLines.push_back(std::move(line));
         y += layout_.abilityStep;
     }
-    if (abilityLines_.empty()) {
-        abilityBack_->Hide();
+    if (_abilityLines.empty()) {
+        _abilityBack->Hide();
     } else {
-        abilityBack_->Height(y + layout_.abilityPadding).Show();
+        _abilityBack->Height(y + layout_.abilityPadding).Show();
     }
 }
 
@@ -143,41 +143,41 @@ NewBoosterCharacteristicBlock::NewBoosterCharacteristicBlock(core::Ref<Inventory
 void NewBoosterCharacteristicBlock::SetUp() {
     NewCharacteristicsBlock::SetUp();
     UpdateCharacteristic();
-    abilityBack_->Height(kAbilityBackPoints);
+    _abilityBack->Height(kAbilityBackPoints);
 }
 
 void NewBoosterCharacteristicBlock::CreateCharacteristics(const CharacteristicList& chars, int& offset) {
-    for (const core::Ref<CharacteristicLine>& line : charLines_)
+    for (const core::Ref<CharacteristicLine>& line : _charLines)
         line->Remove();
-    charLines_.clear();
+    _charLines.clear();
     for (const core::Ref<Characteristic>& c : chars) {
         if (c->IsAblility) continue;
         auto line = UI::New<CharacteristicLine>(c, true);
         line->Padding(UI::StyleRect(0, 0, 0, 0)).Left(65.0f).Top(static_cast<float>(offset)).AppendTo(*this);
-        charLines_.push_back(std::move(line));
+        _charLines.push_back(std::move(line));
         offset += CHARACTERISTIC_LINE_STEP;
     }
 }
 
 void NewBoosterCharacteristicBlock::CreateAbilities(const CharacteristicList& chars, int&) {
-    for (const core::Ref<AbilityLine>& line : abilityLines_)
+    for (const core::Ref<AbilityLine>& line : _abilityLines)
         line->Remove();
-    abilityLines_.clear();
+    _abilityLines.clear();
     float y = kBoosterAbilityFirstTop;
     for (const core::Ref<Characteristic>& c : chars) {
         if (!c->IsAblility) continue;
         core::Ref<AbilityLine> line = CreateAbilityLine(c);
-        line->Top(y).AppendTo(*abilityBack_);
-        abilityLines_.push_back(std::move(line));
+        line->Top(y).AppendTo(*_abilityBack);
+        _abilityLines.push_back(std::move(line));
         y += kBoosterAbilityStep;
     }
-    if (abilityLines_.size() == 1) {
-        abilityLines_.front()->Style("middle:0;");
-        abilityBack_->Show();
-    } else if (abilityLines_.size() >= 2) {
-        abilityBack_->Height(y + 20.0f).Show();
+    if (_abilityLines.size() == 1) {
+        _abilityLines.front()->Style("middle:0;");
+        _abilityBack->Show();
+    } else if (_abilityLines.size() >= 2) {
+        _abilityBack->Height(y + 20.0f).Show();
     } else {
-        abilityBack_->Hide();
+        _abilityBack->Hide();
     }
 }
 

@@ -47,9 +47,9 @@ public:
     void SetCharacteristics(const Progress::CharacteristicList& chars);
 
     Progress::InventoryItem& Item() const { return *item_; }
-    const std::vector<core::Ref<CharacteristicLine>>& charLines() const { return charLines_; }
-    const std::vector<core::Ref<AbilityLine>>& abilityLines() const { return abilityLines_; }
-    Nimbra::UI::TexturedRect& abilityBack() const { return *abilityBack_; }
+    const std::vector<core::Ref<CharacteristicLine>>& charLines() const { return _charLines; }
+    const std::vector<core::Ref<AbilityLine>>& abilityLines() const { return _abilityLines; }
+    Nimbra::UI::TexturedRect& abilityBack() const { return *_abilityBack; }
     Nimbra::UI::Label& title() const { return *title_; }
 
 protected:
@@ -62,10 +62,10 @@ protected:
     virtual core::Ref<AbilityLine> CreateAbilityLine(core::Ref<Progress::Characteristic> characteristic) = 0;
 
     core::Ref<Progress::InventoryItem> item_;
-    std::vector<core::Ref<CharacteristicLine>> charLines_;
-    std::vector<core::Ref<AbilityLine>> abilityLines_;
+    std::vector<core::Ref<CharacteristicLine>> _charLines;
+    std::vector<core::Ref<AbilityLine>> _abilityLines;
     core::Ref<Nimbra::UI::Label> title_;
-    core::Ref<Nimbra::UI::TexturedRect> abilityBack_, paramsBlockTitleBack_;
+    core::Ref<Nimbra::UI::TexturedRect> _abilityBack, _paramsBlockTitleBack;
 };
 
 class NewEquipmentCharacteristicBlock : public NewCharacteristicsBlock {

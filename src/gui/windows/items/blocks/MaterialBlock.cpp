@@ -22,7 +22,7 @@ UI::Unit Points(float v) { return UI::Unit(v, UI::UnitType::points); }
 MaterialBlock::MaterialBlock(const RecipeMaterial& material, const InventoryItemPrefab& prefab)
     : ItemSlot(prefab.Rariry(), kSlotScale)
     , material_(material)
-    , prefab_(const_cast<InventoryItemPrefab*>(&prefab)) {}
+    , _prefab(const_cast<InventoryItemPrefab*>(&prefab)) {}
 
 MaterialBlock::~MaterialBlock() = default;
 
@@ -41,8 +41,8 @@ core::Ref<MaterialBlock> MaterialBlock::Create(const RecipeMaterial& material) {
 
 void MaterialBlock::SetUp() {
     ItemSlot::SetUp();
-    if (!Common::ItemIcons::ShowThumb(ItemIcon(), prefab_->ThumbsModel(), 1.3f * SlotScale()))
-        SetIcon(Common::ItemIcons::Icon(*prefab_), 1.0f);
+    if (!Common::ItemIcons::ShowThumb(ItemIcon(), _prefab->ThumbsModel(), 1.3f * SlotScale()))
+        SetIcon(Common::ItemIcons::Icon(*_prefab), 1.0f);
     Width(SlotScale() * 275.0f).Height(SlotScale() * 275.0f);
     Container().Style("padding:3,3,3,3;");
     CreateElements();
@@ -77,9 +77,9 @@ void ResourceMaterialBlock::CreateElements() {
 }
 
 void EquipmentMaterialBlock::CreateElements() {
-    tireStars_ = UI::New<Helpers::TireStars>(Helpers::TireStarsAlign::Right, 1.0f);
-    tireStars_->Top(5.0f).Right(1.0f).AppendTo(*this);
-    tireStars_->SetTireStars(static_cast<int>(material_.tier));
+    _tireStars = UI::New<Helpers::TireStars>(Helpers::TireStarsAlign::Right, 1.0f);
+    _tireStars->Top(5.0f).Right(1.0f).AppendTo(*this);
+    _tireStars->SetTireStars(static_cast<int>(material_.tier));
 }
 
 } // namespace Tarvok::GUI::Components

@@ -34,7 +34,7 @@ protected:
     virtual void CreateElements() {}
 
     Progress::RecipeMaterial material_;
-    core::Ref<Progress::InventoryItemPrefab> prefab_;
+    core::Ref<Progress::InventoryItemPrefab> _prefab;
 
 private:
     bool ready_ = false;
@@ -55,13 +55,13 @@ private:
 class EquipmentMaterialBlock : public MaterialBlock {
 public:
     using MaterialBlock::MaterialBlock;
-    Helpers::TireStars& tireStars() const { return *tireStars_; }
+    Helpers::TireStars& tireStars() const { return *_tireStars; }
 
 protected:
     void CreateElements() override;
 
 private:
-    core::Ref<Helpers::TireStars> tireStars_;
+    core::Ref<Helpers::TireStars> _tireStars;
 };
 
 } // namespace Tarvok::GUI::Components

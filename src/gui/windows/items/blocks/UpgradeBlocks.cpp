@@ -91,24 +91,24 @@ void NewNecesResourcesBlock::SetUp() {
     if (older_)
         BuildOlderPanel(*this, title_, "item.necs.resources.title");
     else
-        BuildPanel(*this, paramsBlockTitleBack_, title_,
+        BuildPanel(*this, _paramsBlockTitleBack, title_,
                    "width:1020;height:95;center:-1px;top:35;color:#566a99;", 35, 0.4f, 0.55f,
                    "item.necs.resources.title");
     BindWhileAlive(*this, item_->TierObservable(), [this](ItemTier) { CreateResources(); });
 }
 
 void NewNecesResourcesBlock::CreateResources() {
-    for (const core::Ref<UpgradeRequiredResource>& row : resourceBlocks_)
+    for (const core::Ref<UpgradeRequiredResource>& row : _resourceBlocks)
         row->Remove();
-    resourceBlocks_.clear();
+    _resourceBlocks.clear();
     if (EquipmentUpgrade::ResourceCount(1) <= 0) return;
     for (ResourceID resource : item_->EquipmentPrefab().UpgradeResources()) {
         auto row = UI::New<UpgradeRequiredResource>(resource, item_);
         row->Style(older_ ? "top:133;" : "middle:40;").AppendTo(*this);
-        resourceBlocks_.push_back(std::move(row));
+        _resourceBlocks.push_back(std::move(row));
     }
-    for (size_t i = 0; i < resourceBlocks_.size(); ++i)
-        resourceBlocks_[i]->Center(SpreadOffset(i, resourceBlocks_.size()));
+    for (size_t i = 0; i < _resourceBlocks.size(); ++i)
+        _resourceBlocks[i]->Center(SpreadOffset(i, _resourceBlocks.size()));
 }
 
 NewCraftRecieptBlock::NewCraftRecieptBlock(core::Ref<ItemEquipment> item, bool older)
@@ -121,15 +121,15 @@ void NewCraftRecieptBlock::SetUp() {
     if (older_)
         BuildOlderPanel(*this, title_, "item.reforge.materials.title");
     else
-        BuildPanel(*this, paramsBlockTitleBack_, title_,
+        BuildPanel(*this, _paramsBlockTitleBack, title_,
                    "width:1020;height:70;center:-1px;top:35;color:#566a99;", 32, 0.15f, 0.5f,
                    "item.reforge.materials.title");
 }
 
 void NewCraftRecieptBlock::ClearList() {
-    for (const core::Ref<MaterialBlock>& block : materialsGui_)
+    for (const core::Ref<MaterialBlock>& block : _materialsGui)
         block->Remove();
-    materialsGui_.clear();
+    _materialsGui.clear();
 }
 
 void NewCraftRecieptBlock::BuildList() {
@@ -139,16 +139,16 @@ void NewCraftRecieptBlock::BuildList() {
         core::Log::Error(kEmptyReciept);
         return;
     }
-    usedItems_.clear();
+    _usedItems.clear();
     for (const RecipeMaterial& material : recipe->materials) {
         core::Ref<MaterialBlock> block = MaterialBlock::Create(material);
         if (!block) continue;
         block->Top(133.0f).AppendTo(*this);
         if (CheckReady(material)) block->SetAsReady();
-        materialsGui_.push_back(std::move(block));
+        _materialsGui.push_back(std::move(block));
     }
-    for (size_t i = 0; i < materialsGui_.size(); ++i)
-        materialsGui_[i]->Center(SpreadOffset(i, materialsGui_.size()));
+    for (size_t i = 0; i < _materialsGui.size(); ++i)
+        _materialsGui[i]->Center(SpreadOffset(i, _materialsGui.size()));
 }
 
 bool NewCraftRecieptBlock::CheckReady(const RecipeMaterial& material) {
@@ -156,15 +156,15 @@ bool NewCraftRecieptBlock::CheckReady(const RecipeMaterial& material) {
     for (const core::Ref<ItemEquipment>& stored : Progress::Game::State().Inventory().Storage().Equipment()) {
         if (stored == item_ || stored->ItemID() != material.item || stored->Tier() != material.tier) continue;
         // A fitted item is never consumed by a reforge, so it does not count.
-        if (stored->FittedSlot() != 0 || usedItems_.count(stored.Get())) continue;
-        usedItems_.insert(stored.Get());
+        if (stored->FittedSlot() != 0 || _usedItems.count(stored.Get())) continue;
+        _usedItems.insert(stored.Get());
         return true;
     }
     return false;
 }
 
 bool NewCraftRecieptBlock::RecieptIsReady() const {
-    for (const core::Ref<MaterialBlock>& block : materialsGui_)
+    for (const core::Ref<MaterialBlock>& block : _materialsGui)
         if (!block->IsReady()) return false;
     return true;
 }

@@ -37,7 +37,7 @@ public:
     // The older form draws a plain panel with the title on it and the rows higher up.
     explicit NewNecesResourcesBlock(core::Ref<Progress::ItemEquipment> item, bool older = false);
     void CreateResources();
-    const std::vector<core::Ref<UpgradeRequiredResource>>& resourceBlocks() const { return resourceBlocks_; }
+    const std::vector<core::Ref<UpgradeRequiredResource>>& resourceBlocks() const { return _resourceBlocks; }
 
 protected:
     void SetUp() override;
@@ -45,9 +45,9 @@ protected:
 private:
     core::Ref<Progress::ItemEquipment> item_;
     bool older_;
-    core::Ref<Nimbra::UI::TexturedRect> paramsBlockTitleBack_;
+    core::Ref<Nimbra::UI::TexturedRect> _paramsBlockTitleBack;
     core::Ref<Nimbra::UI::Label> title_;
-    std::vector<core::Ref<UpgradeRequiredResource>> resourceBlocks_;
+    std::vector<core::Ref<UpgradeRequiredResource>> _resourceBlocks;
 };
 
 class NewCraftRecieptBlock : public Nimbra::UI::Chain<NewCraftRecieptBlock, Nimbra::UI::Panel> {
@@ -59,7 +59,7 @@ public:
     // Whether the storage holds an unused item for an equipment material.
     bool CheckReady(const Progress::RecipeMaterial& material);
     bool RecieptIsReady() const;
-    const std::vector<core::Ref<MaterialBlock>>& materials() const { return materialsGui_; }
+    const std::vector<core::Ref<MaterialBlock>>& materials() const { return _materialsGui; }
 
 protected:
     void SetUp() override;
@@ -67,10 +67,10 @@ protected:
 private:
     core::Ref<Progress::ItemEquipment> item_;
     bool older_;
-    core::Ref<Nimbra::UI::TexturedRect> paramsBlockTitleBack_;
+    core::Ref<Nimbra::UI::TexturedRect> _paramsBlockTitleBack;
     core::Ref<Nimbra::UI::Label> title_;
-    std::vector<core::Ref<MaterialBlock>> materialsGui_;
-    std::set<const Progress::InventoryItem*> usedItems_;
+    std::vector<core::Ref<MaterialBlock>> _materialsGui;
+    std::set<const Progress::InventoryItem*> _usedItems;
 };
 
 } // namespace Tarvok::GUI::Components

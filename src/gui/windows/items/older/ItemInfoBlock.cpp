@@ -27,16 +27,16 @@ void ItemInfoBlock::SetUp() {
     const UI::Atlas& main = UI::Atlas::Get("main");
     SetSprite(main[TierSprite(item_->Tier())], UI::Unit(kSlice));
     Style("width:1039;height:248;").SetName("ItemBlock");
-    backGradient_ = UI::New<UI::TexturedRect>()
+    _backGradient = UI::New<UI::TexturedRect>()
                         ->Style("top:59;right:21;height:140;width:80%;")
                         .SetName("backGradient")
                         .AppendTo(*this)
                         .Ref();
-    backGradient_->VertexPaint({core::Vec4(1, 1, 1, 0), core::Vec4(1, 1, 1, 0.15f),
+    _backGradient->VertexPaint({core::Vec4(1, 1, 1, 0), core::Vec4(1, 1, 1, 0.15f),
                                 core::Vec4(1, 1, 1, 0.15f), core::Vec4(1, 1, 1, 0)});
     auto holder = UI::New<UI::Rect>();
     holder->Style("top:50;center:0;height:100%;width:100%;").SetName("backGlowHolder").AppendTo(*this);
-    backGlow_ = UI::New<UI::TexturedRect>()
+    _backGlow = UI::New<UI::TexturedRect>()
                     ->SetSprite(main["slot.back.glow"], UI::SpriteSetMode::textureOnly)
                     .SetColor(core::Vec4(1, 1, 1, 0.25f))
                     .Style("middle:-40%;center:0;height:135%;width:100%;")
@@ -56,22 +56,22 @@ void ItemInfoBlock::SetUp() {
                 .Ref();
     name_->SDF_SetThreshold(0.15f, 0.5f);
     name_->SetText("█ " + Nimbra::Common::Localization::GetString("item.name." + id));
-    description_ =
+    _description =
         UI::New<UI::Label>(UIParams::mainFont(), Points(22), UI::TextAlign::left, UI::TextVAlign::middle)
             ->Style("width:440;top:60;height:130;right:30;z-index:10;")
             .SetName("description Label")
             .AppendTo(*this)
             .Ref();
-    description_->SDF_SetThreshold(0.15f, 0.5f);
-    description_->SetTextByID("item.desc." + id);
-    tireStars_ = UI::New<Helpers::TireStars>(Helpers::TireStarsAlign::Right, 1.0f);
-    tireStars_->Top(12.0f).Right(30.0f).ZIndex(5).AppendTo(*this);
+    _description->SDF_SetThreshold(0.15f, 0.5f);
+    _description->SetTextByID("item.desc." + id);
+    _tireStars = UI::New<Helpers::TireStars>(Helpers::TireStarsAlign::Right, 1.0f);
+    _tireStars->Top(12.0f).Right(30.0f).ZIndex(5).AppendTo(*this);
     BindWhileAlive(*this, item_->TierObservable(), [this](ItemTier tier) { ChangeTier(tier); });
 }
 
 void ItemInfoBlock::ChangeTier(ItemTier tier) {
     SetSprite(UI::Atlas::Sprite("main", TierSprite(tier)), UI::Unit(kSlice));
-    tireStars_->SetTireStars(static_cast<int>(tier));
+    _tireStars->SetTireStars(static_cast<int>(tier));
 }
 
 void ItemInfoBlock::SetIcon(const core::Ref<Common::LazyTexture>& iconLazy, UI::TexturedRect& target,
@@ -83,15 +83,15 @@ void ItemInfoBlock::SetIcon(const core::Ref<Common::LazyTexture>& iconLazy, UI::
 void EquipmentInfoBlock::SetUp() {
     ItemInfoBlock::SetUp();
     SetIcon(Common::ItemIcons::WideIcon(item_->Prefab()), *itemIcon_, "");
-    if (Fitting::CategoryOf(slot_) == EquipmentCategory::DroneBay) itemIcon_->Style("middle:0;");
+    if (Fitting::CategoryOf(_slot) == EquipmentCategory::DroneBay) itemIcon_->Style("middle:0;");
 }
 
 void BoosterInfoBlock::SetUp() {
     ItemInfoBlock::SetUp();
-    tireStars_->Hide();
+    _tireStars->Hide();
     SetIcon(Common::ItemIcons::WideIcon(item_->Prefab()), *itemIcon_, item_->Prefab().ThumbsModel());
     itemIcon_->Style("left:45;middle:0;");
-    description_->Style("center:60;top:60;width:650;");
+    _description->Style("center:60;top:60;width:650;");
 }
 
 } // namespace Tarvok::GUI::Components

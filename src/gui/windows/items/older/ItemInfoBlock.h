@@ -22,9 +22,9 @@ public:
     ~ItemInfoBlock() override;
 
     Progress::InventoryItem& Item() const { return *item_; }
-    Helpers::TireStars& tireStars() const { return *tireStars_; }
+    Helpers::TireStars& tireStars() const { return *_tireStars; }
     Nimbra::UI::TexturedRect& itemIcon() const { return *itemIcon_; }
-    Nimbra::UI::Label& description() const { return *description_; }
+    Nimbra::UI::Label& description() const { return *_description; }
 
 protected:
     explicit ItemInfoBlock(core::Ref<Progress::InventoryItem> item);
@@ -34,9 +34,9 @@ protected:
                  const std::string& thumbModel);
 
     core::Ref<Progress::InventoryItem> item_;
-    core::Ref<Nimbra::UI::Label> name_, description_;
-    core::Ref<Nimbra::UI::TexturedRect> backGlow_, backGradient_, itemIcon_;
-    core::Ref<Helpers::TireStars> tireStars_;
+    core::Ref<Nimbra::UI::Label> name_, _description;
+    core::Ref<Nimbra::UI::TexturedRect> _backGlow, _backGradient, itemIcon_;
+    core::Ref<Helpers::TireStars> _tireStars;
 
 private:
     void ChangeTier(Progress::ItemTier tier);
@@ -46,13 +46,13 @@ class EquipmentInfoBlock : public ItemInfoBlock {
 public:
     EquipmentInfoBlock(Progress::FittingSlotID slot, core::Ref<Progress::ItemEquipment> item)
         : ItemInfoBlock(item)
-        , slot_(slot) {}
+        , _slot(slot) {}
 
 protected:
     void SetUp() override;
 
 private:
-    Progress::FittingSlotID slot_;
+    Progress::FittingSlotID _slot;
 };
 
 class BoosterInfoBlock : public ItemInfoBlock {

@@ -31,7 +31,7 @@ void ItemWindow::SetUp() {
     SetName("ItemWindow");
     ZIndex(kDepth);
     titleLabel().SetText("█ " + Localization::GetString("item.info"));
-    secondTitleBack_ =
+    _secondTitleBack =
         UI::New<UI::TexturedRect>()
             ->SetSprite(UI::Atlas::Sprite("main", "window.title.back"), UI::SpriteSetMode::textureAndSize)
             .Style("width:100%;height:322;center:0;top:280;z-index:3;")
@@ -42,8 +42,8 @@ void ItemWindow::SetUp() {
                                                       UI::TextVAlign::top);
     secondTitleLabel_->Style("width:100%;top:121;center:0;")
         .SetName("secondTitleLabel")
-        .AppendTo(*secondTitleBack_);
-    hLine_ = UI::New<UI::TexturedRect>()
+        .AppendTo(*_secondTitleBack);
+    _hLine = UI::New<UI::TexturedRect>()
                  ->SetSprite(UI::Atlas::Sprite("main", "window.h.line"), UI::SpriteSetMode::textureOnly)
                  .Style("center:0;bottom:350;width:1170;height:10;")
                  .SetName("horizontal line")
@@ -55,73 +55,73 @@ void ItemWindow::SetUp() {
 }
 
 void ItemWindow::CreateSpecificElement() {
-    itemBlock_ = CreateInfoBlock();
-    itemBlock_->Style("top:550;center:0;z-index:5;").AppendTo(*this);
-    characteristicsBlock_ = CreateCharBlock();
-    characteristicsBlock_->Style("top:823;center:0;z-index:5;").AppendTo(*this);
+    _itemBlock = CreateInfoBlock();
+    _itemBlock->Style("top:550;center:0;z-index:5;").AppendTo(*this);
+    _characteristicsBlock = CreateCharBlock();
+    _characteristicsBlock->Style("top:823;center:0;z-index:5;").AppendTo(*this);
     ProcessTitle(*secondTitleLabel_);
 }
 
 void EquipmentWindow::SetUp() {
     ItemWindow::SetUp();
-    necesResources_ = UI::New<NewNecesResourcesBlock>(equipment_, true);
-    necesResources_->Style("top:1533;center:0;z-index:5;").AppendTo(*this);
-    craftReciept_ = UI::New<NewCraftRecieptBlock>(equipment_, true);
-    craftReciept_->Style("top:1533;center:0;z-index:5;").AppendTo(*this);
-    installDisarmButton_ = UI::New<LabelButton>(ButtonStyles::LightBlueButton, 40.0f, "button.disarm", true);
-    installDisarmButton_->Style("width:485;height:174;center:-234;bottom:422;")
+    _necesResources = UI::New<NewNecesResourcesBlock>(_equipment, true);
+    _necesResources->Style("top:1533;center:0;z-index:5;").AppendTo(*this);
+    _craftReciept = UI::New<NewCraftRecieptBlock>(_equipment, true);
+    _craftReciept->Style("top:1533;center:0;z-index:5;").AppendTo(*this);
+    _installDisarmButton = UI::New<LabelButton>(ButtonStyles::LightBlueButton, 40.0f, "button.disarm", true);
+    _installDisarmButton->Style("width:485;height:174;center:-234;bottom:422;")
         .SetName("disarmButton")
         .AppendTo(*this);
-    installDisarmButton_->Appear();
-    upgradeButton_ = UI::New<UpgradeButton>(equipment_);
-    upgradeButton_->Style("center:234;bottom:422;").AppendTo(*this);
-    reforgeButton_ = UI::New<ReforgeButton>(equipment_);
-    reforgeButton_->Style("center:234;bottom:422;").AppendTo(*this);
-    availability_ = core::Make<UpgradeAvailability>(equipment_, Progress::Game::State());
+    _installDisarmButton->Appear();
+    _upgradeButton = UI::New<UpgradeButton>(_equipment);
+    _upgradeButton->Style("center:234;bottom:422;").AppendTo(*this);
+    _reforgeButton = UI::New<ReforgeButton>(_equipment);
+    _reforgeButton->Style("center:234;bottom:422;").AppendTo(*this);
+    availability_ = core::Make<UpgradeAvailability>(_equipment, Progress::Game::State());
     BindWhileAlive(*this, availability_->IsUpgradeAvailable(),
-                   [this](bool value) { upgradeButton_->SetActive(value, false); });
+                   [this](bool value) { _upgradeButton->SetActive(value, false); });
     BindWhileAlive(*this, availability_->IsReberthAvailable(),
                    [this](bool value) { ChangaReforgeAvailable(value); });
-    BindWhileAlive(*this, TheFitting().EquipmentObservable(slot_),
+    BindWhileAlive(*this, TheFitting().EquipmentObservable(_slot),
                    [this](const core::Ref<ItemEquipment>& fitted) { ChangeSlotEquipment(fitted.Get()); });
 }
 
 void EquipmentWindow::ChangaReforgeAvailable(bool available) {
     if (available) {
-        upgradeButton_->Desappear();
-        reforgeButton_->Appear();
-        necesResources_->Hide();
-        craftReciept_->Show();
-        craftReciept_->BuildList();
-        reforgeButton_->SetActive(craftReciept_->RecieptIsReady(), false);
+        _upgradeButton->Desappear();
+        _reforgeButton->Appear();
+        _necesResources->Hide();
+        _craftReciept->Show();
+        _craftReciept->BuildList();
+        _reforgeButton->SetActive(_craftReciept->RecieptIsReady(), false);
     } else {
-        upgradeButton_->Appear();
-        reforgeButton_->Desappear();
-        necesResources_->Show();
-        craftReciept_->Hide();
-        craftReciept_->ClearList();
+        _upgradeButton->Appear();
+        _reforgeButton->Desappear();
+        _necesResources->Show();
+        _craftReciept->Hide();
+        _craftReciept->ClearList();
     }
 }
 
 void EquipmentWindow::ChangeSlotEquipment(ItemEquipment* fitted) {
-    if (fitted == equipment_.Get() && equipment_->Category() == EquipmentCategory::MainWeapon) {
-        installDisarmButton_->Hide();
-    } else if (fitted == equipment_.Get()) {
-        installDisarmButton_->SetLabelText("button.disarm", true);
-        installDisarmButton_->SetAction(core::Weakly(this, [](EquipmentWindow& self) { self.RemoveItem(); }),
+    if (fitted == _equipment.Get() && _equipment->Category() == EquipmentCategory::MainWeapon) {
+        _installDisarmButton->Hide();
+    } else if (fitted == _equipment.Get()) {
+        _installDisarmButton->SetLabelText("button.disarm", true);
+        _installDisarmButton->SetAction(core::Weakly(this, [](EquipmentWindow& self) { self.RemoveItem(); }),
                                         false);
     } else {
-        installDisarmButton_->SetLabelText("button.equip", true);
-        installDisarmButton_->SetAction(core::Weakly(this, [](EquipmentWindow& self) { self.EquipItem(); }),
+        _installDisarmButton->SetLabelText("button.equip", true);
+        _installDisarmButton->SetAction(core::Weakly(this, [](EquipmentWindow& self) { self.EquipItem(); }),
                                         false);
     }
 }
 
-void EquipmentWindow::EquipItem() { TheFitting().SetEquipment(slot_, equipment_); }
-void EquipmentWindow::RemoveItem() { TheFitting().SetEquipment(slot_, nullptr); }
+void EquipmentWindow::EquipItem() { TheFitting().SetEquipment(_slot, _equipment); }
+void EquipmentWindow::RemoveItem() { TheFitting().SetEquipment(_slot, nullptr); }
 
 void EquipmentWindow::ProcessTitle(Helpers::IconedLabel& label) {
-    const EquipmentCategory category = Fitting::CategoryOf(slot_);
+    const EquipmentCategory category = Fitting::CategoryOf(_slot);
     const std::string text = "<icon>" + Localization::GetString("hangar.selector.title." +
                                                                 std::to_string(static_cast<int>(category)));
     static const char* const kCategoryNames[] = {"Unknown", "MainWeapon", "SecondaryWeapon",
@@ -137,28 +137,28 @@ void EquipmentWindow::ProcessTitle(Helpers::IconedLabel& label) {
 }
 
 core::Ref<ItemInfoBlock> EquipmentWindow::CreateInfoBlock() {
-    return UI::New<EquipmentInfoBlock>(slot_, equipment_);
+    return UI::New<EquipmentInfoBlock>(_slot, _equipment);
 }
 
 core::Ref<NewCharacteristicsBlock> EquipmentWindow::CreateCharBlock() {
-    return UI::New<NewEquipmentCharacteristicBlock>(equipment_, CharacteristicsLayout::Older());
+    return UI::New<NewEquipmentCharacteristicBlock>(_equipment, CharacteristicsLayout::Older());
 }
 
 void old_BoosterWindow::SetUp() {
     ItemWindow::SetUp();
-    installDisarmButton_ =
+    _installDisarmButton =
         UI::New<LabelButton>(ButtonStyles::LightBlueButton, 40.0f, "button.deactivate", true);
-    installDisarmButton_->Style("width:485;height:174;center:0;bottom:422;")
+    _installDisarmButton->Style("width:485;height:174;center:0;bottom:422;")
         .SetName("disarmButton")
         .AppendTo(*this);
-    installDisarmButton_->Appear();
-    BindWhileAlive(*this, TheFitting().BoosterObservable(slot_),
+    _installDisarmButton->Appear();
+    BindWhileAlive(*this, TheFitting().BoosterObservable(_slot),
                    [this](const core::Ref<ItemBooster>& fitted) { ChangeSlotEquipment(fitted.Get()); });
 }
 
 void old_BoosterWindow::ChangeSlotEquipment(ItemBooster* fitted) {
-    if (fitted && fitted->Uid() == booster_->Uid()) {
-        if (!booster_->IsUnmontable()) {
+    if (fitted && fitted->Uid() == _booster->Uid()) {
+        if (!_booster->IsUnmontable()) {
             if (boosterTimer_) boosterTimer_->Remove();
             boosterTimer_ = UI::New<Helpers::ExpireTimer>(
                 true, std::nullopt, Helpers::TimerStringType::numbersOnly, 1.5f, 4.0f, 0.0f);
@@ -166,35 +166,35 @@ void old_BoosterWindow::ChangeSlotEquipment(ItemBooster* fitted) {
                 .SetName("Deactivate Timer")
                 .AppendTo(*this);
             boosterTimer_->TextSetting(Points(60), UI::TextAlign::center, UI::TextVAlign::middle);
-            boosterTimer_->StartTimer(booster_->ExpierTime);
+            boosterTimer_->StartTimer(_booster->ExpierTime);
             boosterTimer_->onTimerStopping.Connect(
                 core::Weakly(this, [](old_BoosterWindow& self) { self.Close(); }));
             boosterTimer_->Appear();
-            installDisarmButton_->Hide();
+            _installDisarmButton->Hide();
             return;
         }
-        installDisarmButton_->SetLabelText("button.deactivate", true);
-        installDisarmButton_->SetAction(
+        _installDisarmButton->SetLabelText("button.deactivate", true);
+        _installDisarmButton->SetAction(
             core::Weakly(this, [](old_BoosterWindow& self) { self.DeactivateBooster(); }), false);
         return;
     }
-    installDisarmButton_->SetLabelText("button.activate", true);
-    installDisarmButton_->SetAction(
+    _installDisarmButton->SetLabelText("button.activate", true);
+    _installDisarmButton->SetAction(
         core::Weakly(this, [](old_BoosterWindow& self) { self.ActivateBooster(); }), false);
 }
 
-void old_BoosterWindow::ActivateBooster() { TheFitting().SetBooster(slot_, booster_); }
-void old_BoosterWindow::DeactivateBooster() { TheFitting().SetBooster(slot_, nullptr); }
+void old_BoosterWindow::ActivateBooster() { TheFitting().SetBooster(_slot, _booster); }
+void old_BoosterWindow::DeactivateBooster() { TheFitting().SetBooster(_slot, nullptr); }
 
 void old_BoosterWindow::ProcessTitle(Helpers::IconedLabel& label) {
     label.SetIconedText("<icon>" + Localization::GetString("hangar.selector.title.4"),
                         UI::Atlas::Sprite("home", "slot.icon.Booster"), Points(2));
 }
 
-core::Ref<ItemInfoBlock> old_BoosterWindow::CreateInfoBlock() { return UI::New<BoosterInfoBlock>(booster_); }
+core::Ref<ItemInfoBlock> old_BoosterWindow::CreateInfoBlock() { return UI::New<BoosterInfoBlock>(_booster); }
 
 core::Ref<NewCharacteristicsBlock> old_BoosterWindow::CreateCharBlock() {
-    auto block = UI::New<NewBoosterCharacteristicBlock>(booster_, CharacteristicsLayout::Older());
+    auto block = UI::New<NewBoosterCharacteristicBlock>(_booster, CharacteristicsLayout::Older());
     block->Style("height:500;");
     return block;
 }

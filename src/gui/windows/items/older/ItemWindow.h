@@ -21,8 +21,8 @@ public:
 
     Progress::InventoryItem& Item() const { return *item_; }
     Helpers::IconedLabel& secondTitleLabel() const { return *secondTitleLabel_; }
-    ItemInfoBlock* itemBlock() const { return itemBlock_.Get(); }
-    NewCharacteristicsBlock* characteristicsBlock() const { return characteristicsBlock_.Get(); }
+    ItemInfoBlock* itemBlock() const { return _itemBlock.Get(); }
+    NewCharacteristicsBlock* characteristicsBlock() const { return _characteristicsBlock.Get(); }
 
 protected:
     explicit ItemWindow(core::Ref<Progress::InventoryItem> item)
@@ -38,24 +38,24 @@ protected:
 private:
     void CreateSpecificElement();
 
-    core::Ref<Nimbra::UI::TexturedRect> secondTitleBack_, hLine_;
+    core::Ref<Nimbra::UI::TexturedRect> _secondTitleBack, _hLine;
     core::Ref<Helpers::IconedLabel> secondTitleLabel_;
-    core::Ref<ItemInfoBlock> itemBlock_;
-    core::Ref<NewCharacteristicsBlock> characteristicsBlock_;
+    core::Ref<ItemInfoBlock> _itemBlock;
+    core::Ref<NewCharacteristicsBlock> _characteristicsBlock;
 };
 
 class EquipmentWindow : public ItemWindow {
 public:
     EquipmentWindow(Progress::FittingSlotID slot, core::Ref<Progress::ItemEquipment> equipment)
         : ItemWindow(equipment)
-        , slot_(slot)
-        , equipment_(std::move(equipment)) {}
+        , _slot(slot)
+        , _equipment(std::move(equipment)) {}
 
     void EquipItem();
     void RemoveItem();
-    LabelButton& InstallDisarmButton() const { return *installDisarmButton_; }
-    UpgradeButton& GetUpgradeButton() const { return *upgradeButton_; }
-    ReforgeButton& GetReforgeButton() const { return *reforgeButton_; }
+    LabelButton& InstallDisarmButton() const { return *_installDisarmButton; }
+    UpgradeButton& GetUpgradeButton() const { return *_upgradeButton; }
+    ReforgeButton& GetReforgeButton() const { return *_reforgeButton; }
 
 protected:
     void SetUp() override;
@@ -67,26 +67,26 @@ private:
     void ChangeSlotEquipment(Progress::ItemEquipment* fitted);
     void ChangaReforgeAvailable(bool available);
 
-    Progress::FittingSlotID slot_;
-    core::Ref<Progress::ItemEquipment> equipment_;
+    Progress::FittingSlotID _slot;
+    core::Ref<Progress::ItemEquipment> _equipment;
     core::Ref<Progress::UpgradeAvailability> availability_;
-    core::Ref<NewNecesResourcesBlock> necesResources_;
-    core::Ref<NewCraftRecieptBlock> craftReciept_;
-    core::Ref<LabelButton> installDisarmButton_;
-    core::Ref<UpgradeButton> upgradeButton_;
-    core::Ref<ReforgeButton> reforgeButton_;
+    core::Ref<NewNecesResourcesBlock> _necesResources;
+    core::Ref<NewCraftRecieptBlock> _craftReciept;
+    core::Ref<LabelButton> _installDisarmButton;
+    core::Ref<UpgradeButton> _upgradeButton;
+    core::Ref<ReforgeButton> _reforgeButton;
 };
 
 class old_BoosterWindow : public ItemWindow {
 public:
     old_BoosterWindow(int slot, core::Ref<Progress::ItemBooster> booster)
         : ItemWindow(booster)
-        , slot_(slot)
-        , booster_(std::move(booster)) {}
+        , _slot(slot)
+        , _booster(std::move(booster)) {}
 
     void ActivateBooster();
     void DeactivateBooster();
-    LabelButton& InstallDisarmButton() const { return *installDisarmButton_; }
+    LabelButton& InstallDisarmButton() const { return *_installDisarmButton; }
     Helpers::ExpireTimer* boosterTimer() const { return boosterTimer_.Get(); }
 
 protected:
@@ -98,10 +98,10 @@ protected:
 private:
     void ChangeSlotEquipment(Progress::ItemBooster* fitted);
 
-    int slot_;
-    core::Ref<Progress::ItemBooster> booster_;
+    int _slot;
+    core::Ref<Progress::ItemBooster> _booster;
     core::Ref<Helpers::ExpireTimer> boosterTimer_;
-    core::Ref<LabelButton> installDisarmButton_;
+    core::Ref<LabelButton> _installDisarmButton;
 };
 
 } // namespace Tarvok::GUI::Components

@@ -110,24 +110,9 @@ SetVertextColor::SetVertextColor(const SetVertextColor& other)
     , _bottomLeft(other._bottomLeft)
     , _bottomRight(other._bottomRight) {}
 
-void SetVertextColor::Awake() {
-    auto* node = Owner().GetComponent<PictureConstructor>();
-    if (!node) {
-        core::Log::Error("modification target '{}' not found ", "PictureConstructor");
-        return;
-    }
-    token_ = node->ElementPostProcess.Connect([this](UI::Element& e) { PostProcess(e); }, this);
-}
-
-void SetVertextColor::PostProcess(UI::Element& element) {
-    auto* picture = dynamic_cast<UI::TexturedRect*>(&element);
-    if (!picture) {
-        core::Log::Error("invalid modification target expexted '{}' real '{}' ", "TexturedRect",
-                         element.TypeName());
-        return;
-    }
+void SetVertextColor::ApplyFor(UI::TexturedRect& picture) {
     // Clockwise from the top left: the bottom right comes third.
-    picture->VertexPaint(std::array<core::Vec4, 4>{_topLeft, _topRight, _bottomRight, _bottomLeft});
+    picture.VertexPaint(std::array<core::Vec4, 4>{_topLeft, _topRight, _bottomRight, _bottomLeft});
 }
 
 void OfferScopeDescripter::BuildGUI(const BuildContext& context, UI::Element& container) {

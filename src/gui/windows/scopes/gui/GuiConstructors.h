@@ -3,6 +3,7 @@
 // objects of which each may hold one node that makes one element, coloured and styled
 // as authored; modificators on the same object adjust each element made. A child
 // object without a node hides its whole subtree from the build.
+#include "core/Log.h"
 #include "core/Signal.h"
 #include "core/fields/Field.h"
 #include "engine/scene/Component.h"
@@ -15,6 +16,7 @@
 namespace Nimbra::UI {
 class Font;
 class Label;
+class TexturedRect;
 } // namespace Nimbra::UI
 
 namespace Tarvok::GUI::Scopes {
@@ -133,8 +135,50 @@ protected:
     core::Ref<Nimbra::UI::Element> CreateElement() override;
 };
 
+// Adjusts each element made by the node of type Node on its own object. Bound when
+// the template is instantiated; an element of another type than Ttarget is left as
+// the node made it.
+template <class Ttarget, class Node>
+class Modificator : public engine::Component {
+public:
+    Modificator() = default;
+    // A copy binds to the copy's own node when it wakes.
+    Modificator(const Modificator& other)
+        : engine::Component(other) {}
+
+    void PostProcess(Nimbra::UI::Element& element) {
+        auto* target = dynamic_cast<Ttarget*>(&element);
+        if (!target) {
+            core::Log::Error("invalid modification target expexted '{}' real '{}' ", TargetTypeName(),
+                             element.TypeName());
+            return;
+        }
+        ApplyFor(*target);
+    }
+
+protected:
+    virtual void ApplyFor(Ttarget& target) = 0;
+    virtual const char* TargetTypeName() const = 0;
+    virtual const char* NodeTypeName() const = 0;
+
+    void Awake() override {
+        auto* node = Owner().template GetComponent<Node>();
+        if (!node) {
+            core::Log::Error("modification target '{}' not found ", NodeTypeName());
+            return;
+        }
+        node->ElementPostProcess.Connect([this](Nimbra::UI::Element& e) { PostProcess(e); }, this);
+    }
+};
+
+class PictureModificator : public Modificator<Nimbra::UI::TexturedRect, PictureConstructor> {
+protected:
+    const char* TargetTypeName() const override { return "TexturedRect"; }
+    const char* NodeTypeName() const override { return "PictureConstructor"; }
+};
+
 // Paints a picture's four corners, clockwise from the top left.
-class SetVertextColor : public engine::ComponentOf<SetVertextColor> {
+class SetVertextColor : public engine::ComponentOf<SetVertextColor, PictureModificator> {
 public:
     core::Vec4 _topLeft{1.0f}, _topRight{1.0f}, _bottomLeft{1.0f}, _bottomRight{1.0f};
     static constexpr auto kFields = core::Fields(core::Field("_topLeft", &SetVertextColor::_topLeft),
@@ -144,13 +188,9 @@ public:
 
     SetVertextColor() = default;
     SetVertextColor(const SetVertextColor& other);
-    void PostProcess(Nimbra::UI::Element& element);
 
 protected:
-    void Awake() override;
-
-private:
-    core::Token token_;
+    void ApplyFor(Nimbra::UI::TexturedRect& picture) override;
 };
 
 // On the template's root: where the node tree starts.

@@ -85,10 +85,14 @@ private:
     std::vector<core::Ref<Progress::Offer>> _contextOffers;
 };
 
-class ProductsProvider : public engine::Component {
+// A provider of one datum of any kind: products, rewards.
+template <class T>
+class CustomDataProvider : public engine::Component {
 public:
-    virtual Progress::OfferProduct& Get() const = 0;
+    virtual T Get() const = 0;
 };
+
+using ProductsProvider = CustomDataProvider<Progress::OfferProduct&>;
 
 class ContextProductProvider : public engine::ComponentOf<ContextProductProvider, ProductsProvider>,
                                public IContextProcessor {
@@ -102,10 +106,7 @@ private:
     std::vector<core::Ref<Progress::OfferProduct>> _contextOffers;
 };
 
-class RewardProvider : public engine::Component {
-public:
-    virtual core::Ref<Progress::Reward> Get() const = 0;
-};
+using RewardProvider = CustomDataProvider<core::Ref<Progress::Reward>>;
 
 class ProductRewardProvider : public engine::ComponentOf<ProductRewardProvider, RewardProvider> {
 public:
