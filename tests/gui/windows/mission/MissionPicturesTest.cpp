@@ -108,6 +108,12 @@ TEST_P(MissionPictures, MissionWindowOpenAndLocked) {
     Draw("mission.open");
     open->Close();
     Run(0.2);
+    // Before the preview's camera is rendered by hand, which leaves the GL state its own.
+    auto locked = UI::New<SelectMissionWindow>(*levels[2]);
+    Run(0.5);
+    Draw("mission.locked");
+    locked->Close();
+    Run(0.2);
 
     // With the scene templates the game reads, the preview draws the level's diorama.
     engine::RegisterEngineComponents();
@@ -125,9 +131,6 @@ TEST_P(MissionPictures, MissionWindowOpenAndLocked) {
     Draw("mission.preview");
     preview->Close();
     Run(0.2);
-    auto locked = UI::New<SelectMissionWindow>(*levels[2]);
-    Run(0.5);
-    Draw("mission.locked");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MissionPictures, testing::Values("en", "ru", "fr"));
