@@ -56,7 +56,7 @@ TEST_F(CareerTest, ActiveStagesCountTheirSourceAndAreTakenInOrder) {
 
     std::vector<std::string> taken;
     profile->EventBus().RegisterHandler<AchivementsStageTaked>([&](AchivementsStageTaked& e) {
-        taken.push_back(e.AchievementID + "." + std::to_string(e.StageIndex));
+        taken.push_back(e.Achivement.ID() + "." + std::to_string(e.Stage.Index()));
     });
     const core::Ref<Reward> reward = Active("ClearSky").GetReward();
     const int stars = profile->Consumables().Stars().Value();
@@ -79,11 +79,15 @@ TEST_F(CareerTest, ActiveStagesCountTheirSourceAndAreTakenInOrder) {
     Achievement("Warrior").TakeActiveStage();
     EXPECT_FALSE(achievements.AnyComplited().Value());
 
-    profile->MarkAsDirty();
+    // Stage progress is written without another change to carry it.
+    Tick();
+    EXPECT_FALSE(profile->IsDirty());
+    Destroy(EntityDestroyed::kPlaneFlag);
+    EXPECT_TRUE(profile->IsDirty());
     Tick();
     Load();
     EXPECT_EQ(profile->Pilot().Achivements().Find("ClearSky")->ActiveStageIndex(), 1);
-    EXPECT_EQ(Active("ClearSky").CurrentProgress().Value(), 1);
+    EXPECT_EQ(Active("ClearSky").CurrentProgress().Value(), 2);
     EXPECT_EQ(Active("SaveAgents").CurrentProgress().Value(), 1);
     EXPECT_EQ(profile->Pilot().Achivements().Rank().Progress().Value().Progress, 3);
 }
@@ -116,11 +120,12 @@ TEST_F(CareerTest, InnovationsCountReforgesOfTheStageTierAndLevelsAndMedalsFollo
 
 TEST_F(CareerTest, TheRankRisesWithTakenStagesAndMaySkip) {
     Load();
-    PlayerRank& rank = profile->Pilot().Achivements().Rank();
+    IPlayerRank& rank = profile->Pilot().Achivements().Rank();
+    IRangInfoProvider& ranks = profile->Pilot().Achivements().RankProvider();
     EXPECT_EQ(rank.Level().Value(), 0);
     EXPECT_EQ(rank.Progress().Value(), (RankProgress{0, 2, 0}));
-    EXPECT_EQ(&rank.GetRangConfig(-1), &baseSetup.achievements->RanksConfig().front());
-    EXPECT_EQ(&rank.GetRangConfig(99), &baseSetup.achievements->RanksConfig().back());
+    EXPECT_EQ(&ranks.GetRangConfig(-1), &baseSetup.achievements->RanksConfig().front());
+    EXPECT_EQ(&ranks.GetRangConfig(99), &baseSetup.achievements->RanksConfig().back());
 
     // Ranks end at 2, 5, 9, 14 and 18: five stages taken skip straight past the second.
     core::Json document = core::ParseJson(profile->GetSaveDocument());
@@ -133,7 +138,7 @@ TEST_F(CareerTest, TheRankRisesWithTakenStagesAndMaySkip) {
     pilot.Set("achiv", achievements);
     WriteSave(core::WriteJson(document));
     Load();
-    PlayerRank& loaded = profile->Pilot().Achivements().Rank();
+    IPlayerRank& loaded = profile->Pilot().Achivements().Rank();
     EXPECT_EQ(loaded.Level().Value(), 2);
     EXPECT_EQ(loaded.Progress().Value(), (RankProgress{5, 9, 5}));
 

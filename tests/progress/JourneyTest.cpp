@@ -1,4 +1,5 @@
 #include "ProgressFixture.h"
+#include "battle/simulation/core/LevelProgress.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
 #include "progress/journey/Journay.h"
@@ -8,6 +9,13 @@ using namespace Tarvok::Progress;
 using progress_tests::ProgressFixture;
 
 namespace {
+
+const Nimbra::Statistic::CustomEventParam* Param(const Nimbra::Statistic::CustomEvent& event,
+                                                 std::string_view name) {
+    for (const Nimbra::Statistic::CustomEventParam& param : event.ParamsList)
+        if (param.name == name) return &param;
+    return nullptr;
+}
 
 class JourneyTest : public ProgressFixture {
 protected:
@@ -47,7 +55,7 @@ TEST_F(JourneyTest, FourMedalsAndAWinUnlockTheNextDifficultyAndLevelAndSurviveAR
     EXPECT_EQ(ended, std::vector<Result>{Result::Win});
 
     Normal(1).Started();
-    Normal(1).Failed(nullptr);
+    Normal(1).Failed({}, nullptr);
     EXPECT_EQ(profile->Journey().TotalStarts(), 2);
     EXPECT_EQ(profile->Journey().TotalLoses(), 1);
     Level(1).SetDifficulty(7);
@@ -60,6 +68,50 @@ TEST_F(JourneyTest, FourMedalsAndAWinUnlockTheNextDifficultyAndLevelAndSurviveAR
     EXPECT_TRUE(Level(1).Opened.Value());
     EXPECT_EQ(profile->Journey().TotalWins(), 1);
     EXPECT_EQ(profile->Journey().TotalLoses(), 1);
+}
+
+TEST_F(JourneyTest, MissionEventsCarryTheSharedGroupsAndALossIsHeardInOrder) {
+    Load();
+    DifficultyProgress& normal = Normal(0);
+    size_t mark = EventMark();
+    normal.Started();
+    const auto* start = LastEvent(mark, "MissionStart");
+    ASSERT_TRUE(start);
+    ASSERT_TRUE(LastEvent(mark, "MissionStartFT"));
+    EXPECT_EQ(start->ParamsList.front().name, "_common");
+    for (const char* name : {"MissionID", "Difficulty", "Tries", "CurrentPlaneID", "Booster1ID",
+                             "Booster2Name", "MissionMedals"})
+        EXPECT_TRUE(Param(*start, name)) << name;
+    EXPECT_EQ(Param(*start, "MissionID")->text, Level(0).Prefab().LevelID);
+    EXPECT_EQ(Param(*start, "Tries")->integer, 1);
+
+    mark = EventMark();
+    normal.CompliteTask(TaskID::NoHit);
+    normal.CompliteTask(TaskID::NoHit);
+    const auto* medal = LastEvent(mark, "MedalReceived");
+    ASSERT_TRUE(medal);
+    EXPECT_EQ(Param(*medal, "MedalID")->integer, 3);
+    EXPECT_EQ(EventsSince(mark), std::vector<std::string>{"MedalReceived"});
+
+    std::vector<std::string> heard;
+    normal.OnFailed.Add({this, [&](LevelFailed& e) {
+                             EXPECT_EQ(&e.Difficulty, &normal);
+                             heard.push_back("failed");
+                         }});
+    profile->Journey().OnAnyMissionEnded.Add(
+        {this, [&](DifficultyProgress&, Result) { heard.push_back("ended"); }});
+    profile->EventBus().RegisterHandler<LevelEnded>([&](LevelEnded&) { heard.push_back("levelEnded"); });
+    Tarvok::Battle::Core::LevelProgress result;
+    result.isKilledByBoss = true;
+    mark = EventMark();
+    normal.Failed(PlayerDeathData(0.0f, {3.0f, 1234.5f}, 77), &result);
+    EXPECT_EQ(heard, (std::vector<std::string>{"failed", "ended", "levelEnded"}));
+    const auto* fail = LastEvent(mark, "MIssionFail");
+    ASSERT_TRUE(fail);
+    EXPECT_EQ(Param(*fail, "EnemyID")->integer, 77);
+    EXPECT_EQ(Param(*fail, "DeathMeters")->integer, 1230);
+    EXPECT_EQ(Param(*fail, "KilledByBoss")->integer, 1);
+    EXPECT_EQ(Param(*fail, "Tries")->integer, 1);
 }
 
 TEST_F(JourneyTest, ASaveWithFewerChaptersOrOddIdsReadsWhatItHas) {

@@ -59,6 +59,9 @@ TEST_F(StoreTest, PacksGrantTheirCountAndShowOneCard) {
 
     EXPECT_FALSE(ClientConsumableInap::Create(core::Make<InappConfig>()));
     EXPECT_TRUE(ClientConsumableInap::Create(baseSetup.inaps->GoldConfig().front()).As<GoldInap>());
+    EXPECT_FALSE(InapFactory::Create(core::Make<InappConfig>()));
+    EXPECT_FALSE(InapFactory::Create(nullptr));
+    EXPECT_TRUE(InapFactory::Create(baseSetup.inaps->UraniumConfig().front()).As<UraniumInap>());
 }
 
 TEST_F(StoreTest, AnOfferFiresOnceAndIsBoughtOut) {
@@ -131,11 +134,11 @@ TEST_F(StoreTest, TriggersFireFromTheJourneyFlagsAndTheClock) {
         Tarvok::Model::Difficulty::Normal);
     for (int i = 0; i < 2; ++i) {
         normal.Started();
-        normal.Failed(nullptr);
+        normal.Failed({}, nullptr);
     }
     EXPECT_FALSE(Offers().GetByName("comeback"));
     normal.Started();
-    normal.Failed(nullptr);
+    normal.Failed({}, nullptr);
     EXPECT_TRUE(Offers().GetByName("comeback"));
 
     profile->Journey().Chapters().front().GetLevelByID("company_1_04")->Opened.Set(true);

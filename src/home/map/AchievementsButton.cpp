@@ -90,6 +90,7 @@ void AchievementsButton::CreateElements() {
 void AchievementsButton::BindData() {
     Progress::AchivementsCollection& achivements = Progress::Game::State().Pilot().Achivements();
     _rank = &achivements.Rank();
+    _rankProvider = &achivements.RankProvider();
     GUI::BindWhileAlive(*this, _rank->Level(), [this](int level) { ProcessLevel(level); });
     GUI::BindWhileAlive(*this, _rank->Progress(), [this](const Progress::RankProgress& p) {
         _progressBar->SetProgress(p.Progress, p.Min, p.Max, true);
@@ -98,7 +99,7 @@ void AchievementsButton::BindData() {
 }
 
 void AchievementsButton::ProcessLevel(int level) {
-    const Progress::PlayerRankConfig& config = _rank->GetRangConfig(level);
+    const Progress::PlayerRankConfig& config = _rankProvider->GetRangConfig(level);
     Common::LazyTexture::For(config.IconRect().path, config.IconRect().scale)
         ->SimpleBindTo(*_rankIcon, kRankIconScale);
 }

@@ -13,8 +13,9 @@ namespace Nimbra::UI {
 class Label;
 }
 namespace Tarvok::Progress {
-class PlayerRank;
-}
+class IPlayerRank;
+class IRangInfoProvider;
+} // namespace Tarvok::Progress
 namespace Tarvok::GUI::Components {
 class TapController;
 }
@@ -61,7 +62,8 @@ private:
     core::Ref<Nimbra::UI::Label> _nameLabel;
     core::Ref<GUI::Components::AchivementProgressBar> _progressBar;
     core::Ref<Nimbra::UI::TexturedRect> _noticeMarkIcon;
-    Progress::PlayerRank* _rank = nullptr;
+    Progress::IPlayerRank* _rank = nullptr;
+    Progress::IRangInfoProvider* _rankProvider = nullptr;
     GUI::Components::TapController* _tapController = nullptr;
 };
 

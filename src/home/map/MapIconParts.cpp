@@ -69,7 +69,7 @@ void MapIconDifficultyHolder::BindData(Progress::DifficultyProgress& difficulty)
         std::min(_taskStates.size(), static_cast<size_t>(Progress::DifficultyProgress::kTasks));
     for (size_t i = 0; i < count; ++i)
         if (TaskStateHolder* task = _taskStates[i].Get())
-            task->BindData(difficulty.TaskData(static_cast<Progress::TaskID>(i + 1)));
+            task->BindData(difficulty.TasksComplited(static_cast<Progress::TaskID>(i + 1)));
 }
 
 MapDifficultyIconDescripter::MapDifficultyIconDescripter(const MapDifficultyIconDescripter& other)

@@ -42,7 +42,7 @@ void OfferButton::CreateComponents() {
     if (!offer_) return;
     CreateExpireTimer();
     _icon = UI::New<UI::TexturedRect>()->Style("top:0;left:0;").SetName("_icon").AppendTo(*this).Ref();
-    const Progress::IconRef& icon = offer_->Icon();
+    const Progress::LazyIcon& icon = offer_->Icon();
     if (!icon.path.empty()) {
         core::Ref<Common::LazyTexture> lazy = Common::LazyTexture::For(icon.path, icon.scale);
         lazy->SimpleBindTo(*_icon, icon.scale);

@@ -21,7 +21,8 @@ void ShopUranBlock::SetUp() {
     SetName("ShopUranBlock");
     std::vector<core::Ref<ShopItem>> cards;
     for (const Pack& pack : kPacks)
-        cards.push_back(UI::New<ShopUranItem>(pack.uranium, pack.price, Progress::IconRef{pack.picture, 1.0f},
+        cards.push_back(UI::New<ShopUranItem>(pack.uranium, pack.price,
+                                              Progress::LazyIcon{pack.picture, 1.0f},
                                               static_cast<Progress::InapFlags>(pack.flags), pack.sale));
     AddItems(cards);
 }

@@ -9,11 +9,11 @@ namespace Tarvok::Progress {
 AchievementStageConfig AchievementStageConfig::Read(const ConfigNode& node,
                                                     const RewardPrefabContext& context) {
     AchievementStageConfig stage;
-    stage.min_ = node.Int("min", 0);
-    stage.max_ = node.Int("max");
-    if (stage.max_ <= stage.min_) node.Fail("max", "must be above min");
-    stage.localDescStringId_ = node.String("desc");
-    stage.rewardPrefab_ = ReadRewardPrefab(node.Child("reward"), context);
+    stage._min = node.Int("min", 0);
+    stage._max = node.Int("max");
+    if (stage._max <= stage._min) node.Fail("max", "must be above min");
+    stage._localDescStringId = node.String("desc");
+    stage._rewardPrefab = ReadRewardPrefab(node.Child("reward"), context);
     if (node.Has("value")) {
         if (node.Value().Get("value").IsString())
             stage.stringValue_ = node.String("value");
@@ -25,22 +25,22 @@ AchievementStageConfig AchievementStageConfig::Read(const ConfigNode& node,
 
 AchievementConfig AchievementConfig::Read(const ConfigNode& node, const RewardPrefabContext& context) {
     AchievementConfig achievement;
-    achievement.id_ = node.String("id");
-    achievement.localNameStringId_ = node.String("name");
+    achievement._id = node.String("id");
+    achievement._localNameStringId = node.String("name");
     for (const ConfigNode& stage : node.Array("stages"))
-        achievement.stages_.push_back(AchievementStageConfig::Read(stage, context));
-    if (achievement.stages_.empty()) node.Fail("stages", "must hold at least one stage");
+        achievement._stages.push_back(AchievementStageConfig::Read(stage, context));
+    if (achievement._stages.empty()) node.Fail("stages", "must hold at least one stage");
     return achievement;
 }
 
-std::string PlayerRankConfig::Name() const { return Nimbra::Common::Localization::GetString(nameLocalID_); }
+std::string PlayerRankConfig::Name() const { return Nimbra::Common::Localization::GetString(_nameLocalID); }
 
 PlayerRankConfig PlayerRankConfig::Read(const ConfigNode& node) {
     PlayerRankConfig rank;
-    rank.min_ = node.Int("min");
-    rank.max_ = node.Int("max");
-    rank.nameLocalID_ = node.String("name");
-    rank.icon_ = IconRef{node.String("icon"), node.Float("iconScale", 1.0f)};
+    rank._min = node.Int("min");
+    rank._max = node.Int("max");
+    rank._nameLocalID = node.String("name");
+    rank._iconData = LazyIcon{node.String("icon"), node.Float("iconScale", 1.0f)};
     return rank;
 }
 
@@ -56,12 +56,12 @@ AchievementCollectionConfig::FromJson(const core::Json& collection, std::string_
     const ConfigNode root(std::string(file), "", collection);
     for (size_t i = 0; i < kAchievements; ++i) {
         const ConfigNode node = root.Child(kKeys[i]);
-        config->achievements_[i] = AchievementConfig::Read(node, context);
+        config->_achievements[i] = AchievementConfig::Read(node, context);
         const bool levels = i == 4;
         const bool tiers = i == 5;
         const std::vector<ConfigNode> stages = node.Array("stages");
         for (size_t s = 0; s < stages.size(); ++s) {
-            const AchievementStageConfig& stage = config->achievements_[i].Stages()[s];
+            const AchievementStageConfig& stage = config->_achievements[i].Stages()[s];
             if (levels && stage.StringValue().empty())
                 stages[s].Fail("value", "must name a level of the first chapter");
             if (tiers && (!stages[s].Has("value") || stage.IntValue() < 1 || stage.IntValue() > 4))
@@ -69,10 +69,10 @@ AchievementCollectionConfig::FromJson(const core::Json& collection, std::string_
         }
     }
     for (const ConfigNode& rank : root.Array("ranks"))
-        config->ranksConfig_.push_back(PlayerRankConfig::Read(rank));
-    if (config->ranksConfig_.empty()) root.Fail("ranks", "must hold at least one rank");
-    for (size_t i = 1; i < config->ranksConfig_.size(); ++i)
-        if (config->ranksConfig_[i].Max() <= config->ranksConfig_[i - 1].Max())
+        config->_ranksConfig.push_back(PlayerRankConfig::Read(rank));
+    if (config->_ranksConfig.empty()) root.Fail("ranks", "must hold at least one rank");
+    for (size_t i = 1; i < config->_ranksConfig.size(); ++i)
+        if (config->_ranksConfig[i].Max() <= config->_ranksConfig[i - 1].Max())
             root.Fail(fmt::format("ranks[{}].max", i), "must rise from rank to rank");
     return config;
 }

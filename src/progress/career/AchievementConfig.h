@@ -15,11 +15,11 @@ namespace Tarvok::Progress {
 
 class AchievementStageConfig {
 public:
-    int32_t Min() const { return min_; }
-    int32_t Max() const { return max_; }
-    const std::string& LocalDescriptionStringID() const { return localDescStringId_; }
-    const Tarvok::Progress::RewardPrefab& RewardPrefab() const { return *rewardPrefab_; }
-    core::Ref<Reward> CreateReward() const { return rewardPrefab_->CreateReward(); }
+    int32_t Min() const { return _min; }
+    int32_t Max() const { return _max; }
+    const std::string& LocalDescriptionStringID() const { return _localDescStringId; }
+    const Tarvok::Progress::RewardPrefab& RewardPrefab() const { return *_rewardPrefab; }
+    core::Ref<Reward> CreateReward() const { return _rewardPrefab->CreateReward(); }
     // The tier of a reforge stage, or the level id of a level stage.
     int32_t IntValue() const { return intValue_.value_or(0); }
     const std::string& StringValue() const { return stringValue_; }
@@ -27,44 +27,44 @@ public:
     static AchievementStageConfig Read(const ConfigNode& node, const RewardPrefabContext& context);
 
 private:
-    int32_t min_ = 0;
-    int32_t max_ = 1;
-    std::string localDescStringId_;
-    core::Ref<Tarvok::Progress::RewardPrefab> rewardPrefab_;
+    int32_t _min = 0;
+    int32_t _max = 1;
+    std::string _localDescStringId;
+    core::Ref<Tarvok::Progress::RewardPrefab> _rewardPrefab;
     std::optional<int32_t> intValue_;
     std::string stringValue_;
 };
 
 class AchievementConfig {
 public:
-    const std::string& ID() const { return id_; }
-    const std::string& LocalNameStringID() const { return localNameStringId_; }
-    const std::vector<AchievementStageConfig>& Stages() const { return stages_; }
+    const std::string& ID() const { return _id; }
+    const std::string& LocalNameStringID() const { return _localNameStringId; }
+    const std::vector<AchievementStageConfig>& Stages() const { return _stages; }
 
     static AchievementConfig Read(const ConfigNode& node, const RewardPrefabContext& context);
 
 private:
-    std::string id_;
-    std::string localNameStringId_;
-    std::vector<AchievementStageConfig> stages_;
+    std::string _id;
+    std::string _localNameStringId;
+    std::vector<AchievementStageConfig> _stages;
 };
 
 class PlayerRankConfig {
 public:
-    int32_t Min() const { return min_; }
-    int32_t Max() const { return max_; }
-    const std::string& NameLocalID() const { return nameLocalID_; }
+    int32_t Min() const { return _min; }
+    int32_t Max() const { return _max; }
+    const std::string& NameLocalID() const { return _nameLocalID; }
     // The localized name.
     std::string Name() const;
-    const IconRef& IconRect() const { return icon_; }
+    const LazyIcon& IconRect() const { return _iconData; }
 
     static PlayerRankConfig Read(const ConfigNode& node);
 
 private:
-    int32_t min_ = 0;
-    int32_t max_ = 0;
-    std::string nameLocalID_;
-    IconRef icon_;
+    int32_t _min = 0;
+    int32_t _max = 0;
+    std::string _nameLocalID;
+    LazyIcon _iconData;
 };
 
 class AchievementCollectionConfig : public core::Object {
@@ -82,18 +82,18 @@ public:
     static core::Ref<AchievementCollectionConfig>
     FromJson(const core::Json& collection, std::string_view file, const RewardPrefabContext& context);
 
-    const AchievementConfig& ClearSky() const { return achievements_[0]; }
-    const AchievementConfig& SaveAgents() const { return achievements_[1]; }
-    const AchievementConfig& ScorchedEarth() const { return achievements_[2]; }
-    const AchievementConfig& Warrior() const { return achievements_[3]; }
-    const AchievementConfig& NewLands() const { return achievements_[4]; }
-    const AchievementConfig& Innovations() const { return achievements_[5]; }
-    const AchievementConfig& MissionCompleted() const { return achievements_[6]; }
-    const std::vector<PlayerRankConfig>& RanksConfig() const { return ranksConfig_; }
+    const AchievementConfig& ClearSky() const { return _achievements[0]; }
+    const AchievementConfig& SaveAgents() const { return _achievements[1]; }
+    const AchievementConfig& ScorchedEarth() const { return _achievements[2]; }
+    const AchievementConfig& Warrior() const { return _achievements[3]; }
+    const AchievementConfig& NewLands() const { return _achievements[4]; }
+    const AchievementConfig& Innovations() const { return _achievements[5]; }
+    const AchievementConfig& MissionCompleted() const { return _achievements[6]; }
+    const std::vector<PlayerRankConfig>& RanksConfig() const { return _ranksConfig; }
 
 private:
-    std::array<AchievementConfig, kAchievements> achievements_;
-    std::vector<PlayerRankConfig> ranksConfig_;
+    std::array<AchievementConfig, kAchievements> _achievements;
+    std::vector<PlayerRankConfig> _ranksConfig;
 };
 
 } // namespace Tarvok::Progress

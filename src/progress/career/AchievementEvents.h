@@ -2,18 +2,19 @@
 // The bus hears each achievement stage the player takes.
 #include "progress/root/ProgressEvent.h"
 
-#include <string>
-
 namespace Tarvok::Progress {
+
+class AchivementData;
+class AchivementStage;
 
 class AchivementsStageTaked final : public ProgressEvent {
 public:
-    AchivementsStageTaked(std::string achievementId, int stageIndex)
+    AchivementsStageTaked(AchivementStage& stage, AchivementData& achivement)
         : ProgressEvent("AchivementsStageTaked")
-        , AchievementID(std::move(achievementId))
-        , StageIndex(stageIndex) {}
-    std::string AchievementID;
-    int StageIndex;
+        , Stage(stage)
+        , Achivement(achivement) {}
+    AchivementStage& Stage;
+    AchivementData& Achivement;
 };
 
 } // namespace Tarvok::Progress

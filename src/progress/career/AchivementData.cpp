@@ -7,34 +7,36 @@
 namespace Tarvok::Progress {
 
 AchivementData::AchivementData(const AchievementConfig& config,
-                               std::vector<core::Ref<AchivementStage>> stages, ProgressBus& bus)
+                               std::vector<core::Ref<AchivementStage>> stages, ProgressBus& bus,
+                               IPlayerProgress& progress)
     : config_(config)
     , bus_(bus)
-    , stages_(std::move(stages)) {
-    for (size_t i = 0; i < stages_.size(); ++i)
-        stages_[i]->SetOwner(*this, static_cast<int>(i));
+    , progress_(progress)
+    , _stages(std::move(stages)) {
+    for (size_t i = 0; i < _stages.size(); ++i)
+        _stages[i]->SetOwner(*this, static_cast<int>(i));
 }
 
 AchivementData::~AchivementData() {
     StopWatching();
-    if (activeStage_.Value()) activeStage_.Value()->Deactivate();
+    if (_activeStage.Value()) _activeStage.Value()->Deactivate();
 }
 
 AchivementStage& AchivementData::Stage(int index) const {
     if (index < 0 || index >= StagesCount())
-        core::ThrowIndexOutOfRange(static_cast<size_t>(std::max(index, 0)), stages_.size());
-    return *stages_[static_cast<size_t>(index)];
+        core::ThrowIndexOutOfRange(static_cast<size_t>(std::max(index, 0)), _stages.size());
+    return *_stages[static_cast<size_t>(index)];
 }
 
 int AchivementData::Progress() const {
-    const core::Ref<AchivementStage>& active = activeStage_.Value();
+    const core::Ref<AchivementStage>& active = _activeStage.Value();
     return active ? active->CurrentProgress().Value() : 0;
 }
 
 void AchivementData::TakeActiveStage() {
-    const core::Ref<AchivementStage> active = activeStage_.Value();
+    const core::Ref<AchivementStage> active = _activeStage.Value();
     if (!active || !active->Take()) return;
-    AchivementsStageTaked taken(ID(), active->Index());
+    AchivementsStageTaked taken(*active, *this);
     bus_.RaiseImmediately(taken);
 }
 
@@ -42,11 +44,11 @@ void AchivementData::SetActiveStage(int index) {
     if (index < 0) return;
     AchivementStage& next = Stage(index);
     StopWatching();
-    if (const core::Ref<AchivementStage>& current = activeStage_.Value()) current->Deactivate();
-    activeStageIndex_ = index;
+    if (const core::Ref<AchivementStage>& current = _activeStage.Value()) current->Deactivate();
+    _activeStageIndex = index;
     next.Activate();
     if (next.CurrentState().Value() != StageState::Taked) WatchState(next);
-    activeStage_.Set(core::Ref<AchivementStage>(&next));
+    _activeStage.Set(core::Ref<AchivementStage>(&next));
     if (OnStateChanged) OnStateChanged();
 }
 
@@ -57,8 +59,8 @@ void AchivementData::WatchState(AchivementStage& stage) {
                                            const StageState state = change.Value();
                                            if (OnStateChanged) OnStateChanged();
                                            if (state == StageState::Taked &&
-                                               activeStageIndex_ + 1 < StagesCount())
-                                               SetActiveStage(activeStageIndex_ + 1);
+                                               _activeStageIndex + 1 < StagesCount())
+                                               SetActiveStage(_activeStageIndex + 1);
                                        }},
                                       stateBinding_);
 }
@@ -70,11 +72,11 @@ void AchivementData::StopWatching() {
 }
 
 void AchivementData::SetProgress(int progress) {
-    if (const core::Ref<AchivementStage>& active = activeStage_.Value()) active->SetProgress(progress);
+    if (const core::Ref<AchivementStage>& active = _activeStage.Value()) active->SetProgress(progress);
 }
 
 void AchivementData::InitNew() {
-    activeStageIndex_ = 0;
+    _activeStageIndex = 0;
     SetActiveStage(0);
 }
 

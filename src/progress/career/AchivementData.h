@@ -3,22 +3,23 @@
 // counts. When the active stage is taken, the next one becomes active; the last
 // stays active once taken.
 #include "progress/career/AchivementStage.h"
+#include "progress/root/IPlayerProgress.h"
 
 namespace Tarvok::Progress {
 
-class AchivementData : public core::Object {
+class AchivementData : public core::Object, public IPlayerProgress {
 public:
     AchivementData(const AchievementConfig& config, std::vector<core::Ref<AchivementStage>> stages,
-                   ProgressBus& bus);
+                   ProgressBus& bus, IPlayerProgress& progress);
     ~AchivementData() override;
 
     const std::string& ID() const { return config_.ID(); }
     const AchievementConfig& Config() const { return config_; }
-    int StagesCount() const { return static_cast<int>(stages_.size()); }
-    int ActiveStageIndex() const { return activeStageIndex_; }
+    int StagesCount() const { return static_cast<int>(_stages.size()); }
+    int ActiveStageIndex() const { return _activeStageIndex; }
     AchivementStage& Stage(int index) const;
     Nimbra::Common::IObservableValueProvider<core::Ref<AchivementStage>>& ActiveStage() const {
-        return activeStage_.Get();
+        return _activeStage.Get();
     }
     // The active stage's progress.
     int Progress() const;
@@ -29,6 +30,7 @@ public:
     void SetActiveStage(int index);
     void SetProgress(int progress);
     void InitNew();
+    void MarkAsDirty() override { progress_.MarkAsDirty(); }
 
     // Raised whenever the active stage changes state, and when another stage becomes active.
     std::function<void()> OnStateChanged;
@@ -39,11 +41,12 @@ private:
 
     const AchievementConfig& config_;
     ProgressBus& bus_;
-    std::vector<core::Ref<AchivementStage>> stages_;
-    OwnedValue<core::Ref<AchivementStage>> activeStage_{"ActiveStage"};
+    IPlayerProgress& progress_;
+    std::vector<core::Ref<AchivementStage>> _stages;
+    OwnedValue<core::Ref<AchivementStage>> _activeStage{"ActiveStage"};
     core::Ref<AchivementStage> watched_;
     Nimbra::Common::ObservableBinding<StageState> stateBinding_;
-    int activeStageIndex_ = 0;
+    int _activeStageIndex = 0;
 };
 
 } // namespace Tarvok::Progress

@@ -13,13 +13,20 @@ AchivementStage::AchivementStage(const AchievementStageConfig& config)
     , progress_("achivementStageCurrent", config.Min()) {}
 
 void AchivementStage::SetProgress(int progress) {
-    progress_.Set(std::min(progress, MaxValue()));
-    CheckComplete();
+    const int clamped = std::min(progress, MaxValue());
+    const bool changed = clamped != progress_.Value();
+    progress_.Set(clamped);
+    if (CheckComplete() || changed) Changed();
 }
 
-void AchivementStage::CheckComplete() {
-    if (state_.Value() == StageState::NotComplited && progress_.Value() >= MaxValue())
-        state_.Set(StageState::Complited);
+bool AchivementStage::CheckComplete() {
+    if (state_.Value() != StageState::NotComplited || progress_.Value() < MaxValue()) return false;
+    state_.Set(StageState::Complited);
+    return true;
+}
+
+void AchivementStage::Changed() {
+    if (owner_) owner_->MarkAsDirty();
 }
 
 void AchivementStage::SetDescriptionLocalString(std::string id, std::vector<std::string> params) {
@@ -30,6 +37,7 @@ void AchivementStage::SetDescriptionLocalString(std::string id, std::vector<std:
 bool AchivementStage::Take() {
     if (state_.Value() != StageState::Complited || progress_.Value() < MaxValue()) return false;
     state_.Set(StageState::Taked);
+    Changed();
     return true;
 }
 

@@ -54,7 +54,10 @@ public:
     }
 
 private:
-    void CheckComplete();
+    // Whether the stage just became complete.
+    bool CheckComplete();
+    // Progress and state are saved, so every change is written.
+    void Changed();
 
     const AchievementStageConfig& config_;
     int index_ = 0;
@@ -108,7 +111,7 @@ public:
     AchivementEventStage(const AchievementStageConfig& config, ProgressBus& bus, Process process)
         : AchivementStage(config)
         , bus_(bus)
-        , eventProcess_(std::move(process)) {}
+        , _eventProcess(std::move(process)) {}
     ~AchivementEventStage() override { Deactivate(); }
 
     void Activate() override {
@@ -124,10 +127,10 @@ public:
 
 private:
     Nimbra::Events::Delegate<TEvent&> Handler() {
-        return {this, [this](TEvent& e) { eventProcess_(*this, e); }};
+        return {this, [this](TEvent& e) { _eventProcess(*this, e); }};
     }
     ProgressBus& bus_;
-    Process eventProcess_;
+    Process _eventProcess;
     bool registered_ = false;
 };
 

@@ -17,9 +17,10 @@ public:
     ~AchivementsCollection();
 
     Nimbra::Common::IObservableValueProvider<bool>& AnyComplited() const { return anyComplited_.Get(); }
-    const std::vector<core::Ref<AchivementData>>& Achivements() const { return achivements_; }
+    const std::vector<core::Ref<AchivementData>>& Achivements() const { return _achivements; }
     AchivementData* Find(std::string_view id) const;
-    PlayerRank& Rank() const { return *rank_; }
+    IPlayerRank& Rank() const { return *_rank; }
+    IRangInfoProvider& RankProvider() const { return *_rank; }
 
     void InitNew();
     void PlayerReady();
@@ -32,8 +33,8 @@ private:
     void UpdateAnyComplited();
 
     OwnedValue<bool> anyComplited_{"AchievmentsAnyComplited", false};
-    std::vector<core::Ref<AchivementData>> achivements_;
-    std::unique_ptr<PlayerRank> rank_;
+    std::vector<core::Ref<AchivementData>> _achivements;
+    std::unique_ptr<PlayerRank> _rank;
     bool ready_ = false;
 };
 

@@ -7,25 +7,25 @@ namespace Tarvok::Progress {
 Pilot::Pilot(GameProgress& progress)
     : ProgressComponent(progress, "pilot")
     , path_(progress, *progress.Setup().pilotPath)
-    , achivements_(progress, *progress.Setup().achievements) {}
+    , _achivements(progress, *progress.Setup().achievements) {}
 
 void Pilot::InitNew() {
     path_.InitNew();
-    achivements_.InitNew();
+    _achivements.InitNew();
 }
 
-void Pilot::PlayerReady() { achivements_.PlayerReady(); }
+void Pilot::PlayerReady() { _achivements.PlayerReady(); }
 
 void Pilot::Parse(const core::Json& map) {
     const core::Json path = map.Get(JSON_PATH);
     path_.Parse(path.IsObject() ? path : core::Json::NewObject());
     const core::Json achievements = map.Get(JSON_ACHIVEMENTS);
-    achivements_.Parse(achievements.IsObject() ? achievements : core::Json::NewObject());
+    _achivements.Parse(achievements.IsObject() ? achievements : core::Json::NewObject());
 }
 
 void Pilot::SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer) {
     path_.SaveCustomData(writer, JSON_PATH);
-    achivements_.SaveCustomData(writer, JSON_ACHIVEMENTS);
+    _achivements.SaveCustomData(writer, JSON_ACHIVEMENTS);
 }
 
 void Pilot::PushRequest(NotificationRequest& request) { path_.PushRequest(request); }

@@ -15,7 +15,7 @@ public:
     explicit Pilot(GameProgress& progress);
 
     PilotPath& Path() { return path_; }
-    AchivementsCollection& Achivements() { return achivements_; }
+    AchivementsCollection& Achivements() { return _achivements; }
 
     void InitNew() override;
     void PlayerReady() override;
@@ -26,7 +26,7 @@ public:
 
 private:
     PilotPath path_;
-    AchivementsCollection achivements_;
+    AchivementsCollection _achivements;
 };
 
 } // namespace Tarvok::Progress

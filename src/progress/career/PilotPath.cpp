@@ -4,8 +4,8 @@
 #include "framework/FApplication.h"
 #include "framework/statistic/MetricsController.h"
 #include "progress/economy/GrantRewards.h"
+#include "progress/journey/MedalNotifications.h"
 #include "progress/root/GameProgress.h"
-#include "progress/root/NotificationRequest.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -78,7 +78,7 @@ PilotPath::PilotPath(GameProgress& progress, const PilotPathConfig& config)
     const auto& steps = config.Steps();
     for (size_t i = 0; i < steps.size(); ++i) {
         const int start = i == 0 ? 0 : steps[i - 1].MedalsCount + 1;
-        stages_.push_back(core::Make<PilotPathStage>(*this, static_cast<int>(i), steps[i], start));
+        _stages.push_back(core::Make<PilotPathStage>(*this, static_cast<int>(i), steps[i], start));
     }
 }
 
@@ -90,17 +90,17 @@ void PilotPath::SetActiveStage(const core::Ref<PilotPathStage>& stage) {
 
 void PilotPath::InitNew() {
     currentRewardIndex_ = 0;
-    SetActiveStage(stages_.front());
+    SetActiveStage(_stages.front());
 }
 
 void PilotPath::Parse(const core::Json& map) {
     // A negative count is read as nothing taken.
     currentRewardIndex_ =
-        std::clamp(map.Get(JSON_TAKED_STAGE_INDEX).AsInt(0), 0, static_cast<int>(stages_.size()));
-    for (const core::Ref<PilotPathStage>& stage : stages_)
+        std::clamp(map.Get(JSON_TAKED_STAGE_INDEX).AsInt(0), 0, static_cast<int>(_stages.size()));
+    for (const core::Ref<PilotPathStage>& stage : _stages)
         if (stage->Index() < currentRewardIndex_) stage->SetActive(false);
-    SetActiveStage(currentRewardIndex_ < static_cast<int>(stages_.size())
-                       ? stages_[static_cast<size_t>(currentRewardIndex_)]
+    SetActiveStage(currentRewardIndex_ < static_cast<int>(_stages.size())
+                       ? _stages[static_cast<size_t>(currentRewardIndex_)]
                        : nullptr);
 }
 
@@ -123,8 +123,8 @@ bool PilotPath::TryTakeCurrentData() {
         "PilotPath.TryTakeCurrentData");
     progress_.MarkAsDirty();
     ++currentRewardIndex_;
-    SetActiveStage(currentRewardIndex_ < static_cast<int>(stages_.size())
-                       ? stages_[static_cast<size_t>(currentRewardIndex_)]
+    SetActiveStage(currentRewardIndex_ < static_cast<int>(_stages.size())
+                       ? _stages[static_cast<size_t>(currentRewardIndex_)]
                        : nullptr);
     return true;
 }
@@ -137,8 +137,7 @@ void PilotPath::PushRequest(NotificationRequest& request) const {
     if (missing < 1 || missing > 3) return;
     const int delay = core::SharedRandom().Value01() < 0.5f ? kReminderSeconds - kReminderSpreadSeconds
                                                             : kReminderSeconds + kReminderSpreadSeconds;
-    request.Add({"push.pilot.get.reward", delay, true, false, "push.pilot.get.reward.title",
-                 "push.pilot.get.reward.text", missing});
+    request.Add(GetMedalsForReward(delay, missing));
 }
 
 } // namespace Tarvok::Progress

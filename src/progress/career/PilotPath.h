@@ -73,7 +73,7 @@ public:
         return currentStage_.Get();
     }
     int CurrentRewardIndex() const { return currentRewardIndex_; }
-    const std::vector<core::Ref<PilotPathStage>>& Stages() const { return stages_; }
+    const std::vector<core::Ref<PilotPathStage>>& Stages() const { return _stages; }
 
     // Takes the current stage when it is Ready.
     bool TryTakeCurrentData();
@@ -88,7 +88,7 @@ private:
     GameProgress& progress_;
     OwnedValue<core::Ref<PilotPathStage>> currentStage_{"pilotPathStage"};
     int currentRewardIndex_ = 0;
-    std::vector<core::Ref<PilotPathStage>> stages_;
+    std::vector<core::Ref<PilotPathStage>> _stages;
 };
 
 } // namespace Tarvok::Progress

@@ -18,27 +18,45 @@ struct RankProgress {
     bool operator==(const RankProgress&) const = default;
 };
 
-class PlayerRank {
+// The player's current rank and place within it.
+class IPlayerRank {
+public:
+    virtual ~IPlayerRank() = default;
+    virtual Nimbra::Common::IObservableValueProvider<int>& Level() const = 0;
+    virtual Nimbra::Common::IObservableValueProvider<RankProgress>& Progress() const = 0;
+};
+
+// The configuration of any rank.
+class IRangInfoProvider {
+public:
+    virtual ~IRangInfoProvider() = default;
+    // The index is clamped to the list.
+    virtual const PlayerRankConfig& GetRangConfig(int rankID) const = 0;
+};
+
+class PlayerRank : public IPlayerRank, public IRangInfoProvider {
 public:
     PlayerRank(const AchivementsCollection& collection, const AchievementCollectionConfig& configuration,
                ProgressBus& bus);
-    ~PlayerRank();
+    ~PlayerRank() override;
 
-    Nimbra::Common::IObservableValueProvider<int>& Level() const { return level_.Get(); }
-    Nimbra::Common::IObservableValueProvider<RankProgress>& Progress() const { return progress_.Get(); }
-    // The configuration of a rank, the index clamped to the list.
-    const PlayerRankConfig& GetRangConfig(int rankID) const;
+    Nimbra::Common::IObservableValueProvider<int>& Level() const override { return level_.Get(); }
+    Nimbra::Common::IObservableValueProvider<RankProgress>& Progress() const override {
+        return progress_.Get();
+    }
+    const PlayerRankConfig& GetRangConfig(int rankID) const override;
     void Recalculate();
 
 private:
     void CheckRank(int total);
     void StageTaked(AchivementsStageTaked& taken);
 
-    const AchivementsCollection& collection_;
-    const AchievementCollectionConfig& configuration_;
+    const AchivementsCollection& _collection;
+    const AchievementCollectionConfig& _configuration;
     ProgressBus& bus_;
     OwnedValue<int> level_{"PlayerRank.Level", 0};
     OwnedValue<RankProgress> progress_{"PlayerRank.Progress"};
+    const PlayerRankConfig* _currentConfig = nullptr;
 };
 
 } // namespace Tarvok::Progress

@@ -48,9 +48,9 @@ Reward_Resources::Reward_Resources(const core::Json& root, const ItemRegistry* i
     , resource_(static_cast<ResourceID>(root.Get("resource").AsInt(0)))
     , linked_(items ? items->GetResource(resource_) : nullptr) {}
 
-std::optional<IconRef> Reward_Resources::IconTexture() const {
+std::optional<LazyIcon> Reward_Resources::IconTexture() const {
     if (!linked_) return std::nullopt;
-    return IconRef{linked_->IconRect(), linked_->IconScale()};
+    return LazyIcon{linked_->IconRect(), linked_->IconScale()};
 }
 
 std::optional<std::string> Reward_Resources::NameLocalString() const {
@@ -84,9 +84,9 @@ CurrencyReward::CurrencyReward(int32_t uid, ItemRarity rarity, Tarvok::Progress:
     : AmountReward(uid, rarity, type, minCount, maxCount)
     , linked_(std::move(linked)) {}
 
-std::optional<IconRef> CurrencyReward::IconTexture() const {
+std::optional<LazyIcon> CurrencyReward::IconTexture() const {
     if (!linked_) return std::nullopt;
-    return IconRef{linked_->IconRect(), linked_->IconScale()};
+    return LazyIcon{linked_->IconRect(), linked_->IconScale()};
 }
 
 bool CurrencyReward::IsStackable(const Model::Reward& other) const {

@@ -39,7 +39,7 @@ public:
     // The resource's configuration; empty when the registry has none.
     ItemResoursePrefab* LinkedResource() const { return linked_.Get(); }
 
-    std::optional<IconRef> IconTexture() const override;
+    std::optional<LazyIcon> IconTexture() const override;
     std::optional<std::string> NameLocalString() const override;
     std::optional<std::string> DescriptionLocalString() const override;
     bool IsStackable(const Model::Reward& other) const override;
@@ -61,7 +61,7 @@ public:
 
     // The gold (301) or stars (302) item configuration.
     InventoryItemPrefab* LinkedPrefab() const { return linked_.Get(); }
-    std::optional<IconRef> IconTexture() const override;
+    std::optional<LazyIcon> IconTexture() const override;
     bool IsStackable(const Model::Reward& other) const override;
 
 private:

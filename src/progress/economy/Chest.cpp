@@ -16,7 +16,7 @@ std::string PoolFailure(const ChestConfig& crate, std::string_view detail) {
 
 Chest::Chest(core::Ref<ChestConfig> prefab)
     : prefab_(std::move(prefab))
-    , destribution_(prefab_->ItemDestrubution()) {}
+    , _destribution(prefab_->ItemDestrubution()) {}
 
 std::string Chest::Name() const { return Nimbra::Common::Localization::GetString(prefab_->Name()); }
 std::string Chest::Description() const {
@@ -26,12 +26,12 @@ std::string Chest::Description() const {
 core::Ref<Reward> Chest::GetReward() const {
     int64_t total = 0;
     for (int pool = 0; pool < RewardTierDestribution::kPools; ++pool)
-        total += destribution_.Weight(pool);
+        total += _destribution.Weight(pool);
     // Pools of weight 0 are never drawn; a crate with no weight at all gives from pool 1.
     if (total <= 0) return FromPool(0);
     int64_t pick = core::SharedRandom().Range(0, static_cast<int>(std::min<int64_t>(total, INT32_MAX)));
     for (int pool = 0; pool < RewardTierDestribution::kPools; ++pool) {
-        pick -= destribution_.Weight(pool);
+        pick -= _destribution.Weight(pool);
         if (pick < 0) return FromPool(pool);
     }
     throw std::logic_error(PoolFailure(*prefab_, ""));
@@ -50,7 +50,7 @@ core::Ref<Reward> Chest::GetReward(ItemRarity fromPool) const {
 }
 
 core::Ref<Reward> Chest::FromPool(int pool) const {
-    const RewardTierDestribution::Pool& rewards = destribution_.Rewards(pool);
+    const RewardTierDestribution::Pool& rewards = _destribution.Rewards(pool);
     if (rewards.empty())
         throw std::out_of_range(PoolFailure(*prefab_, fmt::format(" Pool:{} is empty", pool + 1)));
     // Every template of the pool is drawn with the same chance, the last one included.
@@ -61,12 +61,12 @@ core::Ref<Reward> Chest::FromPool(int pool) const {
 }
 
 const std::vector<core::Ref<Reward>>& Chest::Content() {
-    if (contentMade_) return content_;
+    if (contentMade_) return _content;
     contentMade_ = true;
-    DestributionEnumerator entries = destribution_.GetEnumerator();
+    DestributionEnumerator entries = _destribution.GetEnumerator();
     while (entries.MoveNext())
-        if (entries.Current()) content_.push_back(entries.Current()->CreateReward());
-    return content_;
+        if (entries.Current()) _content.push_back(entries.Current()->CreateReward());
+    return _content;
 }
 
 } // namespace Tarvok::Progress

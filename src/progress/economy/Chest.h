@@ -11,11 +11,11 @@ public:
     explicit Chest(core::Ref<ChestConfig> prefab);
 
     ChestConfig& Prefab() const { return *prefab_; }
-    const RewardTierDestribution& RewardsDestribution() const { return destribution_; }
+    const RewardTierDestribution& RewardsDestribution() const { return _destribution; }
     std::string Name() const;
     std::string Description() const;
     const std::string& ModelPath() const { return prefab_->ModelPath(); }
-    const IconRef& Picture() const { return prefab_->Picture(); }
+    const LazyIcon& Picture() const { return prefab_->Picture(); }
     int32_t CrateUid() const { return prefab_->Uid(); }
     const std::string& UnifyID() const { return prefab_->UnifyID(); }
 
@@ -30,8 +30,8 @@ private:
     core::Ref<Reward> FromPool(int pool) const;
 
     core::Ref<ChestConfig> prefab_;
-    RewardTierDestribution destribution_;
-    std::vector<core::Ref<Reward>> content_;
+    RewardTierDestribution _destribution;
+    std::vector<core::Ref<Reward>> _content;
     bool contentMade_ = false;
 };
 

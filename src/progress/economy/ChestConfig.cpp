@@ -7,31 +7,31 @@
 namespace Tarvok::Progress {
 
 DestributionEnumerator::DestributionEnumerator(const RewardTierDestribution& destribution)
-    : destribution_(&destribution) {
+    : _destribution(&destribution) {
     NextSlot();
 }
 
 void DestributionEnumerator::NextSlot() {
-    seek_ = -1;
-    ++slotIndex_;
-    if (slotIndex_ >= RewardTierDestribution::kPools) {
-        slotIndex_ = -1;
+    _seek = -1;
+    ++_slotIndex;
+    if (_slotIndex >= RewardTierDestribution::kPools) {
+        _slotIndex = -1;
         count_ = 0;
         return;
     }
-    count_ = static_cast<int>(destribution_->Rewards(slotIndex_).size());
+    count_ = static_cast<int>(_destribution->Rewards(_slotIndex).size());
 }
 
 bool DestributionEnumerator::MoveNext() {
-    while (slotIndex_ >= 0) {
-        if (++seek_ < count_) return true;
+    while (_slotIndex >= 0) {
+        if (++_seek < count_) return true;
         NextSlot();
     }
     return false;
 }
 
 const core::Ref<RewardPrefab>& DestributionEnumerator::Current() const {
-    return destribution_->Rewards(slotIndex_).at(static_cast<size_t>(seek_));
+    return _destribution->Rewards(_slotIndex).at(static_cast<size_t>(_seek));
 }
 
 bool RewardTierDestribution::IsEmpty() const {
@@ -65,11 +65,11 @@ void RewardTierDestribution::Write(Nimbra::DataProcess::JSON_Writer& writer, con
 
 void ChestConfig::ReadHead(const ConfigNode& node) {
     instanceHash_ = node.Int("uid");
-    unifyID_ = node.String("unifyId");
-    nameLocal_ = node.String("name");
-    descLocal_ = node.String("desc");
-    picture_ = IconRef{node.String("picture"), node.Float("pictureScale", 1.0f)};
-    modelPath_ = node.String("model");
+    _unifyID = node.String("unifyId");
+    _nameLocal = node.String("name");
+    _descLocal = node.String("desc");
+    _pictureData = LazyIcon{node.String("picture"), node.Float("pictureScale", 1.0f)};
+    _modelPath = node.String("model");
 }
 
 void ChestConfig::ReadPools(const ConfigNode& node, const RewardPrefabContext& context) {
@@ -85,7 +85,7 @@ void ChestConfig::ReadPools(const ConfigNode& node, const RewardPrefabContext& c
         // A pool the draw can pick must have something to give.
         if (weight > 0 && rewards.empty())
             pool.Fail("rewards", "must not be empty while the weight is above 0");
-        destribution_.SetPool(static_cast<int>(index), weight, std::move(rewards));
+        _destribution.SetPool(static_cast<int>(index), weight, std::move(rewards));
     }
 }
 

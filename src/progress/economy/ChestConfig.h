@@ -25,10 +25,10 @@ public:
 
 private:
     void NextSlot();
-    const RewardTierDestribution* destribution_;
+    const RewardTierDestribution* _destribution;
     int count_ = 0;
-    int seek_ = 0;
-    int slotIndex_ = -1;
+    int _seek = 0;
+    int _slotIndex = -1;
 };
 
 class RewardTierDestribution {
@@ -61,13 +61,13 @@ private:
 class ChestConfig : public core::Object {
 public:
     int32_t Uid() const { return instanceHash_; }
-    const std::string& UnifyID() const { return unifyID_; }
-    const std::string& Name() const { return nameLocal_; }
-    const std::string& Description() const { return descLocal_; }
-    const std::string& ModelPath() const { return modelPath_; }
-    const IconRef& Picture() const { return picture_; }
-    RewardTierDestribution ItemDestrubution() const { return destribution_; }
-    const RewardTierDestribution& Destribution() const { return destribution_; }
+    const std::string& UnifyID() const { return _unifyID; }
+    const std::string& Name() const { return _nameLocal; }
+    const std::string& Description() const { return _descLocal; }
+    const std::string& ModelPath() const { return _modelPath; }
+    const LazyIcon& Picture() const { return _pictureData; }
+    RewardTierDestribution ItemDestrubution() const { return _destribution; }
+    const RewardTierDestribution& Destribution() const { return _destribution; }
 
     // The plain members; the pools follow once every crate of the collection exists.
     void ReadHead(const ConfigNode& node);
@@ -75,12 +75,12 @@ public:
 
 private:
     int32_t instanceHash_ = 0;
-    std::string unifyID_;
-    std::string nameLocal_;
-    std::string descLocal_;
-    IconRef picture_;
-    std::string modelPath_;
-    RewardTierDestribution destribution_;
+    std::string _unifyID;
+    std::string _nameLocal;
+    std::string _descLocal;
+    LazyIcon _pictureData;
+    std::string _modelPath;
+    RewardTierDestribution _destribution;
 };
 
 } // namespace Tarvok::Progress

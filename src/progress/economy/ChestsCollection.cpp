@@ -4,8 +4,8 @@
 #include "core/math/Random.h"
 #include "framework/FApplication.h"
 #include "framework/statistic/MetricsController.h"
+#include "progress/economy/CrateNotifications.h"
 #include "progress/root/GameProgress.h"
-#include "progress/root/NotificationRequest.h"
 
 namespace Tarvok::Progress {
 namespace {
@@ -14,16 +14,6 @@ int Spread(int seconds, int spread) {
     return core::SharedRandom().Value01() >= 0.5f ? seconds + spread : seconds - spread;
 }
 
-PushNotification Crates(const char* type, int delay, bool repeatable, bool important, const char* key) {
-    PushNotification notification;
-    notification.type = type;
-    notification.delaySeconds = delay;
-    notification.repeatable = repeatable;
-    notification.important = important;
-    notification.titleKey = std::string("push.") + key + ".title";
-    notification.textKey = std::string("push.") + key + ".text";
-    return notification;
-}
 } // namespace
 
 ChestsCollection::ChestsCollection(GameProgress& progress)
@@ -93,21 +83,16 @@ void ChestsCollection::PushRequest(NotificationRequest& request) {
         if (auto* advert = dynamic_cast<AdsIntervalSlot*>(slot.Get()); advert && !advertDone) {
             advertDone = true;
             if (advert->IsReady().Value())
-                request.Add(
-                    Crates("crates.ads.waiting", Spread(28800, 5760), true, false, "crates.ads.waiting"));
+                request.Add(AdsCrateWaiting(Spread(28800, 5760)));
             else
-                request.Add(
-                    Crates("crates.ads.ready", advert->ReadyTime() - now, false, true, "crates.ads.ready"));
+                request.Add(AdsCrateReady(advert->ReadyTime() - now));
         } else if (auto* bought = dynamic_cast<BuyableSlot*>(slot.Get());
                    bought && !boughtDone && bought->Count().Value() >= 1) {
             boughtDone = true;
             if (bought->Count().Value() < bought->StackSize()) {
-                request.Add(Crates("crates.havesome", Spread(86400, 17280), true, false, "crates.havesome"));
+                request.Add(CratesHaveSome(Spread(86400, 17280)));
             } else {
-                PushNotification stack = Crates("crates.stack.unopenned", Spread(28800, 5760), true, true,
-                                                "crates.stack.unopenned");
-                stack.count = bought->StackSize();
-                request.Add(std::move(stack));
+                request.Add(CratesUnopennedStack(Spread(28800, 5760), bought->StackSize()));
             }
         }
     }

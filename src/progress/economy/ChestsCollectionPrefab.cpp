@@ -10,21 +10,21 @@ namespace Tarvok::Progress {
 
 void ChestSlotPrefab::ReadCommon(const ConfigNode& node, core::Ref<Tarvok::Progress::ChestConfig> crate) {
     instanceHash_ = node.Int("uid");
-    chestConfig_ = std::move(crate);
+    _chestConfig = std::move(crate);
     if (!node.Has("titleColor")) return;
     const core::Json& color = node.Value().Get("titleColor");
     if (!color.IsArray() || color.Size() != 4) node.Fail("titleColor", "must be an array of four numbers");
     for (size_t i = 0; i < 4; ++i)
-        titleColor_[i] = color.At(i).AsFloat(1.0f);
+        _titleColor[i] = color.At(i).AsFloat(1.0f);
 }
 
 void BuyableSlotPrefab::Read(const ConfigNode& node) {
     price_ = node.Int("price");
     if (price_ < 0) node.Fail("price", "must not be negative");
     isGold_ = node.Bool("gold", false);
-    bonusStack_ = node.Int("stack", kDefaultStack);
-    if (bonusStack_ < 1) node.Fail("stack", "must be at least 1");
-    garantRariry_ = ReadRarity(node, "garant", ItemRarity::Common);
+    _bonusStack = node.Int("stack", kDefaultStack);
+    if (_bonusStack < 1) node.Fail("stack", "must be at least 1");
+    _garantRariry = ReadRarity(node, "garant", ItemRarity::Common);
 }
 
 core::Ref<ChestSlot> BuyableSlotPrefab::CreateSlot(ChestsCollection& owner) const {
@@ -32,8 +32,8 @@ core::Ref<ChestSlot> BuyableSlotPrefab::CreateSlot(ChestsCollection& owner) cons
 }
 
 void IntervalSlotPrefab::Read(const ConfigNode& node) {
-    cooldownInterval_ = node.Int("cooldown");
-    if (cooldownInterval_ < 0) node.Fail("cooldown", "must not be negative");
+    _cooldownInterval = node.Int("cooldown");
+    if (_cooldownInterval < 0) node.Fail("cooldown", "must not be negative");
 }
 
 core::Ref<ChestSlot> AdaSlotPrefab::CreateSlot(ChestsCollection& owner) const {
@@ -59,7 +59,7 @@ core::Ref<ChestsCollectionPrefab> ChestsCollectionPrefab::FromJson(const core::J
         crate->ReadHead(node);
         if (!byUid.emplace(crate->Uid(), crate.Get()).second)
             node.Fail("uid", fmt::format("repeats crate uid {}", crate->Uid()));
-        result->cratesPrefab_.push_back(crate);
+        result->_cratesPrefab.push_back(crate);
     }
     // Pools are read once every crate exists, so a pool may name any crate.
     const std::function<ChestConfig*(int32_t)> pending = [&byUid](int32_t uid) -> ChestConfig* {
@@ -68,7 +68,7 @@ core::Ref<ChestsCollectionPrefab> ChestsCollectionPrefab::FromJson(const core::J
     };
     const RewardPrefabContext context{items, &ships, nullptr, &pending};
     for (size_t i = 0; i < crates.size(); ++i)
-        result->cratesPrefab_[i]->ReadPools(crates[i], context);
+        result->_cratesPrefab[i]->ReadPools(crates[i], context);
 
     std::unordered_map<int32_t, bool> slotUids;
     for (const ConfigNode& node : root.Array("slots")) {
@@ -90,13 +90,13 @@ core::Ref<ChestsCollectionPrefab> ChestsCollectionPrefab::FromJson(const core::J
         slot->ReadCommon(node, core::Ref<ChestConfig>(crate));
         if (!slotUids.emplace(slot->Uid(), true).second)
             node.Fail("uid", fmt::format("repeats slot uid {}", slot->Uid()));
-        result->slotPrefabs_.push_back(slot);
+        result->_slotPrefabs.push_back(slot);
     }
     return result;
 }
 
 ChestConfig* ChestsCollectionPrefab::FindCrate(int32_t uid) const {
-    for (const core::Ref<ChestConfig>& crate : cratesPrefab_)
+    for (const core::Ref<ChestConfig>& crate : _cratesPrefab)
         if (crate->Uid() == uid) return crate.Get();
     return nullptr;
 }

@@ -18,16 +18,16 @@ class ChestsCollection;
 class ChestSlotPrefab : public core::Object {
 public:
     int32_t Uid() const { return instanceHash_; }
-    const core::Ref<Tarvok::Progress::ChestConfig>& ChestConfig() const { return chestConfig_; }
-    const std::array<float, 4>& TitleColor() const { return titleColor_; }
+    const core::Ref<Tarvok::Progress::ChestConfig>& ChestConfig() const { return _chestConfig; }
+    const std::array<float, 4>& TitleColor() const { return _titleColor; }
     virtual core::Ref<ChestSlot> CreateSlot(ChestsCollection& owner) const = 0;
 
     void ReadCommon(const ConfigNode& node, core::Ref<Tarvok::Progress::ChestConfig> crate);
 
 private:
     int32_t instanceHash_ = 0;
-    core::Ref<Tarvok::Progress::ChestConfig> chestConfig_;
-    std::array<float, 4> titleColor_{1.0f, 1.0f, 1.0f, 1.0f};
+    core::Ref<Tarvok::Progress::ChestConfig> _chestConfig;
+    std::array<float, 4> _titleColor{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 class BuyableSlotPrefab : public ChestSlotPrefab {
@@ -36,25 +36,25 @@ public:
 
     int32_t Price() const { return price_; }
     bool IsGold() const { return isGold_; }
-    int32_t BonusStack() const { return bonusStack_; }
-    ItemRarity GarantRarity() const { return garantRariry_; }
+    int32_t BonusStack() const { return _bonusStack; }
+    ItemRarity GarantRarity() const { return _garantRariry; }
     core::Ref<ChestSlot> CreateSlot(ChestsCollection& owner) const override;
     void Read(const ConfigNode& node);
 
 private:
     int32_t price_ = 0;
     bool isGold_ = false;
-    int32_t bonusStack_ = kDefaultStack;
-    ItemRarity garantRariry_ = ItemRarity::Common;
+    int32_t _bonusStack = kDefaultStack;
+    ItemRarity _garantRariry = ItemRarity::Common;
 };
 
 class IntervalSlotPrefab : public ChestSlotPrefab {
 public:
-    int32_t CooldownInterval() const { return cooldownInterval_; }
+    int32_t CooldownInterval() const { return _cooldownInterval; }
     void Read(const ConfigNode& node);
 
 private:
-    int32_t cooldownInterval_ = 0;
+    int32_t _cooldownInterval = 0;
 };
 
 class AdaSlotPrefab : public IntervalSlotPrefab {
@@ -73,15 +73,15 @@ public:
     static core::Ref<ChestsCollectionPrefab> FromJson(const core::Json& collection, std::string_view file,
                                                       const ItemRegistry& items, const ShipCollection& ships);
 
-    const std::vector<core::Ref<ChestSlotPrefab>>& SlotPrefabs() const { return slotPrefabs_; }
-    const std::vector<core::Ref<ChestConfig>>& CratesPrefabs() const { return cratesPrefab_; }
+    const std::vector<core::Ref<ChestSlotPrefab>>& SlotPrefabs() const { return _slotPrefabs; }
+    const std::vector<core::Ref<ChestConfig>>& CratesPrefabs() const { return _cratesPrefab; }
     // Throws std::out_of_range "Unknown crate <uid>".
     ChestConfig& GetCrateData(int32_t uid) const;
     ChestConfig* FindCrate(int32_t uid) const;
 
 private:
-    std::vector<core::Ref<ChestSlotPrefab>> slotPrefabs_;
-    std::vector<core::Ref<ChestConfig>> cratesPrefab_;
+    std::vector<core::Ref<ChestSlotPrefab>> _slotPrefabs;
+    std::vector<core::Ref<ChestConfig>> _cratesPrefab;
 };
 
 } // namespace Tarvok::Progress

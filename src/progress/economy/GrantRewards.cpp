@@ -28,7 +28,7 @@ Reward_Crate::Reward_Crate(const core::Json& root, const ChestsCollectionPrefab*
 
 int32_t Reward_Crate::CrateUid() const { return crate_->Uid(); }
 
-std::optional<IconRef> Reward_Crate::IconTexture() const { return crate_->Picture(); }
+std::optional<LazyIcon> Reward_Crate::IconTexture() const { return crate_->Picture(); }
 std::optional<std::string> Reward_Crate::NameLocalString() const { return crate_->Name(); }
 std::optional<std::string> Reward_Crate::DescriptionLocalString() const { return crate_->Description(); }
 
@@ -51,7 +51,7 @@ Reward_Plane::Reward_Plane(int32_t uid, ItemRarity rarity, core::Ref<ShipPrefab>
     , ship_(std::move(ship)) {}
 
 int32_t Reward_Plane::PlaneUid() const { return ship_->Uid; }
-std::optional<IconRef> Reward_Plane::IconTexture() const { return IconRef{ship_->Icon, 1.0f}; }
+std::optional<LazyIcon> Reward_Plane::IconTexture() const { return LazyIcon{ship_->Icon, 1.0f}; }
 std::string Reward_Plane::Name() const { return ship_->Name; }
 
 void Reward_Plane::WriteCustomJSON(Nimbra::DataProcess::JSON_Writer& writer) const {
@@ -66,7 +66,7 @@ DurationReward::DurationReward(int32_t uid, ItemRarity rarity, Tarvok::Progress:
                                int32_t duration, std::string cardModel)
     : Reward(uid, rarity, type)
     , duration_(duration)
-    , cardModel_(std::move(cardModel)) {}
+    , _cardModel(std::move(cardModel)) {}
 
 void DurationReward::WriteCustomJSON(Nimbra::DataProcess::JSON_Writer& writer) const {
     writer.WriteInt("dur", duration_);

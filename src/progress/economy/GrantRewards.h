@@ -17,7 +17,7 @@ public:
     ChestConfig& CrateInfo() const { return *crate_; }
     int32_t Count() const { return count_; }
 
-    std::optional<IconRef> IconTexture() const override;
+    std::optional<LazyIcon> IconTexture() const override;
     std::optional<std::string> NameLocalString() const override;
     std::optional<std::string> DescriptionLocalString() const override;
     void Apply(GameProgress& progress, std::string_view source) override;
@@ -37,7 +37,7 @@ public:
     int32_t PlaneUid() const;
     const ShipPrefab& ShipInfo() const { return *ship_; }
 
-    std::optional<IconRef> IconTexture() const override;
+    std::optional<LazyIcon> IconTexture() const override;
     std::string Name() const override;
     std::optional<std::string> Decription() const override { return std::nullopt; }
     std::optional<std::string> NameLocalString() const override { return std::nullopt; }
@@ -58,20 +58,20 @@ public:
                    std::string cardModel);
 
     int32_t Duration() const { return duration_; }
-    std::string CardModel() const override { return cardModel_; }
+    std::string CardModel() const override { return _cardModel; }
 
 protected:
     void WriteCustomJSON(Nimbra::DataProcess::JSON_Writer& writer) const override;
 
 private:
     int32_t duration_ = 0;
-    std::string cardModel_;
+    std::string _cardModel;
 };
 
 class Reward_NoAds : public DurationReward {
 public:
     Reward_NoAds(int32_t uid, int32_t duration, std::string cardModel);
-    std::optional<IconRef> IconTexture() const override { return std::nullopt; }
+    std::optional<LazyIcon> IconTexture() const override { return std::nullopt; }
     std::optional<std::string> NameLocalString() const override { return "ads.no.title"; }
     std::optional<std::string> DescriptionLocalString() const override { return "ads.no.desc"; }
     void StackWith(const Model::Reward& other) override;
@@ -84,7 +84,7 @@ public:
     static constexpr float kIconScale = 0.6f;
 
     Reward_UnlimFuel(int32_t uid, int32_t duration, std::string cardModel);
-    std::optional<IconRef> IconTexture() const override { return IconRef{kIconTexture, kIconScale}; }
+    std::optional<LazyIcon> IconTexture() const override { return LazyIcon{kIconTexture, kIconScale}; }
     std::optional<std::string> NameLocalString() const override { return "fuel.unlimited"; }
     std::optional<std::string> DescriptionLocalString() const override { return "fuel.unlimited.desc"; }
     void StackWith(const Model::Reward& other) override;

@@ -37,9 +37,9 @@ ItemReward::ItemReward(const core::Json& root, ItemID itemId, ItemTier tier,
     , tier_(tier)
     , prefab_(std::move(prefab)) {}
 
-std::optional<IconRef> ItemReward::IconTexture() const {
+std::optional<LazyIcon> ItemReward::IconTexture() const {
     if (!prefab_) return std::nullopt;
-    return IconRef{prefab_->IconRect(), prefab_->IconScale()};
+    return LazyIcon{prefab_->IconRect(), prefab_->IconScale()};
 }
 
 std::string ItemReward::ThumbModel() const { return prefab_ ? prefab_->ThumbsModel() : std::string(); }

@@ -18,7 +18,7 @@ public:
     // The item's configuration; empty when the registry has none of the right kind.
     InventoryItemPrefab* Prefab() const { return prefab_.Get(); }
 
-    std::optional<IconRef> IconTexture() const override;
+    std::optional<LazyIcon> IconTexture() const override;
     std::string ThumbModel() const override;
     std::string CardModel() const override;
     std::optional<std::string> NameLocalString() const override;

@@ -20,10 +20,10 @@ class ItemRegistry;
 class ChestsCollectionPrefab;
 
 // A texture the interface loads lazily: the packaged path and its drawing scale.
-struct IconRef {
+struct LazyIcon {
     std::string path;
     float scale = 1.0f;
-    bool operator==(const IconRef&) const = default;
+    bool operator==(const LazyIcon&) const = default;
 };
 
 // The configurations that reward JSON refers to by number.
@@ -54,7 +54,7 @@ public:
     // The reward as a document of its own.
     std::string ToJson() const;
 
-    virtual std::optional<IconRef> IconTexture() const = 0;
+    virtual std::optional<LazyIcon> IconTexture() const = 0;
     virtual std::string ThumbModel() const { return {}; }
     virtual std::string CardModel() const { return {}; }
     // The localized name; the plane kind gives its raw name.

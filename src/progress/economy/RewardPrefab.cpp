@@ -23,21 +23,21 @@ ResourceRevardPrefab::ResourceRevardPrefab(int32_t uid, ItemRarity rarity,
                                            core::Ref<ItemResoursePrefab> resource, int32_t minCount,
                                            int32_t maxCount)
     : RewardPrefab(uid)
-    , ratity_(rarity)
-    , resourceData_(std::move(resource))
+    , _ratity(rarity)
+    , _resourceData(std::move(resource))
     , minCount_(minCount)
     , maxCount_(maxCount) {}
 
 core::Ref<Reward> ResourceRevardPrefab::CreateReward() const {
-    return core::Make<Reward_Resources>(Uid(), ratity_, resourceData_->Resource(), minCount_, maxCount_,
-                                        resourceData_);
+    return core::Make<Reward_Resources>(Uid(), _ratity, _resourceData->Resource(), minCount_, maxCount_,
+                                        _resourceData);
 }
 
 CurrencyRevardPrefab::CurrencyRevardPrefab(int32_t uid, ItemRarity rarity, int32_t minCount, int32_t maxCount,
                                            core::Ref<InventoryItemPrefab> linked)
     : RewardPrefab(uid)
     , linked_(std::move(linked))
-    , ratity_(rarity)
+    , _ratity(rarity)
     , minCount_(minCount)
     , maxCount_(maxCount) {}
 
@@ -55,17 +55,17 @@ core::Ref<Reward> GoldRevardPrefab::CreateReward() const {
 EquipmentRewardPrefab::EquipmentRewardPrefab(int32_t uid, core::Ref<ItemEquipmentPrefab> equipment,
                                              ItemTier tier, const ItemRegistry& items)
     : RewardPrefab(uid)
-    , equipment_(std::move(equipment))
+    , _equipment(std::move(equipment))
     , tier_(tier)
     , items_(items) {}
 
 core::Ref<Reward> EquipmentRewardPrefab::CreateReward() const {
-    const ItemID id = equipment_ ? equipment_->ItemID() : ItemID::none;
+    const ItemID id = _equipment ? _equipment->ItemID() : ItemID::none;
     return core::Make<Reward_Equipment>(Uid(), Rarity(), id, tier_, items_);
 }
 
 ItemRarity EquipmentRewardPrefab::Rarity() const {
-    return equipment_ ? equipment_->Rariry() : ItemRarity::Common;
+    return _equipment ? _equipment->Rariry() : ItemRarity::Common;
 }
 
 BoosterRewardPrefab::BoosterRewardPrefab(int32_t uid, core::Ref<ItemBoosterPrefab> booster, ItemTier tier)
@@ -83,25 +83,25 @@ ItemRarity BoosterRewardPrefab::Rarity() const { return booster_ ? booster_->Rar
 
 CrateRewardPrefab::CrateRewardPrefab(int32_t uid, ItemRarity rarity, const ChestConfig& crate, int32_t count)
     : RewardPrefab(uid)
-    , ratity_(rarity)
-    , create_(&crate)
+    , _ratity(rarity)
+    , _create(&crate)
     , count_(count) {}
 
-ChestConfig* CrateRewardPrefab::CrateConfig() const { return create_.Get(); }
+ChestConfig* CrateRewardPrefab::CrateConfig() const { return _create.Get(); }
 
 core::Ref<Reward> CrateRewardPrefab::CreateReward() const {
-    core::Ref<ChestConfig> crate = create_.Lock();
+    core::Ref<ChestConfig> crate = _create.Lock();
     if (!crate) throw std::logic_error(fmt::format("Crate reward {} outlived its crate", Uid()));
-    return core::Make<Reward_Crate>(Uid(), ratity_, crate, count_);
+    return core::Make<Reward_Crate>(Uid(), _ratity, crate, count_);
 }
 
 PlaneRewardPrefab::PlaneRewardPrefab(int32_t uid, ItemRarity rarity, core::Ref<ShipPrefab> plane)
     : RewardPrefab(uid)
-    , ratity_(rarity)
+    , _ratity(rarity)
     , plane_(std::move(plane)) {}
 
 core::Ref<Reward> PlaneRewardPrefab::CreateReward() const {
-    return core::Make<Reward_Plane>(Uid(), ratity_, plane_);
+    return core::Make<Reward_Plane>(Uid(), _ratity, plane_);
 }
 
 core::Ref<Reward> UnlimFuelRewardPrefab::CreateReward() const {

@@ -48,16 +48,16 @@ public:
     ResourceRevardPrefab(int32_t uid, ItemRarity rarity, core::Ref<ItemResoursePrefab> resource,
                          int32_t minCount, int32_t maxCount);
 
-    ItemResoursePrefab& Resource() const { return *resourceData_; }
+    ItemResoursePrefab& Resource() const { return *_resourceData; }
     int32_t MinCount() const { return minCount_; }
     int32_t MaxCount() const { return maxCount_; }
     Tarvok::Progress::RewardType RewardType() const override { return RewardType::Resource; }
     core::Ref<Reward> CreateReward() const override;
-    ItemRarity Rarity() const override { return ratity_; }
+    ItemRarity Rarity() const override { return _ratity; }
 
 private:
-    ItemRarity ratity_;
-    core::Ref<ItemResoursePrefab> resourceData_;
+    ItemRarity _ratity;
+    core::Ref<ItemResoursePrefab> _resourceData;
     int32_t minCount_;
     int32_t maxCount_;
 };
@@ -69,13 +69,13 @@ public:
                          core::Ref<InventoryItemPrefab> linked);
     int32_t MinCount() const { return minCount_; }
     int32_t MaxCount() const { return maxCount_; }
-    ItemRarity Rarity() const override { return ratity_; }
+    ItemRarity Rarity() const override { return _ratity; }
 
 protected:
     core::Ref<InventoryItemPrefab> linked_;
 
 private:
-    ItemRarity ratity_;
+    ItemRarity _ratity;
     int32_t minCount_;
     int32_t maxCount_;
 };
@@ -100,14 +100,14 @@ class EquipmentRewardPrefab : public RewardPrefab {
 public:
     EquipmentRewardPrefab(int32_t uid, core::Ref<ItemEquipmentPrefab> equipment, ItemTier tier,
                           const ItemRegistry& items);
-    ItemEquipmentPrefab* Equipment() const { return equipment_.Get(); }
+    ItemEquipmentPrefab* Equipment() const { return _equipment.Get(); }
     ItemTier Tier() const { return tier_; }
     Tarvok::Progress::RewardType RewardType() const override { return RewardType::Equipment; }
     core::Ref<Reward> CreateReward() const override;
     ItemRarity Rarity() const override;
 
 private:
-    core::Ref<ItemEquipmentPrefab> equipment_;
+    core::Ref<ItemEquipmentPrefab> _equipment;
     ItemTier tier_;
     const ItemRegistry& items_;
 };
@@ -134,11 +134,11 @@ public:
     int32_t Count() const { return count_; }
     Tarvok::Progress::RewardType RewardType() const override { return RewardType::Crate; }
     core::Ref<Reward> CreateReward() const override;
-    ItemRarity Rarity() const override { return ratity_; }
+    ItemRarity Rarity() const override { return _ratity; }
 
 private:
-    ItemRarity ratity_;
-    core::Weak<ChestConfig> create_;
+    ItemRarity _ratity;
+    core::Weak<ChestConfig> _create;
     int32_t count_;
 };
 
@@ -148,10 +148,10 @@ public:
     const ShipPrefab& PlanePrefab() const { return *plane_; }
     Tarvok::Progress::RewardType RewardType() const override { return RewardType::Plane; }
     core::Ref<Reward> CreateReward() const override;
-    ItemRarity Rarity() const override { return ratity_; }
+    ItemRarity Rarity() const override { return _ratity; }
 
 private:
-    ItemRarity ratity_;
+    ItemRarity _ratity;
     core::Ref<ShipPrefab> plane_;
 };
 
@@ -159,14 +159,14 @@ class DurationRewardPrefab : public RewardPrefab {
 public:
     DurationRewardPrefab(int32_t uid, std::string cardModel, int32_t durationTime)
         : RewardPrefab(uid)
-        , cardModel_(std::move(cardModel))
-        , durationTime_(durationTime) {}
-    const std::string& CardModel() const { return cardModel_; }
-    int32_t DurationTime() const { return durationTime_; }
+        , _cardModel(std::move(cardModel))
+        , _durationTime(durationTime) {}
+    const std::string& CardModel() const { return _cardModel; }
+    int32_t DurationTime() const { return _durationTime; }
 
 private:
-    std::string cardModel_;
-    int32_t durationTime_;
+    std::string _cardModel;
+    int32_t _durationTime;
 };
 
 class UnlimFuelRewardPrefab : public DurationRewardPrefab {

@@ -3,20 +3,18 @@
 #include "core/Errors.h"
 #include "core/Log.h"
 #include "core/json/Json.h"
+#include "framework/events/EvensExtention.h"
 #include "framework/json/JSON_Writer.h"
 #include "framework/statistic/MetricsController.h"
 #include "progress/journey/Journay.h"
 #include "progress/root/GameProgress.h"
+#include "progress/statistics/MetricsSharedParamsProvider.h"
+#include "progress/statistics/Statistic.h"
 
 namespace Tarvok::Progress {
 namespace {
 using Nimbra::Statistic::CustomEventParam;
-
-std::vector<CustomEventParam> MissionParams(const DifficultyProgress& difficulty) {
-    return {CustomEventParam("LevelID", difficulty.Level().Prefab().LevelID),
-            CustomEventParam("Difficulty", static_cast<int>(difficulty.Difficulty())),
-            CustomEventParam("MissionMedals", difficulty.Level().Medels())};
-}
+using Nimbra::Statistic::MetricsController;
 
 size_t TaskIndex(TaskID task) {
     const int id = static_cast<int>(task);
@@ -34,7 +32,7 @@ DifficultyProgress::DifficultyProgress(JourneyLevelProgress& level, Model::Diffi
 
 bool DifficultyProgress::Task(TaskID task) const { return tasks_[TaskIndex(task)]->Value(); }
 
-Nimbra::Common::IObservableValueProvider<bool>& DifficultyProgress::TaskData(TaskID task) const {
+Nimbra::Common::IObservableValueProvider<bool>& DifficultyProgress::TasksComplited(TaskID task) const {
     return tasks_[TaskIndex(task)]->Get();
 }
 
@@ -45,13 +43,38 @@ int DifficultyProgress::Medals() const {
     return medals;
 }
 
+std::vector<CustomEventParam> DifficultyProgress::MissionParams(bool withStart) const {
+    const MetricsSharedParamsProvider& provider = level_.Journey().Progress().Stat().ParamsProvider();
+    std::vector<CustomEventParam> params = provider.GetCommonEventParams(SharesStaticticParam::Every);
+    if (withStart) params.insert(params.end(), _addStartParas.begin(), _addStartParas.end());
+    const std::vector<CustomEventParam> mission = provider.GetDefaultMetricaParams(level_, difficulty_);
+    params.insert(params.end(), mission.begin(), mission.end());
+    return params;
+}
+
+void DifficultyProgress::AddEndParams(std::vector<CustomEventParam>& params,
+                                      const Battle::Core::LevelProgress* levelProgress) const {
+    if (!levelProgress) return;
+    const std::vector<CustomEventParam> end =
+        level_.Journey().Progress().Stat().ParamsProvider().GetAddWinMetricaParams(level_, difficulty_,
+                                                                                   *levelProgress);
+    params.insert(params.end(), end.begin(), end.end());
+}
+
 void DifficultyProgress::Started() {
+    const MetricsSharedParamsProvider& provider = level_.Journey().Progress().Stat().ParamsProvider();
+    _addStartParas.clear();
+    _addStartParas.reserve(10);
+    provider.AddBoostersData(_addStartParas);
     TrysCount.Set(TrysCount.Value() + 1);
     level_.Journey().MissionStarted(*this);
-    const std::vector<CustomEventParam> params = MissionParams(*this);
-    Nimbra::Statistic::MetricsController::LogCustomEvent("MissionStart", params);
-    if (TrysCount.Value() == 1)
-        Nimbra::Statistic::MetricsController::LogCustomEvent("MissionStartFT", params);
+    std::vector<CustomEventParam> params = MissionParams(false);
+    const std::vector<CustomEventParam> plane = provider.GetPlaneMetricaParams();
+    params.insert(params.end(), plane.begin(), plane.end());
+    params.insert(params.end(), _addStartParas.begin(), _addStartParas.end());
+    params.emplace_back("MissionMedals", level_.Medels());
+    MetricsController::LogCustomEvent("MissionStart", params);
+    if (TrysCount.Value() == 1) MetricsController::LogCustomEvent("MissionStartFT", params);
 }
 
 void DifficultyProgress::Win(const Battle::Core::LevelProgress* levelProgress) {
@@ -64,19 +87,41 @@ void DifficultyProgress::Win(const Battle::Core::LevelProgress* levelProgress) {
     } catch (const std::exception& failure) {
         core::Log::Error("A level end handler failed: {}", failure.what());
     }
-    const std::vector<CustomEventParam> params = MissionParams(*this);
-    Nimbra::Statistic::MetricsController::LogCustomEvent("MissionFinish", params);
+    std::vector<CustomEventParam> params = MissionParams(true);
+    AddEndParams(params, levelProgress);
+    const std::vector<CustomEventParam> plane =
+        journey.Progress().Stat().ParamsProvider().GetPlaneMetricaParams();
+    params.insert(params.end(), plane.begin(), plane.end());
+    if (levelProgress) {
+        params.emplace_back("ContinueUsed", static_cast<int>(levelProgress->SecondChanceChoose));
+        params.emplace_back("StarsDoubled", levelProgress->StarsDoubled);
+    }
+    MetricsController::LogCustomEvent("MissionFinish", params);
     if (!Complited.Value()) {
         Complited.Set(true);
-        Nimbra::Statistic::MetricsController::LogCustomEvent("MissionFinishFT", params);
+        MetricsController::LogCustomEvent("MissionFinishFT", params);
     }
     CheckTasks();
     journey.Refresh();
 }
 
-void DifficultyProgress::Failed(const Battle::Core::LevelProgress* levelProgress) {
-    Nimbra::Statistic::MetricsController::LogCustomEvent("MIssionFail", MissionParams(*this));
+void DifficultyProgress::Failed(const PlayerDeathData& deathData,
+                                const Battle::Core::LevelProgress* levelProgress) {
+    core::Log::Message("%% Failed ");
     Journay& journey = level_.Journey();
+    const MetricsSharedParamsProvider& provider = journey.Progress().Stat().ParamsProvider();
+    std::vector<CustomEventParam> params = MissionParams(true);
+    const std::vector<CustomEventParam> death = provider.GetDeathMetricaParams(deathData);
+    params.insert(params.end(), death.begin(), death.end());
+    AddEndParams(params, levelProgress);
+    if (levelProgress) {
+        params.emplace_back("ContinueUsed", static_cast<int>(levelProgress->SecondChanceChoose));
+        params.emplace_back("KilledByBoss", levelProgress->isKilledByBoss ? 1 : 0);
+        params.emplace_back("RewardsGetByAds", levelProgress->RewardsGetByAds ? 1 : 0);
+    }
+    MetricsController::LogCustomEvent("MIssionFail", params);
+    LevelFailed failed(*this);
+    Nimbra::Events::EvensExtention::Execute(OnFailed, failed);
     journey.MissionEnded(*this, Result::Lose);
     LevelEnded ended(*this, levelProgress, Result::Lose);
     journey.Progress().EventBus().RaiseImmediately(ended);
@@ -87,9 +132,14 @@ void DifficultyProgress::CompliteTask(TaskID task) {
     OwnedValue<bool>& medal = *tasks_[TaskIndex(task)];
     if (medal.Value()) return;
     medal.Set(true);
-    Nimbra::Statistic::MetricsController::LogCustomEvent(
-        "MedalReceived", {CustomEventParam("LevelID", level_.Prefab().LevelID),
-                          CustomEventParam("Medal", static_cast<int>(task))});
+    const MetricsSharedParamsProvider& provider = level_.Journey().Progress().Stat().ParamsProvider();
+    std::vector<CustomEventParam> params = provider.GetCommonEventParams(SharesStaticticParam::Every);
+    const std::vector<CustomEventParam> plane = provider.GetPlaneMetricaParams();
+    params.insert(params.end(), plane.begin(), plane.end());
+    const std::vector<CustomEventParam> medalParams =
+        provider.GetMedalMetricaParams(level_.Prefab().LevelID, static_cast<int>(task));
+    params.insert(params.end(), medalParams.begin(), medalParams.end());
+    MetricsController::LogCustomEvent("MedalReceived", params);
     level_.Journey().Refresh();
     level_.Journey().MarkAsDirty();
 }
@@ -99,10 +149,10 @@ void DifficultyProgress::CheckTasks() {
 }
 
 void DifficultyProgress::Load(const core::Json& map) {
-    if (map.Get("complited").AsInt(0) > 0) Complited.Set(true);
-    WinsCount.Set(std::max(map.Get("wins").AsInt(0), WinsCount.Value()));
-    TrysCount.Set(std::max({map.Get("trys").AsInt(0), TrysCount.Value(), WinsCount.Value()}));
-    const core::Json* tasks = map.Find("tasks");
+    if (map.Get(JSON_FEILD_COMPLITED).AsInt(0) > 0) Complited.Set(true);
+    WinsCount.Set(std::max(map.Get(JSON_FEILD_WINS).AsInt(0), WinsCount.Value()));
+    TrysCount.Set(std::max({map.Get(JSON_FEILD_TRYS).AsInt(0), TrysCount.Value(), WinsCount.Value()}));
+    const core::Json* tasks = map.Find(JSON_FEILD_TASKS);
     if (!tasks || !tasks->IsArray()) throw std::invalid_argument("a difficulty has no task list");
     for (size_t i = 0; i < tasks_.size() && i < tasks->Size(); ++i)
         if (tasks->At(i).AsInt(0) > 0) tasks_[i]->Set(true);
@@ -111,11 +161,11 @@ void DifficultyProgress::Load(const core::Json& map) {
 
 void DifficultyProgress::GetJSON(Nimbra::DataProcess::JSON_Writer& writer) const {
     writer.BeginMap();
-    writer.WriteInt("id", static_cast<int32_t>(difficulty_));
-    writer.WriteInt("complited", Complited.Value() ? 1 : 0);
-    writer.WriteInt("wins", WinsCount.Value());
-    writer.WriteInt("trys", TrysCount.Value());
-    writer.BeginArray("tasks");
+    writer.WriteInt(JSON_FEILD_ID, static_cast<int32_t>(difficulty_));
+    writer.WriteInt(JSON_FEILD_COMPLITED, Complited.Value() ? 1 : 0);
+    writer.WriteInt(JSON_FEILD_WINS, WinsCount.Value());
+    writer.WriteInt(JSON_FEILD_TRYS, TrysCount.Value());
+    writer.BeginArray(JSON_FEILD_TASKS);
     for (const auto& task : tasks_)
         writer.WriteInt(task->Value() ? 1 : 0);
     writer.EndArray();

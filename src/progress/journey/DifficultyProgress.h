@@ -4,7 +4,10 @@
 // when it begins, Win or Failed when it ends, CompliteTask for each medal met.
 #include "core/Object.h"
 #include "core/json/Json.h"
+#include "framework/events/FEvent.h"
+#include "framework/statistic/CustomEventParam.h"
 #include "model/Difficulty.h"
+#include "progress/journey/PlayerDeathData.h"
 #include "progress/root/OwnedValue.h"
 
 #include <array>
@@ -20,6 +23,7 @@ class LevelProgress;
 namespace Tarvok::Progress {
 
 class JourneyLevelProgress;
+class LevelFailed;
 using Model::Difficulty;
 
 enum class TaskID { Kill70 = 1, Kill100 = 2, NoHit = 3, AllResque = 4 };
@@ -27,6 +31,11 @@ enum class TaskID { Kill70 = 1, Kill100 = 2, NoHit = 3, AllResque = 4 };
 class DifficultyProgress : public core::Object {
 public:
     static constexpr int kTasks = 4;
+    static constexpr const char* JSON_FEILD_ID = "id";
+    static constexpr const char* JSON_FEILD_COMPLITED = "complited";
+    static constexpr const char* JSON_FEILD_WINS = "wins";
+    static constexpr const char* JSON_FEILD_TRYS = "trys";
+    static constexpr const char* JSON_FEILD_TASKS = "tasks";
 
     DifficultyProgress(JourneyLevelProgress& level, Model::Difficulty difficulty);
 
@@ -38,13 +47,17 @@ public:
     OwnedValue<int> TrysCount{"levelDifficultyTrysCount", 0};
     OwnedValue<bool> EveryTaskComplited{"levelDifficultyEveryTaskComplited", false};
     bool Task(TaskID task) const;
-    Nimbra::Common::IObservableValueProvider<bool>& TaskData(TaskID task) const;
+    // The task medals, Kill70 first.
+    Nimbra::Common::IObservableValueProvider<bool>& TasksComplited(TaskID task) const;
     int Medals() const;
     int LoseCount() const { return TrysCount.Value() - WinsCount.Value(); }
 
+    // The battle result may be missing for a battle the game did not track.
     void Started();
     void Win(const Battle::Core::LevelProgress* levelProgress);
-    void Failed(const Battle::Core::LevelProgress* levelProgress);
+    void Failed(const PlayerDeathData& deathData, const Battle::Core::LevelProgress* levelProgress);
+    // Raised by Failed of this difficulty, guarded.
+    Nimbra::Events::FEventHandler<LevelFailed> OnFailed;
     // Ids 1 to 4; a medal already won counts once. The next difficulty unlocks at the
     // next win or load, not here.
     void CompliteTask(TaskID task);
@@ -54,7 +67,13 @@ public:
     void GetJSON(Nimbra::DataProcess::JSON_Writer& writer) const;
 
 private:
+    std::vector<Nimbra::Statistic::CustomEventParam> MissionParams(bool withStart) const;
+    void AddEndParams(std::vector<Nimbra::Statistic::CustomEventParam>& params,
+                      const Battle::Core::LevelProgress* levelProgress) const;
+
     JourneyLevelProgress& level_;
+    // The boosters the battle started with; its end reports them again.
+    std::vector<Nimbra::Statistic::CustomEventParam> _addStartParas;
     Model::Difficulty difficulty_;
     std::array<std::unique_ptr<OwnedValue<bool>>, kTasks> tasks_;
 };

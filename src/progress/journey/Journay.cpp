@@ -4,8 +4,8 @@
 #include "core/json/Json.h"
 #include "core/math/Random.h"
 #include "framework/json/JSON_Writer.h"
+#include "progress/journey/MedalNotifications.h"
 #include "progress/root/GameProgress.h"
-#include "progress/root/NotificationRequest.h"
 
 namespace Tarvok::Progress {
 
@@ -132,8 +132,7 @@ void Journay::PushRequest(NotificationRequest& request) {
             const int missing = level->Prefab().RequiredMedals - medals_.Value();
             if (missing < 1 || missing > 3) continue;
             const int delay = core::SharedRandom().Range(0.0f, 1.0f) < 0.5f ? 23040 : 34560;
-            request.Add({"push.pilot.get.level", delay, true, false, "push.pilot.get.level.title",
-                         "push.pilot.get.level.text", missing});
+            request.Add(GetMedalsForLevel(delay, missing));
             return;
         }
     }

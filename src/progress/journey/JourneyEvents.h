@@ -1,5 +1,6 @@
 #pragma once
 // The end of a battle on a journey level, as the bus hears it.
+#include "framework/events/FEvent.h"
 #include "progress/root/ProgressEvent.h"
 
 namespace Tarvok::Battle::Core {
@@ -22,6 +23,14 @@ public:
     // The battle's own record; may be missing for a battle the game did not track.
     const Battle::Core::LevelProgress* LevelProgress;
     Tarvok::Progress::Result Result;
+};
+
+// A lost battle on one difficulty, as that difficulty's own listeners hear it.
+class LevelFailed final : public Nimbra::Events::FEvent {
+public:
+    explicit LevelFailed(DifficultyProgress& difficulty);
+    JourneyLevelProgress& Level;
+    DifficultyProgress& Difficulty;
 };
 
 } // namespace Tarvok::Progress

@@ -15,6 +15,11 @@ LevelEnded::LevelEnded(DifficultyProgress& difficulty, const Battle::Core::Level
     , LevelProgress(levelProgress)
     , Result(result) {}
 
+LevelFailed::LevelFailed(DifficultyProgress& difficulty)
+    : FEvent("levelFailed")
+    , Level(difficulty.Level())
+    , Difficulty(difficulty) {}
+
 JourneyLevelProgress::JourneyLevelProgress(Journay& journey, JourneyLevelPrefab prefab,
                                            JourneyLevelProgress* previous)
     : journey_(journey)
@@ -61,7 +66,7 @@ void JourneyLevelProgress::Load(const core::Json& map) {
     if (!saved || !saved->IsArray())
         throw std::invalid_argument("level " + prefab_.LevelID + " has no difficulties");
     for (const core::Json& entry : saved->Items()) {
-        const int id = entry.Get("id").AsInt(0);
+        const int id = entry.Get(DifficultyProgress::JSON_FEILD_ID).AsInt(0);
         if (id >= 1 && id <= 4) difficulties_[static_cast<size_t>(id - 1)]->Load(entry);
     }
 }

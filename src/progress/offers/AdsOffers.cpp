@@ -2,8 +2,8 @@
 
 #include "core/math/Random.h"
 #include "framework/FApplication.h"
+#include "progress/offers/AdsOffersNotifications.h"
 #include "progress/root/GameProgress.h"
-#include "progress/root/NotificationRequest.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -19,10 +19,6 @@ int32_t Later(int32_t from, int seconds) {
     return static_cast<int32_t>(std::min<int64_t>(int64_t{from} + seconds, INT32_MAX));
 }
 
-PushNotification AdsOffersNotification(const char* key, int delay) {
-    const std::string type = std::string("push.offers.ads.") + key;
-    return {type, delay, false, false, type + ".title", type + ".text", 0};
-}
 } // namespace
 
 core::Ref<AdsOffersCollectionPrefab> AdsOffersCollectionPrefab::Load(const ConfigSource& source,
@@ -92,7 +88,7 @@ AdsOffersPrefab* AdsOffersCollectionPrefab::GetByUid(std::string_view uid, std::
 }
 
 AdsOffer::AdsOffer(int index, AdsOffersCollection& collection, core::Ref<AdsOffersPrefab> prefab)
-    : collection_(collection)
+    : _collection(collection)
     , prefab_(std::move(prefab))
     , reward_(prefab_->CreateReward())
     , index_(index) {
@@ -102,14 +98,14 @@ AdsOffer::AdsOffer(int index, AdsOffersCollection& collection, core::Ref<AdsOffe
 void AdsOffer::SetViewsLeft(int views) {
     viewsLeft_.Set(views);
     if (views <= 0 && state_.Value() == AdsOfferLotState::Adsing) state_.Set(AdsOfferLotState::RewardReady);
-    collection_.Progress().MarkAsDirty();
+    _collection.Progress().MarkAsDirty();
 }
 
 core::Ref<Reward> AdsOffer::GetReward() {
     if (state_.Value() != AdsOfferLotState::RewardReady) return nullptr;
     state_.Set(AdsOfferLotState::Taked);
-    reward_->Apply(collection_.Progress(), "adsOfferReward");
-    collection_.Progress().MarkAsDirty();
+    reward_->Apply(_collection.Progress(), "adsOfferReward");
+    _collection.Progress().MarkAsDirty();
     return reward_;
 }
 
@@ -166,25 +162,29 @@ void AdsOffersCollection::Parce(const core::Json& root) {
     refreshTime_ = std::min(refreshTime_, Later(Now(), AUTO_REFRESH_DELAY));
     forcedRefreshTime_ = std::min(forcedRefreshTime_, Later(Now(), ADS_REFRESH_DELAY));
     if (Now() < refreshTime_) {
-        AdsOfferList list;
-        const core::Json saved = root.Get(JSON_OFFERS);
-        if (saved.IsArray())
-            for (const core::Json& entry : saved.Items()) {
-                AdsOffersPrefab* prefab =
-                    entry.IsObject() ? prefab_->GetByUid(entry.Get(AdsOffer::JSON_PREFAB_UID).AsString())
-                                     : nullptr;
-                if (!prefab) continue;
-                auto offer = core::Make<AdsOffer>(static_cast<int>(list.size()), *this, core::Ref(prefab));
-                offer->Parce(entry);
-                list.push_back(offer);
-            }
-        Publish(std::move(list));
+        ParseOffers(root);
     } else {
         GenerateOffers();
         // Loading forgets the marks made while reading; the redraw is saved once ready.
         redrawnOnLoad_ = true;
     }
     DelaysCheck();
+}
+
+void AdsOffersCollection::ParseOffers(const core::Json& root) {
+    AdsOfferList list;
+    const core::Json saved = root.Get(JSON_OFFERS);
+    if (saved.IsArray())
+        for (const core::Json& entry : saved.Items()) {
+            AdsOffersPrefab* prefab = entry.IsObject()
+                                          ? prefab_->GetByUid(entry.Get(AdsOffer::JSON_PREFAB_UID).AsString())
+                                          : nullptr;
+            if (!prefab) continue;
+            auto offer = core::Make<AdsOffer>(static_cast<int>(list.size()), *this, core::Ref(prefab));
+            offer->Parce(entry);
+            list.push_back(offer);
+        }
+    Publish(std::move(list));
 }
 
 void AdsOffersCollection::WriteJSON(Nimbra::DataProcess::JSON_Writer& writer, const char* name) const {
@@ -218,8 +218,8 @@ void AdsOffersCollection::RefreshByAds() {
 }
 
 void AdsOffersCollection::PushRequest(NotificationRequest& request) const {
-    if (!ableRefresh_.Value()) request.Add(AdsOffersNotification("ready", forcedRefreshTime_ - Now()));
-    request.Add(AdsOffersNotification("readyForUpdate", refreshTime_ - Now()));
+    if (!ableRefresh_.Value()) request.Add(AdsOffersReady(forcedRefreshTime_ - Now()));
+    request.Add(AdsOffersReadyForUpdate(refreshTime_ - Now()));
 }
 
 } // namespace Tarvok::Progress

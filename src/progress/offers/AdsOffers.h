@@ -23,16 +23,16 @@ class AdsOffersPrefab : public core::Object {
 public:
     AdsOffersPrefab(std::string id, int32_t adsCount, core::Ref<Tarvok::Progress::RewardPrefab> reward)
         : id_(std::move(id))
-        , adsCount_(adsCount)
+        , _adsCount(adsCount)
         , reward_(std::move(reward)) {}
     const std::string& Id() const { return id_; }
-    int32_t AdsCount() const { return adsCount_; }
+    int32_t AdsCount() const { return _adsCount; }
     const Tarvok::Progress::RewardPrefab& RewardPrefab() const { return *reward_; }
     core::Ref<Reward> CreateReward() const { return reward_->CreateReward(); }
 
 private:
     std::string id_;
-    int32_t adsCount_;
+    int32_t _adsCount;
     core::Ref<Tarvok::Progress::RewardPrefab> reward_;
 };
 
@@ -89,7 +89,7 @@ public:
 private:
     void SetViewsLeft(int views);
 
-    AdsOffersCollection& collection_;
+    AdsOffersCollection& _collection;
     core::Ref<AdsOffersPrefab> prefab_;
     core::Ref<Tarvok::Progress::Reward> reward_;
     int index_;
@@ -133,6 +133,8 @@ public:
 
 private:
     void GenerateOffers();
+    // The saved set; templates no longer shipped drop out, so it may hold fewer than five.
+    void ParseOffers(const core::Json& root);
     void Publish(AdsOfferList list);
 
     GameProgress& progress_;

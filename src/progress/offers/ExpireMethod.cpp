@@ -12,13 +12,13 @@ int32_t Now() { return Nimbra::FApplication::Time().LocalTime(); }
 class TimerExpiredPrefab final : public ExpireMethodPrefab {
 public:
     explicit TimerExpiredPrefab(int32_t hours)
-        : durationHours_(hours) {}
+        : _durationHours(hours) {}
     std::unique_ptr<ExpireMethod> Build() const override {
-        return std::make_unique<TimerExpired>(durationHours_ * 3600);
+        return std::make_unique<TimerExpired>(_durationHours * 3600);
     }
 
 private:
-    int32_t durationHours_;
+    int32_t _durationHours;
 };
 
 class CountExpiredPrefab final : public ExpireMethodPrefab {
@@ -34,15 +34,15 @@ private:
 class CombinedExpirePrefab final : public ExpireMethodPrefab {
 public:
     CombinedExpirePrefab(core::Ref<ExpireMethodPrefab> a, core::Ref<ExpireMethodPrefab> b)
-        : expiredA_(std::move(a))
-        , expiredB_(std::move(b)) {}
+        : _expiredA(std::move(a))
+        , _expiredB(std::move(b)) {}
     std::unique_ptr<ExpireMethod> Build() const override {
-        return std::make_unique<CombinedExpired>(expiredA_->Build(), expiredB_->Build());
+        return std::make_unique<CombinedExpired>(_expiredA->Build(), _expiredB->Build());
     }
 
 private:
-    core::Ref<ExpireMethodPrefab> expiredA_;
-    core::Ref<ExpireMethodPrefab> expiredB_;
+    core::Ref<ExpireMethodPrefab> _expiredA;
+    core::Ref<ExpireMethodPrefab> _expiredB;
 };
 
 class ForeverExpiredPrefab final : public ExpireMethodPrefab {
@@ -51,24 +51,24 @@ public:
 };
 } // namespace
 
-bool TimerExpired::IsExpired() const { return expireTime_ < Now(); }
+bool TimerExpired::IsExpired() const { return _expireTime < Now(); }
 
 void TimerExpired::InitNew() {
-    expireTime_ = static_cast<int32_t>(std::min<int64_t>(int64_t{Now()} + duration_, INT32_MAX));
+    _expireTime = static_cast<int32_t>(std::min<int64_t>(int64_t{Now()} + duration_, INT32_MAX));
 }
 
 void TimerExpired::WriteJSON(Nimbra::DataProcess::JSON_Writer& writer) const {
-    writer.WriteInt("exp", expireTime_);
+    writer.WriteInt("exp", _expireTime);
 }
 
 void TimerExpired::Parse(const core::Json& map) {
-    expireTime_ = map.Get("exp").AsInt(-1);
-    if (expireTime_ < 0) InitNew();
+    _expireTime = map.Get("exp").AsInt(-1);
+    if (_expireTime < 0) InitNew();
 }
 
 void CountExpired::Parse(const core::Json& map) {
-    boughtCount_ = map.Get("cnt").AsInt(-1);
-    if (boughtCount_ < 0) InitNew();
+    _boughtCount = map.Get("cnt").AsInt(-1);
+    if (_boughtCount < 0) InitNew();
 }
 
 const ExpireMethod* CombinedExpired::Find(const std::type_info& type) const {
@@ -78,8 +78,8 @@ const ExpireMethod* CombinedExpired::Find(const std::type_info& type) const {
         if (auto* combined = dynamic_cast<const CombinedExpired*>(&method)) return combined->Find(type);
         return nullptr;
     };
-    if (const ExpireMethod* found = find(*methodA_)) return found;
-    return find(*methodB_);
+    if (const ExpireMethod* found = find(*_methodA)) return found;
+    return find(*_methodB);
 }
 
 core::Ref<ExpireMethodPrefab> ExpireMethodPrefab::Read(const ConfigNode& node) {

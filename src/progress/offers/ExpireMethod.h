@@ -38,7 +38,7 @@ class TimerExpired final : public ExpireMethod {
 public:
     explicit TimerExpired(int32_t durationSeconds)
         : duration_(durationSeconds) {}
-    int32_t ExpireTime() const { return expireTime_; }
+    int32_t ExpireTime() const { return _expireTime; }
     bool IsExpired() const override;
     void InitNew() override;
     void WriteJSON(Nimbra::DataProcess::JSON_Writer& writer) const override;
@@ -46,52 +46,52 @@ public:
 
 private:
     int32_t duration_;
-    int32_t expireTime_ = 0;
+    int32_t _expireTime = 0;
 };
 
 class CountExpired final : public ExpireMethod {
 public:
     explicit CountExpired(int32_t maxCount)
         : MaxCount(maxCount) {}
-    bool IsExpired() const override { return boughtCount_ >= MaxCount; }
-    void InitNew() override { boughtCount_ = 0; }
+    bool IsExpired() const override { return _boughtCount >= MaxCount; }
+    void InitNew() override { _boughtCount = 0; }
     void WriteJSON(Nimbra::DataProcess::JSON_Writer& writer) const override {
-        writer.WriteInt("cnt", boughtCount_);
+        writer.WriteInt("cnt", _boughtCount);
     }
     void Parse(const core::Json& map) override;
     // Purchases count towards the limit.
-    void CountBuy() { ++boughtCount_; }
+    void CountBuy() { ++_boughtCount; }
     const int32_t MaxCount;
 
 private:
-    int32_t boughtCount_ = 0;
+    int32_t _boughtCount = 0;
 };
 
 class CombinedExpired final : public ExpireMethod {
 public:
     CombinedExpired(std::unique_ptr<ExpireMethod> a, std::unique_ptr<ExpireMethod> b)
-        : methodA_(std::move(a))
-        , methodB_(std::move(b)) {}
-    bool IsExpired() const override { return methodA_->IsExpired() || methodB_->IsExpired(); }
+        : _methodA(std::move(a))
+        , _methodB(std::move(b)) {}
+    bool IsExpired() const override { return _methodA->IsExpired() || _methodB->IsExpired(); }
     void InitNew() override {
-        methodA_->InitNew();
-        methodB_->InitNew();
+        _methodA->InitNew();
+        _methodB->InitNew();
     }
     void WriteJSON(Nimbra::DataProcess::JSON_Writer& writer) const override {
-        methodA_->WriteJSON(writer);
-        methodB_->WriteJSON(writer);
+        _methodA->WriteJSON(writer);
+        _methodB->WriteJSON(writer);
     }
     void Parse(const core::Json& map) override {
-        methodA_->Parse(map);
-        methodB_->Parse(map);
+        _methodA->Parse(map);
+        _methodB->Parse(map);
     }
 
 protected:
     const ExpireMethod* Find(const std::type_info& type) const override;
 
 private:
-    std::unique_ptr<ExpireMethod> methodA_;
-    std::unique_ptr<ExpireMethod> methodB_;
+    std::unique_ptr<ExpireMethod> _methodA;
+    std::unique_ptr<ExpireMethod> _methodB;
 };
 
 class ForeverExpired final : public ExpireMethod {

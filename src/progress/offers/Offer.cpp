@@ -6,7 +6,7 @@ namespace Tarvok::Progress {
 
 Offer::Offer(core::Ref<OfferPrefab> prefab)
     : prefab_(std::move(prefab))
-    , expireMethod_(prefab_->ExpireMethod().Build()) {}
+    , _expireMethod(prefab_->ExpireMethod().Build()) {}
 
 const std::vector<core::Ref<Reward>>& Offer::Rewards() const {
     static const std::vector<core::Ref<Reward>> kNone;
@@ -31,12 +31,12 @@ void Offer::SetForcedShow(bool value) {
 
 void Offer::CountBuy() {
     buyCount_.Set(buyCount_.Value() + 1);
-    if (auto* count = expireMethod_->As<CountExpired>()) count->CountBuy();
+    if (auto* count = _expireMethod->As<CountExpired>()) count->CountBuy();
     Changed();
 }
 
 void Offer::InitNew() {
-    expireMethod_->InitNew();
+    _expireMethod->InitNew();
     needForcedShow_ = true;
 }
 
@@ -46,7 +46,7 @@ void Offer::WriteJSON(Nimbra::DataProcess::JSON_Writer& writer) const {
     writer.WriteInt(JSON_IS_NEW, isNew_.Value() ? 1 : 0);
     writer.WriteInt(JSON_BUY_COUNT, buyCount_.Value());
     writer.WriteInt(JSON_NEED_SHOW, needForcedShow_ ? 1 : 0);
-    expireMethod_->WriteJSON(writer);
+    _expireMethod->WriteJSON(writer);
     writer.EndMap();
 }
 
@@ -54,7 +54,7 @@ void Offer::Parse(const core::Json& map) {
     isNew_.Set(map.Get(JSON_IS_NEW).AsInt(0) != 0);
     buyCount_.Set(std::max(map.Get(JSON_BUY_COUNT).AsInt(0), 0));
     needForcedShow_ = map.Get(JSON_NEED_SHOW).AsInt(0) > 0;
-    expireMethod_->Parse(map);
+    _expireMethod->Parse(map);
 }
 
 } // namespace Tarvok::Progress

@@ -18,14 +18,14 @@ public:
     explicit Offer(core::Ref<OfferPrefab> prefab);
 
     const OfferPrefab& Prefab() const { return *prefab_; }
-    Tarvok::Progress::ExpireMethod& ExpireMethod() const { return *expireMethod_; }
+    Tarvok::Progress::ExpireMethod& ExpireMethod() const { return *_expireMethod; }
     Nimbra::Common::IObservableValueProvider<bool>& IsNew() const { return isNew_.Get(); }
     Nimbra::Common::IObservableValueProvider<int>& BuyCount() const { return buyCount_.Get(); }
     bool NeedForcedShow() const { return needForcedShow_; }
     bool Removed() const { return removed_; }
 
     const std::string& Name() const { return prefab_->Name(); }
-    const IconRef& Icon() const { return prefab_->IconRect(); }
+    const LazyIcon& Icon() const { return prefab_->IconRect(); }
     bool HaveWindow() const { return prefab_->HaveWindow(); }
     bool HaveBanner() const { return prefab_->HaveBanner(); }
     const std::vector<core::Ref<OfferProduct>>& OfferIapProducts() const { return prefab_->OfferIaps(); }
@@ -39,7 +39,7 @@ public:
     void UnNew() { isNew_.Set(false); }
     void SetForcedShow(bool value);
     void CountBuy();
-    bool IsExpired() const { return expireMethod_->IsExpired(); }
+    bool IsExpired() const { return _expireMethod->IsExpired(); }
     void InitNew();
     void WriteJSON(Nimbra::DataProcess::JSON_Writer& writer) const;
     void Parse(const core::Json& map);
@@ -52,7 +52,7 @@ private:
     void Changed();
 
     core::Ref<OfferPrefab> prefab_;
-    std::unique_ptr<Tarvok::Progress::ExpireMethod> expireMethod_;
+    std::unique_ptr<Tarvok::Progress::ExpireMethod> _expireMethod;
     OwnedValue<bool> isNew_{"offerIsNew", true};
     OwnedValue<int> buyCount_{"OfferBuyCount", 0};
     bool needForcedShow_ = false;

@@ -101,13 +101,13 @@ private:
     core::Ref<Nimbra::Common::Timer> timer_;
 };
 
-class AnyLevelEnded final : public OfferConditionPrefab {
+class OfferCondition_AnyLevelEnded final : public OfferConditionPrefab {
 public:
-    explicit AnyLevelEnded(int count)
-        : count_(count) {}
+    explicit OfferCondition_AnyLevelEnded(int count)
+        : _count(count) {}
     std::unique_ptr<OfferConditionBinding> Bind(GameProgress& progress, Fire fire) const override {
         Journay* journey = &progress.Journey();
-        const int count = count_;
+        const int count = _count;
         return std::make_unique<MissionEndedBinding>(
             progress,
             [journey, count](DifficultyProgress&, Result) { return journey->TotalStarts() >= count; },
@@ -115,31 +115,31 @@ public:
     }
 
 private:
-    int count_;
+    int _count;
 };
 
-class LevelOpened final : public OfferConditionPrefab {
+class OfferCondition_LevelOpenedPrefab final : public OfferConditionPrefab {
 public:
-    explicit LevelOpened(std::string level)
-        : levelID_(std::move(level)) {}
+    explicit OfferCondition_LevelOpenedPrefab(std::string level)
+        : _levelID(std::move(level)) {}
     std::unique_ptr<OfferConditionBinding> Bind(GameProgress& progress, Fire fire) const override {
-        return std::make_unique<FlagBinding>(FirstChapterLevel(progress, levelID_).Opened.Get(),
+        return std::make_unique<FlagBinding>(FirstChapterLevel(progress, _levelID).Opened.Get(),
                                              std::move(fire), false);
     }
 
 private:
-    std::string levelID_;
+    std::string _levelID;
 };
 
-class LoseCondition final : public OfferConditionPrefab {
+class OfferCondition_LosePrefab final : public OfferConditionPrefab {
 public:
-    LoseCondition(std::string level, int count)
-        : levelID_(std::move(level))
-        , loseCount_(count) {}
+    OfferCondition_LosePrefab(std::string level, int count)
+        : _levelID(std::move(level))
+        , _loseCount(count) {}
     std::unique_ptr<OfferConditionBinding> Bind(GameProgress& progress, Fire fire) const override {
         DifficultyProgress* normal =
-            &FirstChapterLevel(progress, levelID_).GetDifficultyProgress(Model::Difficulty::Normal);
-        const int count = loseCount_;
+            &FirstChapterLevel(progress, _levelID).GetDifficultyProgress(Model::Difficulty::Normal);
+        const int count = _loseCount;
         return std::make_unique<MissionEndedBinding>(
             progress,
             [normal, count](DifficultyProgress& difficulty, Result result) {
@@ -149,21 +149,21 @@ public:
     }
 
 private:
-    std::string levelID_;
-    int loseCount_;
+    std::string _levelID;
+    int _loseCount;
 };
 
-class TutorialFlagCondition final : public OfferConditionPrefab {
+class OfferCondition_TutorialFlag final : public OfferConditionPrefab {
 public:
-    explicit TutorialFlagCondition(TutorialFlags flag)
-        : flag_(flag) {}
+    explicit OfferCondition_TutorialFlag(TutorialFlags flag)
+        : _flag(flag) {}
     std::unique_ptr<OfferConditionBinding> Bind(GameProgress& progress, Fire fire) const override {
-        return std::make_unique<FlagBinding>(progress.Features().Flags().GetFlagData(flag_), std::move(fire),
+        return std::make_unique<FlagBinding>(progress.Features().Flags().GetFlagData(_flag), std::move(fire),
                                              true);
     }
 
 private:
-    TutorialFlags flag_;
+    TutorialFlags _flag;
 };
 
 class Always final : public OfferConditionPrefab {
@@ -211,8 +211,14 @@ public:
     const engine::Key KeyCode;
 };
 
-// Never fires by itself: "never" for switched-off offers, "other" for those code fires.
-class Manual final : public OfferConditionPrefab {
+// A switched-off offer.
+class Never final : public OfferConditionPrefab {
+public:
+    std::unique_ptr<OfferConditionBinding> Bind(GameProgress&, Fire) const override { return nullptr; }
+};
+
+// Never fires by itself: code fires such an offer when it needs it ("notEnoughGold").
+class OtherConditionPrefab final : public OfferConditionPrefab {
 public:
     std::unique_ptr<OfferConditionBinding> Bind(GameProgress&, Fire) const override { return nullptr; }
 };
@@ -220,17 +226,18 @@ public:
 
 core::Ref<OfferConditionPrefab> OfferConditionPrefab::Read(const ConfigNode& node) {
     const std::string kind = node.String("kind");
-    if (kind == "anyLevelEnded") return core::Make<AnyLevelEnded>(node.Int("count"));
-    if (kind == "levelOpened") return core::Make<LevelOpened>(node.String("level"));
-    if (kind == "lose") return core::Make<LoseCondition>(node.String("level"), node.Int("count"));
+    if (kind == "anyLevelEnded") return core::Make<OfferCondition_AnyLevelEnded>(node.Int("count"));
+    if (kind == "levelOpened") return core::Make<OfferCondition_LevelOpenedPrefab>(node.String("level"));
+    if (kind == "lose") return core::Make<OfferCondition_LosePrefab>(node.String("level"), node.Int("count"));
     if (kind == "tutorialFlag") {
         const int flag = node.Int("flag");
         if (flag != 1 && flag != 2 && flag != 4 && flag != 8 && flag != 16 && flag != 32)
             node.Fail("flag", "names no tutorial flag");
-        return core::Make<TutorialFlagCondition>(static_cast<TutorialFlags>(flag));
+        return core::Make<OfferCondition_TutorialFlag>(static_cast<TutorialFlags>(flag));
     }
     if (kind == "always") return core::Make<Always>();
-    if (kind == "never" || kind == "other") return core::Make<Manual>();
+    if (kind == "never") return core::Make<Never>();
+    if (kind == "other") return core::Make<OtherConditionPrefab>();
     if (kind == "key") {
         const engine::Key key = engine::KeyFromName(node.String("key"));
         if (key == engine::Key::None) node.Fail("key", "names no key");

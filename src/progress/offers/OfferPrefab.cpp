@@ -21,9 +21,9 @@ core::Ref<Offer> OfferPrefab::CreateOffer() const {
 
 core::Ref<OfferPrefab> OfferPrefab::Read(const ConfigNode& node, const RewardPrefabContext& context) {
     auto prefab = core::Make<OfferPrefab>();
-    prefab->instanceHash_ = node.Int("uid");
-    prefab->name_ = node.String("name");
-    prefab->durationHours_ = node.Int("hours", 24);
+    prefab->_instanceHash = node.Int("uid");
+    prefab->_name = node.String("name");
+    prefab->_durationHours = node.Int("hours", 24);
     const std::string kind = node.String("kind");
     if (kind == "bundle")
         prefab->kind_ = OfferKind::Bundle;
@@ -33,11 +33,11 @@ core::Ref<OfferPrefab> OfferPrefab::Read(const ConfigNode& node, const RewardPre
         prefab->kind_ = OfferKind::OneToChoose;
     else
         node.Fail("kind", "must be \"bundle\", \"single\" or \"oneToChoose\"");
-    prefab->expireMethod_ = ExpireMethodPrefab::Read(node.Child("expire"));
-    prefab->icon_ = IconRef{node.String("icon", ""), node.Float("iconScale", 1.0f)};
-    prefab->condition_ = OfferConditionPrefab::Read(node.Child("condition"));
-    if (node.Has("window")) prefab->window_ = ReadOfferWindow(node.Child("window"));
-    if (node.Has("banner")) prefab->banner_ = ReadOfferBanner(node.Child("banner"));
+    prefab->_expireMethod = ExpireMethodPrefab::Read(node.Child("expire"));
+    prefab->_iconRectData = LazyIcon{node.String("icon", ""), node.Float("iconScale", 1.0f)};
+    prefab->_condition = OfferConditionPrefab::Read(node.Child("condition"));
+    if (node.Has("window")) prefab->_windowPrefab = ReadOfferWindow(node.Child("window"));
+    if (node.Has("banner")) prefab->_bannerPrefab = ReadOfferBanner(node.Child("banner"));
     for (const ConfigNode& product : node.Array("products")) {
         auto config = core::Make<CustomOfferConfig>();
         config->Read(product, *prefab, context);
@@ -47,7 +47,7 @@ core::Ref<OfferPrefab> OfferPrefab::Read(const ConfigNode& node, const RewardPre
     if (prefab->offers_.empty()) node.Fail("products", "must hold at least one product");
     if (prefab->kind_ == OfferKind::Single && prefab->offers_.front()->RewardsPrefabs().empty())
         node.Fail("products", "a single-reward offer needs a reward");
-    if (prefab->banner_ && prefab->banner_->Kind == OfferBannerKind::SetOf3 &&
+    if (prefab->_bannerPrefab && prefab->_bannerPrefab->Kind == OfferBannerKind::SetOf3 &&
         (prefab->kind_ != OfferKind::Bundle || prefab->offers_.front()->RewardsPrefabs().size() != 3))
         node.Fail("banner", "the set of three shows a bundle of exactly 3 rewards");
     return prefab;

@@ -18,17 +18,22 @@ enum class OfferKind { Bundle, Single, OneToChoose };
 
 class OfferPrefab : public core::Object {
 public:
-    int32_t Uid() const { return instanceHash_; }
-    const std::string& Name() const { return name_; }
-    int32_t Duration() const { return durationHours_; }
+    // The keys of a template's saved state in the profile.
+    static constexpr const char* JSON_UID = "uid";
+    static constexpr const char* JSON_LAST_FIRE = "lf";
+    static constexpr const char* JSON_EVENT_COUNTER = "ec";
+
+    int32_t Uid() const { return _instanceHash; }
+    const std::string& Name() const { return _name; }
+    int32_t Duration() const { return _durationHours; }
     OfferKind Kind() const { return kind_; }
-    const ExpireMethodPrefab& ExpireMethod() const { return *expireMethod_; }
-    const IconRef& IconRect() const { return icon_; }
-    const OfferConditionPrefab& Condition() const { return *condition_; }
-    bool HaveWindow() const { return window_.has_value(); }
-    bool HaveBanner() const { return banner_.has_value(); }
-    const OfferWindowPrefab& Window() const { return *window_; }
-    const OfferBannerPrefab& Banner() const { return *banner_; }
+    const ExpireMethodPrefab& ExpireMethod() const { return *_expireMethod; }
+    const LazyIcon& IconRect() const { return _iconRectData; }
+    const OfferConditionPrefab& Condition() const { return *_condition; }
+    bool HaveWindow() const { return _windowPrefab.has_value(); }
+    bool HaveBanner() const { return _bannerPrefab.has_value(); }
+    const OfferWindowPrefab& Window() const { return *_windowPrefab; }
+    const OfferBannerPrefab& Banner() const { return *_bannerPrefab; }
     const std::vector<core::Ref<CustomOfferConfig>>& OfferConfigs() const { return offers_; }
     const std::vector<core::Ref<OfferProduct>>& OfferIaps() const { return offerIaps_; }
 
@@ -40,15 +45,15 @@ public:
     static core::Ref<OfferPrefab> Read(const ConfigNode& node, const RewardPrefabContext& context);
 
 private:
-    int32_t instanceHash_ = 0;
-    std::string name_;
-    int32_t durationHours_ = 24;
+    int32_t _instanceHash = 0;
+    std::string _name;
+    int32_t _durationHours = 24;
     OfferKind kind_ = OfferKind::Bundle;
-    core::Ref<ExpireMethodPrefab> expireMethod_;
-    IconRef icon_;
-    core::Ref<OfferConditionPrefab> condition_;
-    std::optional<OfferWindowPrefab> window_;
-    std::optional<OfferBannerPrefab> banner_;
+    core::Ref<ExpireMethodPrefab> _expireMethod;
+    LazyIcon _iconRectData;
+    core::Ref<OfferConditionPrefab> _condition;
+    std::optional<OfferWindowPrefab> _windowPrefab;
+    std::optional<OfferBannerPrefab> _bannerPrefab;
     std::vector<core::Ref<CustomOfferConfig>> offers_;
     std::vector<core::Ref<OfferProduct>> offerIaps_;
 };

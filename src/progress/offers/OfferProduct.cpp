@@ -7,11 +7,11 @@ namespace Tarvok::Progress {
 
 void CustomOfferConfig::Read(const ConfigNode& node, OfferPrefab& offer, const RewardPrefabContext& context) {
     ReadCommon(node);
-    linkedOfferPrefab_ = &offer;
-    maxBuyCount_ = node.Int("maxBuy", 1);
-    if (maxBuyCount_ < 1) node.Fail("maxBuy", "must be at least 1");
+    _linkedOfferPrefab = &offer;
+    _maxBuyCount = node.Int("maxBuy", 1);
+    if (_maxBuyCount < 1) node.Fail("maxBuy", "must be at least 1");
     salePercent_ = node.Float("sale", 0.0f);
-    icon_ = IconRef{node.String("icon", ""), node.Float("iconScale", 1.0f)};
+    icon_ = LazyIcon{node.String("icon", ""), node.Float("iconScale", 1.0f)};
     for (const ConfigNode& reward : node.Array("rewards"))
         rewardsPrefabs_.push_back(ReadRewardPrefab(reward, context));
 }
@@ -27,14 +27,14 @@ const std::vector<core::Ref<Reward>>& CustomOfferConfig::Rewards() const {
 
 void CustomOfferConfig::BuyAction(GameProgress& progress) const {
     OffersSection& section = progress.Store().OffersSection();
-    core::Ref<Offer> offer(section.GetOfferByPrefab(*linkedOfferPrefab_));
+    core::Ref<Offer> offer(section.GetOfferByPrefab(*_linkedOfferPrefab));
     if (!offer) return;
     for (const core::Ref<Reward>& reward : Rewards())
         reward->Apply(progress, "iap.offer");
     offer->CountBuy();
     progress.Presenter().CloseAllPopUps();
     progress.Presenter().ShowRewards(Rewards(), IProgressPresenter::kHiddenChestModel);
-    if (offer->BuyCount().Value() >= maxBuyCount_) section.RemoveOffer(*offer);
+    if (offer->BuyCount().Value() >= _maxBuyCount) section.RemoveOffer(*offer);
 }
 
 } // namespace Tarvok::Progress

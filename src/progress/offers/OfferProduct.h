@@ -10,11 +10,11 @@ class OfferPrefab;
 
 class CustomOfferConfig : public ClientConsumableInapConfig {
 public:
-    OfferPrefab& LinkedOfferPrefab() const { return *linkedOfferPrefab_; }
-    int32_t MaxBuyCount() const { return maxBuyCount_; }
+    OfferPrefab& LinkedOfferPrefab() const { return *_linkedOfferPrefab; }
+    int32_t MaxBuyCount() const { return _maxBuyCount; }
     float SalePercent() const { return salePercent_; }
     const std::vector<core::Ref<RewardPrefab>>& RewardsPrefabs() const { return rewardsPrefabs_; }
-    const IconRef& Icon() const { return icon_; }
+    const LazyIcon& Icon() const { return icon_; }
     // Made once from the templates and kept.
     const std::vector<core::Ref<Reward>>& Rewards() const;
 
@@ -24,13 +24,13 @@ public:
     void Read(const ConfigNode& node, OfferPrefab& offer, const RewardPrefabContext& context);
 
 private:
-    OfferPrefab* linkedOfferPrefab_ = nullptr;
-    int32_t maxBuyCount_ = 1;
+    OfferPrefab* _linkedOfferPrefab = nullptr;
+    int32_t _maxBuyCount = 1;
     float salePercent_ = 0.0f;
     std::vector<core::Ref<RewardPrefab>> rewardsPrefabs_;
     mutable std::vector<core::Ref<Reward>> rewards_;
     mutable bool rewardsMade_ = false;
-    IconRef icon_;
+    LazyIcon icon_;
 };
 
 class OfferProduct : public ClientConsumableInap {

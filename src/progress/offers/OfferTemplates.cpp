@@ -49,7 +49,7 @@ void ReadShared(const ConfigNode& node, std::string& title, std::vector<StringDe
     if (node.Has("pictures"))
         for (const ConfigNode& picture : node.Array("pictures"))
             pictures.push_back(
-                PictureData{IconRef{picture.String("picture", ""), picture.Float("scale", 1.0f)},
+                PictureData{LazyIcon{picture.String("picture", ""), picture.Float("scale", 1.0f)},
                             picture.String("sprite", ""), picture.String("style", "")});
 }
 } // namespace
@@ -68,7 +68,7 @@ OfferWindowPrefab ReadOfferWindow(const ConfigNode& node) {
     window.Kind = ReadKind<OfferWindowKind>(node, kWindowKinds);
     ReadShared(node, window.Title, window.Strings, window.Pictures);
     window.StatsTopOffset = node.Float("statsTopOffset", 100.0f);
-    window.BackPicture = IconRef{node.String("picture", ""), node.Float("pictureScale", 1.0f)};
+    window.BackPicture = LazyIcon{node.String("picture", ""), node.Float("pictureScale", 1.0f)};
     window.ScopeName = node.String("scope", "");
     return window;
 }

@@ -30,7 +30,7 @@ struct StringDefinition {
 
 // One designer picture: a sprite of the main atlas, or a texture loaded lazily.
 struct PictureData {
-    IconRef Picture;
+    LazyIcon Picture;
     std::string Sprite;
     std::string Style;
     bool UseSprite() const;
@@ -45,7 +45,7 @@ struct OfferWindowPrefab {
     std::vector<StringDefinition> Strings;
     std::vector<PictureData> Pictures;
     float StatsTopOffset = 100.0f;
-    IconRef BackPicture;
+    LazyIcon BackPicture;
     std::string ScopeName;
 };
 

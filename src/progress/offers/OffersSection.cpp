@@ -10,8 +10,8 @@ namespace Tarvok::Progress {
 
 OffersSection::OffersSection(GameProgress& progress, core::Ref<OffersCollection> prefabs)
     : progress_(progress)
-    , offersPrefabs_(std::move(prefabs)) {
-    for (const core::Ref<OfferPrefab>& prefab : offersPrefabs_->Offers())
+    , _offersPrefabs(std::move(prefabs)) {
+    for (const core::Ref<OfferPrefab>& prefab : _offersPrefabs->Offers())
         states_[prefab.Get()];
 }
 
@@ -25,14 +25,14 @@ OffersSection::TemplateState& OffersSection::State(const OfferPrefab& prefab) { 
 
 bool OffersSection::HasFired(const OfferPrefab& prefab) const {
     auto found = states_.find(&prefab);
-    return found != states_.end() && found->second.lastFire != 0;
+    return found != states_.end() && found->second._lastFire != 0;
 }
 
 Offer* OffersSection::Fire(OfferPrefab& prefab) {
     TemplateState& state = State(prefab);
-    if (state.lastFire != 0) return nullptr;
+    if (state._lastFire != 0) return nullptr;
     // A clock before 1970 must still count as fired.
-    state.lastFire = std::max(Nimbra::FApplication::Time().LocalTime(), 1);
+    state._lastFire = std::max(Nimbra::FApplication::Time().LocalTime(), 1);
     core::Ref<Offer> offer = prefab.CreateOffer();
     offer->InitNew();
     RegisterOffer(offer);
@@ -87,8 +87,8 @@ Offer* OffersSection::GetOfferForAutoShow() {
 
 void OffersSection::InitNew() {
     for (auto& [prefab, state] : states_) {
-        state.lastFire = 0;
-        state.eventCounter = 0;
+        state._lastFire = 0;
+        state._eventCounter = 0;
     }
 }
 
@@ -97,18 +97,18 @@ void OffersSection::Parse(const core::Json& map) {
     if (prefs.IsArray())
         for (const core::Json& entry : prefs.Items()) {
             if (!entry.IsObject()) continue;
-            OfferPrefab* prefab = offersPrefabs_->GetOfferByID(entry.Get("uid").AsInt(0));
+            OfferPrefab* prefab = _offersPrefabs->GetOfferByID(entry.Get(OfferPrefab::JSON_UID).AsInt(0));
             if (!prefab) continue;
             TemplateState& state = State(*prefab);
-            state.lastFire = entry.Get("lf").AsInt(0);
-            state.eventCounter = entry.Get("ec").AsInt(0);
+            state._lastFire = entry.Get(OfferPrefab::JSON_LAST_FIRE).AsInt(0);
+            state._eventCounter = entry.Get(OfferPrefab::JSON_EVENT_COUNTER).AsInt(0);
         }
     offers_.clear();
     const core::Json saved = map.Get(JSON_OFFERS);
     if (!saved.IsArray()) return;
     for (const core::Json& entry : saved.Items()) {
         OfferPrefab* prefab = entry.IsObject()
-                                  ? offersPrefabs_->GetOfferByID(entry.Get(Offer::JSON_PREFAB_UID).AsInt(0))
+                                  ? _offersPrefabs->GetOfferByID(entry.Get(Offer::JSON_PREFAB_UID).AsInt(0))
                                   : nullptr;
         if (!prefab) {
             core::Log::Warning("OfferPrefab is null");
@@ -124,25 +124,27 @@ void OffersSection::Parse(const core::Json& map) {
 void OffersSection::PlayerReady() { BindEvents(); }
 
 void OffersSection::BindEvents() {
-    for (const core::Ref<OfferPrefab>& prefab : offersPrefabs_->Offers()) {
-        TemplateState& state = State(*prefab);
-        if (state.lastFire != 0 || state.binding) continue;
-        OfferPrefab* target = prefab.Get();
-        // The firing drops the binding, which may be the caller: drop it after the frame.
-        try {
-            state.binding = prefab->Condition().Bind(progress_, [this, target] {
-                Fire(*target);
-                Nimbra::FApplication::AfterUpdate().Add(
-                    core::Weakly(&progress_,
-                                 [target](GameProgress& progress) {
-                                     progress.Store().OffersSection().Unbind(*target);
-                                 }),
-                    "offerUnbind");
-            });
-        } catch (const std::exception& failure) {
-            // A trigger that names what the journey lacks costs only its own offer.
-            core::Log::Error("Offer '{}' cannot watch its trigger: {}", prefab->Name(), failure.what());
-        }
+    for (const core::Ref<OfferPrefab>& prefab : _offersPrefabs->Offers())
+        TryBindEvents(*prefab);
+}
+
+void OffersSection::TryBindEvents(OfferPrefab& prefab) {
+    TemplateState& state = State(prefab);
+    if (state._lastFire != 0 || state.binding) return;
+    OfferPrefab* target = &prefab;
+    // The firing drops the binding, which may be the caller: drop it after the frame.
+    try {
+        state.binding = prefab.Condition().Bind(progress_, [this, target] {
+            Fire(*target);
+            Nimbra::FApplication::AfterUpdate().Add(
+                core::Weakly(
+                    &progress_,
+                    [target](GameProgress& progress) { progress.Store().OffersSection().Unbind(*target); }),
+                "offerUnbind");
+        });
+    } catch (const std::exception& failure) {
+        // A trigger that names what the journey lacks costs only its own offer.
+        core::Log::Error("Offer '{}' cannot watch its trigger: {}", prefab.Name(), failure.what());
     }
 }
 
@@ -151,12 +153,13 @@ void OffersSection::Unbind(const OfferPrefab& prefab) { State(prefab).binding.re
 void OffersSection::WriteJSON(Nimbra::DataProcess::JSON_Writer& writer, const char* name) const {
     writer.BeginMap(name);
     writer.BeginArray(JSON_PREFABS);
-    for (const core::Ref<OfferPrefab>& prefab : offersPrefabs_->Offers()) {
+    for (const core::Ref<OfferPrefab>& prefab : _offersPrefabs->Offers()) {
         auto found = states_.find(prefab.Get());
         writer.BeginMap();
-        writer.WriteInt("uid", prefab->Uid());
-        writer.WriteInt("lf", found == states_.end() ? 0 : found->second.lastFire);
-        writer.WriteInt("ec", found == states_.end() ? 0 : found->second.eventCounter);
+        writer.WriteInt(OfferPrefab::JSON_UID, prefab->Uid());
+        writer.WriteInt(OfferPrefab::JSON_LAST_FIRE, found == states_.end() ? 0 : found->second._lastFire);
+        writer.WriteInt(OfferPrefab::JSON_EVENT_COUNTER,
+                        found == states_.end() ? 0 : found->second._eventCounter);
         writer.EndMap();
     }
     writer.EndArray();

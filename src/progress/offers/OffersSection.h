@@ -21,7 +21,7 @@ public:
     ~OffersSection();
 
     const std::vector<core::Ref<Offer>>& Offers() const { return offers_; }
-    const OffersCollection& Prefabs() const { return *offersPrefabs_; }
+    const OffersCollection& Prefabs() const { return *_offersPrefabs; }
     core::Signal<Offer&> OnOfferAdded;
     core::Signal<Offer&> OnOfferRemoved;
 
@@ -33,8 +33,8 @@ public:
     void RemoveOffer(Offer& offer);
     Offer* GetOfferByPrefab(const OfferPrefab& prefab) const;
     Offer* GetByName(std::string_view name) const;
-    OfferPrefab* GetPrefabByName(std::string_view name) const { return offersPrefabs_->GetByName(name); }
-    OfferPrefab* GetOfferPrefabByID(int32_t uid) const { return offersPrefabs_->GetOfferByID(uid); }
+    OfferPrefab* GetPrefabByName(std::string_view name) const { return _offersPrefabs->GetByName(name); }
+    OfferPrefab* GetOfferPrefabByID(int32_t uid) const { return _offersPrefabs->GetOfferByID(uid); }
     // Any matching offer, each with the same chance; none when nothing matches.
     Offer* GetRandomOffer(const std::function<bool(const Offer&)>& condition) const;
     Offer* GetOfferForAutoShow();
@@ -48,15 +48,17 @@ public:
 
 private:
     struct TemplateState {
-        int32_t lastFire = 0;
-        int32_t eventCounter = 0;
+        int32_t _lastFire = 0;
+        int32_t _eventCounter = 0;
         std::unique_ptr<OfferConditionBinding> binding;
     };
     TemplateState& State(const OfferPrefab& prefab);
     void BindEvents();
+    // Binds the template's trigger unless it has fired.
+    void TryBindEvents(OfferPrefab& prefab);
 
     GameProgress& progress_;
-    core::Ref<OffersCollection> offersPrefabs_;
+    core::Ref<OffersCollection> _offersPrefabs;
     std::unordered_map<const OfferPrefab*, TemplateState> states_;
     std::vector<core::Ref<Offer>> offers_;
 };

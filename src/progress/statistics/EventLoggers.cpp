@@ -2,6 +2,7 @@
 
 #include "framework/statistic/MetricsController.h"
 #include "progress/career/AchievementEvents.h"
+#include "progress/career/AchivementData.h"
 #include "progress/consumables/ConsumablesEvents.h"
 #include "progress/equipment/EquipmentEvents.h"
 
@@ -56,8 +57,8 @@ void InventoryLoger::RegisterHandlers(ProgressBus& eventBus) {
 void PilotLoger::RegisterHandlers(ProgressBus& eventBus) {
     eventBus.RegisterHandler<AchivementsStageTaked>(
         {this, [this](AchivementsStageTaked& e) {
-             Send("ChallengeStageTaked",
-                  {CustomEventParam("stage", e.StageIndex), CustomEventParam("achivement", e.AchievementID)});
+             Send("ChallengeStageTaked", {CustomEventParam("stage", e.Stage.Index()),
+                                          CustomEventParam("achivement", e.Achivement.ID())});
          }});
 }
 

@@ -1,6 +1,7 @@
 #include "progress/statistics/MetricsSharedParamsProvider.h"
 
 #include "battle/simulation/core/LevelProgress.h"
+#include "progress/journey/PlayerDeathData.h"
 #include "progress/root/GameProgress.h"
 #include "progress/statistics/Statistic.h"
 
@@ -17,11 +18,11 @@ bool Has(SharesStaticticParam mask, SharesStaticticParam bit) {
 
 EventParams MetricsSharedParamsProvider::GetCommonEventParams(SharesStaticticParam mask) const {
     EventParams children;
-    if (Has(mask, SharesStaticticParam::Day)) children.emplace_back("Day", statistic_.GetDay());
+    if (Has(mask, SharesStaticticParam::Day)) children.emplace_back("Day", _statistic.GetDay());
     if (Has(mask, SharesStaticticParam::SessionsCount))
-        children.emplace_back("SessionCount", statistic_.SessionNum());
+        children.emplace_back("SessionCount", _statistic.SessionNum());
     if (Has(mask, SharesStaticticParam::PurchasesCount))
-        children.emplace_back("PurchaseCount", statistic_.PurchasesCount());
+        children.emplace_back("PurchaseCount", _statistic.PurchasesCount());
     if (Has(mask, SharesStaticticParam::MedalsCount))
         children.emplace_back("Medals", progress_.Journey().MedalsCount().Value());
     if (Has(mask, SharesStaticticParam::StarsCount))
@@ -29,7 +30,7 @@ EventParams MetricsSharedParamsProvider::GetCommonEventParams(SharesStaticticPar
     if (Has(mask, SharesStaticticParam::MissionConmpited))
         children.emplace_back("Missions", progress_.Journey().TotalStarts());
     if (Has(mask, SharesStaticticParam::RewardVideoWatched))
-        children.emplace_back("RewardedVideoWatched", statistic_.RewardsCount());
+        children.emplace_back("RewardedVideoWatched", _statistic.RewardsCount());
     if (Has(mask, SharesStaticticParam::IsCheater)) children.emplace_back("Cheater", 0);
     return {CustomEventParam("_common", std::move(children))};
 }
@@ -42,8 +43,8 @@ EventParams MetricsSharedParamsProvider::GetProgressParams() const {
         for (const core::Ref<JourneyLevelProgress>& level : progress_.Journey().Chapters().front().Levels())
             list.emplace_back("Mission" + std::to_string(++number) + "Medals", level->Medels());
     }
-    list.emplace_back("TotalStarsEarned", statistic_.StarsEarned());
-    list.emplace_back("TotalStarsSpent", statistic_.StarsSpended());
+    list.emplace_back("TotalStarsEarned", _statistic.StarsEarned());
+    list.emplace_back("TotalStarsSpent", _statistic.StarsSpended());
     EventParams plane = GetPlaneMetricaParams();
     list.insert(list.end(), plane.begin(), plane.end());
     if (const core::Ref<PilotPathStage> stage = progress_.Pilot().Path().CurrentStage().Value())
@@ -77,7 +78,7 @@ MetricsSharedParamsProvider::GetAddWinMetricaParams(const JourneyLevelProgress& 
 
 EventParams
 MetricsSharedParamsProvider::GetAddFailMetricaParams(const Battle::Core::LevelProgress& result) const {
-    return {CustomEventParam("ResourcesCollected", statistic_.ResourcesApplied() ? 1 : 0),
+    return {CustomEventParam("ResourcesCollected", _statistic.ResourcesApplied() ? 1 : 0),
             CustomEventParam("StarsCollected", result.StarsCollected)};
 }
 
@@ -85,10 +86,10 @@ int MetricsSharedParamsProvider::DeathMeters(float lastPlayerY) {
     return static_cast<int>(std::trunc(static_cast<double>(lastPlayerY) * 0.1)) * 10;
 }
 
-EventParams MetricsSharedParamsProvider::GetDeathMetricaParams(float lastPlayerX, float lastPlayerY,
-                                                               int32_t killedBy) const {
-    return {CustomEventParam("EnemyID", killedBy), CustomEventParam("DeathMeters", DeathMeters(lastPlayerY)),
-            CustomEventParam("posX", lastPlayerX)};
+EventParams MetricsSharedParamsProvider::GetDeathMetricaParams(const PlayerDeathData& deathData) const {
+    return {CustomEventParam("EnemyID", deathData.KilledByUniqID),
+            CustomEventParam("DeathMeters", DeathMeters(deathData.LastPlayerPosition.y)),
+            CustomEventParam("posX", deathData.LastPlayerPosition.x)};
 }
 
 EventParams MetricsSharedParamsProvider::GetMedalMetricaParams(const std::string& levelId,
@@ -114,8 +115,8 @@ void MetricsSharedParamsProvider::AddEqipData(EventParams& list, const std::stri
 
 void MetricsSharedParamsProvider::AddBoostersData(EventParams& list) const {
     const Fitting& fitting = progress_.Inventory().Fitting();
-    AddBoosterData(list, "Booster1", fitting.Booster(0));
-    AddBoosterData(list, "Booster2", fitting.Booster(1));
+    AddBoosterData(list, "Booster1", fitting.Booster(1));
+    AddBoosterData(list, "Booster2", fitting.Booster(2));
 }
 
 void MetricsSharedParamsProvider::AddBoosterData(EventParams& list, const std::string& name,

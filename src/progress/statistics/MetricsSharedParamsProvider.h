@@ -23,6 +23,7 @@ class ItemBooster;
 class ItemEquipment;
 class JourneyLevelProgress;
 class Statistic;
+struct PlayerDeathData;
 
 using EventParams = std::vector<Nimbra::Statistic::CustomEventParam>;
 
@@ -30,7 +31,7 @@ class MetricsSharedParamsProvider {
 public:
     MetricsSharedParamsProvider(GameProgress& progress, Statistic& statistic)
         : progress_(progress)
-        , statistic_(statistic) {}
+        , _statistic(statistic) {}
 
     // One parameter "_common" with the children the mask selects.
     EventParams GetCommonEventParams(SharesStaticticParam mask = SharesStaticticParam::Every) const;
@@ -41,7 +42,7 @@ public:
     EventParams GetAddWinMetricaParams(const JourneyLevelProgress& level, Model::Difficulty difficulty,
                                        const Battle::Core::LevelProgress& result) const;
     EventParams GetAddFailMetricaParams(const Battle::Core::LevelProgress& result) const;
-    EventParams GetDeathMetricaParams(float lastPlayerX, float lastPlayerY, int32_t killedBy) const;
+    EventParams GetDeathMetricaParams(const PlayerDeathData& deathData) const;
     EventParams GetMedalMetricaParams(const std::string& levelId, int medalId) const;
     void AddFitData(EventParams& list) const;
     void AddEqipData(EventParams& list, const std::string& name, const ItemEquipment* equipment) const;
@@ -53,7 +54,7 @@ public:
 
 private:
     GameProgress& progress_;
-    Statistic& statistic_;
+    Statistic& _statistic;
 };
 
 } // namespace Tarvok::Progress

@@ -43,11 +43,15 @@ int ParseCard(const core::Json& entry) {
 Statistic::Statistic(GameProgress& progress)
     : ProgressComponent(progress, "statistic")
     , paramsProvider_(std::make_unique<MetricsSharedParamsProvider>(progress, *this)) {
-    ProgressBus& bus = progress.EventBus();
-    loggers_.push_back(MakeLogger<InventoryLoger>(bus, *paramsProvider_));
-    loggers_.push_back(MakeLogger<PilotLoger>(bus, *paramsProvider_));
-    loggers_.push_back(MakeLogger<ConsumablesLogger>(bus, *paramsProvider_));
-    loggers_.push_back(MakeLogger<ShopLogger>(bus, *paramsProvider_));
+    CreateLoggers();
+}
+
+void Statistic::CreateLoggers() {
+    ProgressBus& bus = Progress().EventBus();
+    _loggers.push_back(MakeLogger<InventoryLoger>(bus, *paramsProvider_));
+    _loggers.push_back(MakeLogger<PilotLoger>(bus, *paramsProvider_));
+    _loggers.push_back(MakeLogger<ConsumablesLogger>(bus, *paramsProvider_));
+    _loggers.push_back(MakeLogger<ShopLogger>(bus, *paramsProvider_));
 }
 
 Statistic::~Statistic() {
@@ -65,7 +69,7 @@ void Statistic::Send(const char* event, EventParams params) const {
 
 void Statistic::AddCard(const Reward& card) {
     const auto kind = static_cast<size_t>(card.RewardType());
-    if (kind < cardsReceived_.size()) ++cardsReceived_[kind];
+    if (kind < _cardsReceived.size()) ++_cardsReceived[kind];
 }
 
 void Statistic::CheckNoEnergyEvent() {
@@ -105,7 +109,7 @@ void Statistic::LogRewardSpot(const std::string& spotID) {
 }
 
 void Statistic::AnyRewardComplited(const std::string& placement) {
-    ++rewardsCount_;
+    ++_rewardsCount;
     LogRewardSpotUsed(placement);
 }
 
@@ -115,19 +119,19 @@ void Statistic::LogRewardSpotUsed(const std::string& spotID) {
 
 int Statistic::GetDay() {
     const int32_t now = Now();
-    if (dayComputed_ && int64_t{now} - kDayRecheckSeconds < lastDayUpdate_) return lastDayNumber_;
+    if (dayComputed_ && int64_t{now} - kDayRecheckSeconds < _lastDayUpdate) return _lastDayNumber;
     // A clock set before the first session counts as its day.
-    lastDayNumber_ =
-        static_cast<int>(std::max<int64_t>(int64_t{now} - firstSessionDate_, 0) / kSecondsPerDay);
-    lastDayUpdate_ = now;
+    _lastDayNumber =
+        static_cast<int>(std::max<int64_t>(int64_t{now} - _firstSessionDate, 0) / kSecondsPerDay);
+    _lastDayUpdate = now;
     dayComputed_ = true;
-    return lastDayNumber_;
+    return _lastDayNumber;
 }
 
 void Statistic::SetFirstSession(int32_t first) {
-    firstSessionStart_ = first;
+    _firstSessionStart = first;
     const int64_t seconds = first;
-    firstSessionDate_ =
+    _firstSessionDate =
         (seconds >= 0 ? seconds / kSecondsPerDay : (seconds - kSecondsPerDay + 1) / kSecondsPerDay) *
         kSecondsPerDay;
     dayComputed_ = false;
@@ -137,15 +141,15 @@ void Statistic::InitNew() { StartFirstSession(); }
 
 void Statistic::StartFirstSession() {
     SetFirstSession(Now());
-    sessionNum_ = 1;
+    _sessionNum = 1;
     MetricsController::LogCustomEvent("GameFirstLaunch");
     Send("GameLaunch", {});
 }
 
 void Statistic::Parse(const core::Json& map) {
-    sessionNum_ = map.Get(JSON_SESSION_NUMBER).AsInt(0);
-    levelsCounter_ = map.Get(JSON_LEVEL_COUNTER).AsInt(0);
-    chestsOpened_ = map.Get(JSON_CHEST_OPENED).AsInt(0);
+    _sessionNum = map.Get(JSON_SESSION_NUMBER).AsInt(0);
+    _levelsCounter = map.Get(JSON_LEVEL_COUNTER).AsInt(0);
+    _chestsOpened = map.Get(JSON_CHEST_OPENED).AsInt(0);
     std::array<int, kCardKinds> cards{};
     const core::Json& list = map.Get(JSON_CARDS_RECEIVED);
     if (list.IsArray()) {
@@ -153,15 +157,15 @@ void Statistic::Parse(const core::Json& map) {
         for (size_t i = 0; i < list.Size(); ++i)
             cards[i] = ParseCard(list.At(i));
     }
-    cardsReceived_ = cards;
-    starsEarned_ = map.Get(JSON_STARS_EARNED).AsInt(0);
-    starsSpented_ = map.Get(JSON_STARS_SPENTED).AsInt(0);
-    timeInGame_ = map.Get(JSON_INGAME_TIME).AsInt(0);
-    purchasesCount_ = map.Get(JSON_PURCHASE_COUNT).AsInt(0);
-    rewardsCount_ = map.Get(JSON_REWARDS_COUNT).AsInt(0);
-    lastReportDay_ = map.Get(JSON_LAST_REPORT_DAY).AsInt(0);
-    lastReportHour_ = map.Get(JSON_LAST_REPORT_HOUR).AsInt(0);
-    revision_ = map.Get(JSON_REVISION).AsInt(0);
+    _cardsReceived = cards;
+    _starsEarned = map.Get(JSON_STARS_EARNED).AsInt(0);
+    _starsSpented = map.Get(JSON_STARS_SPENTED).AsInt(0);
+    _timeInGame = map.Get(JSON_INGAME_TIME).AsInt(0);
+    _purchasesCount = map.Get(JSON_PURCHASE_COUNT).AsInt(0);
+    _rewardsCount = map.Get(JSON_REWARDS_COUNT).AsInt(0);
+    _lastReportDay = map.Get(JSON_LAST_REPORT_DAY).AsInt(0);
+    _lastReportHour = map.Get(JSON_LAST_REPORT_HOUR).AsInt(0);
+    _revision = map.Get(JSON_REVISION).AsInt(0);
     noEnergyFT_ = map.Get(JSON_NO_ENERGY_FT).AsInt(0) > 0;
     SetFirstSession(map.Get(JSON_FIRST_START).AsInt(Now()));
     FApplication::BeforeUpdate().Add(core::Keep(this, [](Statistic& self) { self.StartNewSession(); }),
@@ -169,7 +173,7 @@ void Statistic::Parse(const core::Json& map) {
 }
 
 void Statistic::StartNewSession() {
-    ++sessionNum_;
+    ++_sessionNum;
     CheckDayleReport();
     Send("GameLaunch", {});
 }
@@ -190,15 +194,15 @@ void Statistic::PlayerReady() {
 void Statistic::EarlyUpdate() {
     // Counted before the profile's save on the same tick, so a write holds it.
     if (!bound_) return;
-    ++timeInGame_;
-    if (timeInGame_ % kPlayTimeSaveSeconds == 0) MarkAsDirty();
+    ++_timeInGame;
+    if (_timeInGame % kPlayTimeSaveSeconds == 0) MarkAsDirty();
     CheckHourReport();
 }
 
 void Statistic::CheckHourReport() {
-    const int hour = timeInGame_ / kSecondsPerHour;
-    if (hour == lastReportHour_) return;
-    lastReportHour_ = hour;
+    const int hour = _timeInGame / kSecondsPerHour;
+    if (hour == _lastReportHour) return;
+    _lastReportHour = hour;
     MarkAsDirty();
     MetricsController::LogCustomEvent("GameHourlyProgress", paramsProvider_->GetProgressParams());
     CheckDayleReport();
@@ -206,33 +210,33 @@ void Statistic::CheckHourReport() {
 
 void Statistic::CheckDayleReport() {
     const int day = GetDay();
-    if (lastReportDay_ == day) return;
-    lastReportDay_ = day;
+    if (_lastReportDay == day) return;
+    _lastReportDay = day;
     MarkAsDirty();
     MetricsController::LogCustomEvent("GameDailyProgress", paramsProvider_->GetProgressParams());
 }
 
-void Statistic::OnStarsEarned(Tarvok::Progress::StarsEarned& event) { starsEarned_ += event.Delta; }
-void Statistic::OnStarsSpended(Tarvok::Progress::StarsSpended& event) { starsSpented_ += event.Delta; }
+void Statistic::OnStarsEarned(Tarvok::Progress::StarsEarned& event) { _starsEarned += event.Delta; }
+void Statistic::OnStarsSpended(Tarvok::Progress::StarsSpended& event) { _starsSpented += event.Delta; }
 
 void Statistic::SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer) {
-    writer.WriteInt(JSON_LEVEL_COUNTER, levelsCounter_);
-    writer.WriteInt(JSON_CHEST_OPENED, chestsOpened_);
+    writer.WriteInt(JSON_LEVEL_COUNTER, _levelsCounter);
+    writer.WriteInt(JSON_CHEST_OPENED, _chestsOpened);
     writer.BeginArray(JSON_CARDS_RECEIVED);
-    for (int count : cardsReceived_)
+    for (int count : _cardsReceived)
         writer.WriteInt(count);
     writer.EndArray();
-    writer.WriteInt(JSON_INGAME_TIME, timeInGame_);
-    writer.WriteInt(JSON_STARS_EARNED, starsEarned_);
-    writer.WriteInt(JSON_STARS_SPENTED, starsSpented_);
-    writer.WriteInt(JSON_FIRST_START, firstSessionStart_);
-    writer.WriteInt(JSON_SESSION_NUMBER, sessionNum_);
-    writer.WriteInt(JSON_PURCHASE_COUNT, purchasesCount_);
-    writer.WriteInt(JSON_REWARDS_COUNT, rewardsCount_);
-    writer.WriteInt(JSON_LAST_REPORT_DAY, lastReportDay_);
-    writer.WriteInt(JSON_LAST_REPORT_HOUR, lastReportHour_);
+    writer.WriteInt(JSON_INGAME_TIME, _timeInGame);
+    writer.WriteInt(JSON_STARS_EARNED, _starsEarned);
+    writer.WriteInt(JSON_STARS_SPENTED, _starsSpented);
+    writer.WriteInt(JSON_FIRST_START, _firstSessionStart);
+    writer.WriteInt(JSON_SESSION_NUMBER, _sessionNum);
+    writer.WriteInt(JSON_PURCHASE_COUNT, _purchasesCount);
+    writer.WriteInt(JSON_REWARDS_COUNT, _rewardsCount);
+    writer.WriteInt(JSON_LAST_REPORT_DAY, _lastReportDay);
+    writer.WriteInt(JSON_LAST_REPORT_HOUR, _lastReportHour);
     writer.WriteInt(JSON_NO_ENERGY_FT, noEnergyFT_ ? 1 : 0);
-    writer.WriteInt(JSON_REVISION, revision_);
+    writer.WriteInt(JSON_REVISION, _revision);
 }
 
 } // namespace Tarvok::Progress

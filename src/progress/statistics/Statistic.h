@@ -47,21 +47,21 @@ public:
 
     const MetricsSharedParamsProvider& ParamsProvider() const { return *paramsProvider_; }
 
-    int IngameTime() const { return timeInGame_; }
-    int RewardsCount() const { return rewardsCount_; }
-    int PurchasesCount() const { return purchasesCount_; }
-    int StarsEarned() const { return starsEarned_; }
-    int StarsSpended() const { return starsSpented_; }
-    int Revision() const { return revision_; }
-    int SessionNum() const { return sessionNum_; }
-    int LevelsCounter() const { return levelsCounter_; }
-    int ChestsOpened() const { return chestsOpened_; }
-    int CardsReceived(int kind) const { return cardsReceived_.at(static_cast<size_t>(kind)); }
+    int IngameTime() const { return _timeInGame; }
+    int RewardsCount() const { return _rewardsCount; }
+    int PurchasesCount() const { return _purchasesCount; }
+    int StarsEarned() const { return _starsEarned; }
+    int StarsSpended() const { return _starsSpented; }
+    int Revision() const { return _revision; }
+    int SessionNum() const { return _sessionNum; }
+    int LevelsCounter() const { return _levelsCounter; }
+    int ChestsOpened() const { return _chestsOpened; }
+    int CardsReceived(int kind) const { return _cardsReceived.at(static_cast<size_t>(kind)); }
     bool ResourcesApplied() const { return resourcesApplied_; }
     bool NoEnergyFT() const { return noEnergyFT_; }
 
-    void AddPlayedLevel() { ++levelsCounter_; }
-    void AddOpenedChest() { ++chestsOpened_; }
+    void AddPlayedLevel() { ++_levelsCounter; }
+    void AddOpenedChest() { ++_chestsOpened; }
     void AddCard(const Reward& card);
     void SetResourcesApplied() { resourcesApplied_ = true; }
 
@@ -85,6 +85,8 @@ public:
     std::string ClassName() const override { return "Tarvok::Progress::Statistic"; }
 
 private:
+    // The four loggers, each listening on the bus from here on.
+    void CreateLoggers();
     void StartFirstSession();
     void StartNewSession();
     void SetFirstSession(int32_t first);
@@ -95,26 +97,26 @@ private:
     void Send(const char* event, EventParams params) const;
 
     std::unique_ptr<MetricsSharedParamsProvider> paramsProvider_;
-    std::vector<std::unique_ptr<EventLogger>> loggers_;
-    int levelsCounter_ = 0;
-    int timeInGame_ = 0;
-    int chestsOpened_ = 0;
-    std::array<int, kCardKinds> cardsReceived_{};
+    std::vector<std::unique_ptr<EventLogger>> _loggers;
+    int _levelsCounter = 0;
+    int _timeInGame = 0;
+    int _chestsOpened = 0;
+    std::array<int, kCardKinds> _cardsReceived{};
     bool resourcesApplied_ = false;
     bool noEnergyFT_ = false;
-    int rewardsCount_ = 0;
-    int purchasesCount_ = 0;
-    int32_t lastDayUpdate_ = 0;
-    int lastDayNumber_ = 0;
+    int _rewardsCount = 0;
+    int _purchasesCount = 0;
+    int32_t _lastDayUpdate = 0;
+    int _lastDayNumber = 0;
     bool dayComputed_ = false;
-    int starsEarned_ = 0;
-    int starsSpented_ = 0;
-    int revision_ = 0;
-    int lastReportHour_ = 0;
-    int sessionNum_ = 0;
-    int32_t firstSessionStart_ = 0;
-    int64_t firstSessionDate_ = 0;
-    int lastReportDay_ = 0;
+    int _starsEarned = 0;
+    int _starsSpented = 0;
+    int _revision = 0;
+    int _lastReportHour = 0;
+    int _sessionNum = 0;
+    int32_t _firstSessionStart = 0;
+    int64_t _firstSessionDate = 0;
+    int _lastReportDay = 0;
     bool bound_ = false;
     bool advertBound_ = false;
 };

@@ -7,26 +7,26 @@
 namespace Tarvok::Progress {
 
 void InappConfig::ReadCommon(const ConfigNode& node) {
-    unifyId_ = node.String("unifyId");
-    storeId_ = node.String("storeId");
+    _unifyId = node.String("unifyId");
+    _storeIDs.id = node.String("storeId");
     const int flags = node.Int("flags", 0);
     if (flags < 0 || flags > 3) node.Fail("flags", "must be 0, 1 (popular) or 2 (advantageous)");
-    flags_ = static_cast<InapFlags>(flags);
+    _flags = static_cast<InapFlags>(flags);
 }
 
 void GoldInapConfig::Read(const ConfigNode& node) {
     ReadCommon(node);
-    picture_ = IconRef{node.String("picture"), node.Float("pictureScale", 1.0f)};
-    goldCount_ = node.Int("gold");
-    if (goldCount_ < 1) node.Fail("gold", "must be at least 1");
-    salePercent_ = node.Int("sale", 0);
+    _picture = LazyIcon{node.String("picture"), node.Float("pictureScale", 1.0f)};
+    _goldCount = node.Int("gold");
+    if (_goldCount < 1) node.Fail("gold", "must be at least 1");
+    _salePercent = node.Int("sale", 0);
 }
 
 void UraniumInapConfig::Read(const ConfigNode& node) {
     ReadCommon(node);
-    picture_ = IconRef{node.String("picture"), node.Float("pictureScale", 1.0f)};
-    uraniumCount_ = node.Int("uranium");
-    if (uraniumCount_ < 1) node.Fail("uranium", "must be at least 1");
+    _picture = LazyIcon{node.String("picture"), node.Float("pictureScale", 1.0f)};
+    _uraniumCount = node.Int("uranium");
+    if (_uraniumCount < 1) node.Fail("uranium", "must be at least 1");
 }
 
 core::Ref<InappCollectionData> InappCollectionData::Load(const ConfigSource& source) {
@@ -40,12 +40,12 @@ core::Ref<InappCollectionData> InappCollectionData::FromJson(const core::Json& c
     for (const ConfigNode& node : root.Array("gold")) {
         auto lot = core::Make<GoldInapConfig>();
         lot->Read(node);
-        data->goldLots_.push_back(lot);
+        data->_goldLots.push_back(lot);
     }
     for (const ConfigNode& node : root.Array("uranium")) {
         auto lot = core::Make<UraniumInapConfig>();
         lot->Read(node);
-        data->uraniumLots_.push_back(lot);
+        data->_uraniumLots.push_back(lot);
     }
     return data;
 }
@@ -54,6 +54,12 @@ core::Ref<ClientConsumableInap> ClientConsumableInap::Create(const core::Ref<Ina
     if (auto gold = config.As<GoldInapConfig>()) return core::Make<GoldInap>(gold);
     if (auto uranium = config.As<UraniumInapConfig>()) return core::Make<UraniumInap>(uranium);
     if (auto offer = config.As<CustomOfferConfig>()) return core::Make<OfferProduct>(offer);
+    return nullptr;
+}
+
+core::Ref<ClientConsumableInap> InapFactory::Create(const core::Ref<InappConfig>& config) {
+    if (auto consumable = config.As<ClientConsumableInapConfig>())
+        return ClientConsumableInap::Create(consumable);
     return nullptr;
 }
 
@@ -78,9 +84,9 @@ void UraniumInap::BuyAction(GameProgress& progress) {
 
 CurrencySection::CurrencySection(const InappCollectionData& data) {
     for (const core::Ref<GoldInapConfig>& lot : data.GoldConfig())
-        goldLots_.push_back(core::Make<GoldInap>(lot));
+        _goldLots.push_back(core::Make<GoldInap>(lot));
     for (const core::Ref<UraniumInapConfig>& lot : data.UraniumConfig())
-        uraniumLots_.push_back(core::Make<UraniumInap>(lot));
+        _uraniumLots.push_back(core::Make<UraniumInap>(lot));
 }
 
 } // namespace Tarvok::Progress

@@ -16,45 +16,51 @@ class GameProgress;
 enum class InapFlags : int32_t { None = 0, Poopular = 1, Advantageous = 2 };
 enum class ProductType : int32_t { Consumable = 0, NonConsumable = 1 };
 
+// A product's id in the platform's app store.
+struct StoreSpecificId {
+    std::string id;
+    const std::string& CurrentPlatform() const { return id; }
+};
+
 // What every product configuration holds: its names and shop marks.
 class InappConfig : public core::Object {
 public:
-    const std::string& UnifyId() const { return unifyId_; }
+    const std::string& UnifyId() const { return _unifyId; }
     // The product's id in the platform's store.
-    const std::string& StoreIDs() const { return storeId_; }
-    InapFlags Flags() const { return flags_; }
+    const std::string& StoreIDs() const { return _storeIDs.CurrentPlatform(); }
+    InapFlags Flags() const { return _flags; }
     void ReadCommon(const ConfigNode& node);
 
 private:
-    std::string unifyId_;
-    std::string storeId_;
-    InapFlags flags_ = InapFlags::None;
+    std::string _unifyId;
+    StoreSpecificId _storeIDs;
+    InapFlags _flags = InapFlags::None;
 };
 
 class ClientConsumableInapConfig : public InappConfig {};
 
 class GoldInapConfig : public ClientConsumableInapConfig {
 public:
-    const IconRef& Picture() const { return picture_; }
-    int32_t GoldCount() const { return goldCount_; }
-    int32_t SalePercent() const { return salePercent_; }
+    const LazyIcon& Picture() const { return _picture; }
+    int32_t GoldCount() const { return _goldCount; }
+    int32_t SalePercent() const { return _salePercent; }
     void Read(const ConfigNode& node);
 
 private:
-    IconRef picture_;
-    int32_t goldCount_ = 0;
-    int32_t salePercent_ = 0;
+    LazyIcon _picture;
+    int32_t _goldCount = 0;
+    int32_t _salePercent = 0;
 };
 
 class UraniumInapConfig : public ClientConsumableInapConfig {
 public:
-    const IconRef& Picture() const { return picture_; }
-    int32_t UraniumCount() const { return uraniumCount_; }
+    const LazyIcon& Picture() const { return _picture; }
+    int32_t UraniumCount() const { return _uraniumCount; }
     void Read(const ConfigNode& node);
 
 private:
-    IconRef picture_;
-    int32_t uraniumCount_ = 0;
+    LazyIcon _picture;
+    int32_t _uraniumCount = 0;
 };
 
 // "config/Inaps/InapsCollection": the gold and uranium lots in shop order.
@@ -63,12 +69,12 @@ public:
     static constexpr const char* kConfigPath = "config/Inaps/InapsCollection";
     static core::Ref<InappCollectionData> Load(const ConfigSource& source);
     static core::Ref<InappCollectionData> FromJson(const core::Json& collection, std::string_view file);
-    const std::vector<core::Ref<GoldInapConfig>>& GoldConfig() const { return goldLots_; }
-    const std::vector<core::Ref<UraniumInapConfig>>& UraniumConfig() const { return uraniumLots_; }
+    const std::vector<core::Ref<GoldInapConfig>>& GoldConfig() const { return _goldLots; }
+    const std::vector<core::Ref<UraniumInapConfig>>& UraniumConfig() const { return _uraniumLots; }
 
 private:
-    std::vector<core::Ref<GoldInapConfig>> goldLots_;
-    std::vector<core::Ref<UraniumInapConfig>> uraniumLots_;
+    std::vector<core::Ref<GoldInapConfig>> _goldLots;
+    std::vector<core::Ref<UraniumInapConfig>> _uraniumLots;
 };
 
 class StoreProduct : public core::Object {
@@ -95,6 +101,13 @@ public:
         : StoreProduct(std::move(storeId), std::move(unifyName), ProductType::Consumable) {}
 };
 
+// A product that is bought once for good; the game sells none yet.
+class PermanentProduct : public StoreProduct {
+public:
+    PermanentProduct(std::string storeId, std::string unifyName)
+        : StoreProduct(std::move(storeId), std::move(unifyName), ProductType::NonConsumable) {}
+};
+
 class ClientConsumableInap : public ConsumableProduct {
 public:
     explicit ClientConsumableInap(const InappConfig& config)
@@ -108,6 +121,13 @@ private:
     InapFlags flags_;
 };
 
+// The product of any product configuration: the consumable kinds through
+// ClientConsumableInap::Create, none for others or for no configuration.
+class InapFactory {
+public:
+    static core::Ref<ClientConsumableInap> Create(const core::Ref<InappConfig>& config);
+};
+
 class GoldInap : public ClientConsumableInap {
 public:
     explicit GoldInap(core::Ref<GoldInapConfig> config)
@@ -115,7 +135,7 @@ public:
         , config_(std::move(config)) {}
     int32_t Count() const { return config_->GoldCount(); }
     int32_t SalePercent() const { return config_->SalePercent(); }
-    const IconRef& Picture() const { return config_->Picture(); }
+    const LazyIcon& Picture() const { return config_->Picture(); }
     void BuyAction(GameProgress& progress) override;
 
 private:
@@ -128,7 +148,7 @@ public:
         : ClientConsumableInap(*config)
         , config_(std::move(config)) {}
     int32_t Count() const { return config_->UraniumCount(); }
-    const IconRef& Picture() const { return config_->Picture(); }
+    const LazyIcon& Picture() const { return config_->Picture(); }
     void BuyAction(GameProgress& progress) override;
 
 private:
@@ -139,12 +159,12 @@ private:
 class CurrencySection {
 public:
     explicit CurrencySection(const InappCollectionData& data);
-    const std::vector<core::Ref<GoldInap>>& GoldLots() const { return goldLots_; }
-    const std::vector<core::Ref<UraniumInap>>& UraniumLots() const { return uraniumLots_; }
+    const std::vector<core::Ref<GoldInap>>& GoldLots() const { return _goldLots; }
+    const std::vector<core::Ref<UraniumInap>>& UraniumLots() const { return _uraniumLots; }
 
 private:
-    std::vector<core::Ref<GoldInap>> goldLots_;
-    std::vector<core::Ref<UraniumInap>> uraniumLots_;
+    std::vector<core::Ref<GoldInap>> _goldLots;
+    std::vector<core::Ref<UraniumInap>> _uraniumLots;
 };
 
 } // namespace Tarvok::Progress

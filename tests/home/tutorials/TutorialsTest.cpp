@@ -117,7 +117,7 @@ struct Tutorials : HomeFixture {
     }
     void Lose() {
         auto& level = *Profile().Journey().Chapters().at(0).Levels().at(0);
-        level.GetDifficultyProgress(Tarvok::Model::Difficulty::Normal).Failed(nullptr);
+        level.GetDifficultyProgress(Tarvok::Model::Difficulty::Normal).Failed({}, nullptr);
     }
 
     TutorialScript* Script(const std::string& id) const {

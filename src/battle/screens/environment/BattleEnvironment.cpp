@@ -389,7 +389,7 @@ Sim::FrontEnd::RewardPickupKind BattleEnvironment::ClassifyReward(const Model::R
 std::function<void()> BattleEnvironment::BindRewardIcon(Model::Reward& reward, engine::SceneObject& icon,
                                                         bool reveal) {
     auto* known = dynamic_cast<Progress::Reward*>(&reward);
-    std::optional<Progress::IconRef> ref = known ? known->IconTexture() : std::nullopt;
+    std::optional<Progress::LazyIcon> ref = known ? known->IconTexture() : std::nullopt;
     if (!ref || ref->path.empty()) return {};
     core::Ref<Tarvok::Common::LazyTexture> lazy = Tarvok::Common::LazyTexture::For(ref->path, ref->scale);
     using State = Tarvok::Common::LazyTextureState;

@@ -29,8 +29,9 @@ namespace {
 UI::Unit Pt(float v) { return UI::Unit(v, UI::UnitType::points); }
 } // namespace
 
-AchivementsRank::AchivementsRank(Progress::PlayerRank& rank)
-    : _rank(&rank) {}
+AchivementsRank::AchivementsRank(Progress::IPlayerRank& rank, Progress::IRangInfoProvider& rankProvider)
+    : _rank(&rank)
+    , _rankProvider(&rankProvider) {}
 
 AchivementsRank::~AchivementsRank() = default;
 
@@ -65,7 +66,7 @@ void AchivementsRank::SetUp() {
             .Ref();
     _rankDescLabel->SetTextByID("achievement.description");
     BindWhileAlive(*this, _rank->Level(), [this](int level) {
-        const Progress::PlayerRankConfig& config = _rank->GetRangConfig(level);
+        const Progress::PlayerRankConfig& config = _rankProvider->GetRangConfig(level);
         Common::LazyTexture::For(config.IconRect().path, config.IconRect().scale)->SimpleBindTo(*_icon, 1.0f);
         _rankLabel->SetTextByID(config.NameLocalID());
     });
@@ -106,7 +107,7 @@ void AchivementsWindow::SetUp() {
     _achievHolder->Style("top:795;center:14;width:100%;height:1380;")
         .SetName("_achievHolder")
         .AppendTo(*this);
-    _tasksRank = UI::New<AchivementsRank>(achivements.Rank());
+    _tasksRank = UI::New<AchivementsRank>(achivements.Rank(), achivements.RankProvider());
     _tasksRank->Style("top:308;center:0;").AppendTo(*this);
     float lastTop = 0.0f;
     for (size_t i = 0; i < achivements.Achivements().size(); ++i) {

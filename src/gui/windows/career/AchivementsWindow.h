@@ -13,8 +13,9 @@ namespace Nimbra::UI {
 class Label;
 }
 namespace Tarvok::Progress {
-class PlayerRank;
-}
+class IPlayerRank;
+class IRangInfoProvider;
+} // namespace Tarvok::Progress
 namespace Tarvok::GUI::Helpers {
 class TitleLine;
 }
@@ -23,7 +24,7 @@ namespace Tarvok::GUI::Components {
 
 class AchivementsRank : public Nimbra::UI::Chain<AchivementsRank, Nimbra::UI::Rect> {
 public:
-    explicit AchivementsRank(Progress::PlayerRank& rank);
+    AchivementsRank(Progress::IPlayerRank& rank, Progress::IRangInfoProvider& rankProvider);
     ~AchivementsRank() override;
     void Appear();
     AchivementProgressBar& progressBar() const { return *_progressBar; }
@@ -33,7 +34,8 @@ protected:
     void SetUp() override;
 
 private:
-    Progress::PlayerRank* _rank;
+    Progress::IPlayerRank* _rank;
+    Progress::IRangInfoProvider* _rankProvider;
     core::Ref<Nimbra::UI::Label> _rankLabel, _rankDescLabel;
     core::Ref<Nimbra::UI::TexturedRect> _icon, _glowBack;
     core::Ref<AchivementProgressBar> _progressBar;

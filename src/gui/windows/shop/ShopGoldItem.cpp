@@ -8,8 +8,8 @@
 
 namespace Tarvok::GUI::Components {
 
-ShopGoldItem::ShopGoldItem(int count, Progress::IconRef picture, float scaleFactor, Progress::InapFlags flags,
-                           float salePercent)
+ShopGoldItem::ShopGoldItem(int count, Progress::LazyIcon picture, float scaleFactor,
+                           Progress::InapFlags flags, float salePercent)
     : FullInterractableShopItem(scaleFactor)
     , _count(count)
     , _picture(std::move(picture))

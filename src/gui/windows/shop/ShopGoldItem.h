@@ -8,7 +8,7 @@ namespace Tarvok::GUI::Components {
 
 class ShopGoldItem : public FullInterractableShopItem {
 public:
-    ShopGoldItem(int count, Progress::IconRef picture, float scaleFactor, Progress::InapFlags flags,
+    ShopGoldItem(int count, Progress::LazyIcon picture, float scaleFactor, Progress::InapFlags flags,
                  float salePercent);
     ~ShopGoldItem() override;
 
@@ -20,7 +20,7 @@ protected:
 
 private:
     int _count;
-    Progress::IconRef _picture;
+    Progress::LazyIcon _picture;
     Progress::InapFlags _flags;
     float _salePercent;
 };

@@ -28,7 +28,7 @@ namespace {
 constexpr float kTitlePoints = 80.0f;
 } // namespace
 
-ShopUranItem::ShopUranItem(int count, int price, Progress::IconRef picture, Progress::InapFlags flags,
+ShopUranItem::ShopUranItem(int count, int price, Progress::LazyIcon picture, Progress::InapFlags flags,
                            int sale)
     : FullInterractableShopItem(1.0f)
     , _count(count)

@@ -12,7 +12,7 @@ public:
     static constexpr const char* kAddSource = "shop.conversion";
     static constexpr const char* kSpendTarget = "Shop.Uranium";
 
-    ShopUranItem(int count, int price, Progress::IconRef picture, Progress::InapFlags flags, int sale);
+    ShopUranItem(int count, int price, Progress::LazyIcon picture, Progress::InapFlags flags, int sale);
     ~ShopUranItem() override;
 
     void TapAction() override;
@@ -26,7 +26,7 @@ private:
     int _count;
     int _price;
     int _sale;
-    Progress::IconRef _picture;
+    Progress::LazyIcon _picture;
     Progress::InapFlags _flags;
 };
 

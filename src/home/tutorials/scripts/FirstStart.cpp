@@ -65,8 +65,9 @@ void FirstStart::StartupRequest(Model::StartEnvironmentRequest& request) {
     // The callbacks hold the level: nothing else does once the start-up has gone.
     battle->OnComplite(
         [level, difficulty](Battle::Core::LevelProgress& result) { difficulty->Win(&result); });
-    battle->OnFailed(
-        [level, difficulty](Battle::Core::LevelProgress& result) { difficulty->Failed(&result); });
+    battle->OnFailed([level, difficulty](Battle::Core::LevelProgress& result) {
+        difficulty->Failed(Progress::PlayerDeathData(result), &result);
+    });
     difficulty->Started();
 }
 

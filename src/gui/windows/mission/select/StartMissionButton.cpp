@@ -143,7 +143,7 @@ void StartMissionButton::FightEnded(Progress::DifficultyProgress& dif,
     if (won) {
         dif.Win(&levelProgress);
     } else {
-        dif.Failed(&levelProgress);
+        dif.Failed(Progress::PlayerDeathData(levelProgress), &levelProgress);
     }
     OnStartedFightEnded.Raise();
 }

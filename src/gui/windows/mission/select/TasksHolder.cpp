@@ -68,7 +68,8 @@ void TasksHolder::BindTasks(Progress::DifficultyProgress& difProgress) {
             [line](Nimbra::Common::ObservableValueChanged<bool>& e) {
                 if (CheckBox* box = line.Get(); box && !box->IsRemoved()) box->SetChecked(e.Value());
             });
-        difProgress.TaskData(static_cast<TaskID>(i + 1)).BindObserver(std::move(observer), bindings_[i]);
+        difProgress.TasksComplited(static_cast<TaskID>(i + 1))
+            .BindObserver(std::move(observer), bindings_[i]);
     }
 }
 
