@@ -17,9 +17,10 @@ using namespace Tarvok::Progress;
 class RecordingPresenter : public IProgressPresenter {
 public:
     void CloseAllPopUps() override { ++closed; }
-    void ShowRewards(const std::vector<core::Ref<Reward>>& rewards, const std::string& chestModel) override {
+    void ShowRewards(const std::vector<core::Ref<Reward>>& rewards,
+                     const IRewardSourceModel& source) override {
         shown.push_back(rewards);
-        model = chestModel;
+        model = source.ModelPath();
     }
     int closed = 0;
     std::vector<std::vector<core::Ref<Reward>>> shown;

@@ -69,7 +69,7 @@ void PilotPathStage::Take() {
         progress.Presenter().ShowCrate(
             *crate, dynamic_cast<BuyableSlot*>(progress.Crates().GetSlotByCrateUid(crate->CrateUid())));
     else
-        progress.Presenter().ShowRewards({reward_}, IProgressPresenter::kHiddenChestModel);
+        progress.Presenter().ShowRewards({reward_}, CustomChestData());
     state_.Set(PilotStageState::Taked);
 }
 

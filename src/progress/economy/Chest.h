@@ -3,10 +3,11 @@
 // weight 0, then any template of that pool with equal chance.
 #include "core/math/Random.h"
 #include "progress/economy/ChestConfig.h"
+#include "progress/economy/RewardSourceModel.h"
 
 namespace Tarvok::Progress {
 
-class Chest : public core::Object {
+class Chest : public core::Object, public IRewardSourceModel {
 public:
     explicit Chest(core::Ref<ChestConfig> prefab);
 
@@ -14,7 +15,7 @@ public:
     const RewardTierDestribution& RewardsDestribution() const { return _destribution; }
     std::string Name() const;
     std::string Description() const;
-    const std::string& ModelPath() const { return prefab_->ModelPath(); }
+    const std::string& ModelPath() const override { return prefab_->ModelPath(); }
     const LazyIcon& Picture() const { return prefab_->Picture(); }
     int32_t CrateUid() const { return prefab_->Uid(); }
     const std::string& UnifyID() const { return prefab_->UnifyID(); }

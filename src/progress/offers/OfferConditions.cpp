@@ -131,21 +131,42 @@ private:
     std::string _levelID;
 };
 
+// Hears the losses on one difficulty.
+class LoseBinding final : public OfferConditionBinding {
+public:
+    LoseBinding(DifficultyProgress& difficulty, int count, OfferConditionPrefab::Fire fire)
+        : difficulty_(&difficulty)
+        , count_(count)
+        , fire_(std::move(fire)) {
+        difficulty_->OnFailed.Add(Handler());
+    }
+    ~LoseBinding() override { difficulty_->OnFailed.Remove(Handler()); }
+
+private:
+    Nimbra::Events::Delegate<LevelFailed&> Handler() {
+        return {this, [this](LevelFailed&) {
+                    // Tries minus wins: losses from before the binding count too.
+                    if (fired_ || difficulty_->LoseCount() < count_) return;
+                    fired_ = true;
+                    fire_();
+                }};
+    }
+    core::Ref<DifficultyProgress> difficulty_;
+    int count_;
+    OfferConditionPrefab::Fire fire_;
+    bool fired_ = false;
+};
+
 class OfferCondition_LosePrefab final : public OfferConditionPrefab {
 public:
     OfferCondition_LosePrefab(std::string level, int count)
         : _levelID(std::move(level))
         , _loseCount(count) {}
+    // Only losses on the level's Normal difficulty count.
     std::unique_ptr<OfferConditionBinding> Bind(GameProgress& progress, Fire fire) const override {
-        DifficultyProgress* normal =
-            &FirstChapterLevel(progress, _levelID).GetDifficultyProgress(Model::Difficulty::Normal);
-        const int count = _loseCount;
-        return std::make_unique<MissionEndedBinding>(
-            progress,
-            [normal, count](DifficultyProgress& difficulty, Result result) {
-                return &difficulty == normal && result == Result::Lose && normal->LoseCount() >= count;
-            },
-            std::move(fire));
+        return std::make_unique<LoseBinding>(
+            FirstChapterLevel(progress, _levelID).GetDifficultyProgress(Model::Difficulty::Normal),
+            _loseCount, std::move(fire));
     }
 
 private:

@@ -33,7 +33,7 @@ void CustomOfferConfig::BuyAction(GameProgress& progress) const {
         reward->Apply(progress, "iap.offer");
     offer->CountBuy();
     progress.Presenter().CloseAllPopUps();
-    progress.Presenter().ShowRewards(Rewards(), IProgressPresenter::kHiddenChestModel);
+    progress.Presenter().ShowRewards(Rewards(), CustomChestData());
     if (offer->BuyCount().Value() >= _maxBuyCount) section.RemoveOffer(*offer);
 }
 

@@ -2,6 +2,7 @@
 // The products of a special offer: each configuration names the offer it belongs to,
 // how often it may be bought and the rewards a purchase grants.
 #include "progress/economy/RewardPrefab.h"
+#include "progress/economy/RewardSourceModel.h"
 #include "progress/store/StoreProduct.h"
 
 namespace Tarvok::Progress {
@@ -33,16 +34,15 @@ private:
     LazyIcon icon_;
 };
 
-class OfferProduct : public ClientConsumableInap {
+// Its rewards come from the hidden chest.
+class OfferProduct : public ClientConsumableInap, public IRewardSourceModel {
 public:
-    static constexpr const char* kModelPath = "crate.hidden";
-
     explicit OfferProduct(core::Ref<CustomOfferConfig> config)
         : ClientConsumableInap(*config)
         , config_(std::move(config)) {}
     const CustomOfferConfig& Config() const { return *config_; }
-    const std::string& ModelPath() const {
-        static const std::string path = kModelPath;
+    const std::string& ModelPath() const override {
+        static const std::string path = CustomChestData::kHiddenModel;
         return path;
     }
     void BuyAction(GameProgress& progress) override {

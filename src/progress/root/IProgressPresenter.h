@@ -3,6 +3,7 @@
 // purchase, closing pop-ups, and showing what a purchase or a stage granted. The
 // game wires its windows in; without them the profile runs headless.
 #include "core/Ref.h"
+#include "progress/economy/RewardSourceModel.h"
 
 #include <string>
 #include <vector>
@@ -15,9 +16,6 @@ class Reward_Crate;
 
 class IProgressPresenter {
 public:
-    // The chest model of rewards that come from no crate.
-    static constexpr const char* kHiddenChestModel = "crate.hidden";
-
     virtual ~IProgressPresenter() = default;
     // True when the gold does not cover the value: the screens then offer gold and
     // the purchase stops.
@@ -27,11 +25,12 @@ public:
         return gold < value;
     }
     virtual void CloseAllPopUps() {}
-    // The rewards are granted by the caller; this only shows them, opening the chest
-    // model of that name first.
-    virtual void ShowRewards(const std::vector<core::Ref<Reward>>& rewards, const std::string& chestModel) {
+    // The rewards are granted by the caller; this only shows them, opening the
+    // source's chest model first.
+    virtual void ShowRewards(const std::vector<core::Ref<Reward>>& rewards,
+                             const IRewardSourceModel& source) {
         (void)rewards;
-        (void)chestModel;
+        (void)source;
     }
     // A crate was granted into its slot (or none that can hold it).
     virtual void ShowCrate(const Reward_Crate& reward, BuyableSlot* slot) {

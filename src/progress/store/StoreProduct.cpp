@@ -66,7 +66,7 @@ core::Ref<ClientConsumableInap> InapFactory::Create(const core::Ref<InappConfig>
 void GoldInap::BuyAction(GameProgress& progress) {
     progress.Presenter().CloseAllPopUps();
     progress.Presenter().ShowRewards({GoldRevardPrefab(Count(), progress.Items()).CreateReward()},
-                                     IProgressPresenter::kHiddenChestModel);
+                                     CustomChestData());
     progress.Consumables().AddGold(Count(), "GoldInap");
 }
 
@@ -77,7 +77,7 @@ void UraniumInap::BuyAction(GameProgress& progress) {
     if (ItemResoursePrefab* prefab = progress.Items().GetResource(ResourceID::Uranium))
         progress.Presenter().ShowRewards(
             {ResourceRevardPrefab(core::Ref(prefab), Count(), ItemRarity::Rare).CreateReward()},
-            IProgressPresenter::kHiddenChestModel);
+            CustomChestData());
     if (uranium) uranium->AddCount(Count(), "iap.purchase");
     progress.MarkAsDirty();
 }

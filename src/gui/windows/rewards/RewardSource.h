@@ -9,9 +9,7 @@
 namespace Tarvok::GUI::Components {
 
 struct RewardSource {
-    static constexpr const char* kHiddenModel = "crate.hidden";
-
-    std::string modelPath = kHiddenModel;
+    std::string modelPath = Progress::CustomChestData::kHiddenModel;
     core::Ref<Progress::Chest> crate;
 
     // Rewards that come from no crate: the hidden chest.

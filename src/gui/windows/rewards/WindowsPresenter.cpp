@@ -18,9 +18,9 @@ bool WindowsPresenter::GoldShortage(int value, int gold) {
 void WindowsPresenter::CloseAllPopUps() { PopUpWindow::CloseAll(); }
 
 void WindowsPresenter::ShowRewards(const std::vector<core::Ref<Progress::Reward>>& rewards,
-                                   const std::string& chestModel) {
+                                   const Progress::IRewardSourceModel& source) {
     if (!UI::GUI::Active() || rewards.empty()) return;
-    UI::New<RewardTakedWindow>(rewards, RewardSource::Model(chestModel))->AppendToRoot();
+    UI::New<RewardTakedWindow>(rewards, RewardSource::Model(source.ModelPath()))->AppendToRoot();
 }
 
 void WindowsPresenter::ShowCrate(const Progress::Reward_Crate& reward, Progress::BuyableSlot* slot) {

@@ -20,7 +20,7 @@ public:
     bool GoldShortage(int value, int gold) override;
     void CloseAllPopUps() override;
     void ShowRewards(const std::vector<core::Ref<Progress::Reward>>& rewards,
-                     const std::string& chestModel) override;
+                     const Progress::IRewardSourceModel& source) override;
     void ShowCrate(const Progress::Reward_Crate& reward, Progress::BuyableSlot* slot) override;
 
 private:

@@ -71,7 +71,7 @@ void ShopUranItem::TapAction() {
             std::vector<core::Ref<Progress::Reward>>{
                 Progress::ResourceRevardPrefab(core::Ref(prefab), _count, Progress::ItemRarity::Rare)
                     .CreateReward()},
-            RewardSource::Model(Progress::IProgressPresenter::kHiddenChestModel))
+            RewardSource::Hidden())
             ->AppendToRoot();
 }
 
