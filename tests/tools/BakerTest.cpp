@@ -5,6 +5,7 @@
 #include "baker/framework/Registry.h"
 
 #include <atomic>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,6 +113,9 @@ TEST(Baker, ABrokenContentFileNamesItsPlace) {
          "ui/atlas/main/dot.svg: needs a width and a height in points on its <svg> element"},
         {"local/fr/strings/main.json", "{ \"hello\": \"Bonjour\" }",
          "local/fr/strings/main.json:1:1: string 'bye' is missing (present in en)"},
+        {"local/fr/strings/main.json",
+         "{ \"hello\": \"Salut\",\n  \"bye\": \"Au revoir\",\n  \"hello\": \"Bonjour\" }",
+         "local/fr/strings/main.json:3:3: field 'hello' twice"},
         {"local/ru/strings/main.json", "{ \"hello\": 5, \"bye\": \"Пока\" }",
          "local/ru/strings/main.json:hello (1:12): expected a string, found a number"},
         {"local/en/strings/main.json", "{ \"hello\": \"Hi \u2603\", \"bye\": \"Bye\" }",
@@ -149,6 +153,23 @@ TEST(Baker, ABrokenContentFileNamesItsPlace) {
         auto result = bake::Bake(options, passes);
         EXPECT_EQ(result.errors, std::vector<std::string>{c.message});
     }
+}
+
+// A language's tables share one key space: a key in two of them hides one text.
+TEST(Baker, AStringDefinedInTwoTablesOfALanguageIsRefused) {
+    TempFolder source;
+    std::vector<std::string> expected;
+    for (const char* language : {"en", "fr", "ru"}) {
+        source.Write(fmt::format("local/{}/strings/main.json", language), "{ \"hello\": \"A\" }");
+        source.Write(fmt::format("local/{}/strings/other.json", language),
+                     "{ \"bye\": \"B\",\n  \"hello\": \"C\" }");
+        expected.push_back(fmt::format(
+            "local/{0}/strings/other.json:2:12: string 'hello' is defined in local/{0}/strings/main.json too",
+            language));
+    }
+    bake::BakeOptions options{source.Path(), {}, true, 2};
+    auto passes = bake::AllPasses();
+    EXPECT_EQ(bake::Bake(options, passes).errors, expected);
 }
 
 TEST(Baker, AtlasOfTheRealPassMatchesItsMap) {

@@ -18,11 +18,19 @@ void CheckLanguages(const SourceTree& tree, Findings& findings) {
     // table -> key -> a language that has it
     std::map<std::string, std::map<std::string, std::string>> keys;
     std::map<std::string, std::map<std::string, const StringTable*>> byTable;
+    // language -> key -> the table that defines it; a language's tables share one key space.
+    std::map<std::string, std::map<std::string, const StringTable*>> definedIn;
     for (const auto& t : tables) {
         languages.insert(t.language);
         byTable[t.table][t.language] = &t;
-        for (const auto& [key, value] : t.json.Members())
+        for (const auto& [key, value] : t.json.Members()) {
             keys[t.table].emplace(key, t.language);
+            auto [first, added] = definedIn[t.language].emplace(key, &t);
+            if (!added) {
+                findings.Add(fmt::format("{}:{}: string '{}' is defined in {} too", t.file,
+                                         LineColumn(value.Line(), value.Column()), key, first->second->file));
+            }
+        }
     }
     for (const auto& [table, perLanguage] : byTable) {
         for (const auto& language : languages) {
