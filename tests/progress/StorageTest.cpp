@@ -46,6 +46,37 @@ TEST_F(StorageTest, StacksMergeCapAndNeverGoNegative) {
                  std::logic_error);
 }
 
+// Gains that name a source and every spending reach the analytics with the amount asked
+// for; the storage's own merges while loading stay silent.
+TEST_F(StorageTest, ResourceChangesReachTheAnalytics) {
+    Load();
+    ItemResourse& lead = *Items().GetResource(ResourceID::Lead);
+    lead.AddCount(990, {});
+    size_t mark = EventMark();
+    auto twenty = Build(ItemID::ResourceLead).As<StackItem>();
+    twenty->AddCount(20, {});
+    Items().AddItem(twenty, "crate");
+    lead.ReduceCount(4, "item.upgrade");
+    EXPECT_EQ(lead.Count(), 995);
+    EXPECT_EQ(EventsSince(mark), (std::vector<std::string>{"ResourceEarned", "ResourceSpent"}));
+    auto param = [&](const char* event, const char* name) {
+        for (const auto& p : LastEvent(mark, event)->ParamsList)
+            if (p.name == name) return p.text.empty() ? std::to_string(p.integer) : p.text;
+        return std::string("none");
+    };
+    EXPECT_EQ(param("ResourceEarned", "Count"), "20");
+    EXPECT_EQ(param("ResourceEarned", "Source"), "crate");
+    EXPECT_EQ(param("ResourceSpent", "Count"), "4");
+    EXPECT_EQ(param("ResourceSpent", "SpendTarget"), "item.upgrade");
+
+    Tick();
+    mark = EventMark();
+    Load();
+    EXPECT_EQ(Items().GetResource(ResourceID::Lead)->Count(), 995);
+    for (const std::string& name : EventsSince(mark))
+        EXPECT_NE(name.rfind("Resource", 0), 0u) << name;
+}
+
 TEST_F(StorageTest, ABadSavedItemCostsOnlyItself) {
     Load();
     Tick();

@@ -8,7 +8,17 @@ namespace Tarvok::Progress {
 Inventory::Inventory(GameProgress& progress)
     : ProgressComponent(progress, "inventory")
     , storage_(progress.Items(), *this)
-    , fitting_(progress, storage_, *this) {}
+    , fitting_(progress, storage_, *this) {
+    storage_.SetJournal(this);
+}
+
+void Inventory::ResourceAdded(const ItemResourse& resource, int delta, std::string_view source) {
+    Progress().Stat().LogAddingResources(resource, delta, source);
+}
+
+void Inventory::ResourceSpent(const ItemResourse& resource, int delta, std::string_view target) {
+    Progress().Stat().LogSpendingResources(resource, delta, target);
+}
 
 void Inventory::PlayerCreated() { storage_.PrepireItems(); }
 

@@ -6,7 +6,7 @@
 
 namespace Tarvok::Progress {
 
-class Inventory : public ProgressComponent {
+class Inventory : public ProgressComponent, public IResourceJournal {
 public:
     static constexpr const char* STORAGE_KEY = "storage";
     static constexpr const char* FITTING_KEY = "fitting";
@@ -23,6 +23,10 @@ public:
     void SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer) override;
     void Update() override;
     std::string ClassName() const override { return "Tarvok::Progress::Inventory"; }
+
+    // Resource gains and spendings go to the statistics section's analytics.
+    void ResourceAdded(const ItemResourse& resource, int delta, std::string_view source) override;
+    void ResourceSpent(const ItemResourse& resource, int delta, std::string_view target) override;
 
 private:
     Tarvok::Progress::Storage storage_;

@@ -58,9 +58,15 @@ ItemResourse::ItemResourse(core::Ref<ItemResoursePrefab> prefab)
     , resource_(prefab->Resource())
     , reactable_(prefab->IsReactable()) {}
 
-void ItemResourse::ReduceCount(int reduceCount, std::string_view) {
+void ItemResourse::AddCount(int addCount, std::string_view source) {
+    StackItem::AddCount(addCount, source);
+    if (journal_ && !source.empty()) journal_->ResourceAdded(*this, addCount, source);
+}
+
+void ItemResourse::ReduceCount(int reduceCount, std::string_view target) {
     if (Count() < reduceCount) throw std::logic_error("Try reduce material to negative value");
     SetCount(Count() - std::max(reduceCount, 0));
+    if (journal_) journal_->ResourceSpent(*this, reduceCount, target);
 }
 
 core::Ref<InventoryItem> ItemGoldPrefab::CreateItem() {

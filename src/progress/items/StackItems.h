@@ -1,6 +1,7 @@
 #pragma once
 // The stackable kinds: resources, gold and stars. One stack per item id lives in the
 // storage; counts are capped at 999 when added and never go below zero.
+#include "progress/items/IResourceJournal.h"
 #include "progress/items/InventoryItem.h"
 #include "progress/root/IPlayerProgress.h"
 
@@ -55,12 +56,16 @@ public:
     explicit ItemResourse(core::Ref<ItemResoursePrefab> prefab);
     ResourceID Resource() const { return resource_; }
     bool IsReactable() const { return reactable_; }
+    // The journal hears the amount asked for, even where the cap of the stack cuts it.
+    void AddCount(int addCount, std::string_view source) override;
     // Throws, changing nothing, when the stack holds fewer.
     void ReduceCount(int reduceCount, std::string_view target);
+    void SetJournal(IResourceJournal* journal) { journal_ = journal; }
 
 private:
     ResourceID resource_;
     bool reactable_;
+    IResourceJournal* journal_ = nullptr;
 };
 
 class ItemGoldPrefab : public InventoryItemPrefab {

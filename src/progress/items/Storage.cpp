@@ -20,6 +20,19 @@ Storage::Storage(const ItemRegistry& registry, IPlayerProgress& owner)
     : registry_(registry)
     , owner_(owner) {}
 
+Storage::~Storage() {
+    for (const core::Ref<InventoryItem>& item : items_)
+        item->SetOwner(nullptr);
+    for (const core::Ref<ItemResourse>& resource : resources_)
+        resource->SetJournal(nullptr);
+}
+
+void Storage::SetJournal(IResourceJournal* journal) {
+    journal_ = journal;
+    for (const core::Ref<ItemResourse>& resource : resources_)
+        resource->SetJournal(journal);
+}
+
 void Storage::PrepireItems() {
     if (prepared_) throw std::logic_error("AlreadyInited!");
     prepared_ = true;
@@ -48,6 +61,7 @@ void Storage::AddItem(core::Ref<InventoryItem> item, std::string_view source) {
     if (auto equipment = item.As<ItemEquipment>()) {
         equipment_.push_back(equipment);
     } else if (auto resource = item.As<ItemResourse>()) {
+        resource->SetJournal(journal_);
         resources_.push_back(resource);
     } else if (auto booster = item.As<ItemBooster>()) {
         boosters_.push_back(booster);
@@ -55,6 +69,7 @@ void Storage::AddItem(core::Ref<InventoryItem> item, std::string_view source) {
 }
 
 void Storage::RemoveItem(const InventoryItem& removed) {
+    const_cast<InventoryItem&>(removed).SetOwner(nullptr);
     itemsByUid_.erase(removed.Uid());
     Erase(items_, removed);
     owner_.MarkAsDirty();

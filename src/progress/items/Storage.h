@@ -22,6 +22,13 @@ public:
     static constexpr const char* JSON_ITEMS_INDEX = "items";
 
     Storage(const ItemRegistry& registry, IPlayerProgress& owner);
+    // Items that outlive the storage (held by a window) no longer reach it.
+    ~Storage();
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
+
+    // Hears the resource gains and spendings of every stack, from now on.
+    void SetJournal(IResourceJournal* journal);
 
     // Makes the empty stack of every resource, uids 1 to N in registry order.
     void PrepireItems();
@@ -58,6 +65,7 @@ private:
 
     const ItemRegistry& registry_;
     IPlayerProgress& owner_;
+    IResourceJournal* journal_ = nullptr;
     bool prepared_ = false;
     int32_t nextUid_ = 0;
     std::unordered_map<int32_t, core::Ref<InventoryItem>> itemsByUid_;
