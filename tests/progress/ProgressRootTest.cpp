@@ -110,10 +110,12 @@ TEST_F(ProgressRootTest, ManyChangesInOneSecondMakeOneWriteAndFocusLossSaves) {
 
 TEST_F(ProgressRootTest, CloudCopyIsThePlainDocumentAtMostEveryFiveMinutes) {
     std::vector<std::string> copies;
+    std::vector<int32_t> played;
     ProgressSetup setup = baseSetup;
     setup.cloudReady = [] { return true; };
-    setup.cloudWrite = [&](std::span<const uint8_t> bytes) {
+    setup.cloudWrite = [&](std::span<const uint8_t> bytes, int32_t seconds) {
         copies.emplace_back(bytes.begin(), bytes.end());
+        played.push_back(seconds);
     };
     profile = GameProgress::TryLoadOrCreate(setup, nullptr);
     Tick(); // the refill
@@ -125,7 +127,10 @@ TEST_F(ProgressRootTest, CloudCopyIsThePlainDocumentAtMostEveryFiveMinutes) {
     Tick(GameProgress::kCloudSaveIntervalSeconds);
     profile->Consumables().AddStars(1, "level");
     Tick();
-    EXPECT_EQ(copies.size(), 2u);
+    ASSERT_EQ(copies.size(), 2u);
+    // The copy carries the play time the profile counts, not the time since start.
+    EXPECT_EQ(played[1], profile->Stat().IngameTime());
+    EXPECT_GT(played[1], played[0]);
 }
 
 TEST_F(ProgressRootTest, AFailingWriteIsReportedAndTheTickGoesOn) {

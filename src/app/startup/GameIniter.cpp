@@ -2,7 +2,6 @@
 
 #include "core/Statics.h"
 #include "engine/assets/TextAsset.h"
-#include "framework/common/Clocks.h"
 #include "framework/common/Utillities.h"
 #include "framework/game/GamePrefs.h"
 #include "gui/kit/timer/ExpireTimer.h"
@@ -39,11 +38,10 @@ Tarvok::Progress::ConfigSource PackagedConfig() {
     };
 }
 
-void WriteToCloud(std::span<const uint8_t> document) {
+void WriteToCloud(std::span<const uint8_t> document, int32_t playedSeconds) {
     if (!gCloud) return;
     CloudSave::SaveRequestParams params(std::vector<uint8_t>(document.begin(), document.end()),
-                                        CloudSave::PlatformCloudSaveProvider::kSlotName,
-                                        static_cast<int32_t>(Common::Clocks::RealTime()),
+                                        CloudSave::PlatformCloudSaveProvider::kSlotName, playedSeconds,
                                         CloudSave::CloudLoadType::Silent);
     // Null while the previous copy is still on its way; the next save tries again.
     if (auto request = gCloud->CreateWriteRequest(std::move(params))) request->Execute([] {}, [](auto) {});
