@@ -194,6 +194,8 @@ struct MonkeyTest : testing::Test {
         // Timers of a covered environment say when they pause and resume.
         knownContentFaults.emplace_back(core::LogLevel::Warning, "  -- Pause ", 0);
         knownContentFaults.emplace_back(core::LogLevel::Warning, "  -- Resume ", 0);
+        // Making a jet main says so.
+        knownContentFaults.emplace_back(core::LogLevel::Warning, "Check it!", 0);
         // Reward cards and crate contents name resources by a number the strings lack yet.
         knownContentFaults.emplace_back(core::LogLevel::Warning, "Local string 'resource.name.", 0);
         knownContentFaults.emplace_back(core::LogLevel::Warning, "Local string 'resource.desc.", 0);

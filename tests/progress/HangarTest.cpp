@@ -31,7 +31,10 @@ TEST_F(HangarTest, TheFirstPlaneIsActiveAndOpensOnTheNextFrame) {
 TEST_F(HangarTest, OpenedAndActivePlanesSurviveAReload) {
     Load();
     Planes().OpenShip(1003, "reward");
-    Planes().SetActiveSlot(Planes().Slots()[2]);
+    {
+        testing_support::ExpectLog made(core::LogLevel::Warning, "Check it!");
+        Planes().SetActiveSlot(Planes().Slots()[2]);
+    }
     {
         testing_support::ExpectLog missing(core::LogLevel::Error, "Ship slot not found");
         Planes().OpenShip(77, "reward");
@@ -78,7 +81,10 @@ TEST_F(HangarTest, TheFittingFollowsThePlaneAndBuildsTheBattleDefinition) {
     for (size_t i = 1; i < configs.size(); ++i)
         EXPECT_TRUE(configs[i].EntityID.empty());
 
-    Planes().SetActiveSlot(Planes().Slots()[2]);
+    {
+        testing_support::ExpectLog made(core::LogLevel::Warning, "Check it!");
+        Planes().SetActiveSlot(Planes().Slots()[2]);
+    }
     EXPECT_EQ(fitting.GetHitPoints(), 120);
     EXPECT_EQ(fitting.Agility().Value(), 88);
 

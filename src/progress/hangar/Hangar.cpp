@@ -14,10 +14,10 @@ Battle::Core::PlayerPlaneConfig ShipSlot::CreateConfig() const {
     return config;
 }
 
-void ShipSlot::Open(std::string_view source) {
+void ShipSlot::Open(std::string_view source, std::vector<Nimbra::Statistic::CustomEventParam> common) {
     if (!source.empty()) {
-        Nimbra::Statistic::MetricsController::LogCustomEvent(
-            "PlaneUnlocked", Nimbra::Statistic::CustomEventParam("OpenSource", std::string(source)));
+        common.emplace_back("OpenSource", std::string(source));
+        Nimbra::Statistic::MetricsController::LogCustomEvent("PlaneUnlocked", std::move(common));
     }
     opened_.Set(true);
 }
@@ -64,6 +64,8 @@ void Hangar::SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer) {
 
 void Hangar::SetActiveSlot(const core::Ref<ShipSlot>& slot) {
     if (!slot) return;
+    // Every change of the plane that goes into battle shows in the log.
+    core::Log::Warning("Check it!");
     active_.Set(slot);
     Progress().Inventory().Fitting().Recalculate();
     MarkAsDirty();
@@ -75,7 +77,7 @@ void Hangar::OpenShip(int uid, std::string_view source) {
         core::Log::Error("Ship slot not found: {}", uid);
         return;
     }
-    slot->Open(source);
+    slot->Open(source, source.empty() ? EventParams{} : Progress().CommonEventParams());
     MarkAsDirty();
 }
 

@@ -3,6 +3,7 @@
 // plane that goes into battle. The first plane is opened for everyone on the frame
 // after the section starts.
 #include "battle/simulation/core/PlayerDefinition.h"
+#include "framework/statistic/CustomEventParam.h"
 #include "progress/hangar/ShipCollection.h"
 #include "progress/root/OwnedValue.h"
 #include "progress/root/ProgressComponent.h"
@@ -16,8 +17,9 @@ public:
 
     const ShipPrefab& Ship() const { return *ship_; }
     Nimbra::Common::IObservableValueProvider<bool>& IsOpened() const { return opened_.Get(); }
-    // With a source the analytics hear where the plane came from.
-    void Open(std::string_view source);
+    // With a source the analytics hear where the plane came from, after the common
+    // parameters they are given.
+    void Open(std::string_view source, std::vector<Nimbra::Statistic::CustomEventParam> common = {});
     // The plane as the battle builds it.
     Model::ShipCharacteristics Characteristics() const { return ship_->Characteristics; }
     // The plane a battle starts with: its entity and characteristics; planes carry no

@@ -20,6 +20,7 @@
 #include "progress/items/ItemID.h"
 #include "progress/items/ItemRegistry.h"
 #include "progress/items/Storage.h"
+#include "support/LogGuard.h"
 
 #include <string>
 #include <vector>
@@ -221,8 +222,11 @@ TEST_F(HangarPage, JetListSelectsComparesAndMakesMain) {
     EXPECT_TRUE(tab.makeMainButton().bVisible());
 
     Frame();
-    Tap(CentreOf(tab.makeMainButton()));
-    Run(0.3);
+    {
+        testing_support::ExpectLog made(core::LogLevel::Warning, "Check it!");
+        Tap(CentreOf(tab.makeMainButton()));
+        Run(0.3);
+    }
     EXPECT_EQ(Jets_().ActiveSlot().Value(), locked.ShipSlot);
     EXPECT_EQ(title.shipNameLabel().text(), "\xe2\x96\x88 " + locked.ShipSlot->Ship().Name);
     EXPECT_FALSE(tab.makeMainButton().bVisible());
