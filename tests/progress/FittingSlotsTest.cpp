@@ -4,6 +4,7 @@
 #include "progress/items/Inventory.h"
 #include "progress/items/ItemCharacteristics.h"
 #include "progress/items/StackItems.h"
+#include "support/LogGuard.h"
 
 using namespace Tarvok::Progress;
 using progress_tests::ProgressFixture;
@@ -45,6 +46,34 @@ TEST_F(FittingSlotsTest, SlotsAnnounceTheirItemsAndItemsKnowTheirSlot) {
     EXPECT_EQ(second, (std::vector<ItemEquipment*>{nullptr, bay.Get(), nullptr}));
     // An upgrade of a fitted item recalculates the fitting but announces no slot again.
     EXPECT_EQ(Fit().Equipment(FittingSlotID::MainGun)->FittedSlot(), 1);
+}
+
+TEST_F(FittingSlotsTest, ANewItemGoesToTheSlotOfItsCategory) {
+    EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::MainWeapon), FittingSlotID::MainGun);
+    EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::SecondaryWeapon), FittingSlotID::SecondaryGun);
+    EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::Armor), FittingSlotID::Armor);
+    // Drone bays: the first empty bay, and the first when both are taken.
+    EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::DroneBay), FittingSlotID::Drone_1);
+    Fit().SetEquipment(FittingSlotID::Drone_1, Give(ItemID::DroneBayMachinegun));
+    EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::DroneBay), FittingSlotID::Drone_2);
+    Fit().SetEquipment(FittingSlotID::Drone_2, Give(ItemID::DronBayMoloh));
+    EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::DroneBay), FittingSlotID::Drone_1);
+    {
+        testing_support::ExpectLog none(core::LogLevel::Error, "Unimplement equipment catrgory slot", 2);
+        EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::Booster), std::nullopt);
+        EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::Unknown), std::nullopt);
+    }
+
+    auto booster = [&](ItemID id) {
+        core::Ref<InventoryItem> item = items->Get(id)->BuildItem();
+        profile->Inventory().Storage().AddItem(item, "test");
+        return core::Ref<ItemBooster>(dynamic_cast<ItemBooster*>(item.Get()));
+    };
+    EXPECT_EQ(Fit().GetBoosterSlotForEquipment(), 1);
+    Fit().SetBooster(1, booster(ItemID::Boosters_RepairKit));
+    EXPECT_EQ(Fit().GetBoosterSlotForEquipment(), 2);
+    Fit().SetBooster(2, booster(ItemID::Boosters_AddEngine));
+    EXPECT_EQ(Fit().GetBoosterSlotForEquipment(), 1);
 }
 
 TEST_F(FittingSlotsTest, BoostersMarkTheirSlotUntilUsedUp) {

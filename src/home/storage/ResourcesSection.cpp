@@ -16,6 +16,7 @@
 #include "ui/elements/Metrics.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Tarvok::Emvironments::Base {
 
@@ -37,19 +38,19 @@ constexpr int kStickyZ = 50;
 Fitting& TheFitting() { return Progress::Game::State().Inventory().Fitting(); }
 
 void OpenEquipmentWindow(Progress::ItemEquipment& item) {
-    const Progress::FittingSlotID slot = item.FittedSlot() >= 1 && item.FittedSlot() <= Fitting::kSlots
-                                             ? static_cast<Progress::FittingSlotID>(item.FittedSlot())
-                                             : TheFitting().GetSlotForEquipment(item.Category());
-    GUI::Components::NewItemWindow::Create(slot, core::Ref<Progress::ItemEquipment>(&item));
+    const std::optional<Progress::FittingSlotID> slot =
+        item.FittedSlot() >= 1 && item.FittedSlot() <= Fitting::kSlots
+            ? static_cast<Progress::FittingSlotID>(item.FittedSlot())
+            : TheFitting().GetSlotForEquipment(item.Category());
+    if (!slot) return;
+    GUI::Components::NewItemWindow::Create(*slot, core::Ref<Progress::ItemEquipment>(&item));
 }
 
 // The booster's own slot when fitted, else the first free one, else the first.
 int BoosterSlotFor(const Progress::ItemBooster& booster) {
     const int own = booster.FittedSlot() - Fitting::kSlots;
     if (own >= 1 && own <= Fitting::kBoosterSlots) return own;
-    for (int i = 1; i <= Fitting::kBoosterSlots; ++i)
-        if (!TheFitting().Booster(i)) return i;
-    return 1;
+    return TheFitting().GetBoosterSlotForEquipment();
 }
 
 void OpenBoosterWindow(Progress::ItemBooster& booster) {

@@ -4,6 +4,7 @@
 #include "progress/items/EquipmentKinds.h"
 
 #include "core/Errors.h"
+#include "core/Log.h"
 
 #include "core/json/Json.h"
 #include "framework/FApplication.h"
@@ -152,7 +153,7 @@ bool Fitting::IsFitted(const ItemEquipment& item) const {
     return false;
 }
 
-FittingSlotID Fitting::GetSlotForEquipment(EquipmentCategory category) const {
+std::optional<FittingSlotID> Fitting::GetSlotForEquipment(EquipmentCategory category) const {
     switch (category) {
     case EquipmentCategory::MainWeapon:
         return FittingSlotID::MainGun;
@@ -160,12 +161,20 @@ FittingSlotID Fitting::GetSlotForEquipment(EquipmentCategory category) const {
         return FittingSlotID::SecondaryGun;
     case EquipmentCategory::Armor:
         return FittingSlotID::Armor;
+    case EquipmentCategory::DroneBay:
+        if (!slots_[Index(FittingSlotID::Drone_1)]) return FittingSlotID::Drone_1;
+        if (!slots_[Index(FittingSlotID::Drone_2)]) return FittingSlotID::Drone_2;
+        return FittingSlotID::Drone_1;
     default:
-        break;
+        core::Log::Error("Unimplement equipment catrgory slot {}", static_cast<int>(category));
+        return std::nullopt;
     }
-    if (!slots_[Index(FittingSlotID::Drone_1)]) return FittingSlotID::Drone_1;
-    if (!slots_[Index(FittingSlotID::Drone_2)]) return FittingSlotID::Drone_2;
-    return FittingSlotID::Drone_1;
+}
+
+int Fitting::GetBoosterSlotForEquipment() const {
+    for (int index = 1; index <= kBoosterSlots; ++index)
+        if (!Booster(index)) return index;
+    return 1;
 }
 
 void Fitting::Recalculate() {
@@ -207,6 +216,7 @@ std::vector<core::Json> Fitting::GetBoostersData() const {
 }
 
 void Fitting::BattleStarted() {
+    core::Log::Message("battle started!");
     for (core::Ref<ItemBooster>& booster : boosters_) {
         if (!booster || !booster->IsUnmontable()) continue;
         storage_.RemoveBooster(*booster);

@@ -10,6 +10,7 @@
 #include "progress/root/OwnedValue.h"
 
 #include <array>
+#include <optional>
 
 namespace Nimbra::DataProcess {
 class JSON_Writer;
@@ -50,7 +51,11 @@ public:
     // A timed booster starts its countdown when first fitted; the one it replaces is used up.
     void SetBooster(int index, core::Ref<ItemBooster> booster);
     bool IsFitted(const ItemEquipment& item) const;
-    FittingSlotID GetSlotForEquipment(EquipmentCategory category) const;
+    // Where a newly chosen item goes: its category's slot, for drone bays the first
+    // empty one (else the first); none for a category without a slot.
+    std::optional<FittingSlotID> GetSlotForEquipment(EquipmentCategory category) const;
+    // The first empty booster slot, else the first.
+    int GetBoosterSlotForEquipment() const;
 
     Nimbra::Common::IObservableValueProvider<int>& HitPints() const { return hitPoints_.Get(); }
     // The fitted weapons' attack power times the plane's damage and attack coefficients.

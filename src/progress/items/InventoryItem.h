@@ -61,7 +61,7 @@ private:
     ItemRarity rarity_;
     std::string itemName_;
     OwnedValue<ItemTier> tier_{"ItemTier", ItemTier::tier_1};
-    OwnedValue<int> fittedSlot_{"ItemSlot", 0};
+    OwnedValue<int> fittedSlot_{"slotChanged", 0};
     core::Ref<InventoryItemPrefab> prefab_;
     int32_t uid_ = 0;
     IPlayerProgress* owner_ = nullptr;
