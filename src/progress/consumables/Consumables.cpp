@@ -18,15 +18,21 @@ int Sum(int a, int b) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, 0, std::numeric_limits<int32_t>::max()));
 }
 
+struct Overdraft {
+    const char* message;
+    const char* stack;
+    const char* check;
+};
+constexpr Overdraft kStarsOverdraft{"Consumables error reduce stars: delta bigger than oldStars",
+                                    "ReduceStars", "starsCheck"};
+constexpr Overdraft kGoldOverdraft{"Consumables error reduce gold: delta bigger than oldGold", "ReduceGold",
+                                   "goldCheck"};
+
 // How much of a spend the balance covers; an overdraft is reported and clamped.
-int Covered(int balance, int delta, const char* what, const char* check) {
+int Covered(int balance, int delta, const Overdraft& report) {
     if (balance >= delta) return delta;
-    std::string name = what;
-    name[0] = static_cast<char>(name[0] - 'a' + 'A');
-    MetricsController::LogError(
-        "Progress", std::string("Consumables error reduce ") + what + ": delta bigger than old" + name,
-        "Reduce" + name);
-    MetricsController::LogCustomEvent("issue", CustomEventParam("consumables", check));
+    MetricsController::LogError("Progress", report.message, report.stack);
+    MetricsController::LogCustomEvent("issue", CustomEventParam("consumables", report.check));
     return balance;
 }
 } // namespace
@@ -59,7 +65,7 @@ void Consumables::AddGold(int delta, std::string_view source) {
 }
 
 void Consumables::ReduceStars(int delta, std::string_view target) {
-    delta = Covered(stars_.Value(), delta, "stars", "starsCheck");
+    delta = Covered(stars_.Value(), delta, kStarsOverdraft);
     stars_.Set(Sum(stars_.Value(), -delta));
     StarsSpended event(stars_.Value(), delta, std::string(target));
     Progress().EventBus().RaiseImmediately(event);
@@ -67,7 +73,7 @@ void Consumables::ReduceStars(int delta, std::string_view target) {
 }
 
 void Consumables::ReduceGold(int delta, std::string_view target) {
-    delta = Covered(gold_.Value(), delta, "gold", "goldCheck");
+    delta = Covered(gold_.Value(), delta, kGoldOverdraft);
     gold_.Set(Sum(gold_.Value(), -delta));
     GoldSpended event(gold_.Value(), delta, std::string(target));
     Progress().EventBus().RaiseImmediately(event);

@@ -87,7 +87,11 @@ bool EquipmentUpgrade::TryReforge(ItemEquipment& item, GameProgress& progress,
                 found = candidate.Get();
                 break;
             }
-            if (!found) return false;
+            if (!found) {
+                core::Log::Message("Cant finde material!");
+                return false;
+            }
+            core::Log::Message("Add used item B:{}->{}", item.Uid(), found->Uid());
             chosen.emplace_back(found);
         } else {
             ItemResourse* stack = storage.GetResource(material.resource);
@@ -96,8 +100,10 @@ bool EquipmentUpgrade::TryReforge(ItemEquipment& item, GameProgress& progress,
         }
     }
     item.ChangeTier(static_cast<ItemTier>(static_cast<int>(item.Tier()) + 1));
-    for (const core::Ref<ItemEquipment>& used : chosen)
+    for (const core::Ref<ItemEquipment>& used : chosen) {
+        core::Log::Message("REmove :{}", used->Uid());
         storage.RemoveEquipment(*used);
+    }
     for (const ResourceUse& use : resources)
         use.stack->ReduceCount(use.count, "item.reforge");
     EquipmentReforged reforged(keep, static_cast<int>(item.Tier()));
