@@ -29,12 +29,12 @@ TEST_F(EquipmentUpgradeTest, CostsFollowTheLevel) {
          {Case{1, 65, 1}, Case{2, 82, 1}, Case{10, 250, 2}, Case{15, 380, 3}, Case{30, 950, 10},
           Case{70, 3550, 23}, Case{121, 121 * 75 + 50, 30}, Case{500, 500 * 265 + 50, 30}}) {
         EXPECT_EQ(EquipmentUpgrade::StarsCost(c.level), c.stars) << c.level;
-        EXPECT_EQ(EquipmentUpgrade::ResourceCount(c.level), c.units) << c.level;
+        EXPECT_EQ(EquipmentUpgrade::UpgradeCount(c.level), c.units) << c.level;
     }
 }
 
 TEST_F(EquipmentUpgradeTest, UpgradesWaitForTheTutorialThenRunToTheTierMaximumAndReforge) {
-    const std::vector<ResourceID>& needs = gun->EquipmentPrefab().UpgradeResources();
+    const std::vector<ResourceID>& needs = gun->EquipmentPrefab().UpgradeResoures();
     ASSERT_FALSE(needs.empty());
     profile->Consumables().AddStars(5000, "test");
     for (ResourceID resource : needs)
@@ -57,10 +57,10 @@ TEST_F(EquipmentUpgradeTest, UpgradesWaitForTheTutorialThenRunToTheTierMaximumAn
     EXPECT_TRUE(EquipmentUpgrade::CanReforge(*gun));
 
     // The recipe wants another machine gun of tier 1; a fitted one is never taken.
-    const EquipmentRecipe* recipe = gun->EquipmentPrefab().Recipe(ItemTier::tier_1);
+    const CraftReciept* recipe = gun->EquipmentPrefab().Recipe(ItemTier::tier_1);
     ASSERT_NE(recipe, nullptr);
-    for (const RecipeMaterial& material : recipe->materials)
-        if (!material.isEquipment) Give(material.resource, material.count);
+    for (const CraftMaterial& material : recipe->Materials)
+        if (!material.isEquipment) Give(material.Resource, material.NeedCount);
     EXPECT_FALSE(EquipmentUpgrade::TryReforge(*gun, *profile));
     Storage().AddItem(items->Get(ItemID::WeaponMainMachinegun)->BuildItem());
     core::Ref<ItemEquipment> spare = Storage().Equipment().back();

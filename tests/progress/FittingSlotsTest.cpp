@@ -108,7 +108,7 @@ TEST_F(FittingSlotsTest, UpgradeAvailabilityFollowsStarsResourcesFlagAndLevel) {
     core::Ref<ItemEquipment> gun(Fit().Equipment(FittingSlotID::MainGun));
     auto availability = core::Make<UpgradeAvailability>(gun, *profile);
     EXPECT_FALSE(availability->IsUpgradeAvailable().Value());
-    for (ResourceID resource : gun->EquipmentPrefab().UpgradeResources())
+    for (ResourceID resource : gun->EquipmentPrefab().UpgradeResoures())
         profile->Inventory().Storage().GetResource(resource)->AddCount(5, "test");
     profile->Consumables().AddStars(64, "test");
     EXPECT_FALSE(availability->IsUpgradeAvailable().Value()) << "the tutorial has not unlocked upgrades";

@@ -26,6 +26,12 @@ PushNotification Fuel(const char* type, int delay, bool repeatable, const char* 
             std::string("push.fuel.") + key + ".title",
             std::string("push.fuel.") + key + ".text"};
 }
+
+// The three fuel notifications: a full tank, a long unlimited period still running,
+// and one about to end.
+PushNotification FuelRestored(int delay) { return Fuel("unlim.fuel.restored", delay, true, "restored"); }
+PushNotification UnlimitedFuelDuring() { return Fuel("unlim.fuel.during", 1200, false, "unlimDuring"); }
+PushNotification UnlimitedFuelEnding() { return Fuel("unlim.fuel.ending", 600, false, "unlimEnding"); }
 } // namespace
 
 FuerState::FuerState(IPlayerProgress& progress)
@@ -105,9 +111,9 @@ void FuerState::PushRequest(NotificationRequest& request, int32_t now) const {
     if (IsUnlimited.Value()) {
         const int64_t left = int64_t{unlimitedEndTime_} - now;
         if (left >= 2700) {
-            request.Add(Fuel("unlim.fuel.during", 1200, false, "unlimDuring"));
+            request.Add(UnlimitedFuelDuring());
         } else if (left >= 900) {
-            request.Add(Fuel("unlim.fuel.ending", 600, false, "unlimEnding"));
+            request.Add(UnlimitedFuelEnding());
         }
         return;
     }
@@ -115,7 +121,7 @@ void FuerState::PushRequest(NotificationRequest& request, int32_t now) const {
     const int64_t full = int64_t{RestoreTime.Value()} +
                          int64_t{RestoreDelay.Value()} * (Max.Value() - Count.Value() - 1) - now;
     const int delay = static_cast<int>(std::clamp<int64_t>(full, 600, std::numeric_limits<int32_t>::max()));
-    request.Add(Fuel("unlim.fuel.restored", delay, true, "restored"));
+    request.Add(FuelRestored(delay));
 }
 
 } // namespace Tarvok::Progress

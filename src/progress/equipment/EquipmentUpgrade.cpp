@@ -28,7 +28,7 @@ struct ResourceUse {
 
 int EquipmentUpgrade::StarsCost(int level) { return level * (level / 2 + 15) + 50; }
 
-int EquipmentUpgrade::ResourceCount(int level) {
+int EquipmentUpgrade::UpgradeCount(int level) {
     return static_cast<int>(LevelCurve().Evaluate(static_cast<float>(level)));
 }
 
@@ -37,8 +37,8 @@ ItemUpgradeProgress EquipmentUpgrade::GetUpgraded(const ItemEquipment& item) { r
 bool EquipmentUpgrade::CanUpgrade(const ItemEquipment& item, const GameProgress& progress) {
     if (!Unlocked(progress) || item.Level() >= item.MaxLevel()) return false;
     const Storage& storage = progress.Inventory().Storage();
-    const int units = ResourceCount(item.Level());
-    for (ResourceID resource : item.EquipmentPrefab().UpgradeResources()) {
+    const int units = UpgradeCount(item.Level());
+    for (ResourceID resource : item.EquipmentPrefab().UpgradeResoures()) {
         const ItemResourse* stack = storage.GetResource(resource);
         if (!stack || stack->Count() < units) return false;
     }
@@ -54,9 +54,9 @@ bool EquipmentUpgrade::TryUpdate(ItemEquipment& item, GameProgress& progress) {
     core::Ref<ItemEquipment> keep(&item);
     const int level = item.Level();
     const int stars = StarsCost(level);
-    const int units = ResourceCount(level);
+    const int units = UpgradeCount(level);
     item.SetLevel(level + 1);
-    for (ResourceID resource : item.EquipmentPrefab().UpgradeResources())
+    for (ResourceID resource : item.EquipmentPrefab().UpgradeResoures())
         progress.Inventory().Storage().GetResource(resource)->ReduceCount(units, "item.upgrade");
     progress.Consumables().ReduceStars(stars, "eqip.upgrade");
     EquipmentUpgraded upgraded(keep, level + 1);
@@ -68,18 +68,18 @@ bool EquipmentUpgrade::TryUpdate(ItemEquipment& item, GameProgress& progress) {
 bool EquipmentUpgrade::TryReforge(ItemEquipment& item, GameProgress& progress,
                                   const std::function<bool(const ItemEquipment&)>& isFitted) {
     if (!CanReforge(item) || item.Level() != item.MaxLevel()) return false;
-    const EquipmentRecipe* recipe = item.EquipmentPrefab().Recipe(item.Tier());
+    const CraftReciept* recipe = item.CurrentReforgeReciept();
     if (!recipe) return false;
     core::Ref<ItemEquipment> keep(&item);
     Storage& storage = progress.Inventory().Storage();
     std::vector<core::Ref<ItemEquipment>> chosen;
     std::vector<ResourceUse> resources;
-    for (const RecipeMaterial& material : recipe->materials) {
+    for (const CraftMaterial& material : recipe->Materials) {
         if (material.isEquipment) {
             ItemEquipment* found = nullptr;
             for (const core::Ref<ItemEquipment>& candidate : storage.Equipment()) {
-                if (candidate.Get() == &item || candidate->ItemID() != material.item ||
-                    candidate->Tier() != material.tier)
+                if (candidate.Get() == &item || candidate->ItemID() != material.ItemId ||
+                    candidate->Tier() != material.Tier)
                     continue;
                 if (std::find(chosen.begin(), chosen.end(), candidate) != chosen.end()) continue;
                 if (progress.Inventory().Fitting().IsFitted(*candidate)) continue;
@@ -94,9 +94,9 @@ bool EquipmentUpgrade::TryReforge(ItemEquipment& item, GameProgress& progress,
             core::Log::Message("Add used item B:{}->{}", item.Uid(), found->Uid());
             chosen.emplace_back(found);
         } else {
-            ItemResourse* stack = storage.GetResource(material.resource);
-            if (!stack || stack->Count() < material.count) return false;
-            resources.push_back({stack, material.count});
+            ItemResourse* stack = storage.GetResource(material.Resource);
+            if (!stack || stack->Count() < material.NeedCount) return false;
+            resources.push_back({stack, material.NeedCount});
         }
     }
     item.ChangeTier(static_cast<ItemTier>(static_cast<int>(item.Tier()) + 1));

@@ -17,7 +17,7 @@ public:
     // Stars for the step from a level: L x (L div 2 + 15) + 50.
     static int StarsCost(int level);
     // Units of each upgrade resource for the step from a level, along the shared curve.
-    static int ResourceCount(int level);
+    static int UpgradeCount(int level);
     // The next step; a tier-4 item at its last level shows where it stands.
     static ItemUpgradeProgress GetUpgraded(const ItemEquipment& item);
 

@@ -32,7 +32,7 @@ void UpgradeAvailability::SetUp() {
     Follow(item_->TierObservable());
     Follow(progress->Consumables().Stars());
     Follow(progress->Features().Flags().GetFlagData(TutorialFlags::SecondFail));
-    for (ResourceID resource : item_->EquipmentPrefab().UpgradeResources())
+    for (ResourceID resource : item_->EquipmentPrefab().UpgradeResoures())
         if (ItemResourse* stack = progress->Inventory().Storage().GetResource(resource))
             Follow(stack->CountObservable());
     Evaluate();

@@ -57,24 +57,24 @@ void ItemEquipmentPrefab::Read(const ConfigNode& node) {
     }
     if (node.Has("recipes")) {
         for (const ConfigNode& recipe : node.Array("recipes")) {
-            EquipmentRecipe parsed;
+            CraftReciept parsed;
             for (const ConfigNode& material : recipe.Array("materials")) {
-                RecipeMaterial entry;
+                CraftMaterial entry;
                 if (material.Has("equipment")) {
                     entry.isEquipment = true;
-                    entry.item = static_cast<Tarvok::Progress::ItemID>(material.Int("equipment"));
+                    entry.ItemId = static_cast<Tarvok::Progress::ItemID>(material.Int("equipment"));
                     const int tier = material.Int("tier", 1);
                     if (tier < 1 || tier > 4) material.Fail("tier", "must lie between 1 and 4");
-                    entry.tier = static_cast<ItemTier>(tier);
+                    entry.Tier = static_cast<ItemTier>(tier);
                 } else {
                     const int resource = material.Int("resource");
                     if (resource <= 0 || !IsKnownItemID(kResourceItemOffset + resource))
                         material.Fail("resource", "names no resource");
-                    entry.resource = static_cast<ResourceID>(resource);
-                    entry.count = material.Int("count", 1);
-                    if (entry.count <= 0) material.Fail("count", "must be above 0");
+                    entry.Resource = static_cast<ResourceID>(resource);
+                    entry.NeedCount = material.Int("count", 1);
+                    if (entry.NeedCount <= 0) material.Fail("count", "must be above 0");
                 }
-                parsed.materials.push_back(entry);
+                parsed.Materials.push_back(entry);
             }
             recipes_.push_back(std::move(parsed));
         }
@@ -100,7 +100,7 @@ const std::string& ItemEquipmentPrefab::GetEntity(ItemTier tier) const {
     return entityID_;
 }
 
-const EquipmentRecipe* ItemEquipmentPrefab::Recipe(ItemTier tier) const {
+const CraftReciept* ItemEquipmentPrefab::Recipe(ItemTier tier) const {
     const size_t index = static_cast<size_t>(static_cast<int>(tier) - 1);
     return index < recipes_.size() ? &recipes_[index] : nullptr;
 }

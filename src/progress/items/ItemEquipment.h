@@ -26,17 +26,17 @@ int MaxLevelOfTier(ItemTier tier);
 
 // One thing a reforge consumes: an equipment item of an id at exactly a tier, or
 // units of a resource.
-struct RecipeMaterial {
+struct CraftMaterial {
     bool isEquipment = false;
-    ItemID item = ItemID::none;
-    ItemTier tier = ItemTier::tier_1;
-    ResourceID resource = ResourceID::Condensator;
-    int count = 0;
+    ItemID ItemId = ItemID::none;
+    ItemTier Tier = ItemTier::tier_1;
+    ResourceID Resource = ResourceID::Condensator;
+    int NeedCount = 0;
 };
 
 // What reforging out of one tier costs.
-struct EquipmentRecipe {
-    std::vector<RecipeMaterial> materials;
+struct CraftReciept {
+    std::vector<CraftMaterial> Materials;
 };
 
 // The state an item reaches with its next step.
@@ -69,10 +69,10 @@ public:
     const std::string& DefaultEntity() const { return entityID_; }
     // The entity of the first condition the tier meets, else the default.
     const std::string& GetEntity(ItemTier tier) const;
-    const std::vector<ResourceID>& UpgradeResources() const { return upgradeResources_; }
+    const std::vector<ResourceID>& UpgradeResoures() const { return upgradeResources_; }
     // The recipe that reforges out of a tier; nothing for tier 4.
-    const EquipmentRecipe* Recipe(ItemTier tier) const;
-    const std::vector<EquipmentRecipe>& Recipes() const { return recipes_; }
+    const CraftReciept* Recipe(ItemTier tier) const;
+    const std::vector<CraftReciept>& Reciepts() const { return recipes_; }
 
 protected:
     core::Ref<InventoryItem> CreateItem() override;
@@ -81,7 +81,7 @@ private:
     EquipmentCategory category_ = EquipmentCategory::Unknown;
     std::string entityID_;
     std::vector<ResourceID> upgradeResources_;
-    std::vector<EquipmentRecipe> recipes_;
+    std::vector<CraftReciept> recipes_;
     std::vector<EntityCondition> entities_;
     std::vector<PerkCondition> perks_;
 };
@@ -107,6 +107,8 @@ public:
     void SetLevel(int level);
 
     ItemUpgradeProgress Current() const { return {Tier(), Level(), MaxLevel()}; }
+    // The recipe that reforges the item out of its tier; none at tier 4.
+    const CraftReciept* CurrentReforgeReciept() const { return EquipmentPrefab().Recipe(Tier()); }
     // The next step: a level up, or a reforge at the tier's last level; an item at its
     // last level of tier 4 shows where it stands.
     ItemUpgradeProgress GetUpgraded() const;

@@ -51,13 +51,13 @@ core::Ref<ItemRegistry> ItemRegistry::FromJson(const core::Json& collection, std
     for (size_t i = 0; i < registry->equipment_.size(); ++i) {
         const ItemEquipmentPrefab& prefab = *registry->equipment_[i];
         const std::string at = "equipment[" + std::to_string(i) + "]";
-        for (ResourceID resource : prefab.UpgradeResources())
+        for (ResourceID resource : prefab.UpgradeResoures())
             if (!registry->GetResource(resource))
                 root.Fail(at, "names an upgrade resource with no configuration");
-        for (const EquipmentRecipe& recipe : prefab.Recipes()) {
-            for (const RecipeMaterial& material : recipe.materials) {
-                if (material.isEquipment ? !dynamic_cast<ItemEquipmentPrefab*>(registry->Get(material.item))
-                                         : !registry->GetResource(material.resource))
+        for (const CraftReciept& recipe : prefab.Reciepts()) {
+            for (const CraftMaterial& material : recipe.Materials) {
+                if (material.isEquipment ? !dynamic_cast<ItemEquipmentPrefab*>(registry->Get(material.ItemId))
+                                         : !registry->GetResource(material.Resource))
                     root.Fail(at, "has a recipe material with no configuration");
             }
         }

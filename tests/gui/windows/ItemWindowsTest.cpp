@@ -66,7 +66,7 @@ TEST_F(ItemWindowsTest, UpgradesRefreshTheWindowAndTheLastLevelSwitchesToReforge
     EquipmentItemWindow& w = Open(FittingSlotID::MainGun, gun);
     EXPECT_FALSE(w.GetUpgradeButton().tapController().Active) << "nothing to pay with yet";
     EXPECT_NE(w.GetUpgradeButton().priceLabel().text().find("65"), std::string::npos);
-    ASSERT_EQ(w.resourcesBlock().resourceBlocks().size(), gun->EquipmentPrefab().UpgradeResources().size());
+    ASSERT_EQ(w.resourcesBlock().resourceBlocks().size(), gun->EquipmentPrefab().UpgradeResoures().size());
 
     AllowUpgrades();
     EXPECT_TRUE(w.GetUpgradeButton().tapController().Active);
@@ -94,13 +94,13 @@ TEST_F(ItemWindowsTest, ARecipeIsReadyOnlyWithAnotherUnfittedItemForEveryEquipme
     AllowUpgrades();
     core::Ref<ItemEquipment> gun(Fitting().Equipment(FittingSlotID::MainGun));
     gun->SetLevel(gun->MaxLevel());
-    const EquipmentRecipe* recipe = gun->EquipmentPrefab().Recipe(ItemTier::tier_1);
+    const CraftReciept* recipe = gun->EquipmentPrefab().Recipe(ItemTier::tier_1);
     ASSERT_NE(recipe, nullptr);
     EquipmentItemWindow& w = Open(FittingSlotID::MainGun, gun);
     EXPECT_FALSE(w.recieptBlock().RecieptIsReady()) << "the reforged gun itself never counts";
     window->Remove();
-    for (const RecipeMaterial& m : recipe->materials)
-        if (m.isEquipment) GiveEquipment(m.item, static_cast<int>(m.tier));
+    for (const CraftMaterial& m : recipe->Materials)
+        if (m.isEquipment) GiveEquipment(m.ItemId, static_cast<int>(m.Tier));
     EquipmentItemWindow& again = Open(FittingSlotID::MainGun, gun);
     EXPECT_TRUE(again.recieptBlock().RecieptIsReady());
     TapOn(again.GetReforgeButton());
@@ -110,9 +110,9 @@ TEST_F(ItemWindowsTest, ARecipeIsReadyOnlyWithAnotherUnfittedItemForEveryEquipme
 
 TEST_F(ItemWindowsTest, ResourceMaterialsTickAtExactlyTheNeededCount) {
     if (IsSkipped()) return;
-    RecipeMaterial material;
-    material.resource = ResourceID::Titanium;
-    material.count = 5;
+    CraftMaterial material;
+    material.Resource = ResourceID::Titanium;
+    material.NeedCount = 5;
     Storage().GetResource(ResourceID::Titanium)->AddCount(4, "test");
     auto shortBlock = MaterialBlock::Create(material);
     ASSERT_NE(shortBlock, nullptr);

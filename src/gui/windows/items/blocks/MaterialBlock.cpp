@@ -19,18 +19,18 @@ namespace {
 UI::Unit Points(float v) { return UI::Unit(v, UI::UnitType::points); }
 } // namespace
 
-MaterialBlock::MaterialBlock(const RecipeMaterial& material, const InventoryItemPrefab& prefab)
+MaterialBlock::MaterialBlock(const CraftMaterial& material, const InventoryItemPrefab& prefab)
     : ItemSlot(prefab.Rariry(), kSlotScale)
     , material_(material)
     , _prefab(const_cast<InventoryItemPrefab*>(&prefab)) {}
 
 MaterialBlock::~MaterialBlock() = default;
 
-core::Ref<MaterialBlock> MaterialBlock::Create(const RecipeMaterial& material) {
+core::Ref<MaterialBlock> MaterialBlock::Create(const CraftMaterial& material) {
     const ItemRegistry& items = Progress::Game::State().Items();
     const InventoryItemPrefab* prefab =
-        material.isEquipment ? items.Get(material.item)
-                             : static_cast<const InventoryItemPrefab*>(items.GetResource(material.resource));
+        material.isEquipment ? items.Get(material.ItemId)
+                             : static_cast<const InventoryItemPrefab*>(items.GetResource(material.Resource));
     if (!prefab) {
         core::Log::Error(kUnknownMaterial);
         return nullptr;
@@ -67,9 +67,9 @@ void ResourceMaterialBlock::CreateElements() {
             .AppendTo(*this)
             .Ref();
     countLabel_->SetColorFilling().SDF_SetThreshold(0.15f, 0.5f);
-    const ItemResourse* stack = Progress::Game::State().Inventory().Storage().GetResource(material_.resource);
+    const ItemResourse* stack = Progress::Game::State().Inventory().Storage().GetResource(material_.Resource);
     const int have = stack ? stack->Count() : 0;
-    const int need = material_.count;
+    const int need = material_.NeedCount;
     const bool enough = have >= need;
     countLabel_->SetText(std::string(enough ? "<* c:fff798;>" : "<* c:ff8888;>") + std::to_string(have) +
                          "</>/" + std::to_string(need));
@@ -79,7 +79,7 @@ void ResourceMaterialBlock::CreateElements() {
 void EquipmentMaterialBlock::CreateElements() {
     _tireStars = UI::New<Helpers::TireStars>(Helpers::TireStarsAlign::Right, 1.0f);
     _tireStars->Top(5.0f).Right(1.0f).AppendTo(*this);
-    _tireStars->SetTireStars(static_cast<int>(material_.tier));
+    _tireStars->SetTireStars(static_cast<int>(material_.Tier));
 }
 
 } // namespace Tarvok::GUI::Components

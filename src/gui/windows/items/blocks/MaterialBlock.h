@@ -21,19 +21,19 @@ public:
     ~MaterialBlock() override;
 
     // None, with an error in the log, for a material whose item is not configured.
-    static core::Ref<MaterialBlock> Create(const Progress::RecipeMaterial& material);
+    static core::Ref<MaterialBlock> Create(const Progress::CraftMaterial& material);
 
     void SetAsReady();
     bool IsReady() const { return ready_; }
-    const Progress::RecipeMaterial& Material() const { return material_; }
+    const Progress::CraftMaterial& Material() const { return material_; }
 
-    MaterialBlock(const Progress::RecipeMaterial& material, const Progress::InventoryItemPrefab& prefab);
+    MaterialBlock(const Progress::CraftMaterial& material, const Progress::InventoryItemPrefab& prefab);
 
 protected:
     void SetUp() override;
     virtual void CreateElements() {}
 
-    Progress::RecipeMaterial material_;
+    Progress::CraftMaterial material_;
     core::Ref<Progress::InventoryItemPrefab> _prefab;
 
 private:

@@ -78,7 +78,7 @@ void UpgradeRequiredResource::Update(float deltaSeconds) {
     if (!needUpdate_ || !Progress::Game::HasState()) return;
     needUpdate_ = false;
     const ItemResourse* stack = Progress::Game::State().Inventory().Storage().GetResource(ResourceID());
-    SetCounts(EquipmentUpgrade::ResourceCount(item_->Level()), stack ? stack->Count() : 0);
+    SetCounts(EquipmentUpgrade::UpgradeCount(item_->Level()), stack ? stack->Count() : 0);
 }
 
 NewNecesResourcesBlock::NewNecesResourcesBlock(core::Ref<ItemEquipment> item, bool older)
@@ -101,8 +101,8 @@ void NewNecesResourcesBlock::CreateResources() {
     for (const core::Ref<UpgradeRequiredResource>& row : _resourceBlocks)
         row->Remove();
     _resourceBlocks.clear();
-    if (EquipmentUpgrade::ResourceCount(1) <= 0) return;
-    for (ResourceID resource : item_->EquipmentPrefab().UpgradeResources()) {
+    if (EquipmentUpgrade::UpgradeCount(1) <= 0) return;
+    for (ResourceID resource : item_->EquipmentPrefab().UpgradeResoures()) {
         auto row = UI::New<UpgradeRequiredResource>(resource, item_);
         row->Style(older_ ? "top:133;" : "middle:40;").AppendTo(*this);
         _resourceBlocks.push_back(std::move(row));
@@ -134,13 +134,13 @@ void NewCraftRecieptBlock::ClearList() {
 
 void NewCraftRecieptBlock::BuildList() {
     ClearList();
-    const EquipmentRecipe* recipe = item_->EquipmentPrefab().Recipe(item_->Tier());
+    const CraftReciept* recipe = item_->CurrentReforgeReciept();
     if (!recipe) {
         core::Log::Error(kEmptyReciept);
         return;
     }
     _usedItems.clear();
-    for (const RecipeMaterial& material : recipe->materials) {
+    for (const CraftMaterial& material : recipe->Materials) {
         core::Ref<MaterialBlock> block = MaterialBlock::Create(material);
         if (!block) continue;
         block->Top(133.0f).AppendTo(*this);
@@ -151,10 +151,10 @@ void NewCraftRecieptBlock::BuildList() {
         _materialsGui[i]->Center(SpreadOffset(i, _materialsGui.size()));
 }
 
-bool NewCraftRecieptBlock::CheckReady(const RecipeMaterial& material) {
+bool NewCraftRecieptBlock::CheckReady(const CraftMaterial& material) {
     if (!material.isEquipment) return false;
     for (const core::Ref<ItemEquipment>& stored : Progress::Game::State().Inventory().Storage().Equipment()) {
-        if (stored == item_ || stored->ItemID() != material.item || stored->Tier() != material.tier) continue;
+        if (stored == item_ || stored->ItemID() != material.ItemId || stored->Tier() != material.Tier) continue;
         // A fitted item is never consumed by a reforge, so it does not count.
         if (stored->FittedSlot() != 0 || _usedItems.count(stored.Get())) continue;
         _usedItems.insert(stored.Get());

@@ -57,7 +57,7 @@ public:
     void BuildList();
     void ClearList();
     // Whether the storage holds an unused item for an equipment material.
-    bool CheckReady(const Progress::RecipeMaterial& material);
+    bool CheckReady(const Progress::CraftMaterial& material);
     bool RecieptIsReady() const;
     const std::vector<core::Ref<MaterialBlock>>& materials() const { return _materialsGui; }
 
