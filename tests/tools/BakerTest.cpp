@@ -120,6 +120,9 @@ TEST(Baker, ABrokenContentFileNamesItsPlace) {
          "local/ru/strings/main.json:hello (1:12): expected a string, found a number"},
         {"local/en/strings/main.json", "{ \"hello\": \"Hi \u2603\", \"bye\": \"Bye\" }",
          "local/en/strings/main.json:hello (1:12): character U+2603 '\u2603' is not in glyph set Test"},
+        {"config/ItemsPrefabsConfig.json", "{ \"other\": [ { \"cardModel\": \"card.none\" } ] }",
+         "config/ItemsPrefabsConfig.json:other[0].cardModel (1:29): no scene template "
+         "'templates/card.none.json'"},
         {"fonts/Test.json", "{ \"face\": \"Nope.ttf\" }",
          "fonts/Test.json:face (1:11): no font file 'Nope.ttf' under /usr/share/fonts"},
         {"music/m.score", "tempo 90\nsong\n", "music/m.score:2:1: song lists the sections in order"},
