@@ -6,6 +6,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/TemplateLoader.h"
 #include "framework/FApplication.h"
 #include "framework/bundles/AssetBundleLoader.h"
 #include "framework/bundles/AsyncTexture.h"
@@ -29,6 +30,9 @@ namespace {
 using namespace Nimbra::Bundles;
 
 class Quiet : public Nimbra::Environments::Environment {
+public:
+    using Environment::SceneGO;
+
 protected:
     core::Ref<Nimbra::Environments::IEnvironmentGui> CreateGUI() override { return nullptr; }
     void ActivationAction() override {}
@@ -84,6 +88,41 @@ TEST_F(BundlesTest, HoldsAreCountedAndTheLastReleaseUnloads) {
     const size_t queued = Nimbra::Statistic::MetricsController::Queued().size();
     BundleManager::UnloadBundle("never");
     EXPECT_EQ(Nimbra::Statistic::MetricsController::Queued().size(), queued + 1);
+}
+
+TEST_F(BundlesTest, AnEnvironmentTakesItsSceneFromABundleAndReleasesItWithTheScene) {
+    engine::TemplateLoader::RegisterWith(*resources);
+    Write("bundles/hangar/_main.template", R"({"name":"Hangar"})");
+    resources->Rescan();
+    BundleManager::LoadBundle("hangar", "hangar");
+    Frame();
+    auto env = core::Make<Quiet>();
+    int ready = 0;
+    env->OnSceneReady += [&](Nimbra::Environments::SceneReady&) { ++ready; };
+    env->SetScene(BundleManager::GetBundle("hangar"));
+    EXPECT_FALSE(env->SceneGO) << "the scene arrives with its asynchronous load";
+    resources->WaitForReads();
+    resources->PumpCompletions();
+    ASSERT_TRUE(env->SceneGO);
+    EXPECT_EQ(env->SceneGO->Name(), "Hangar");
+    EXPECT_FALSE(env->SceneGO->ActiveSelf()) << "an inactive environment's scene starts switched off";
+    EXPECT_EQ(ready, 1);
+    env->ShowScene();
+    EXPECT_TRUE(env->SceneGO->ActiveSelf());
+
+    env->RemoveScene(true);
+    EXPECT_FALSE(env->SceneGO);
+    EXPECT_FALSE(BundleManager::BundleExists("hangar")) << "the scene's bundle goes with it";
+
+    // A bundle whose main asset is no scene is reported and leaves no scene.
+    BundleManager::LoadBundle("pack", "pack");
+    Frame();
+    testing_support::ExpectLog missing(core::LogLevel::Warning, "Scene main asset is null. pack");
+    env->SetScene(BundleManager::GetBundle("pack"));
+    resources->WaitForReads();
+    resources->PumpCompletions();
+    EXPECT_FALSE(env->SceneGO);
+    EXPECT_EQ(ready, 1);
 }
 
 TEST_F(BundlesTest, TheAddressPrefixChoosesTheLoader) {

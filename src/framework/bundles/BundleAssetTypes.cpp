@@ -4,6 +4,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Template.h"
 
 namespace Nimbra::Bundles {
 
@@ -22,6 +23,7 @@ void BundleAssetTypes::RegisterEngineTypes() {
     Register<engine::TextAsset>();
     Register<engine::Texture>();
     Register<engine::AudioClip>();
+    Register<engine::Template>();
 }
 
 const BundleAssetType* BundleAssetTypes::Find(std::type_index type) {

@@ -3,8 +3,10 @@
 #include "core/Deferred.h"
 #include "core/Statics.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
 
 #include "framework/FApplication.h"
+#include "framework/bundles/BundleManager.h"
 #include "framework/common/Timer.h"
 #include "framework/develop/DevTools.h"
 #include "framework/develop/Tracer.h"
@@ -120,12 +122,49 @@ void Environment::SceneReady() {
     Events::EvensExtention::Execute(OnSceneReady, e);
 }
 
-void Environment::RemoveScene(bool) {
+void Environment::RemoveScene(bool unloadAsset) {
     RaiseState(EnvironmentState::sceneRemove);
     if (SceneGO) {
         engine::Destroy(*SceneGO);
         SceneGO = nullptr;
     }
+    if (unloadAsset && _sceneBundle) {
+        core::Ref<Bundles::BundleDescriptor> bundle = std::move(_sceneBundle);
+        Bundles::BundleManager::UnloadBundle(*bundle);
+    }
+}
+
+void Environment::SetScene(Bundles::BundleDescriptor& bundle) {
+    if (Removed) return;
+    bundle.AsyncLoadMain<engine::Template>(
+        core::Keep(this, [bundle = core::Ref<Bundles::BundleDescriptor>(&bundle)](
+                             Environment& self, core::Ref<engine::Template> scene) {
+            if (!scene) {
+                Develop::DevTools::Report("Scene main asset is null. " + bundle->name(),
+                                          "Environment: " + self.TypeName(), Develop::ReportLevel::warning);
+                return;
+            }
+            if (self.Removed) return;
+            if (self.SceneGO) engine::Destroy(*self.SceneGO);
+            self.SceneGO = engine::Instantiate(*scene);
+            self.SceneGO->DontDestroyOnLoad();
+            self._sceneBundle = bundle;
+            if (self.Activated) {
+                if (!self._environmentSceneName.empty() && Services().loadSceneSingle)
+                    Services().loadSceneSingle(self._environmentSceneName);
+            } else {
+                self.SceneGO->SetActive(false);
+            }
+            self.SceneReady();
+        }));
+}
+
+void Environment::ShowScene() {
+    if (SceneGO) SceneGO->SetActive(true);
+}
+
+void Environment::HideScene() {
+    if (SceneGO) SceneGO->SetActive(false);
 }
 
 uint64_t Environment::PushEscapeAction(EscapeAction action) {

@@ -5,6 +5,7 @@
 //
 // Built through core::Make: SetUp creates the GUI first and then runs Build, the
 // derived environment's own construction, so the GUI exists before the derived body.
+#include "framework/bundles/BundleDescriptor.h"
 #include "framework/environments/EnvironmentEvents.h"
 #include "framework/environments/EnvironmentParts.h"
 
@@ -29,6 +30,11 @@ public:
 
     void SceneReady();
     void RemoveScene(bool unloadAsset);
+    // Builds the scene object from the bundle's main scene template, kept across scene
+    // loads and switched off while the environment is inactive; then the scene is ready.
+    void SetScene(Bundles::BundleDescriptor& bundle);
+    void ShowScene();
+    void HideScene();
 
     // The id names the entry for RemoveEscapeAction.
     uint64_t PushEscapeAction(EscapeAction action);
@@ -68,6 +74,8 @@ protected:
     // An engine scene to load on activation; empty when none.
     std::string _environmentSceneName;
     core::Ref<engine::SceneObject> SceneGO;
+    // The bundle the scene object came from, released with the scene.
+    core::Ref<Bundles::BundleDescriptor> _sceneBundle;
 
 private:
     void RaiseState(EnvironmentState state);
