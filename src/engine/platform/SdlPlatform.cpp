@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 
 // A private copy of the PNG reader, so it cannot clash with another in the engine.
 #pragma GCC diagnostic push
@@ -22,6 +23,20 @@ namespace engine {
 namespace {
 
 constexpr int kMultisamples = 4;
+
+// Whether the current context rasterises on the processor. There multisampling costs
+// more than half the frame rate, so such a context is made again without it.
+bool SoftwareRasteriser() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view renderer(reinterpret_cast<const char*>(name));
+    for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+        if (renderer.find(software) != std::string_view::npos) return true;
+    return false;
+}
 
 Key TranslateKey(SDL_Keycode key) {
     switch (key) {
@@ -132,6 +147,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options) {
                                              SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
         if (!platform->window_) continue;
         platform->context_ = SDL_GL_CreateContext(platform->window_);
+        if (platform->context_ && samples > 0 && SoftwareRasteriser()) {
+            core::Log::Message("software rasteriser: drawing without multisampling");
+            SDL_GL_DeleteContext(platform->context_);
+            platform->context_ = nullptr;
+        }
         if (platform->context_) {
             platform->samples_ = samples;
             break;
