@@ -1,6 +1,7 @@
 #include "driver/GameDriver.h"
 
 #include "driver/ElementLocator.h"
+#include "engine/assets/Resources.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -40,6 +41,9 @@ GameDriver::~GameDriver() = default;
 void GameDriver::Step(int frames) {
     const double period = 1.0 / Engine().FramesPerSecond();
     for (int i = 0; i < frames && !Engine().Closed(); ++i) {
+        // Files asked for in one frame are read by the next, however loaded the machine
+        // is, so a test's frames mean the same everywhere.
+        App().GetResources().WaitForReads();
         clock_->Advance(period);
         Engine().RunFrame();
     }
