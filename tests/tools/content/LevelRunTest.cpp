@@ -122,7 +122,8 @@ struct Flight {
 
 enum class Flying { Pilot, Hunter, StandStill };
 
-Flight FlyLevel(const std::string& levelID, const Loadout& loadout, Flying flying) {
+Flight FlyLevel(const std::string& levelID, const Loadout& loadout, Flying flying,
+                Tarvok::Model::Difficulty difficulty = Tarvok::Model::Difficulty::Normal) {
     Core::FolderTextResources resources(BakedContent().string());
     int64_t clockMs = 0;
     Core::SetTickSource([] { return 777; });
@@ -132,7 +133,7 @@ Flight FlyLevel(const std::string& levelID, const Loadout& loadout, Flying flyin
     plane.EntityID = loadout.plane;
     std::vector<Core::PlayerDefinition_New> players;
     players.emplace_back(plane, Fitting(loadout));
-    Core::StartLevelData start(levelID, "battle_2", Tarvok::Model::Difficulty::Normal, 0, std::move(players));
+    Core::StartLevelData start(levelID, "battle_2", difficulty, 0, std::move(players));
     start.LoadLevelData(resources);
     BackEnd::DirectPlayerSocket socket;
     BackEnd::DirectLevelConnection connection(socket);
@@ -295,6 +296,24 @@ TEST(ShippedLevels, LaterLevelsDefeatAJetThatSitsStillWithTheStartingGun) {
         const Flight run = FlyLevel(id, kStartingGun, Flying::StandStill);
         EXPECT_EQ(run.state, Core::LevelState::Failed) << "after " << run.seconds << " s";
     }
+}
+
+// Hard asks for upgrades: the careful pilot, who finishes every level with the equipment a
+// player has by then, loses most of the later ones on Hard when it keeps the starting gun.
+TEST(ShippedLevels, HardNeedsTheUpgradesThatTheLevelsPay) {
+    int lostWithTheStartingGun = 0;
+    const std::vector<std::string> later{"company_1_07", "company_1_08", "company_1_09",
+                                         "company_1_10", "company_1_11", "company_1_12"};
+    for (const std::string& id : later) {
+        SCOPED_TRACE(id);
+        const Flight upgraded =
+            FlyLevel(id, ExpectedLoadout(id), Flying::Pilot, Tarvok::Model::Difficulty::Hard);
+        EXPECT_EQ(upgraded.state, Core::LevelState::Ended) << "after " << upgraded.seconds << " s";
+        const Flight starting = FlyLevel(id, kStartingGun, Flying::Pilot, Tarvok::Model::Difficulty::Hard);
+        if (starting.state == Core::LevelState::Failed) ++lostWithTheStartingGun;
+    }
+    EXPECT_GE(lostWithTheStartingGun * 3, static_cast<int>(later.size()) * 2)
+        << lostWithTheStartingGun << " of " << later.size() << " lost with the starting gun";
 }
 
 } // namespace
