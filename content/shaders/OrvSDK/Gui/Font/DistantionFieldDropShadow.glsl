@@ -15,7 +15,7 @@ void main() {
     vec4 fill = TkFontTint(vColor);
     fill.a *= TkFontEdge(field, _Threshold, _Smooth);
     float shifted = texture(_MainTex, vUv - _effect_Offset.xy).a;
-    vec4 shadow = _effect_Color;
+    vec4 shadow = TkFontEffect(_effect_Color);
     shadow.a *= TkFontEdge(shifted, _Threshold - _effect_Width, _effect_Smooth + 0.1);
     tk_FragColor = TkFontCorrect(TkFontOver(fill, shadow));
 }

@@ -16,6 +16,6 @@ void main() {
     float start = _Threshold - max(_effect_Width, 0.001);
     float glow = clamp((field - start) / max(_Threshold - start, 0.001), 0.0, 1.0);
     glow = smoothstep(0.0, 1.0 + _effect_Smooth, glow);
-    vec4 halo = vec4(_effect_Color.rgb, _effect_Color.a * glow);
+    vec4 halo = TkFontEffect(vec4(_effect_Color.rgb, _effect_Color.a * glow));
     tk_FragColor = TkFontCorrect(TkFontOver(fill, halo));
 }

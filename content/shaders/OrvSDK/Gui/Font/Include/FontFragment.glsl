@@ -17,6 +17,17 @@ vec4 TkFontTint(vec4 tint) {
 #endif
 }
 
+// An effect colour as drawn: it fades with its label, whose opacity is the alpha of
+// the label's colour, so a faded label leaves no outline, glow or shadow behind.
+vec4 TkFontEffect(vec4 effect) {
+#ifdef SGUI_TINT_OVERLAY
+    // Here the colour's alpha is the tint's strength, not an opacity.
+    return effect;
+#else
+    return vec4(effect.rgb, effect.a * vColor.a);
+#endif
+}
+
 // The field's change over one screen pixel keeps edges one pixel soft at every
 // size; a smoothing above the default widens them on purpose.
 float TkFontEdge(float field, float threshold, float smoothing) {
