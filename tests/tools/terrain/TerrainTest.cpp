@@ -115,6 +115,28 @@ TEST(Terrain, PropsStandOnDryGentleGround) {
     }
 }
 
+TEST(Terrain, APlainHoldsTheLandNearItsHeightAndMeetsTheHillsSmoothly) {
+    TerrainSpec layout = Coast(5);
+    layout.shore.enabled = false;
+    layout.base = 20.0f; // all hills, far above the ground units' height
+    const HeightField hills(layout);
+    layout.plain = {true, 10.0f, 20.0f, 15.0f, 1.0f, 3.0f, 0.5f};
+    const HeightField plain(layout);
+    for (float z = 0.0f; z < layout.length; z += 7.0f) {
+        for (float x = -60.0f; x <= 60.0f; x += 1.0f) {
+            const float d = std::abs(x - 10.0f);
+            if (d <= 20.0f) {
+                EXPECT_GE(plain.At(x, z), 1.0f - 3.0f - 1e-4f);
+                EXPECT_LE(plain.At(x, z), 1.0f + 0.5f + 1e-4f);
+            } else if (d >= 35.0f) {
+                EXPECT_FLOAT_EQ(plain.At(x, z), hills.At(x, z));
+            }
+            // No cliff where the strip meets the land.
+            EXPECT_LT(std::abs(plain.At(x + 1.0f, z) - plain.At(x, z)), 8.0f) << x << " " << z;
+        }
+    }
+}
+
 TEST(Terrain, PoissonDiscKeepsItsSpacingAndFillsTheArea) {
     auto points = PoissonDisc({0, 0}, {100, 60}, 5.0f, 3);
     for (size_t i = 0; i < points.size(); ++i) {

@@ -26,6 +26,16 @@ float HeightField::At(float x, float z) const {
         float inland = (x - coast) * spec_.shore.rise;
         h += std::min(inland, spec_.shore.maxRise);
     }
+    if (spec_.plain.enabled) {
+        const Plain& plain = spec_.plain;
+        const float across = std::abs(x - plain.x) - plain.halfWidth;
+        const float t =
+            plain.edge > 0.0f ? std::clamp(across / plain.edge, 0.0f, 1.0f) : (across > 0.0f ? 1.0f : 0.0f);
+        // Smooth at both ends of the edge, so the hills meet the strip without a crease.
+        const float keep = t * t * (3.0f - 2.0f * t);
+        const float held = plain.height + std::clamp(h - plain.height, -plain.dip, plain.bump);
+        h = held + (h - held) * keep;
+    }
     return h;
 }
 

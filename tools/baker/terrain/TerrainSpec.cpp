@@ -88,6 +88,17 @@ TerrainSpec TerrainSpec::FromJson(const Json& root) {
         t.shore.maxRise = Float(s, "maxRise", t.shore.maxRise, 0.0, 1e4);
         s.Finish();
     }
+    if (const Json* plain = f.Optional("plain")) {
+        JsonFields s(*plain);
+        t.plain.enabled = true;
+        t.plain.x = Float(s, "x", t.plain.x, -1e4, 1e4);
+        t.plain.halfWidth = Float(s, "halfWidth", t.plain.halfWidth, 0.0, 1e4);
+        t.plain.edge = Float(s, "edge", t.plain.edge, 0.0, 1e4);
+        t.plain.height = Float(s, "height", t.plain.height, -1e4, 1e4);
+        t.plain.dip = Float(s, "dip", t.plain.dip, 0.0, 1e4);
+        t.plain.bump = Float(s, "bump", t.plain.bump, 0.0, 1e4);
+        s.Finish();
+    }
     if (const Json* props = f.Optional("props"))
         for (const Json& prop : props->Items())
             t.props.push_back(ReadProp(prop));

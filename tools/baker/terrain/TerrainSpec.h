@@ -1,7 +1,7 @@
 #pragma once
 // A terrain description: its landscape, seed and size, the noise layers its height
-// is summed from, an optional shore that tilts it into the sea, and the props
-// scattered over it.
+// is summed from, an optional shore that tilts it into the sea, an optional plain
+// that ground units stand on, and the props scattered over it.
 #include "baker/framework/Json.h"
 #include "baker/terrain/Noise.h"
 
@@ -28,6 +28,19 @@ struct Shore {
     float maxRise = 30.0f; // the tilt stops adding height this far up
 };
 
+// A strip along z where the land is held close to one height, so that ground units,
+// which stand at height 0, sit on it rather than inside a hill. Hills fade into it
+// over the edge; within it the relief is clipped to a few units either way.
+struct Plain {
+    bool enabled = false;
+    float x = 0.0f;          // the strip's middle across x
+    float halfWidth = 50.0f; // flat out to here on either side
+    float edge = 30.0f;      // then back to the open land over this far
+    float height = 1.0f;     // the height the strip is held to
+    float dip = 3.0f;        // how far below it the land may still fall
+    float bump = 1.0f;       // and how far above it rise
+};
+
 struct PropSpec {
     std::string model;     // below models/, without ".json"
     float spacing = 10.0f; // the least distance between two of them
@@ -50,6 +63,7 @@ struct TerrainSpec {
     bool loop = true;
     std::vector<HeightLayer> layers;
     Shore shore;
+    Plain plain;
     std::vector<PropSpec> props;
 
     int ChunkCount() const;
