@@ -13,6 +13,7 @@
 #include "baker/framework/Pass.h"
 #include "baker/image/Png.h"
 #include "baker/strings/StringTables.h"
+#include "core/text/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +70,7 @@ GlyphSetSource ReadSource(const std::string& text, const std::string& file) {
         fields.Required("oversample").Fail("oversample is 1 or even");
     source.characters = StandardCharset();
     if (const Json* extra = fields.Optional("extra")) {
-        for (char32_t c : DecodeUtf8(extra->String()))
+        for (char32_t c : core::DecodeUtf8(extra->String()))
             source.characters.push_back(c);
     }
     std::sort(source.characters.begin(), source.characters.end());
@@ -227,13 +228,14 @@ void CheckCoverage(const SourceTree& tree, Findings& findings) {
         std::set<char32_t> reported;
         for (const auto& table : tables) {
             for (const auto& [key, value] : table.json.Members()) {
-                for (char32_t c : DecodeUtf8(value.String())) {
+                for (char32_t c : core::DecodeUtf8(value.String())) {
                     if (c == '\n' || c == '\t' || reported.count(c)) continue;
                     bool listed = std::binary_search(source.characters.begin(), source.characters.end(), c);
                     if (listed && (face.Has(c) || c == 0x2588)) continue;
                     reported.insert(c);
                     findings.Add(fmt::format("{}:{}: character U+{:04X} '{}' is not in glyph set {}",
-                                             table.file, value.Place(), unsigned(c), EncodeUtf8(c), name));
+                                             table.file, value.Place(), unsigned(c),
+                                             core::EncodeUtf8(std::u32string(1, c)), name));
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "baker/framework/Json.h"
 
 #include "baker/framework/BakeError.h"
+#include "core/text/Utf8.h"
 
 #include <charconv>
 #include <cmath>
@@ -203,24 +204,6 @@ private:
         return code;
     }
 
-    static void Append(std::string& out, unsigned code) {
-        if (code < 0x80) {
-            out += char(code);
-        } else if (code < 0x800) {
-            out += char(0xC0 | (code >> 6));
-            out += char(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += char(0xE0 | (code >> 12));
-            out += char(0x80 | ((code >> 6) & 0x3F));
-            out += char(0x80 | (code & 0x3F));
-        } else {
-            out += char(0xF0 | (code >> 18));
-            out += char(0x80 | ((code >> 12) & 0x3F));
-            out += char(0x80 | ((code >> 6) & 0x3F));
-            out += char(0x80 | (code & 0x3F));
-        }
-    }
-
     std::string StringText() {
         Next();
         std::string out;
@@ -267,7 +250,7 @@ private:
                     if (low < 0xDC00 || low > 0xDFFF) Fail("unpaired surrogate");
                     code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
                 }
-                Append(out, code);
+                core::AppendUtf8(out, static_cast<char32_t>(code));
                 break;
             }
             default:

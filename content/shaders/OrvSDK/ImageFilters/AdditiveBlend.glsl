@@ -7,12 +7,7 @@
 @property _source texture black
 
 @vertex
-out vec2 vUv;
-
-void main() {
-    vUv = tk_Uv0;
-    gl_Position = vec4(tk_Position.xy, 0.0, 1.0);
-}
+@include OrvSDK/ImageFilters/Include/FullScreenVertex
 
 @fragment
 in vec2 vUv;

@@ -1,21 +1,8 @@
 // The blur with fewer taps, for bilinear-filtered targets.
-@queue opaque
-@blend off
-@zwrite off
-@ztest always
-@cull off
-@property _blendText texture black
-@property _uStep float 0
-@property _vStep float 0
-@property _pass float 0
+@include OrvSDK/ImageFilters/Include/SeparablePass
 
 @vertex
-out vec2 vUv;
-
-void main() {
-    vUv = tk_Uv0;
-    gl_Position = vec4(tk_Position.xy, 0.0, 1.0);
-}
+@include OrvSDK/ImageFilters/Include/FullScreenVertex
 
 @fragment
 in vec2 vUv;
