@@ -7,6 +7,7 @@
 #include "home/map/MapIconOpeningMotion.h"
 #include "home/map/MapIconParts.h"
 #include "home/map/MapScopeDescripter.h"
+#include "home/map/MedalScaleDescripter.h"
 #include "home/storage/ReactorDefinition.h"
 #include "home/storage/StorageCameraController.h"
 
@@ -22,6 +23,7 @@ void RegisterHomeComponents() {
     ComponentRegistry::RegisterFields<TaskStateHolder>("TaskStateHolder");
     ComponentRegistry::RegisterFields<MapDifficultyIconDescripter>("MapDifficultyIconDescripter");
     ComponentRegistry::RegisterFields<MapIconOpeningMotion>("MapIconOpeningMotion");
+    ComponentRegistry::RegisterFields<MedalScaleDescripter>("MedalScaleDescripter");
     ComponentRegistry::RegisterFields<StorageCameraController>("StorageCameraController");
     ComponentRegistry::RegisterFields<ReactorDefinition>("ReactorDefinition");
     ComponentRegistry::RegisterFields<JetsStudioDescripter>("JetsStudioDescripter");

@@ -1,6 +1,8 @@
 // The first minutes of a new install, played by taps on the real application: the
-// tutorial battle straight from the start, the home after it and the gifts on the
-// map, with the flags kept across a restart; once lost and once won.
+// tutorial battle straight from the start, the home after it, the gifts on the map,
+// then every guide followed by tapping what it points at (fitting the gift, the first
+// crate, the first missions and the gun's upgrade) until every tutorial is done, with
+// the flags kept across restarts; once by a player who loses and once by one who wins.
 #include "driver/ElementLocator.h"
 #include "driver/GameDriver.h"
 
@@ -8,13 +10,23 @@
 #include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/core/UpdateInterval.h"
 #include "battle/view/level/LevelFrontEnd.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/rendering/Camera.h"
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentsManager.h"
 #include "framework/localization/Localization.h"
 #include "gui/kit/buttons/LabelButton.h"
 #include "gui/kit/windows/SceneOverridedWindow.h"
 #include "gui/windows/rewards/EventRewardWindow.h"
+#include "home/map/MapIconDescripter.h"
+#include "home/map/MapScopeDescripter.h"
+#include "home/map/MapSection.h"
+#include "home/shell/BaseEnvironment.h"
+#include "home/shell/BaseGuiController.h"
+#include "home/shell/HomeScreen.h"
+#include "home/shell/screens/ScreenManager.h"
 #include "home/tutorials/TutorialManager.h"
+#include "home/tutorials/highlight/TutorialDialog.h"
 #include "home/tutorials/scripts/GiftWindow.h"
 #include "home/tutorials/scripts/TutorialScript.h"
 #include "progress/features/Features.h"
@@ -27,6 +39,7 @@
 #include "services/advertisement/AdvertCardView.h"
 #include "support/LogGuard.h"
 #include "ui/gui/CameraGUI.h"
+#include "ui/gui/GUI.h"
 #include "ui/text/label/Label.h"
 
 #include <fmt/format.h>
@@ -62,6 +75,9 @@ struct FirstMinutes : testing::Test {
         options.tutorials = true;
         // What other work still brings: the advert icon and the resources' names.
         for (const char* text : {"button.icon.adv", "resource.name."})
+            knownContentFaults.emplace_back(core::LogLevel::Warning, text, 0);
+        // Said on purpose: the home's timers wait while a battle runs.
+        for (const char* text : {"  -- Pause", "  -- Resume"})
             knownContentFaults.emplace_back(core::LogLevel::Warning, text, 0);
     }
     void TearDown() override {
@@ -119,6 +135,138 @@ struct FirstMinutes : testing::Test {
         return game->TapElement(name);
     }
 
+    // The script whose guide is on screen, and what it points at, or none.
+    static std::pair<const Tarvok::GUI::Tutorial::TutorialScript*, Nimbra::UI::Element*> Guide() {
+        if (TutorialManager* manager = TutorialManager::Current())
+            for (const auto& script : manager->activeScripts())
+                if (Tarvok::GUI::Tutorial::ElementHighliter* hint = script->Hint())
+                    if (Nimbra::UI::Element* target = hint->Target(); target && target->realVisible())
+                        return {script.Get(), target};
+        return {nullptr, nullptr};
+    }
+    static std::string GuideMessage() {
+        const auto* script = Guide().first;
+        auto* dialog =
+            script ? dynamic_cast<Tarvok::GUI::Tutorial::TutorialDialog*>(script->Hint()) : nullptr;
+        return dialog ? dialog->messageID() : std::string("none");
+    }
+    // Waits for a guide with the message, then taps the middle of what it points at.
+    bool FollowGuide(const char* messageKey, double seconds = 4.0) {
+        if (!StepUntil([&] { return GuideMessage() == messageKey; }, seconds)) {
+            ADD_FAILURE() << "no guide saying " << messageKey << "; shown: " << GuideMessage();
+            return false;
+        }
+        // The overlay fades in and follows its target's entrance.
+        game->StepFor(0.6);
+        Nimbra::UI::Element* target = Guide().second;
+        if (!target) {
+            ADD_FAILURE() << "the guide for " << messageKey << " lost its target";
+            return false;
+        }
+        return TapCentre(*target);
+    }
+    // A window over the pages: anything on the root above the home screen but the tap areas.
+    static Nimbra::UI::Element* OpenWindow() {
+        for (auto* e = Nimbra::UI::GUI::Active()->RootNode().firstChild(); e; e = e->nextElement())
+            if (e->realVisible() && !e->IsRemoved() && e->zIndex() >= 450 &&
+                !e->name().ends_with("_eventAdapter"))
+                return e;
+        return nullptr;
+    }
+    bool TapCentre(const Nimbra::UI::Element& element) {
+        if (!element.realVisible()) {
+            ADD_FAILURE() << element.name() << " is not shown";
+            return false;
+        }
+        const core::Vec2 centre = element.v2Position() + element.v2Size() * 0.5f;
+        game->Tap({centre.x, static_cast<float>(Nimbra::UI::CameraGUI::height()) - centre.y});
+        return true;
+    }
+    // Closes the windows with the back key, as a player backs out of them.
+    void BackOutOfWindows() {
+        for (int i = 0; i < 6 && OpenWindow(); ++i) {
+            game->PressBack();
+            game->StepFor(0.6);
+        }
+        ASSERT_EQ(OpenWindow(), nullptr) << OpenWindow()->name() << " stayed";
+    }
+    // The reward window of a crate or a gift: every card is tapped over until it goes.
+    void TapThroughRewards() {
+        ASSERT_TRUE(StepUntil(
+            [] { return Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow() != nullptr; }, 2.0));
+        for (int i = 0; i < 20 && Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow(); ++i) {
+            game->StepFor(1.6);
+            TapScreen(0.5f);
+        }
+        ASSERT_EQ(Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow(), nullptr)
+            << "the reward window stayed";
+    }
+    void OpenMapPage() {
+        ASSERT_TRUE(TapWhenShown("bottommenu.map", 2.0));
+        game->StepFor(1.0);
+    }
+    // The first level's icon where the map camera shows it, then START and the battle under way.
+    void LaunchFirstLevel() {
+        Tarvok::Emvironments::Base::MapSection* map = Map();
+        ASSERT_NE(map, nullptr);
+        Tarvok::Emvironments::Base::MapScopeDescripter* scope = map->scope();
+        ASSERT_TRUE(scope && !scope->icons().empty());
+        Tarvok::Emvironments::Base::MapIconDescripter* icon = scope->icons().front().Get();
+        const core::Vec3 v = scope->camera()->WorldToViewport(icon->Owner().Position());
+        ASSERT_TRUE(v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f && v.z > 0.0f) << "icon off screen";
+        game->Tap(
+            {v.x * float(Nimbra::UI::CameraGUI::width()), v.y * float(Nimbra::UI::CameraGUI::height())});
+        ASSERT_TRUE(TapWhenShown("StartButton", 2.0));
+        ASSERT_TRUE(StepUntil([] { return Battle() && Battle()->Started(); }, 5.0)) << "no battle started";
+        ASSERT_TRUE(StepUntil(
+            [] { return Battle()->LevelFront()->State().Value() == LevelState::WaitPlayers; }, 3.0));
+        game->StepFor(5.0); // the loading picture's minimum
+        TapScreen(0.3f);
+        ASSERT_TRUE(
+            StepUntil([] { return Battle()->LevelFront()->State().Value() == LevelState::Process; }, 4.0));
+    }
+    static Tarvok::Emvironments::Base::MapSection* Map() {
+        auto* home = dynamic_cast<Tarvok::Emvironments::BaseEnvironment*>(
+            Nimbra::FApplication::Environments().Current());
+        if (!home) return nullptr;
+        auto* screen = dynamic_cast<Tarvok::Emvironments::Base::HomeScreen*>(
+            home->BaseGUI().screenManager().CurrentScreen());
+        return screen ? dynamic_cast<Tarvok::Emvironments::Base::MapSection*>(
+                            &screen->page(Tarvok::Emvironments::Base::HomeScreen::Map))
+                      : nullptr;
+    }
+
+    // Install: the hangar button, the free slot, the unfitted row, install.
+    void FitTheGift(const char* slotMessage) {
+        ASSERT_TRUE(FollowGuide("tutorial.equip.goToHangar"));
+        ASSERT_TRUE(FollowGuide(slotMessage));
+        ASSERT_TRUE(FollowGuide("tutorial.equip.info"));
+        ASSERT_TRUE(FollowGuide("tutorial.equip.install"));
+        ASSERT_TRUE(StepUntil([] { return (Flags() & 2u) != 0; }, 2.0)) << "nothing was fitted";
+        BackOutOfWindows();
+    }
+    // Crate: the storage button, the crates tab if another shows, the slot, open one.
+    void OpenTheFirstCrate() {
+        ASSERT_TRUE(FollowGuide("tutorial.crate.goToStorage"));
+        game->StepFor(1.0);
+        if (GuideMessage() == "tutorial.crate.goToSection") {
+            ASSERT_TRUE(FollowGuide("tutorial.crate.goToSection"));
+        }
+        ASSERT_TRUE(FollowGuide("tutorial.crate.selectSlot"));
+        ASSERT_TRUE(FollowGuide("tutorial.crate.openCrate"));
+        TapThroughRewards();
+        ASSERT_TRUE(StepUntil([] { return (Flags() & 4u) != 0; }, 2.0)) << "the crate tutorial stayed";
+    }
+    // Upgrade: the hangar button, the gun's slot, its row, upgrade.
+    void UpgradeTheGun() {
+        ASSERT_TRUE(FollowGuide("tutorial.upgrade.goToHangar"));
+        ASSERT_TRUE(FollowGuide("tutorial.upgrade.selectItem"));
+        ASSERT_TRUE(FollowGuide("tutorial.equip.info"));
+        ASSERT_TRUE(FollowGuide("tutorial.upgrade.upgradeButton"));
+        ASSERT_TRUE(StepUntil([] { return (Flags() & 16u) != 0; }, 2.0)) << "nothing was upgraded";
+        BackOutOfWindows();
+    }
+
     // The tutorial battle is current and its level is under way.
     void StartTheTutorialBattle() {
         ASSERT_TRUE(StepUntil([] { return Battle() && Battle()->Started(); }, 5.0)) << CurrentType();
@@ -166,7 +314,17 @@ struct FirstMinutes : testing::Test {
         ASSERT_TRUE(StepUntil([] { return GiftWindow::IsOpen(); }, 4.0)) << "no gift for " << messageKey;
         EXPECT_EQ(GiftWindow::Current()->messageText().text(),
                   Nimbra::Common::Localization::GetString(messageKey));
-        ASSERT_TRUE(TapWhenShown("_getButton", 4.0));
+        // The gift's own button: the pilot path block has one of the same name.
+        ASSERT_TRUE(StepUntil([] { return GiftWindow::Current()->getButton().realVisible(); }, 4.0));
+        game->StepFor(0.3);
+        // An offer that the finished tutorials unlocked may open above it; the player closes it.
+        for (int i = 0; i < 4 && driver::FindShownElement("OfferWindow"); ++i) {
+            game->StepFor(0.6);
+            game->TapElement("closeButton");
+            game->StepFor(0.6);
+        }
+        ASSERT_EQ(driver::FindShownElement("OfferWindow"), nullptr);
+        ASSERT_TRUE(TapCentre(GiftWindow::Current()->getButton()));
         ASSERT_TRUE(StepUntil(
             [] { return Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow() != nullptr; }, 1.0));
         for (int i = 0; i < 20 && Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow(); ++i) {
@@ -178,7 +336,7 @@ struct FirstMinutes : testing::Test {
     }
 };
 
-TEST_F(FirstMinutes, LosingTheTutorialBattleLeadsToTheShipAndArmourGiftsThatARestartKeeps) {
+TEST_F(FirstMinutes, ALosingPlayerIsLedThroughEveryTutorialToAllFlagsAndARestartKeepsThem) {
     Boot();
     StartTheTutorialBattle();
     EXPECT_EQ(State().Journey().TotalStarts(), 1);
@@ -204,9 +362,38 @@ TEST_F(FirstMinutes, LosingTheTutorialBattleLeadsToTheShipAndArmourGiftsThatARes
     EXPECT_EQ(Registered(), (std::vector<std::string>{"equipment.install", "storage.crate.open",
                                                       "second.fail", "equipment.install"}));
     EXPECT_FALSE(GiftWindow::IsOpen());
+
+    // The secondary weapon of the ship gift comes before the armour.
+    FitTheGift("tutorial.equip.select.addWeapon");
+    if (HasFatalFailure()) return;
+    OpenMapPage();
+    OpenTheFirstCrate();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Flags(), 39u);
+
+    // The tutorial battle's loss counted in its own run only: two more make "more than one".
+    for (int loss = 0; loss < 2; ++loss) {
+        OpenMapPage();
+        LaunchFirstLevel();
+        if (HasFatalFailure()) return;
+        LoseByQuitting();
+    }
+    TakeGift("tutorial.gift.upgrade");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Flags(), 47u);
+    UpgradeTheGun();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Flags(), 63u);
+    game->StepFor(1.5);
+
+    Boot();
+    game->StepFor(2.0);
+    EXPECT_EQ(Flags(), 63u);
+    EXPECT_TRUE(Registered().empty());
+    EXPECT_EQ(Guide().first, nullptr);
 }
 
-TEST_F(FirstMinutes, WinningTheTutorialBattleGivesTheShipGiftAlone) {
+TEST_F(FirstMinutes, AWinningPlayerIsLedThroughTheSameTutorialsAndTheArmourWaitsForALoss) {
     Boot();
     StartTheTutorialBattle();
     WinAndGoHome();
@@ -217,6 +404,31 @@ TEST_F(FirstMinutes, WinningTheTutorialBattleGivesTheShipGiftAlone) {
     EXPECT_EQ(Registered(),
               (std::vector<std::string>{"first.Start", "first.fail", "equipment.install",
                                         "storage.crate.open", "second.fail", "equipment.install"}));
+
+    FitTheGift("tutorial.equip.select.addWeapon");
+    if (HasFatalFailure()) return;
+    OpenMapPage();
+    OpenTheFirstCrate();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Flags(), 38u);
+
+    // The tutorial battle and the first level: two wins in this run.
+    OpenMapPage();
+    LaunchFirstLevel();
+    if (HasFatalFailure()) return;
+    WinAndGoHome();
+    TakeGift("tutorial.gift.upgrade");
+    if (HasFatalFailure()) return;
+    UpgradeTheGun();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Flags(), 62u);
+
+    OpenMapPage();
+    LaunchFirstLevel();
+    if (HasFatalFailure()) return;
+    LoseByQuitting();
+    TakeGift("tutorial.gift.armor");
+    EXPECT_EQ(Flags(), 63u);
 }
 
 } // namespace

@@ -29,12 +29,12 @@ void HangarSection::SetUp() {
     Chain::SetUp();
     SetName("HangarSection").SetColor(kPageNavy);
     CreateDecorations();
-    shipTitleBlock_ = UI::New<HangarShipTitleBlock>();
-    shipTitleBlock_->Style("top:398;center:0;z-index:15;").AppendTo(*this);
-    hangarMenu_ = UI::New<GUI::Helpers::TabMenu>("hangar.equipment", "hangar.jet");
-    hangarMenu_->Top(265.0f).ZIndex(15).AppendTo(*this);
+    _shipTitleBlock = UI::New<HangarShipTitleBlock>();
+    _shipTitleBlock->Style("top:398;center:0;z-index:15;").AppendTo(*this);
+    _hangarMenu = UI::New<GUI::Helpers::TabMenu>("hangar.equipment", "hangar.jet");
+    _hangarMenu->Top(265.0f).ZIndex(15).AppendTo(*this);
     SwitchSection(Equipment);
-    hangarMenu_->OnMenuButtonAction.Connect(core::Weakly(this, [](HangarSection& self, int index) {
+    _hangarMenu->OnMenuButtonAction.Connect(core::Weakly(this, [](HangarSection& self, int index) {
         self.SwitchSection(index);
         if (HangarSubSection* shown = self.currentSubSection())
             Nimbra::Statistic::NavigationEvents::NavigatedToScreen(shown);
@@ -71,22 +71,22 @@ void HangarSection::CreateDecorations() {
 }
 
 void HangarSection::SwitchSection(int sectionIndex) {
-    if (currentSubSection_) UI::GUI::Release(currentSubSection_);
-    currentSubSection_.Reset();
+    if (_currentSubSection) UI::GUI::Release(_currentSubSection);
+    _currentSubSection.Reset();
     switch (sectionIndex) {
     case Equipment:
-        currentSubSection_ = UI::New<EquipmentSubSection>();
+        _currentSubSection = UI::New<EquipmentSubSection>();
         break;
     case Jets:
-        currentSubSection_ = UI::New<JetSubSection>(*shipTitleBlock_);
+        _currentSubSection = UI::New<JetSubSection>(*_shipTitleBlock);
         break;
     case Pilot:
-        currentSubSection_ = UI::New<PilotSubSection>();
+        _currentSubSection = UI::New<PilotSubSection>();
         break;
     default:
         return;
     }
-    currentSubSection_->AppendTo(*this);
+    _currentSubSection->AppendTo(*this);
 }
 
 } // namespace Tarvok::Emvironments::Base

@@ -20,9 +20,9 @@ public:
     // Replaces the tab on show with a new one of that index.
     void SwitchSection(int sectionIndex);
 
-    GUI::Helpers::TabMenu& hangarMenu() const { return *hangarMenu_; }
-    HangarSubSection* currentSubSection() const { return currentSubSection_.Get(); }
-    HangarShipTitleBlock& shipTitleBlock() const { return *shipTitleBlock_; }
+    GUI::Helpers::TabMenu& hangarMenu() const { return *_hangarMenu; }
+    HangarSubSection* currentSubSection() const { return _currentSubSection.Get(); }
+    HangarShipTitleBlock& shipTitleBlock() const { return *_shipTitleBlock; }
 
 protected:
     void SetUp() override;
@@ -30,9 +30,9 @@ protected:
 private:
     void CreateDecorations();
 
-    core::Ref<GUI::Helpers::TabMenu> hangarMenu_;
-    core::Ref<HangarSubSection> currentSubSection_;
-    core::Ref<HangarShipTitleBlock> shipTitleBlock_;
+    core::Ref<GUI::Helpers::TabMenu> _hangarMenu;
+    core::Ref<HangarSubSection> _currentSubSection;
+    core::Ref<HangarShipTitleBlock> _shipTitleBlock;
     core::Ref<Nimbra::UI::TexturedRect> topBack_, gradientBack_, topGradient_, bottomGradient_;
 };
 

@@ -39,38 +39,38 @@ void HangarShipTitleBlock::SetUp() {
                      .VertexPaint({kClear, kShade, kShade, kClear})
                      .AppendTo(*this)
                      .Ref();
-    shipNameLabel_ =
+    _shipNameLabel =
         UI::New<UI::Label>(GUI::UIParams::mainFont(), Points(60), UI::TextAlign::left, UI::TextVAlign::top)
             ->Style("left:22;top:25;width:100%;z-index:5;")
             .SetName("shipNameLabel")
             .AppendTo(*this)
             .Ref();
-    shipNameLabel_->SetMultyline(false);
-    statsBlock_ = UI::New<GUI::Components::ShipStatsBlock>(state.Inventory().Fitting());
-    statsBlock_->Style("middle:0;right:0;").AppendTo(*this);
+    _shipNameLabel->SetMultyline(false);
+    _statsBlock = UI::New<GUI::Components::ShipStatsBlock>(state.Inventory().Fitting());
+    _statsBlock->Style("middle:0;right:0;").AppendTo(*this);
     GUI::BindWhileAlive<core::Ref<Progress::ShipSlot>>(
         *this, state.Hangar().ActiveSlot(), [this](const core::Ref<Progress::ShipSlot>& slot) {
-            currentSlot_ = slot;
+            _currentSlot = slot;
             // A jet's name is its own, in every language.
-            shipNameLabel_->SetText(slot ? "\u2588 " + slot->Ship().Name : std::string());
+            _shipNameLabel->SetText(slot ? "\u2588 " + slot->Ship().Name : std::string());
         });
 }
 
 void HangarShipTitleBlock::SetCompareSlot(const core::Ref<Progress::ShipSlot>& compareSlot) {
-    compareSlot_ = compareSlot;
+    _compareSlot = compareSlot;
     CheckChangings();
 }
 
 void HangarShipTitleBlock::CheckChangings() {
-    if (!compareSlot_ || !currentSlot_) return;
-    statsBlock_->CompareShip(currentSlot_->Characteristics(), compareSlot_->Characteristics());
+    if (!_compareSlot || !_currentSlot) return;
+    _statsBlock->CompareShip(_currentSlot->Characteristics(), _compareSlot->Characteristics());
 }
 
 void HangarShipTitleBlock::CreateStars() {
     const UI::Atlas& main = UI::Atlas::Get("main");
     for (int i = 0; i < kStars; ++i) {
         if (start_[static_cast<size_t>(i)]) start_[static_cast<size_t>(i)]->Remove();
-        const char* kind = i < shipStarsCount_ ? "filled" : "empty";
+        const char* kind = i < _shipStarsCount ? "filled" : "empty";
         start_[static_cast<size_t>(i)] = UI::New<UI::TexturedRect>()
                                              ->SetSprite(main[std::string("hangar.star.") + kind])
                                              .Style("middle:-16;")

@@ -29,22 +29,22 @@ public:
     // The tier star row; nothing on the page shows it.
     void CreateStars();
 
-    Progress::ShipSlot* currentSlot() const { return currentSlot_.Get(); }
-    Progress::ShipSlot* compareSlot() const { return compareSlot_.Get(); }
-    Nimbra::UI::Label& shipNameLabel() const { return *shipNameLabel_; }
-    GUI::Components::ShipStatsBlock& statsBlock() const { return *statsBlock_; }
+    Progress::ShipSlot* currentSlot() const { return _currentSlot.Get(); }
+    Progress::ShipSlot* compareSlot() const { return _compareSlot.Get(); }
+    Nimbra::UI::Label& shipNameLabel() const { return *_shipNameLabel; }
+    GUI::Components::ShipStatsBlock& statsBlock() const { return *_statsBlock; }
     const std::array<core::Ref<Nimbra::UI::TexturedRect>, kStars>& stars() const { return start_; }
 
 protected:
     void SetUp() override;
 
 private:
-    int shipStarsCount_ = 3;
+    int _shipStarsCount = 3;
     core::Ref<Nimbra::UI::TexturedRect> leftGrad_, rightGrad_;
-    core::Ref<Nimbra::UI::Label> shipNameLabel_;
+    core::Ref<Nimbra::UI::Label> _shipNameLabel;
     std::array<core::Ref<Nimbra::UI::TexturedRect>, kStars> start_;
-    core::Ref<Progress::ShipSlot> currentSlot_, compareSlot_;
-    core::Ref<GUI::Components::ShipStatsBlock> statsBlock_;
+    core::Ref<Progress::ShipSlot> _currentSlot, _compareSlot;
+    core::Ref<GUI::Components::ShipStatsBlock> _statsBlock;
 };
 
 } // namespace Tarvok::Emvironments::Base

@@ -29,7 +29,7 @@ Progress::Hangar& TheHangar() { return Progress::Game::State().Hangar(); }
 
 JetSubSection::JetSubSection(HangarShipTitleBlock& infoBlock)
     : HangarScopedSubSection(kScopePath)
-    , infoBlock_(&infoBlock) {}
+    , _infoBlock(&infoBlock) {}
 
 JetSubSection::~JetSubSection() = default;
 
@@ -37,10 +37,10 @@ void JetSubSection::SetUp() {
     HangarScopedSubSection::SetUp();
     SetName("JetSubSection");
     CreateList();
-    makeMainButton_ = UI::New<MakeMainButton>();
-    makeMainButton_->Style("center:0;bottom:820;z-index:10;").AppendTo(*this);
-    makeMainButton_->SetAction(core::Weakly(this, [](JetSubSection& self) { self.MakeMainAction(); }));
-    makeMainButton_->Appear();
+    _makeMainButton = UI::New<MakeMainButton>();
+    _makeMainButton->Style("center:0;bottom:820;z-index:10;").AppendTo(*this);
+    _makeMainButton->SetAction(core::Weakly(this, [](JetSubSection& self) { self.MakeMainAction(); }));
+    _makeMainButton->Appear();
     CreateCards();
     GUI::BindWhileAlive<core::Ref<Progress::ShipSlot>>(
         *this, TheHangar().ActiveSlot(),
@@ -86,13 +86,13 @@ void JetSubSection::CreateCards() {
             .AppendTo(*scrollingZone_);
         card->SetAction(
             core::Weakly(this, [](JetSubSection& self, JetListItem& item) { self.SelectSlot(item); }));
-        slots_.push_back(card);
-        if (jets[i] == active) selected_ = card.Get();
+        _slots.push_back(card);
+        if (jets[i] == active) _Selected = card.Get();
     }
-    const float n = static_cast<float>(slots_.size());
+    const float n = static_cast<float>(_slots.size());
     scrollingZone_->SetScrollingZoneSize(UI::Metrics::pointScale * (n * kCardStepPoints + kListTailPoints));
-    if (!selected_ && !slots_.empty()) selected_ = slots_.front().Get();
-    if (JetListItem* card = selected_.Get()) SelectSlot(*card);
+    if (!_Selected && !_slots.empty()) _Selected = _slots.front().Get();
+    if (JetListItem* card = _Selected.Get()) SelectSlot(*card);
     scrollBar_ = UI::New<GUI::Helpers::ScrollBarHorizontal>(*scrollingZone_, 40.0f);
     scrollBar_->Style("bottom:33;width:100%;z-index:40;padding:0,44,0,44;").AppendTo(*jetListBack_);
     scrollBar_->SetScrollBarColor(kScrollBarColor);
@@ -100,35 +100,35 @@ void JetSubSection::CreateCards() {
 }
 
 void JetSubSection::SelectSlot(JetListItem& slotUI) {
-    selected_ = &slotUI;
+    _Selected = &slotUI;
     UpdateMainButton();
     if (JetsStudioDescripter* studio = Studio()) studio->Select(*slotUI.ShipSlot);
-    if (HangarShipTitleBlock* info = infoBlock_.Get()) info->SetCompareSlot(slotUI.ShipSlot);
+    if (HangarShipTitleBlock* info = _infoBlock.Get()) info->SetCompareSlot(slotUI.ShipSlot);
 }
 
 void JetSubSection::UpdateMainButton() {
-    JetListItem* selected = selected_.Get();
-    if (!selected || !makeMainButton_) return;
+    JetListItem* selected = _Selected.Get();
+    if (!selected || !_makeMainButton) return;
     const bool canMakeMain =
         selected->ShipSlot != TheHangar().ActiveSlot().Value() && selected->ShipSlot->IsOpened().Value();
     if (canMakeMain)
-        makeMainButton_->Show();
+        _makeMainButton->Show();
     else
-        makeMainButton_->Hide();
+        _makeMainButton->Hide();
 }
 
 void JetSubSection::MakeMainAction() {
-    JetListItem* selected = selected_.Get();
+    JetListItem* selected = _Selected.Get();
     if (!selected) return;
     Progress::Hangar& hangar = TheHangar();
     hangar.SetActiveSlot(selected->ShipSlot);
-    if (HangarShipTitleBlock* info = infoBlock_.Get()) info->SetCompareSlot(hangar.ActiveSlot().Value());
+    if (HangarShipTitleBlock* info = _infoBlock.Get()) info->SetCompareSlot(hangar.ActiveSlot().Value());
 }
 
 void JetSubSection::OnRemove() {
     // Leaving the list ends the comparison: the active jet against itself.
     if (Progress::Game::HasState())
-        if (HangarShipTitleBlock* info = infoBlock_.Get())
+        if (HangarShipTitleBlock* info = _infoBlock.Get())
             info->SetCompareSlot(TheHangar().ActiveSlot().Value());
     HangarScopedSubSection::OnRemove();
 }

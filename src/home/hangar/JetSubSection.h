@@ -35,9 +35,9 @@ public:
     void UpdateMainButton();
     void MakeMainAction();
 
-    const std::vector<core::Ref<JetListItem>>& Cards() const { return slots_; }
-    JetListItem* Selected() const { return selected_.Get(); }
-    MakeMainButton& makeMainButton() const { return *makeMainButton_; }
+    const std::vector<core::Ref<JetListItem>>& Cards() const { return _slots; }
+    JetListItem* Selected() const { return _Selected.Get(); }
+    MakeMainButton& makeMainButton() const { return *_makeMainButton; }
     Nimbra::UI::ScrollingZoneHorizontal& scrollingZone() const { return *scrollingZone_; }
     Nimbra::UI::Label& titleLabel() const { return *titleLabel_; }
 
@@ -49,14 +49,14 @@ private:
     void CreateList();
     void CreateCards();
 
-    core::Weak<HangarShipTitleBlock> infoBlock_;
+    core::Weak<HangarShipTitleBlock> _infoBlock;
     core::Ref<Nimbra::UI::TexturedRect> jetListBack_, jetListTitleBack_;
     core::Ref<Nimbra::UI::Label> titleLabel_;
     core::Ref<Nimbra::UI::ScrollingZoneHorizontal> scrollingZone_;
     core::Ref<GUI::Helpers::ScrollBarHorizontal> scrollBar_;
-    std::vector<core::Ref<JetListItem>> slots_;
-    core::Weak<JetListItem> selected_;
-    core::Ref<MakeMainButton> makeMainButton_;
+    std::vector<core::Ref<JetListItem>> _slots;
+    core::Weak<JetListItem> _Selected;
+    core::Ref<MakeMainButton> _makeMainButton;
 };
 
 } // namespace Tarvok::Emvironments::Base

@@ -87,14 +87,17 @@ void AchievementsButton::CreateElements() {
     _noticeMarkIcon->Hide();
 }
 
+void AchievementsButton::ProcessProgress(const Progress::RankProgress& progress) {
+    _progressBar->SetProgress(progress.Progress, progress.Min, progress.Max, true);
+}
+
 void AchievementsButton::BindData() {
     Progress::AchivementsCollection& achivements = Progress::Game::State().Pilot().Achivements();
     _rank = &achivements.Rank();
     _rankProvider = &achivements.RankProvider();
     GUI::BindWhileAlive(*this, _rank->Level(), [this](int level) { ProcessLevel(level); });
-    GUI::BindWhileAlive(*this, _rank->Progress(), [this](const Progress::RankProgress& p) {
-        _progressBar->SetProgress(p.Progress, p.Min, p.Max, true);
-    });
+    GUI::BindWhileAlive(*this, _rank->Progress(),
+                        [this](const Progress::RankProgress& p) { ProcessProgress(p); });
     GUI::BindWhileAlive(*this, achivements.AnyComplited(), [this](bool any) { ProcessComplitedAchiev(any); });
 }
 

@@ -15,6 +15,7 @@ class Label;
 namespace Tarvok::Progress {
 class IPlayerRank;
 class IRangInfoProvider;
+struct RankProgress;
 } // namespace Tarvok::Progress
 namespace Tarvok::GUI::Components {
 class TapController;
@@ -52,6 +53,7 @@ private:
     void BindData();
 
     void ProcessLevel(int level);
+    void ProcessProgress(const Progress::RankProgress& progress);
     void ProcessComplitedAchiev(bool any);
     void Notify();
     void Unnotify();

@@ -18,8 +18,8 @@
 namespace Tarvok::Emvironments::Base {
 
 IconsEventhandler::IconsEventhandler(engine::Camera& camera, std::vector<core::Weak<MapIconDescripter>> icons)
-    : camera_(&camera)
-    , icons_(std::move(icons)) {}
+    : _camera(&camera)
+    , _icons(std::move(icons)) {}
 
 void IconsEventhandler::SetEventHandler(Nimbra::UI::Element& receiver) {
     receiver.onTap.Connect(
@@ -31,8 +31,8 @@ void IconsEventhandler::SetEventHandler(Nimbra::UI::Element& receiver) {
 }
 
 MapIconDescripter* IconsEventhandler::Reycast(core::Vec2 guiPixels) const {
-    const core::Ray ray = camera_->ViewportPointToRay(GuiToViewport(guiPixels));
-    for (const core::Weak<MapIconDescripter>& weak : icons_) {
+    const core::Ray ray = _camera->ViewportPointToRay(GuiToViewport(guiPixels));
+    for (const core::Weak<MapIconDescripter>& weak : _icons) {
         MapIconDescripter* icon = weak.Get();
         if (!icon || !icon->IsAlive()) continue;
         const core::Vec3 at = icon->Owner().Position();

@@ -32,8 +32,8 @@ public:
     MapIconDescripter* Reycast(core::Vec2 guiPixels) const;
 
 private:
-    engine::Camera* camera_;
-    std::vector<core::Weak<MapIconDescripter>> icons_;
+    engine::Camera* _camera;
+    std::vector<core::Weak<MapIconDescripter>> _icons;
 };
 
 } // namespace Tarvok::Emvironments::Base

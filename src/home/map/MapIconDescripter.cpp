@@ -22,11 +22,11 @@ MapIconDescripter::MapIconDescripter(const MapIconDescripter& other)
 MapIconDescripter::~MapIconDescripter() = default;
 
 void MapIconDescripter::Init() {
-    if (inited_) return;
-    animator_ = Owner().GetComponent<engine::StateAnimator>();
-    bodyDesctipter_ = Owner().GetComponentInChildren<MapIconBodyDescripter>(true);
-    if (!bodyDesctipter_) throw std::runtime_error("Map icon have not MapIconBodyDescripter");
-    inited_ = true;
+    if (_inited) return;
+    _animator = Owner().GetComponent<engine::StateAnimator>();
+    _bodyDesctipter = Owner().GetComponentInChildren<MapIconBodyDescripter>(true);
+    if (!_bodyDesctipter) throw std::runtime_error("Map icon have not MapIconBodyDescripter");
+    _inited = true;
 }
 
 void MapIconDescripter::BindLevel(Progress::JourneyLevelProgress& level) {
@@ -40,21 +40,21 @@ void MapIconDescripter::BindLevel(Progress::JourneyLevelProgress& level) {
                                      }},
                                     openedBinding_);
     Play(level.Opened.Value() ? _openedIdleState : _closedIdleState);
-    bodyDesctipter_->BindLevel(level);
+    _bodyDesctipter->BindLevel(level);
     BindDifficuly(level);
 }
 
 void MapIconDescripter::PrcessOpened(bool opened) {
     if (!opened) {
-        wasLocked_ = true;
-    } else if (wasLocked_) {
-        wasLocked_ = false;
+        _wasLocked = true;
+    } else if (_wasLocked) {
+        _wasLocked = false;
         Play(_openingState);
     }
 }
 
 void MapIconDescripter::Play(const std::string& state) {
-    if (animator_ && !state.empty()) animator_->Play(state);
+    if (_animator && !state.empty()) _animator->Play(state);
 }
 
 void MapIconDescripter::BindDifficuly(Progress::JourneyLevelProgress& level) {

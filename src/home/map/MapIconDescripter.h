@@ -53,10 +53,10 @@ private:
     void PrcessOpened(bool opened);
     void Play(const std::string& state);
 
-    engine::StateAnimator* animator_ = nullptr;
-    MapIconBodyDescripter* bodyDesctipter_ = nullptr;
-    bool inited_ = false;
-    bool wasLocked_ = false;
+    engine::StateAnimator* _animator = nullptr;
+    MapIconBodyDescripter* _bodyDesctipter = nullptr;
+    bool _inited = false;
+    bool _wasLocked = false;
     core::Weak<Progress::JourneyLevelProgress> level_;
     Nimbra::Common::ObservableBinding<bool> openedBinding_;
     std::vector<Nimbra::Common::ObservableBinding<bool>> visibilityBindings_;

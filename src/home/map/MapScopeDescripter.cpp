@@ -5,6 +5,7 @@
 #include "home/map/IconsEventhandler.h"
 #include "home/map/MapIconDescripter.h"
 #include "home/map/MapScroller.h"
+#include "home/map/MedalScaleDescripter.h"
 #include "progress/journey/Journay.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"
@@ -20,23 +21,23 @@ MapScopeDescripter::MapScopeDescripter(const MapScopeDescripter& other)
 MapScopeDescripter::~MapScopeDescripter() = default;
 
 void MapScopeDescripter::Init() {
-    if (inited_) return;
+    if (_inited) return;
     engine::SceneObject* holder = _cameraHolder.Get();
-    camera_ = holder ? holder->GetComponentInChildren<engine::Camera>(true) : nullptr;
-    if (!camera_) throw std::runtime_error("Map scope has no camera under its camera holder");
-    icons_.clear();
+    _camera = holder ? holder->GetComponentInChildren<engine::Camera>(true) : nullptr;
+    if (!_camera) throw std::runtime_error("Map scope has no camera under its camera holder");
+    _icons.clear();
     for (MapIconDescripter* icon : Owner().GetComponentsInChildren<MapIconDescripter>(true))
-        icons_.emplace_back(icon);
-    scroller_ = core::Make<MapScroller>(*camera_, *holder);
-    iconEvents_ = core::Make<IconsEventhandler>(*camera_, icons_);
-    inited_ = true;
+        _icons.emplace_back(icon);
+    _scroller = core::Make<MapScroller>(*_camera, *holder);
+    _iconEvents = core::Make<IconsEventhandler>(*_camera, _icons);
+    _inited = true;
 }
 
 void MapScopeDescripter::BindIcons() {
     const auto& chapters = Progress::Game::State().Journey().Chapters();
     if (chapters.empty()) throw std::runtime_error("The journey has no chapter");
     const Progress::Chapter& chapter = chapters.front();
-    for (const core::Weak<MapIconDescripter>& weak : icons_) {
+    for (const core::Weak<MapIconDescripter>& weak : _icons) {
         MapIconDescripter* icon = weak.Get();
         if (!icon) continue;
         Progress::JourneyLevelProgress* level = chapter.GetLevelByID(icon->LevelID());
@@ -50,10 +51,15 @@ void MapScopeDescripter::BindData() {
     BindIcons();
 }
 
+void MapScopeDescripter::BindMedalScale() {
+    for (MedalScaleDescripter* scale : Owner().GetComponentsInChildren<MedalScaleDescripter>(true))
+        scale->BindData();
+}
+
 void MapScopeDescripter::SetEventRevceiver(Nimbra::UI::Element& receiver) {
     Init();
-    iconEvents_->SetEventHandler(receiver);
-    scroller_->SetEventReceiver(receiver);
+    _iconEvents->SetEventHandler(receiver);
+    _scroller->SetEventReceiver(receiver);
 }
 
 } // namespace Tarvok::Emvironments::Base

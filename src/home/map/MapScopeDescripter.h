@@ -1,7 +1,8 @@
 #pragma once
 // The root of the journey map's 3-D scope: it knows the camera holder, gathers the
-// level icons below it, binds each to its level of the first chapter and wires taps
-// and drags from the page picture to the icons and the camera.
+// level icons below it, binds each to its level of the first chapter (and a medal
+// scale, if the scene has one, to the medal total) and wires taps and drags from the
+// page picture to the icons and the camera.
 #include "core/fields/Field.h"
 #include "engine/scene/Component.h"
 #include "home/map/IconsEventhandler.h"
@@ -38,22 +39,24 @@ public:
     // Throws "Unknown level <id>" for an icon whose level is not in the first chapter.
     void BindIcons();
     void BindData();
+    // A scene may carry a medal scale; it follows the medal total from now on.
+    void BindMedalScale();
     void SetEventRevceiver(Nimbra::UI::Element& receiver);
 
-    engine::Camera* camera() const { return camera_; }
-    const std::vector<core::Weak<MapIconDescripter>>& icons() const { return icons_; }
-    MapScroller* scroller() const { return scroller_.Get(); }
-    IconsEventhandler* iconEvents() const { return iconEvents_.Get(); }
+    engine::Camera* camera() const { return _camera; }
+    const std::vector<core::Weak<MapIconDescripter>>& icons() const { return _icons; }
+    MapScroller* scroller() const { return _scroller.Get(); }
+    IconsEventhandler* iconEvents() const { return _iconEvents.Get(); }
 
 protected:
     void Start() override { Init(); }
 
 private:
-    engine::Camera* camera_ = nullptr;
-    std::vector<core::Weak<MapIconDescripter>> icons_;
-    core::Ref<MapScroller> scroller_;
-    core::Ref<IconsEventhandler> iconEvents_;
-    bool inited_ = false;
+    engine::Camera* _camera = nullptr;
+    std::vector<core::Weak<MapIconDescripter>> _icons;
+    core::Ref<MapScroller> _scroller;
+    core::Ref<IconsEventhandler> _iconEvents;
+    bool _inited = false;
 };
 
 } // namespace Tarvok::Emvironments::Base

@@ -11,10 +11,10 @@
 namespace Tarvok::Emvironments::Base {
 
 MapScroller::MapScroller(engine::Camera& camera, engine::SceneObject& cameraHolder)
-    : cameraHolder_(&cameraHolder)
-    , camera_(&camera)
-    , groundPlane_(core::Vec3(0.0f, 1.0f, 0.0f), core::Vec3(0.0f))
-    , initCameraPosition_(cameraHolder.LocalPosition()) {}
+    : _cameraHolder(&cameraHolder)
+    , _camera(&camera)
+    , _groundPlane(core::Vec3(0.0f, 1.0f, 0.0f), core::Vec3(0.0f))
+    , _initCameraPosition(cameraHolder.LocalPosition()) {}
 
 void MapScroller::SetEventReceiver(Nimbra::UI::Element& receiver) {
     receiver.onFigerDrag.Connect(
@@ -26,9 +26,9 @@ void MapScroller::SetEventReceiver(Nimbra::UI::Element& receiver) {
 }
 
 core::Vec3 MapScroller::ScreenToPlane(core::Vec2 screenPoint) const {
-    const core::Ray ray = camera_->ViewportPointToRay(GuiToViewport(screenPoint));
+    const core::Ray ray = _camera->ViewportPointToRay(GuiToViewport(screenPoint));
     float enter = 0.0f;
-    groundPlane_.Raycast(ray, enter);
+    _groundPlane.Raycast(ray, enter);
     return ray.GetPoint(enter);
 }
 
@@ -45,9 +45,9 @@ void MapScroller::DragUpdate(const Nimbra::UI::FingerTouchState& touch) {
 }
 
 void MapScroller::MoveCamera(const core::Vec3& delta) {
-    cameraOffset_ = std::min(std::max(cameraOffset_ - delta.z, FAR_LIMIT), NEAR_LIMIT);
-    if (engine::SceneObject* holder = cameraHolder_.Get())
-        holder->SetLocalPosition(initCameraPosition_ + core::Vec3(0.0f, 0.0f, cameraOffset_));
+    _cameraOffset = std::min(std::max(_cameraOffset - delta.z, FAR_LIMIT), NEAR_LIMIT);
+    if (engine::SceneObject* holder = _cameraHolder.Get())
+        holder->SetLocalPosition(_initCameraPosition + core::Vec3(0.0f, 0.0f, _cameraOffset));
 }
 
 } // namespace Tarvok::Emvironments::Base

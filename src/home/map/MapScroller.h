@@ -29,16 +29,16 @@ public:
     core::Vec3 ScreenToPlane(core::Vec2 screenPoint) const;
     void DragStarted(Nimbra::UI::FingerTouchState& touch);
     void MoveCamera(const core::Vec3& delta);
-    float CameraOffset() const { return cameraOffset_; }
+    float CameraOffset() const { return _cameraOffset; }
 
 private:
     void DragUpdate(const Nimbra::UI::FingerTouchState& touch);
 
-    core::Weak<engine::SceneObject> cameraHolder_;
-    engine::Camera* camera_;
-    core::Plane groundPlane_;
-    core::Vec3 initCameraPosition_;
-    float cameraOffset_ = 0.0f;
+    core::Weak<engine::SceneObject> _cameraHolder;
+    engine::Camera* _camera;
+    core::Plane _groundPlane;
+    core::Vec3 _initCameraPosition;
+    float _cameraOffset = 0.0f;
 };
 
 } // namespace Tarvok::Emvironments::Base

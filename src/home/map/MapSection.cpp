@@ -45,28 +45,28 @@ void MapSection::SetUp() {
 }
 
 void MapSection::CreateComponents() {
-    background_ = UI::New<UI::TexturedRect>()
+    _background = UI::New<UI::TexturedRect>()
                       ->Style("width:100%;height:100%;middle:0;center:0;z-index:1;")
                       .SetName("background")
                       .SetColor(kChartNavy)
                       .AppendTo(*this)
                       .Ref();
-    pathBlock_ = UI::New<PilotPathBlock>();
-    pathBlock_->AppendTo(*this);
-    pathBlock_->Appear();
+    _pathBlock = UI::New<PilotPathBlock>();
+    _pathBlock->AppendTo(*this);
+    _pathBlock->Appear();
     CreateOfferButtons();
-    achievementsButton_ = UI::New<AchievementsButton>();
-    achievementsButton_->Style("top:300;left:12.5;z-index:50;").AppendTo(*this);
-    achievementsButton_->Appear();
+    _achievmentsButton = UI::New<AchievementsButton>();
+    _achievmentsButton->Style("top:300;left:12.5;z-index:50;").AppendTo(*this);
+    _achievmentsButton->Appear();
 }
 
 void MapSection::CreateOfferButtons() {
     // Offers that run out in time stand on the left, the others on the right.
-    timedOffers_ = UI::New<OffersBlock>(&OffersBlock::Timed)->Left(0.0f).AppendTo(*this).Ref();
-    untimedOffers_ = UI::New<OffersBlock>(&OffersBlock::Untimed)->Right(0.0f).AppendTo(*this).Ref();
-    adsOffersButton_ = UI::New<AdsOffersButton>();
-    adsOffersButton_->AppendTo(*this);
-    adsOffersButton_->Appear();
+    _offersBlockTemp = UI::New<OffersBlock>(&OffersBlock::Timed)->Left(0.0f).AppendTo(*this).Ref();
+    _offersBlockPermanent = UI::New<OffersBlock>(&OffersBlock::Untimed)->Right(0.0f).AppendTo(*this).Ref();
+    _adsOffersButton = UI::New<AdsOffersButton>();
+    _adsOffersButton->AppendTo(*this);
+    _adsOffersButton->Appear();
 }
 
 void MapSection::CreateRenderScope() {
@@ -77,25 +77,25 @@ void MapSection::CreateRenderScope() {
         core::Log::Error("No map scope at '{}'", kScopePath);
         return;
     }
-    mapGO_ = engine::Instantiate(*prefab);
-    mapGO_->SetName("MapScope");
-    mapGO_->DontDestroyOnLoad();
-    Battle::FrontEnd::RenderScopeTools::SetLayerRecursively(*mapGO_, kScopeLayer);
+    _mapGO = engine::Instantiate(*prefab);
+    _mapGO->SetName("MapScope");
+    _mapGO->DontDestroyOnLoad();
+    Battle::FrontEnd::RenderScopeTools::SetLayerRecursively(*_mapGO, kScopeLayer);
     // Dark until the page shows: a hidden scope draws nothing.
-    mapGO_->SetActive(false);
-    background_->Render_Blending(UI::RMode_Blending::none);
-    scope_ = mapGO_->GetComponent<MapScopeDescripter>();
-    if (!scope_) core::Log::Error("'{}' has no MapScopeDescripter on its root", kScopePath);
+    _mapGO->SetActive(false);
+    _background->Render_Blending(UI::RMode_Blending::none);
+    _scope = _mapGO->GetComponent<MapScopeDescripter>();
+    if (!_scope) core::Log::Error("'{}' has no MapScopeDescripter on its root", kScopePath);
 }
 
 void MapSection::BindRenderBuffer() {
-    if (bufferBound_ || !mapGO_) return;
-    auto* source = mapGO_->GetComponentInChildren<RenderBufferSource>(true);
+    if (bufferBound_ || !_mapGO) return;
+    auto* source = _mapGO->GetComponentInChildren<RenderBufferSource>(true);
     if (!source || !source->RenderBuffer()) return;
     bufferBound_ = true;
     GUI::BindWhileAlive<RenderBufferSource::Texture>(
-        *background_, *source->RenderBuffer(),
-        [weak = core::Weak<UI::TexturedRect>(background_.Get())](const RenderBufferSource::Texture& texture) {
+        *_background, *source->RenderBuffer(),
+        [weak = core::Weak<UI::TexturedRect>(_background.Get())](const RenderBufferSource::Texture& texture) {
             UI::TexturedRect* back = weak.Get();
             if (!back || !texture) return;
             back->SetTexture(texture);
@@ -104,19 +104,20 @@ void MapSection::BindRenderBuffer() {
 }
 
 void MapSection::BindData() {
-    if (!scope_) return;
-    scope_->Init();
-    scope_->BindIcons();
+    if (!_scope) return;
+    _scope->Init();
+    _scope->BindIcons();
+    _scope->BindMedalScale();
 }
 
 void MapSection::BindEvents() {
-    if (scope_) scope_->SetEventRevceiver(*background_);
+    if (_scope) _scope->SetEventRevceiver(*_background);
 }
 
 void MapSection::ShowAction() {
     Chain::ShowAction();
-    if (mapGO_) {
-        mapGO_->SetActive(true);
+    if (_mapGO) {
+        _mapGO->SetActive(true);
         BindRenderBuffer();
     }
     Nimbra::FApplication::AfterUpdate().Add(
@@ -126,7 +127,7 @@ void MapSection::ShowAction() {
                      }),
         "map");
     // Never on the page's first show.
-    if (!firstStart_ && Progress::Game::HasState()) {
+    if (!_firstStart && Progress::Game::HasState()) {
         Tarvok::Game::Rate& rate = Progress::Game::State().Metadata().Rate();
         if (rate.NeedShowRequest() && GUI::Components::PopUpWindow::isSafeToOpen())
             UI::New<GUI::Components::RateWindow>(
@@ -137,12 +138,12 @@ void MapSection::ShowAction() {
                     if (Progress::Game::HasState()) Progress::Game::State().Metadata().Rate().SetRated();
                 });
     }
-    firstStart_ = false;
+    _firstStart = false;
 }
 
 void MapSection::HideAction() {
     Chain::HideAction();
-    if (mapGO_) mapGO_->SetActive(false);
+    if (_mapGO) _mapGO->SetActive(false);
 }
 
 void MapSection::OnRemove() {

@@ -28,14 +28,14 @@ public:
     ~MapSection() override;
 
     std::string Name() const override { return "Map"; }
-    Nimbra::UI::TexturedRect& background() const { return *background_; }
-    MapScopeDescripter* scope() const { return scope_; }
-    engine::SceneObject* mapGO() const { return mapGO_.Get(); }
-    PilotPathBlock& pathBlock() const { return *pathBlock_; }
-    AchievementsButton& achievementsButton() const { return *achievementsButton_; }
-    OffersBlock& timedOffers() const { return *timedOffers_; }
-    OffersBlock& untimedOffers() const { return *untimedOffers_; }
-    AdsOffersButton& adsOffersButton() const { return *adsOffersButton_; }
+    Nimbra::UI::TexturedRect& background() const { return *_background; }
+    MapScopeDescripter* scope() const { return _scope; }
+    engine::SceneObject* mapGO() const { return _mapGO.Get(); }
+    PilotPathBlock& pathBlock() const { return *_pathBlock; }
+    AchievementsButton& achievementsButton() const { return *_achievmentsButton; }
+    OffersBlock& timedOffers() const { return *_offersBlockTemp; }
+    OffersBlock& untimedOffers() const { return *_offersBlockPermanent; }
+    AdsOffersButton& adsOffersButton() const { return *_adsOffersButton; }
 
 protected:
     void SetUp() override;
@@ -51,15 +51,15 @@ private:
     void BindData();
     void BindEvents();
 
-    bool firstStart_ = true;
+    bool _firstStart = true;
     bool bufferBound_ = false;
-    core::Ref<Nimbra::UI::TexturedRect> background_;
-    core::Ref<PilotPathBlock> pathBlock_;
-    core::Ref<AchievementsButton> achievementsButton_;
-    core::Ref<engine::SceneObject> mapGO_;
-    MapScopeDescripter* scope_ = nullptr;
-    core::Ref<OffersBlock> timedOffers_, untimedOffers_;
-    core::Ref<AdsOffersButton> adsOffersButton_;
+    core::Ref<Nimbra::UI::TexturedRect> _background;
+    core::Ref<PilotPathBlock> _pathBlock;
+    core::Ref<AchievementsButton> _achievmentsButton;
+    core::Ref<engine::SceneObject> _mapGO;
+    MapScopeDescripter* _scope = nullptr;
+    core::Ref<OffersBlock> _offersBlockTemp, _offersBlockPermanent;
+    core::Ref<AdsOffersButton> _adsOffersButton;
 };
 
 } // namespace Tarvok::Emvironments::Base

@@ -104,13 +104,15 @@ void PilotPathBlock::CreatePoints() {
                        .Ref();
 }
 
+void PilotPathBlock::ChangeMedalCount() { UpdateWayPoints(); }
+
 void PilotPathBlock::BindData() {
     using MedalsChanged = Nimbra::Common::ObservableValueChanged<int>;
     using StageChanged = Nimbra::Common::ObservableValueChanged<core::Ref<PilotPathStage>>;
     Progress::Game::State().Journey().MedalsCount().BindObserver(
         {static_cast<const void*>(this), core::Weakly(this,
                                                       [](PilotPathBlock& self, MedalsChanged&) {
-                                                          if (!self.IsRemoved()) self.UpdateWayPoints();
+                                                          if (!self.IsRemoved()) self.ChangeMedalCount();
                                                       })},
         _medalsBinding);
     _pilotPath->CurrentStage().BindObserver(

@@ -68,6 +68,7 @@ private:
     void TapAction();
     void ChangeCurrentStage(const core::Ref<Progress::PilotPathStage>& stage);
     void ChangeCurrentStageState(Progress::PilotStageState state);
+    void ChangeMedalCount();
     void UpdateWayPoints();
 
     int _maxMedalCount = 0;

@@ -31,7 +31,7 @@ constexpr core::Vec4 kBackOffsetScale{0.0f, 0.0f, 29.25f, 1.0f};
 } // namespace
 
 BottomMenu::BottomMenu(UI::Advanced::PageSlider& pageSlider)
-    : pageSlider_(&pageSlider) {}
+    : _pageSlider(&pageSlider) {}
 
 BottomMenu::~BottomMenu() = default;
 
@@ -61,16 +61,16 @@ void BottomMenu::CreateComonents() {
         BottomMenu* self = weak.Get();
         if (self && !self->IsRemoved()) self->ButtonAction(button);
     };
-    menuButtons_[0] = UI::New<ShopButton>(action);
-    menuButtons_[1] = UI::New<HangarButton>(action);
-    menuButtons_[2] = UI::New<MapButton>(action);
-    menuButtons_[3] = UI::New<StorageButton>(action);
-    menuButtons_[4] = UI::New<OnlineButton>(action);
-    menuButtons_[4]->Active(false);
-    for (size_t i = 0; i < menuButtons_.size(); ++i)
-        menuButtons_[i]->Center(kCentres[i]).AppendTo(*this);
+    menuButtons[0] = UI::New<ShopButton>(action);
+    menuButtons[1] = UI::New<HangarButton>(action);
+    menuButtons[2] = UI::New<MapButton>(action);
+    menuButtons[3] = UI::New<StorageButton>(action);
+    menuButtons[4] = UI::New<OnlineButton>(action);
+    menuButtons[4]->Active(false);
+    for (size_t i = 0; i < menuButtons.size(); ++i)
+        menuButtons[i]->Center(kCentres[i]).AppendTo(*this);
     currentButton_ = 2;
-    menuButtons_[2]->SetSelected(true);
+    menuButtons[2]->SetSelected(true);
     for (size_t i = 0; i < vline_.size(); ++i) {
         vline_[i] = UI::New<UI::TexturedRect>()
                         ->Style("width:4;height:132;bottom:75;")
@@ -91,25 +91,27 @@ void BottomMenu::CreateComonents() {
     selectedBack_->SetOuter(true, nullptr);
 }
 
-HangarButton& BottomMenu::ButtonHangar() const { return static_cast<HangarButton&>(*menuButtons_[1]); }
+HangarButton& BottomMenu::ButtonHangar() const { return static_cast<HangarButton&>(*menuButtons[1]); }
 
 void BottomMenu::BindSlider() {
-    UI::Advanced::PageSlider* slider = pageSlider_.Get();
+    UI::Advanced::PageSlider* slider = _pageSlider.Get();
     if (!slider) return;
     startedToken_ = slider->onPageChangingStarted.Connect(
         [weak = core::Weak<BottomMenu>(this)](UI::Advanced::PageSlider&, int page) {
-            if (BottomMenu* self = weak.Get(); self && !self->IsRemoved()) self->PageChangingStarted(page);
+            if (BottomMenu* self = weak.Get(); self && !self->IsRemoved())
+                self->PageSlider_onPageChangingStarted(page);
         });
     changedToken_ = slider->onPageChanged.Connect(
         [weak = core::Weak<BottomMenu>(this)](UI::Advanced::PageSlider&, int page) {
-            if (BottomMenu* self = weak.Get(); self && !self->IsRemoved()) self->PageChanged(page);
+            if (BottomMenu* self = weak.Get(); self && !self->IsRemoved())
+                self->PageSlider_onPageChanged(page);
         });
     if (Progress::Game::HasState()) upgradeWatch_.Refresh(Progress::Game::State());
     ButtonHangar().BindEvents(upgradeWatch_.AnyUpgradeAvailable());
 }
 
 void BottomMenu::UnbindSlider() {
-    if (UI::Advanced::PageSlider* slider = pageSlider_.Get()) {
+    if (UI::Advanced::PageSlider* slider = _pageSlider.Get()) {
         slider->onPageChangingStarted.Disconnect(startedToken_);
         slider->onPageChanged.Disconnect(changedToken_);
     }
@@ -130,22 +132,22 @@ void BottomMenu::Update(float deltaSeconds) {
 
 void BottomMenu::ButtonAction(BottomMenuButton& button) {
     if (pageChanging_) return;
-    UI::Advanced::PageSlider* slider = pageSlider_.Get();
+    UI::Advanced::PageSlider* slider = _pageSlider.Get();
     if (!slider || button.section() >= slider->pagesCount()) return;
     slider->SwitchToPage(button.section());
 }
 
-void BottomMenu::PageChangingStarted(int pageIndex) {
+void BottomMenu::PageSlider_onPageChangingStarted(int pageIndex) {
     core::Log::Message("OnPage Started");
     if (pageIndex < 0 || pageIndex >= kButtons) return;
     pageChanging_ = true;
-    menuButtons_[static_cast<size_t>(currentButton_)]->SetSelected(false);
+    menuButtons[static_cast<size_t>(currentButton_)]->SetSelected(false);
     currentButton_ = pageIndex;
-    menuButtons_[static_cast<size_t>(pageIndex)]->SetSelected(true);
+    menuButtons[static_cast<size_t>(pageIndex)]->SetSelected(true);
     selectedBack_->Animate(kHighlightSeconds,
                            {core::Make<UI::Animations::Center>(kCentres[static_cast<size_t>(pageIndex)])});
 }
 
-void BottomMenu::PageChanged(int) { pageChanging_ = false; }
+void BottomMenu::PageSlider_onPageChanged(int) { pageChanging_ = false; }
 
 } // namespace Tarvok::Emvironments::Base

@@ -31,7 +31,7 @@ public:
     // The menu built last, which the tutorials point at.
     static BottomMenu* Current();
 
-    BottomMenuButton& button(int index) const { return *menuButtons_.at(static_cast<size_t>(index)); }
+    BottomMenuButton& button(int index) const { return *menuButtons.at(static_cast<size_t>(index)); }
     HangarButton& ButtonHangar() const;
     BottomMenuButton& ButtonShop() const { return button(0); }
     BottomMenuButton& ButtonMap() const { return button(2); }
@@ -54,11 +54,11 @@ private:
     void CreateComonents();
     void BindSlider();
     void UnbindSlider();
-    void PageChangingStarted(int pageIndex);
-    void PageChanged(int pageIndex);
+    void PageSlider_onPageChangingStarted(int pageIndex);
+    void PageSlider_onPageChanged(int pageIndex);
 
-    core::Weak<Nimbra::UI::Advanced::PageSlider> pageSlider_;
-    std::array<core::Ref<BottomMenuButton>, kButtons> menuButtons_;
+    core::Weak<Nimbra::UI::Advanced::PageSlider> _pageSlider;
+    std::array<core::Ref<BottomMenuButton>, kButtons> menuButtons;
     std::array<core::Ref<Nimbra::UI::TexturedRect>, 4> vline_;
     core::Ref<Nimbra::UI::TexturedRect> selectedBack_;
     int currentButton_ = 2;

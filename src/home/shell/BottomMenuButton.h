@@ -38,9 +38,9 @@ public:
     // The page the button shows.
     virtual int section() const = 0;
     BottomMenuButton& Active(bool active);
-    bool IsActive() const { return active_; }
+    bool IsActive() const { return _active; }
     void SetSelected(bool selected);
-    bool IsSelected() const { return selected_; }
+    bool IsSelected() const { return _selected; }
     void CreateAttention();
 
     virtual void TapAction();
@@ -50,10 +50,10 @@ public:
     virtual void Desappear();
     Nimbra::UI::Element& RefElement() override { return *this; }
 
-    Nimbra::UI::TexturedRect& icon() const { return *icon_; }
-    Nimbra::UI::Label& label() const { return *label_; }
-    Nimbra::UI::TexturedRect& lockIcon() const { return *lock_; }
-    GUI::Components::TapController& tapController() const { return *tapController_; }
+    Nimbra::UI::TexturedRect& icon() const { return *_icon; }
+    Nimbra::UI::Label& label() const { return *_label; }
+    Nimbra::UI::TexturedRect& lockIcon() const { return *_lock; }
+    GUI::Components::TapController& tapController() const { return *_tapController; }
 
 protected:
     void SetUp() override;
@@ -62,14 +62,14 @@ private:
     void BaseInit();
     void CreateComponents();
 
-    std::string iconID_, labelID_;
-    Action buttonAction_;
+    std::string _iconID, _labelID;
+    Action _buttonAction;
     float iconMiddle_;
-    core::Ref<Nimbra::UI::TexturedRect> icon_, lock_, attention_;
-    core::Ref<Nimbra::UI::Label> label_, attentionText_;
-    GUI::Components::TapController* tapController_ = nullptr;
-    bool selected_ = false;
-    bool active_ = true;
+    core::Ref<Nimbra::UI::TexturedRect> _icon, _lock, _attention;
+    core::Ref<Nimbra::UI::Label> _label, _attentionText;
+    GUI::Components::TapController* _tapController = nullptr;
+    bool _selected = false;
+    bool _active = true;
 };
 
 class ShopButton final : public BottomMenuButton {

@@ -4,9 +4,12 @@
 #include "../support/HomeFixture.h"
 
 #include "engine/animation/StateAnimator.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/rendering/Camera.h"
+#include "engine/scene/rendering/MeshRenderer.h"
 #include "gui/kit/windows/PopUpWindow.h"
 #include "gui/kit/windows/SceneOverridedWindow.h"
 #include "gui/windows/mission/select/SelectMissionWindow.h"
@@ -16,12 +19,14 @@
 #include "home/map/MapScopeDescripter.h"
 #include "home/map/MapScroller.h"
 #include "home/map/MapSection.h"
+#include "home/map/MedalScaleDescripter.h"
 #include "home/shell/HomeLinks.h"
 #include "home/shell/HomeScreen.h"
 #include "progress/journey/DifficultyProgress.h"
 #include "progress/journey/Journay.h"
 #include "progress/metadata/PlayerMetadataComponent.h"
 #include "ui/gui/CameraGUI.h"
+#include "ui/text/label/Label.h"
 
 #include <glm/geometric.hpp>
 #include <stdexcept>
@@ -139,6 +144,44 @@ TEST_F(JourneyMap, IconsFollowTheirLevelsAndOpenOnceWhenAnEarlierLockLifts) {
     normal.CompliteTask(Tarvok::Progress::TaskID::NoHit);
     EXPECT_TRUE(second.Owner().Find("Medals/row0/task2/full")->ActiveSelf());
     EXPECT_FALSE(second.Owner().Find("Medals/row0/task0/full")->ActiveSelf());
+}
+
+TEST_F(JourneyMap, TheMedalScaleFollowsTheTotalAndCompressesLongTotals) {
+    OpenHome();
+    engine::SceneObject& root = *Map().mapGO();
+    auto* scale = root.GetComponentInChildren<MedalScaleDescripter>(true);
+    ASSERT_NE(scale, nullptr) << "the map scope carries a medal scale";
+    ASSERT_NE(scale->medalsCount(), nullptr);
+    EXPECT_TRUE(scale->enableAnimation());
+    EXPECT_EQ(scale->medalsCount()->text(), "0") << "bound to the total, not the placeholder";
+    engine::SceneObject& bar = *scale->_bar.Get();
+    engine::SceneObject& arrow = *scale->_arrow.Get();
+    engine::Material& ticks = *scale->_scaleRenderer.Get()->SharedMaterial();
+    engine::Material& fill = *scale->_barRenderer.Get()->SharedMaterial();
+    EXPECT_EQ(fill.MainTexture()->Wrap(), engine::TextureWrap::Repeat);
+
+    struct Case {
+        int medals;
+        float length, tickRepeats;
+    };
+    for (const Case c :
+         {Case{18, 18.0f, 1.0f}, Case{19, 9.5f, 2.0f}, Case{40, 20.0f, 2.0f}, Case{41, 41.0f / 3.0f, 3.0f}}) {
+        scale->ProcessMedalCount(c.medals);
+        EXPECT_FLOAT_EQ(bar.LocalScale().z, c.length) << c.medals;
+        EXPECT_FLOAT_EQ(arrow.LocalPosition().z, c.length * MedalScaleDescripter::kMedalLength) << c.medals;
+        EXPECT_FLOAT_EQ(ticks.GetTextureScale("_MainTex").y, c.tickRepeats) << c.medals;
+        EXPECT_FLOAT_EQ(fill.GetTextureScale("_MainTex").y, float(c.medals)) << c.medals;
+        EXPECT_EQ(scale->medalsCount()->text(), std::to_string(c.medals));
+    }
+
+    // A medal earned moves the scale at once.
+    FirstChapter(Profile())
+        .Levels()
+        .at(0)
+        ->GetDifficultyProgress(Tarvok::Model::Difficulty::Normal)
+        .CompliteTask(Tarvok::Progress::TaskID::NoHit);
+    EXPECT_EQ(scale->medalsCount()->text(), std::to_string(Profile().Journey().MedalsCount().Value()));
+    EXPECT_FLOAT_EQ(bar.LocalScale().z, float(Profile().Journey().MedalsCount().Value()));
 }
 
 TEST_F(JourneyMap, TheRateRequestWaitsForTheMapsSecondShow) {

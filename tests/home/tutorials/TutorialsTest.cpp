@@ -34,6 +34,7 @@
 #include "model/StartEnvironmentRequest.h"
 #include "progress/economy/ChestsCollection.h"
 #include "progress/economy/ItemRewards.h"
+#include "progress/equipment/EquipmentUpgrade.h"
 #include "progress/features/Features.h"
 #include "progress/fitting/Fitting.h"
 #include "progress/items/Inventory.h"
@@ -240,6 +241,9 @@ TEST_F(Tutorials, TheFirstMapViewGivesTheShipGiftAloneThenTheArmourGiftFollows) 
     EXPECT_EQ(Completed(), std::vector<std::string>{"first.Start"});
     EXPECT_EQ(Flags().TutorialWord(), 32u);
     EXPECT_EQ(Profile().Inventory().Storage().Equipment().size(), stored + 1) << "the secondary weapon";
+    auto* supply = dynamic_cast<Tarvok::Progress::BuyableSlot*>(Profile().Crates().Slots().at(1).Get());
+    ASSERT_NE(supply, nullptr);
+    EXPECT_TRUE(supply->IsReadyToOpen()) << "the first crate, for the crate tutorial";
 
     AnnounceMap();
     ASSERT_EQ(Gifts().size(), 1u);
@@ -285,6 +289,8 @@ TEST_F(Tutorials, TheUpgradeGiftWaitsForTwoLossesAndHidesUpgradeButtonsUntilTake
     Frame();
     EXPECT_EQ(Completed(), std::vector<std::string>{"second.fail"});
     EXPECT_TRUE(Flags().GetFlag(TutorialFlags::SecondFail));
+    EXPECT_TRUE(Tarvok::Progress::EquipmentUpgrade::CanUpgrade(*gun, Profile()))
+        << "the gift pays the gun's first upgrade: both parts and the stars";
 
     auto after =
         UI::New<Tarvok::GUI::Components::MainWeaponItemWindow>(Tarvok::Progress::FittingSlotID::MainGun, gun);

@@ -28,7 +28,7 @@ Nimbra::Common::IObservableValueProvider<int>* StarsBlock::Data() const {
 void StarsBlock::SetUp() {
     CounterBlock::SetUp();
     SetName("StarsBlock");
-    starIcon_ = UI::New<UI::TexturedRect>()
+    _starIcon = UI::New<UI::TexturedRect>()
                     ->SetSprite(UI::Atlas::Sprite("main", "topbar.star.icon"))
                     .Style("middle:12;left:0;")
                     .SetName("_starIcon")

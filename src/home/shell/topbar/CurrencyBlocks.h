@@ -24,7 +24,7 @@ protected:
     Nimbra::Common::IObservableValueProvider<int>* Data() const override;
 
 private:
-    core::Ref<Nimbra::UI::TexturedRect> starIcon_;
+    core::Ref<Nimbra::UI::TexturedRect> _starIcon;
 };
 
 class GoldBlock final : public CounterBlock {

@@ -76,17 +76,17 @@ void FuelBlock::SetUp() {
                     "width:210;height:210;top:60;center:-490;z-index:80;", [] {
                         if (!GUI::Components::FuelWindow::opened()) UI::New<GUI::Components::FuelWindow>();
                     });
-    unlimitedIcon_ = UI::New<UI::TexturedRect>()
+    _unlimitedIcon = UI::New<UI::TexturedRect>()
                          ->SetSprite(UI::Atlas::Sprite("home", "fuel.icon.unlimited.topbar"))
                          .Style("top:67;center:30;")
                          .SetName("_unlimitedIcon")
                          .IgnoreEvents(true)
                          .AppendTo(*this)
                          .Ref();
-    unlimitedIcon_->Hide();
-    unlimitedTimer_ = MakeTimer("_unlimitedTimer");
-    fuelRecoveryTimer_ = MakeTimer("_fuelRecoveryTimer");
-    fuelRecoveryTimer_->visualTimer().SetColor(kRecoveryGrey);
+    _unlimitedIcon->Hide();
+    _unlimitedTimer = MakeTimer("_unlimitedTimer");
+    _fuelRecoveryTimer = MakeTimer("_fuelRecoveryTimer");
+    _fuelRecoveryTimer->visualTimer().SetColor(kRecoveryGrey);
     BindFuel();
 }
 
@@ -109,23 +109,23 @@ void FuelBlock::UnbindFuel() {
 void FuelBlock::ChangeFuelCount(int count) {
     Progress::FuerState* fuel = Fuel();
     if (fuel && count < fuel->Max.Value())
-        fuelRecoveryTimer_->Show();
+        _fuelRecoveryTimer->Show();
     else
-        fuelRecoveryTimer_->Hide();
+        _fuelRecoveryTimer->Hide();
 }
 
-void FuelBlock::ChangeRestoreTimer(int restoreTime) { fuelRecoveryTimer_->StartTimer(restoreTime); }
+void FuelBlock::ChangeRestoreTimer(int restoreTime) { _fuelRecoveryTimer->StartTimer(restoreTime); }
 
 void FuelBlock::ChangeUnlimitedStatus(bool unlimited) {
     if (unlimited) {
         CountLabel().Hide();
-        unlimitedIcon_->Show();
-        unlimitedTimer_->Show();
-        if (Progress::FuerState* fuel = Fuel()) unlimitedTimer_->StartTimer(fuel->UnlimitedEndTime());
+        _unlimitedIcon->Show();
+        _unlimitedTimer->Show();
+        if (Progress::FuerState* fuel = Fuel()) _unlimitedTimer->StartTimer(fuel->UnlimitedEndTime());
     } else {
         CountLabel().Show();
-        unlimitedIcon_->Hide();
-        unlimitedTimer_->Hide();
+        _unlimitedIcon->Hide();
+        _unlimitedTimer->Hide();
     }
 }
 

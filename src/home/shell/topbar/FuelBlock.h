@@ -27,9 +27,9 @@ public:
     FuelBlock();
     ~FuelBlock() override;
 
-    Nimbra::UI::TexturedRect& unlimitedIcon() const { return *unlimitedIcon_; }
-    GUI::Helpers::ExpireTimer& unlimitedTimer() const { return *unlimitedTimer_; }
-    GUI::Helpers::ExpireTimer& fuelRecoveryTimer() const { return *fuelRecoveryTimer_; }
+    Nimbra::UI::TexturedRect& unlimitedIcon() const { return *_unlimitedIcon; }
+    GUI::Helpers::ExpireTimer& unlimitedTimer() const { return *_unlimitedTimer; }
+    GUI::Helpers::ExpireTimer& fuelRecoveryTimer() const { return *_fuelRecoveryTimer; }
 
 protected:
     void SetUp() override;
@@ -45,8 +45,8 @@ private:
     void ChangeUnlimitedStatus(bool unlimited);
     core::Ref<GUI::Helpers::ExpireTimer> MakeTimer(const char* name);
 
-    core::Ref<Nimbra::UI::TexturedRect> unlimitedIcon_;
-    core::Ref<GUI::Helpers::ExpireTimer> unlimitedTimer_, fuelRecoveryTimer_;
+    core::Ref<Nimbra::UI::TexturedRect> _unlimitedIcon;
+    core::Ref<GUI::Helpers::ExpireTimer> _unlimitedTimer, _fuelRecoveryTimer;
     Nimbra::Common::ObservableBinding<int> countBinding_, restoreBinding_;
     Nimbra::Common::ObservableBinding<bool> unlimitedBinding_;
 };

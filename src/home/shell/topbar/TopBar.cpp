@@ -30,42 +30,42 @@ void TopBar::SetUp() {
 }
 
 void TopBar::CreateComponents() {
-    fuelBlock_ = UI::New<FuelBlock>();
-    fuelBlock_->AppendTo(*this);
-    starsBlock_ = UI::New<StarsBlock>();
-    starsBlock_->AppendTo(*this);
-    goldBlock_ = UI::New<GoldBlock>();
-    goldBlock_->AppendTo(*this);
+    _fuelBlock = UI::New<FuelBlock>();
+    _fuelBlock->AppendTo(*this);
+    _starsBlock = UI::New<StarsBlock>();
+    _starsBlock->AppendTo(*this);
+    _goldBlock = UI::New<GoldBlock>();
+    _goldBlock->AppendTo(*this);
 
-    settingsButton_ = UI::New<SpriteButton>(ButtonStyles::SettingsButton, HoveringType::SizeAndStyle, 1.0f);
-    settingsButton_->Style("bottom:28;right:45;z-index:5;").SetName("_settingsButton").AppendTo(*this);
+    _settingsButton = UI::New<SpriteButton>(ButtonStyles::SettingsButton, HoveringType::SizeAndStyle, 1.0f);
+    _settingsButton->Style("bottom:28;right:45;z-index:5;").SetName("_settingsButton").AppendTo(*this);
     settingsArea_ = UI::New<UI::Rect>()
                         ->Style("width:270;height:270;top:0;right:0;z-index:680;")
                         .SetName("_settingsButton_eventAdapter")
                         .AppendToRoot()
                         .Ref();
     settingsArea_->SetOuter(true, nullptr);
-    settingsButton_->BindEventAdapter(*settingsArea_);
-    settingsButton_->SetAction([] { UI::New<GUI::Components::SettingsWindow>(); });
-    settingsButton_->Appear();
+    _settingsButton->BindEventAdapter(*settingsArea_);
+    _settingsButton->SetAction([] { UI::New<GUI::Components::SettingsWindow>(); });
+    _settingsButton->Appear();
     CreateLine();
 }
 
 void TopBar::CreateLine() {
-    line_ = UI::New<UI::TexturedRect>()
+    _line = UI::New<UI::TexturedRect>()
                 ->Style("width:850;height:58;top:137;center:-75;")
                 .SetColor(kShade)
                 .SetName("line")
                 .IgnoreEvents(true)
                 .AppendTo(*this)
                 .Ref();
-    lineGradient_ = UI::New<UI::TexturedRect>()
+    _lineGradient = UI::New<UI::TexturedRect>()
                         ->Style("width:250;height:58;top:137;center:475;")
                         .SetName("_lineGradient")
                         .IgnoreEvents(true)
                         .AppendTo(*this)
                         .Ref();
-    lineGradient_->VertexPaint({kShade, kClear, kClear, kShade});
+    _lineGradient->VertexPaint({kShade, kClear, kClear, kShade});
 }
 
 void TopBar::OnRemove() {

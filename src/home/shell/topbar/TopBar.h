@@ -22,10 +22,10 @@ public:
     TopBar();
     ~TopBar() override;
 
-    FuelBlock& fuelBlock() const { return *fuelBlock_; }
-    StarsBlock& starsBlock() const { return *starsBlock_; }
-    GoldBlock& goldBlock() const { return *goldBlock_; }
-    GUI::Components::SpriteButton& settingsButton() const { return *settingsButton_; }
+    FuelBlock& fuelBlock() const { return *_fuelBlock; }
+    StarsBlock& starsBlock() const { return *_starsBlock; }
+    GoldBlock& goldBlock() const { return *_goldBlock; }
+    GUI::Components::SpriteButton& settingsButton() const { return *_settingsButton; }
     Nimbra::UI::Element& settingsArea() const { return *settingsArea_; }
 
 protected:
@@ -36,12 +36,12 @@ private:
     void CreateComponents();
     void CreateLine();
 
-    core::Ref<FuelBlock> fuelBlock_;
-    core::Ref<StarsBlock> starsBlock_;
-    core::Ref<GoldBlock> goldBlock_;
-    core::Ref<GUI::Components::SpriteButton> settingsButton_;
+    core::Ref<FuelBlock> _fuelBlock;
+    core::Ref<StarsBlock> _starsBlock;
+    core::Ref<GoldBlock> _goldBlock;
+    core::Ref<GUI::Components::SpriteButton> _settingsButton;
     core::Ref<Nimbra::UI::Rect> settingsArea_;
-    core::Ref<Nimbra::UI::TexturedRect> line_, lineGradient_;
+    core::Ref<Nimbra::UI::TexturedRect> _line, _lineGradient;
 };
 
 } // namespace Tarvok::Emvironments::Base

@@ -42,7 +42,8 @@ bool GiftScript::OpenGift() {
     if (GiftWindow::IsOpen()) return false;
     std::vector<core::Ref<Progress::Reward>> rewards;
     for (const std::string& name : rewardTemplates_)
-        rewards.push_back(TutorialRewards::Create(*GameState(), name));
+        for (core::Ref<Progress::Reward>& reward : TutorialRewards::CreateAll(*GameState(), name))
+            rewards.push_back(std::move(reward));
     auto window = GiftWindow::Open(std::move(rewards), messageKey_,
                                    core::Weakly(this, [](GiftScript& self) { self.Complite(); }));
     giftShown_ = static_cast<bool>(window);

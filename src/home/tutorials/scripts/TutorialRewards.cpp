@@ -10,12 +10,18 @@ core::Ref<Progress::Reward> TutorialRewards::Create(const Progress::GameProgress
     return Progress::RewardTemplates::Create(progress, kFolder + std::string(name));
 }
 
+std::vector<core::Ref<Progress::Reward>> TutorialRewards::CreateAll(const Progress::GameProgress& progress,
+                                                                    std::string_view name) {
+    return Progress::RewardTemplates::CreateAll(progress, kFolder + std::string(name));
+}
+
 std::vector<core::Ref<Progress::Reward>>
 TutorialRewards::Create(const Progress::GameProgress& progress,
                         std::initializer_list<std::string_view> names) {
     std::vector<core::Ref<Progress::Reward>> rewards;
     for (std::string_view name : names)
-        rewards.push_back(Create(progress, name));
+        for (core::Ref<Progress::Reward>& reward : CreateAll(progress, name))
+            rewards.push_back(std::move(reward));
     return rewards;
 }
 
