@@ -31,7 +31,10 @@ void GiftScript::UnbindEvents() {
 
 void GiftScript::OnScreenView(NavigatedToScreen& e) {
     if (e.IsCanceled || Complited()) return;
-    if (!dynamic_cast<Emvironments::Base::MapSection*>(e.CurrentScreen)) return;
+    if (dynamic_cast<Emvironments::Base::MapSection*>(e.CurrentScreen)) MapOpened(e);
+}
+
+void GiftScript::MapOpened(NavigatedToScreen& e) {
     if (FlagSet() || !IsActive()) return;
     if (OpenGift()) e.Cancel();
 }

@@ -23,6 +23,8 @@ public:
     void UnbindEvents() override;
     virtual bool IsActive() const = 0;
     void OnScreenView(Nimbra::Statistic::NavigatedToScreen& e);
+    // The gift opens on a map view while the script's condition holds.
+    void MapOpened(Nimbra::Statistic::NavigatedToScreen& e);
     const std::string& messageKey() const { return messageKey_; }
 
 protected:

@@ -58,50 +58,62 @@ InstalEquipmentTutorial::AvailableEquipment InstalEquipmentTutorial::CheckAvaila
 
 void InstalEquipmentTutorial::OnScreenView(NavigatedToScreen& e) {
     if (e.IsCanceled || Complited()) return;
-    const AvailableEquipment available = CheckAvailable();
     if (auto* equipment = dynamic_cast<Emvironments::Base::EquipmentSubSection*>(e.CurrentScreen)) {
-        if (available == AvailableEquipment::None) {
-            equipment->HideSlots();
-            return;
-        }
-        equipment->ShowSlots();
-        Nimbra::UI::Element* slot = available == AvailableEquipment::AddWeapon
-                                        ? static_cast<Nimbra::UI::Element*>(equipment->SlotAddWeapon)
-                                        : static_cast<Nimbra::UI::Element*>(equipment->SlotArmor);
-        if (!slot) return;
-        e.Cancel();
-        ShowDialog(*slot,
-                   available == AvailableEquipment::AddWeapon ? "tutorial.equip.select.addWeapon"
-                                                              : "tutorial.equip.select.armor",
-                   -200.0f);
+        EquipmentOpened(e, *equipment);
+    } else if (dynamic_cast<Emvironments::Base::MapSection*>(e.CurrentScreen)) {
+        MapOpened(e);
+    } else {
+        ClearHighlighter();
+    }
+}
+
+void InstalEquipmentTutorial::EquipmentOpened(NavigatedToScreen& e,
+                                              Emvironments::Base::EquipmentSubSection& equipment) {
+    const AvailableEquipment available = CheckAvailable();
+    if (available == AvailableEquipment::None) {
+        equipment.HideSlots();
         return;
     }
-    if (dynamic_cast<Emvironments::Base::MapSection*>(e.CurrentScreen)) {
-        Emvironments::Base::BottomMenu* menu = Emvironments::Base::BottomMenu::Current();
-        if (available == AvailableEquipment::None || !menu) return;
-        e.Cancel();
-        ShowDialog(menu->ButtonHangar(), "tutorial.equip.goToHangar", 300.0f);
-        return;
-    }
-    ClearHighlighter();
+    equipment.ShowSlots();
+    Nimbra::UI::Element* slot = available == AvailableEquipment::AddWeapon
+                                    ? static_cast<Nimbra::UI::Element*>(equipment.SlotAddWeapon)
+                                    : static_cast<Nimbra::UI::Element*>(equipment.SlotArmor);
+    if (!slot) return;
+    e.Cancel();
+    ShowDialog(*slot,
+               available == AvailableEquipment::AddWeapon ? "tutorial.equip.select.addWeapon"
+                                                          : "tutorial.equip.select.armor",
+               -200.0f);
+}
+
+void InstalEquipmentTutorial::MapOpened(NavigatedToScreen& e) {
+    Emvironments::Base::BottomMenu* menu = Emvironments::Base::BottomMenu::Current();
+    if (CheckAvailable() == AvailableEquipment::None || !menu) return;
+    e.Cancel();
+    ShowDialog(menu->ButtonHangar(), "tutorial.equip.goToHangar", 300.0f);
 }
 
 void InstalEquipmentTutorial::OnWindowView(NavigatedToWindow& e) {
     if (e.IsCanceled || Complited()) return;
-    if (auto* selector = dynamic_cast<Components::ItemSelector*>(e.Window)) {
-        const Progress::GameProgress* state = GameState();
-        if (!state) return;
-        Components::SelectorItem* row = EquipmentRows::FirstUnfitted(*selector, state->Inventory().Fitting());
-        if (!row && !selector->Items().empty()) row = selector->Items().front().Get();
-        if (!row) return;
-        e.Cancel();
-        ShowDialog(*row, "tutorial.equip.info", -250.0f);
-        return;
-    }
-    if (auto* window = dynamic_cast<Components::EquipmentItemWindow*>(e.Window)) {
-        e.Cancel();
-        ShowDialog(window->GetInstallDisarmButton(), "tutorial.equip.install", 300.0f);
-    }
+    if (auto* selector = dynamic_cast<Components::ItemSelector*>(e.Window))
+        SelectorOpened(e, *selector);
+    else if (auto* window = dynamic_cast<Components::EquipmentItemWindow*>(e.Window))
+        ItemOpened(e, *window);
+}
+
+void InstalEquipmentTutorial::SelectorOpened(NavigatedToWindow& e, Components::ItemSelector& selector) {
+    const Progress::GameProgress* state = GameState();
+    if (!state) return;
+    Components::SelectorItem* row = EquipmentRows::FirstUnfitted(selector, state->Inventory().Fitting());
+    if (!row && !selector.Items().empty()) row = selector.Items().front().Get();
+    if (!row) return;
+    e.Cancel();
+    ShowDialog(*row, "tutorial.equip.info", -250.0f);
+}
+
+void InstalEquipmentTutorial::ItemOpened(NavigatedToWindow& e, Components::EquipmentItemWindow& window) {
+    e.Cancel();
+    ShowDialog(window.GetInstallDisarmButton(), "tutorial.equip.install", 300.0f);
 }
 
 } // namespace Tarvok::GUI::Tutorial

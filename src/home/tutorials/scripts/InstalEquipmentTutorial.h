@@ -14,6 +14,13 @@ class NavigatedToWindow;
 namespace Tarvok::Progress {
 class ItemEquipment;
 }
+namespace Tarvok::Emvironments::Base {
+class EquipmentSubSection;
+}
+namespace Tarvok::GUI::Components {
+class EquipmentItemWindow;
+class ItemSelector;
+} // namespace Tarvok::GUI::Components
 
 namespace Tarvok::GUI::Tutorial {
 
@@ -31,6 +38,12 @@ public:
     AvailableEquipment CheckAvailable() const;
 
 private:
+    // The steps, one a screen or window.
+    void MapOpened(Nimbra::Statistic::NavigatedToScreen& e);
+    void EquipmentOpened(Nimbra::Statistic::NavigatedToScreen& e,
+                         Emvironments::Base::EquipmentSubSection& equipment);
+    void SelectorOpened(Nimbra::Statistic::NavigatedToWindow& e, Components::ItemSelector& selector);
+    void ItemOpened(Nimbra::Statistic::NavigatedToWindow& e, Components::EquipmentItemWindow& window);
     void EquipmentProcess(Progress::ItemEquipment* fitted);
 };
 

@@ -83,28 +83,31 @@ void OpenCrateTutorial::OnScreenView(NavigatedToScreen& e) {
         return;
     }
     if (dynamic_cast<Base::MapSection*>(e.CurrentScreen)) {
-        Base::BottomMenu* menu = Base::BottomMenu::Current();
-        if (!GetFirstCrateSlot() || !menu) return;
-        e.Cancel();
-        ShowDialog(menu->ButtonStorage(), "tutorial.crate.goToStorage", 300.0f);
-        return;
-    }
-    if (auto* crates = dynamic_cast<Base::CratesSection*>(e.CurrentScreen)) {
+        MapOpened(e);
+    } else if (auto* crates = dynamic_cast<Base::CratesSection*>(e.CurrentScreen)) {
         if (!GetFirstCrateSlot()) return;
         e.Cancel();
         CratesOpened(*crates);
-        return;
+    } else if (dynamic_cast<Base::ReactorSection*>(e.CurrentScreen) ||
+               dynamic_cast<Base::ResourcesSection*>(e.CurrentScreen)) {
+        OtherStorage(e, *dynamic_cast<Base::StorageSubsection*>(e.CurrentScreen));
+    } else {
+        ClearHighlighter();
     }
-    if (dynamic_cast<Base::ReactorSection*>(e.CurrentScreen) ||
-        dynamic_cast<Base::ResourcesSection*>(e.CurrentScreen)) {
-        auto* tab = dynamic_cast<Base::StorageSubsection*>(e.CurrentScreen);
-        Base::StorageSection* storage = tab ? tab->Section() : nullptr;
-        if (!GetFirstCrateSlot() || !storage) return;
-        e.Cancel();
-        ShowDialog(storage->StorageMenu().GetButton(0), "tutorial.crate.goToSection", -300.0f);
-        return;
-    }
-    ClearHighlighter();
+}
+
+void OpenCrateTutorial::MapOpened(NavigatedToScreen& e) {
+    Base::BottomMenu* menu = Base::BottomMenu::Current();
+    if (!GetFirstCrateSlot() || !menu) return;
+    e.Cancel();
+    ShowDialog(menu->ButtonStorage(), "tutorial.crate.goToStorage", 300.0f);
+}
+
+void OpenCrateTutorial::OtherStorage(NavigatedToScreen& e, Base::StorageSubsection& tab) {
+    Base::StorageSection* storage = tab.Section();
+    if (!GetFirstCrateSlot() || !storage) return;
+    e.Cancel();
+    ShowDialog(storage->StorageMenu().GetButton(0), "tutorial.crate.goToSection", -300.0f);
 }
 
 void OpenCrateTutorial::CratesOpened(Base::CratesSection& section) {

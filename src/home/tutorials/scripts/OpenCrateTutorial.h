@@ -19,6 +19,7 @@ namespace Tarvok::Emvironments::Base {
 class CrateSlotUI;
 class CratesSection;
 class CretaOpenBar;
+class StorageSubsection;
 } // namespace Tarvok::Emvironments::Base
 
 namespace Tarvok::GUI::Tutorial {
@@ -42,6 +43,9 @@ public:
                                                       const Progress::ChestSlot& slot);
 
 private:
+    // The steps, one a screen.
+    void MapOpened(Nimbra::Statistic::NavigatedToScreen& e);
+    void OtherStorage(Nimbra::Statistic::NavigatedToScreen& e, Emvironments::Base::StorageSubsection& tab);
     void CratesOpened(Emvironments::Base::CratesSection& section);
     void OnOpenBar(Emvironments::Base::CratesSection& section, Emvironments::Base::CretaOpenBar* bar);
     void ChestOpenRequest(Progress::CrateOpeningRequest& request);

@@ -80,53 +80,64 @@ bool UpgradeEquipmentTutorial::CheckComplited() {
 
 void UpgradeEquipmentTutorial::OnScreenView(NavigatedToScreen& e) {
     if (e.IsCanceled || Complited() || !IsActive()) return;
-    if (auto* equipment = dynamic_cast<Emvironments::Base::EquipmentSubSection*>(e.CurrentScreen)) {
-        if (CheckComplited()) return;
-        // The install tutorial may have hidden them; a hidden target would block every touch.
-        equipment->ShowSlots();
-        Nimbra::UI::Element* slot = nullptr;
-        switch (CheckAvailable()) {
-        case AvailableEquipment::MainWeapon:
-            slot = equipment->SlotMainWeapon;
-            break;
-        case AvailableEquipment::AddWeapon:
-            slot = equipment->SlotAddWeapon;
-            break;
-        case AvailableEquipment::Armor:
-            slot = equipment->SlotArmor;
-            break;
-        default:
-            break;
-        }
-        if (slot) ShowDialog(*slot, "tutorial.upgrade.selectItem", -300.0f);
-        return;
+    if (auto* equipment = dynamic_cast<Emvironments::Base::EquipmentSubSection*>(e.CurrentScreen))
+        EquipmentOpened(*equipment);
+    else if (dynamic_cast<Emvironments::Base::MapSection*>(e.CurrentScreen))
+        MapOpened(e);
+    else
+        ClearHighlighter();
+}
+
+void UpgradeEquipmentTutorial::EquipmentOpened(Emvironments::Base::EquipmentSubSection& equipment) {
+    if (CheckComplited()) return;
+    // The install tutorial may have hidden them; a hidden target would block every touch.
+    equipment.ShowSlots();
+    Nimbra::UI::Element* slot = nullptr;
+    switch (CheckAvailable()) {
+    case AvailableEquipment::MainWeapon:
+        slot = equipment.SlotMainWeapon;
+        break;
+    case AvailableEquipment::AddWeapon:
+        slot = equipment.SlotAddWeapon;
+        break;
+    case AvailableEquipment::Armor:
+        slot = equipment.SlotArmor;
+        break;
+    default:
+        break;
     }
-    if (dynamic_cast<Emvironments::Base::MapSection*>(e.CurrentScreen)) {
-        e.Cancel();
-        if (CheckComplited()) return;
-        if (Emvironments::Base::BottomMenu* menu = Emvironments::Base::BottomMenu::Current())
-            ShowDialog(menu->ButtonHangar(), "tutorial.upgrade.goToHangar", 300.0f);
-        return;
-    }
-    ClearHighlighter();
+    // The event goes on: the equipment tab has no other guide to take it.
+    if (slot) ShowDialog(*slot, "tutorial.upgrade.selectItem", -300.0f);
+}
+
+void UpgradeEquipmentTutorial::MapOpened(NavigatedToScreen& e) {
+    e.Cancel();
+    if (CheckComplited()) return;
+    if (Emvironments::Base::BottomMenu* menu = Emvironments::Base::BottomMenu::Current())
+        ShowDialog(menu->ButtonHangar(), "tutorial.upgrade.goToHangar", 300.0f);
 }
 
 void UpgradeEquipmentTutorial::OnWindowView(NavigatedToWindow& e) {
     if (e.IsCanceled || Complited() || !IsActive()) return;
-    if (auto* selector = dynamic_cast<Components::ItemSelector*>(e.Window)) {
-        const Progress::GameProgress* state = GameState();
-        if (!state) return;
-        Components::SelectorItem* row = EquipmentRows::FirstUpgradable(*selector, *state);
-        if (!row || CheckComplited()) return;
-        e.Cancel();
-        ShowDialog(*row, "tutorial.equip.info", -250.0f);
-        return;
-    }
-    if (auto* window = dynamic_cast<Components::EquipmentItemWindow*>(e.Window)) {
-        e.Cancel();
-        if (CheckComplited()) return;
-        ShowDialog(window->GetUpgradeButton(), "tutorial.upgrade.upgradeButton", 300.0f);
-    }
+    if (auto* selector = dynamic_cast<Components::ItemSelector*>(e.Window))
+        SelectorOpened(e, *selector);
+    else if (auto* window = dynamic_cast<Components::EquipmentItemWindow*>(e.Window))
+        ItemOpened(e, *window);
+}
+
+void UpgradeEquipmentTutorial::SelectorOpened(NavigatedToWindow& e, Components::ItemSelector& selector) {
+    const Progress::GameProgress* state = GameState();
+    if (!state) return;
+    Components::SelectorItem* row = EquipmentRows::FirstUpgradable(selector, *state);
+    if (!row || CheckComplited()) return;
+    e.Cancel();
+    ShowDialog(*row, "tutorial.equip.info", -250.0f);
+}
+
+void UpgradeEquipmentTutorial::ItemOpened(NavigatedToWindow& e, Components::EquipmentItemWindow& window) {
+    e.Cancel();
+    if (CheckComplited()) return;
+    ShowDialog(window.GetUpgradeButton(), "tutorial.upgrade.upgradeButton", 300.0f);
 }
 
 } // namespace Tarvok::GUI::Tutorial

@@ -13,6 +13,13 @@ class NavigatedToWindow;
 namespace Tarvok::Progress {
 class EquipmentUpgraded;
 }
+namespace Tarvok::Emvironments::Base {
+class EquipmentSubSection;
+}
+namespace Tarvok::GUI::Components {
+class EquipmentItemWindow;
+class ItemSelector;
+} // namespace Tarvok::GUI::Components
 
 namespace Tarvok::GUI::Tutorial {
 
@@ -39,6 +46,11 @@ public:
     bool CheckComplited();
 
 private:
+    // The steps, one a screen or window.
+    void MapOpened(Nimbra::Statistic::NavigatedToScreen& e);
+    void EquipmentOpened(Emvironments::Base::EquipmentSubSection& equipment);
+    void SelectorOpened(Nimbra::Statistic::NavigatedToWindow& e, Components::ItemSelector& selector);
+    void ItemOpened(Nimbra::Statistic::NavigatedToWindow& e, Components::EquipmentItemWindow& window);
     void AnyEquipmentUpgraded(Progress::EquipmentUpgraded& e);
 };
 
