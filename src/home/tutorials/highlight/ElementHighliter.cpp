@@ -73,7 +73,7 @@ void ElementHighliter::PrepareMesh() {
 ElementHighliter& ElementHighliter::SetTarget(UI::Element* target) {
     target_ = target;
     targetLost_ = false;
-    needRebuildMesh_ = true;
+    _needRebuildMesh = true;
     return *this;
 }
 
@@ -102,11 +102,11 @@ void ElementHighliter::SetSprite(const UI::AtlasSprite& sprite, UI::Unit spriteB
 }
 
 void ElementHighliter::SetBorderSize(UI::Unit borderSizeUnit, UI::Unit paddingUnit) {
-    borderSize_ = ToPixels(borderSizeUnit);
-    paddingSize_ = ToPixels(paddingUnit);
-    borderSizeUnit_ = borderSizeUnit;
-    paddingSizeUnit_ = paddingUnit;
-    needRebuildMesh_ = true;
+    _borderSize = ToPixels(borderSizeUnit);
+    _paddingSize = ToPixels(paddingUnit);
+    _borderSizeUnit = borderSizeUnit;
+    _paddingSizeUnit = paddingUnit;
+    _needRebuildMesh = true;
 }
 
 void ElementHighliter::SetTexture(core::Ref<engine::Texture> texture, core::Vec2 p0, core::Vec2 p1,
@@ -136,7 +136,7 @@ void ElementHighliter::SetUV(const UI::StyleRect& rect, core::Vec2 border) {
 
 ElementHighliter::LayoutData ElementHighliter::GetLayout(core::Vec2 position, core::Vec2 size) const {
     LayoutData l;
-    const float p = paddingSize_, b = borderSize_;
+    const float p = _paddingSize, b = _borderSize;
     l.LeftInner = position.x + p;
     l.LeftOuter = l.LeftInner - b;
     l.RightInner = position.x + size.x - p;
@@ -178,29 +178,33 @@ void ElementHighliter::Update(float deltaSeconds) {
     }
     if (targetLost_) return;
     const UI::Element& target = *target_.Get();
-    if (target.v2Position() != targetPosition_ || target.v2Size() != targetSize_) needRebuildMesh_ = true;
-    if (v2Position() != framePosition_ || v2Size() != frameSize_) needRebuildMesh_ = true;
-    if (needRebuildMesh_) RebuildMesh();
+    if (target.v2Position() != _targetPosition || target.v2Size() != _targetSize) _needRebuildMesh = true;
+    if (v2Position() != framePosition_ || v2Size() != frameSize_) _needRebuildMesh = true;
+    if (_needRebuildMesh) RebuildMesh();
 }
 
-void ElementHighliter::RebuildMesh() {
-    needRebuildMesh_ = false;
-    const UI::Element& target = *target_.Get();
-    targetPosition_ = target.v2Position();
-    targetSize_ = target.v2Size();
-    framePosition_ = v2Position();
-    frameSize_ = v2Size();
-    layout_ = GetLayout(targetPosition_, targetSize_);
+void ElementHighliter::GetVertexis(const LayoutData& layout) {
     // The overlay spans the screen; the mesh sits in its frame.
     const core::Vec2 origin = v2Position(), end = origin + v2Size();
-    const std::array<float, kGrid> xs{origin.x,           layout_.LeftOuter,  layout_.LeftInner,
-                                      layout_.RightInner, layout_.RightOuter, end.x};
-    const std::array<float, kGrid> ys{
-        origin.y, layout_.TopOuter, layout_.TopInner, layout_.BottomInner, layout_.BottomOuter, end.y};
+    const std::array<float, kGrid> xs{origin.x,          layout.LeftOuter,  layout.LeftInner,
+                                      layout.RightInner, layout.RightOuter, end.x};
+    const std::array<float, kGrid> ys{origin.y,           layout.TopOuter,    layout.TopInner,
+                                      layout.BottomInner, layout.BottomOuter, end.y};
     for (int r = 0; r < kGrid; ++r)
         for (int c = 0; c < kGrid; ++c)
             vertices_[static_cast<size_t>(r * kGrid + c)] = core::Vec3(
                 xs[static_cast<size_t>(c)] - origin.x, ys[static_cast<size_t>(r)] - origin.y, 0.0f);
+}
+
+void ElementHighliter::RebuildMesh() {
+    _needRebuildMesh = false;
+    const UI::Element& target = *target_.Get();
+    _targetPosition = target.v2Position();
+    _targetSize = target.v2Size();
+    framePosition_ = v2Position();
+    frameSize_ = v2Size();
+    layout_ = GetLayout(_targetPosition, _targetSize);
+    GetVertexis(layout_);
     if (renderObject_) {
         engine::Mesh& m = mesh();
         m.SetPositions(vertices_);

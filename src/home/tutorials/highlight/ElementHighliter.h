@@ -57,8 +57,8 @@ public:
     const std::array<core::Vec3, VERTS_COUNT>& Vertices() const { return vertices_; }
     const std::array<core::Vec2, VERTS_COUNT>& Uvs() const { return uvs_; }
     static const std::array<uint32_t, TRIS_LENGTH>& Triangles();
-    float borderSize() const { return borderSize_; }
-    float paddingSize() const { return paddingSize_; }
+    float borderSize() const { return _borderSize; }
+    float paddingSize() const { return _paddingSize; }
     bool targetLost() const { return targetLost_; }
 
     core::Signal<> OnMeshRebuilded;
@@ -73,19 +73,21 @@ protected:
 private:
     void BaseInit();
     void PrepareMesh();
+    // The 6 x 6 grid's corners for a layout, row by row.
+    void GetVertexis(const LayoutData& layout);
     void RebuildMesh();
     bool TargetOnScreen() const;
     void SetUV(const Nimbra::UI::StyleRect& rect, core::Vec2 border);
 
-    bool needRebuildMesh_ = true;
+    bool _needRebuildMesh = true;
     HighlighterOverlay overlayType_ = HighlighterOverlay::visible;
     core::Weak<Nimbra::UI::Element> target_;
-    float borderSize_ = 0.0f;
-    Nimbra::UI::Unit borderSizeUnit_;
-    float paddingSize_ = 0.0f;
-    Nimbra::UI::Unit paddingSizeUnit_;
-    core::Vec2 targetPosition_{0.0f};
-    core::Vec2 targetSize_{0.0f};
+    float _borderSize = 0.0f;
+    Nimbra::UI::Unit _borderSizeUnit;
+    float _paddingSize = 0.0f;
+    Nimbra::UI::Unit _paddingSizeUnit;
+    core::Vec2 _targetPosition{0.0f};
+    core::Vec2 _targetSize{0.0f};
     // The overlay's own frame at the last rebuild: the screen's edges.
     core::Vec2 framePosition_{0.0f};
     core::Vec2 frameSize_{0.0f};
