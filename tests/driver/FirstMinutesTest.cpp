@@ -237,9 +237,17 @@ struct FirstMinutes : testing::Test {
     }
 
     // Install: the hangar button, the free slot, the unfitted row, install.
-    void FitTheGift(const char* slotMessage) {
+    // With backOnce the player first backs out of the selector under its guide, which
+    // returns the guide to the slot.
+    void FitTheGift(const char* slotMessage, bool backOnce = false) {
         ASSERT_TRUE(FollowGuide("tutorial.equip.goToHangar"));
         ASSERT_TRUE(FollowGuide(slotMessage));
+        if (backOnce) {
+            ASSERT_TRUE(StepUntil([] { return GuideMessage() == "tutorial.equip.info"; }, 4.0));
+            game->StepFor(0.6);
+            game->PressBack();
+            ASSERT_TRUE(FollowGuide(slotMessage)) << "the back key locked the player out";
+        }
         ASSERT_TRUE(FollowGuide("tutorial.equip.info"));
         ASSERT_TRUE(FollowGuide("tutorial.equip.install"));
         ASSERT_TRUE(StepUntil([] { return (Flags() & 2u) != 0; }, 2.0)) << "nothing was fitted";
@@ -364,7 +372,7 @@ TEST_F(FirstMinutes, ALosingPlayerIsLedThroughEveryTutorialToAllFlagsAndARestart
     EXPECT_FALSE(GiftWindow::IsOpen());
 
     // The secondary weapon of the ship gift comes before the armour.
-    FitTheGift("tutorial.equip.select.addWeapon");
+    FitTheGift("tutorial.equip.select.addWeapon", true);
     if (HasFatalFailure()) return;
     OpenMapPage();
     OpenTheFirstCrate();

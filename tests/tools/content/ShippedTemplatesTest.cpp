@@ -1,6 +1,6 @@
 // The scene templates the baker ships, read by the engine's own template loader. Views of
-// the battle and meshes are left out here: this test process knows neither, and the
-// baker's checks already resolve the meshes.
+// the battle, meshes and renderers' materials are left out here: this test process loads
+// no assets, and the baker's checks already resolve them.
 #include "../TempFolder.h"
 #include "baker/framework/Baker.h"
 #include "baker/framework/Registry.h"
@@ -19,15 +19,17 @@ namespace {
 namespace fs = std::filesystem;
 
 // Drops the components this process cannot build, and those that load assets (meshes,
-// animator clips).
+// animator clips); a renderer keeps itself but not its materials.
 void KeepEngineComponents(core::Json& object, int& kept) {
     core::Json components = object.Get("components");
     for (size_t i = components.Size(); i-- > 0;) {
         const std::string_view type = components.At(i).Get("type").AsString();
-        if (!engine::ComponentRegistry::Find(type) || type == "MeshFilter" || type == "StateAnimator")
+        if (!engine::ComponentRegistry::Find(type) || type == "MeshFilter" || type == "StateAnimator") {
             components.EraseAt(i);
-        else
+        } else {
+            components.At(i).Erase("materials");
             ++kept;
+        }
     }
     core::Json children = object.Get("children");
     for (core::Json& child : children.Items())

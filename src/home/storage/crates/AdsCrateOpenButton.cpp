@@ -15,7 +15,7 @@ AdsCrateOpenButton::~AdsCrateOpenButton() = default;
 void AdsCrateOpenButton::SetUp() {
     Chain::SetUp();
     Style("width:600;height:174;").SetName("AdsOpenButton");
-    label().Style("width:100%;top:57;center:0;z-index:5;");
+    label().Style("width:100%;top:57;center:0;z-index:5;").SetName("_openNow");
 }
 
 } // namespace Tarvok::Emvironments::Base
