@@ -31,6 +31,7 @@
 #include "home/tutorials/scripts/GiftWindow.h"
 #include "home/tutorials/scripts/OpenCrateTutorial.h"
 #include "home/tutorials/scripts/TutorialFlagScript.h"
+#include "home/tutorials/scripts/TutorialRewards.h"
 #include "model/StartEnvironmentRequest.h"
 #include "progress/economy/ChestsCollection.h"
 #include "progress/economy/ItemRewards.h"
@@ -42,6 +43,7 @@
 #include "progress/items/Storage.h"
 #include "progress/journey/Journay.h"
 #include "progress/journey/JourneyLevelProgress.h"
+#include "progress/root/ConfigFile.h"
 #include "progress/root/OwnedValue.h"
 #include "support/LogGuard.h"
 #include "ui/elements/Rect.h"
@@ -257,6 +259,18 @@ TEST_F(Tutorials, TheFirstMapViewGivesTheShipGiftAloneThenTheArmourGiftFollows) 
               nullptr);
     AnnounceMap();
     EXPECT_TRUE(Gifts().empty()) << "one loss is not two";
+}
+
+TEST_F(Tutorials, AGiftTemplateMayHoldSeveralRewardsWhereOneRewardIsAskedForItIsRefused) {
+    EXPECT_EQ(TutorialRewards::CreateAll(Profile(), "FirstFail").size(), 1u);
+    EXPECT_EQ(TutorialRewards::CreateAll(Profile(), "SecondFail_2").size(), 2u) << "both of the gun's parts";
+    try {
+        TutorialRewards::Create(Profile(), "SecondFail_2");
+        ADD_FAILURE() << "a list taken as one reward";
+    } catch (const Tarvok::Progress::ConfigError& e) {
+        EXPECT_NE(std::string(e.what()).find("config/CustomRewards/Tutorial/SecondFail_2"), std::string::npos)
+            << e.what();
+    }
 }
 
 TEST_F(Tutorials, TheUpgradeGiftWaitsForTwoLossesAndHidesUpgradeButtonsUntilTaken) {
