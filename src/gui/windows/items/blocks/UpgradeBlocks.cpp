@@ -154,7 +154,8 @@ void NewCraftRecieptBlock::BuildList() {
 bool NewCraftRecieptBlock::CheckReady(const CraftMaterial& material) {
     if (!material.isEquipment) return false;
     for (const core::Ref<ItemEquipment>& stored : Progress::Game::State().Inventory().Storage().Equipment()) {
-        if (stored == item_ || stored->ItemID() != material.ItemId || stored->Tier() != material.Tier) continue;
+        if (stored == item_ || stored->ItemID() != material.ItemId || stored->Tier() != material.Tier)
+            continue;
         // A fitted item is never consumed by a reforge, so it does not count.
         if (stored->FittedSlot() != 0 || _usedItems.count(stored.Get())) continue;
         _usedItems.insert(stored.Get());
