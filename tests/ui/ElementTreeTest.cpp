@@ -96,6 +96,15 @@ TEST_F(ElementTree, ScaleShrinksTheSubtreeAboutTheCorner) {
     EXPECT_EQ(inner->cropRect(), StyleRect(190, 190, 240, 240, UnitType::points));
     EXPECT_TRUE(inner->TestPoint({200.0f, 200.0f}));
     EXPECT_FALSE(inner->TestPoint({170.0f, 170.0f}));
+
+    // A mirrored element clips its children to the side they are drawn on.
+    auto mirrored = New<Rect>()->Size(Unit(100), Unit(50)).Left(Unit(501)).Top(Unit(1)).AppendToRoot().Ref();
+    auto inside = New<Rect>()->Size(Unit(40), Unit(50)).Left(Unit(10)).AppendTo(*mirrored).Ref();
+    mirrored->SetScale(core::Vec2(-1.0f, 1.0f));
+    Frame();
+    EXPECT_EQ(mirrored->cropRect(), StyleRect(400, 0, 500, 50, UnitType::points));
+    EXPECT_EQ(inside->cropRect(), StyleRect(450, 0, 490, 50, UnitType::points));
+    EXPECT_TRUE(inside->TestPoint({470.0f, 20.0f}));
 }
 
 TEST_F(ElementTree, OneAnchorPerAxisAndDerivedOffsetsInTheStoredUnit) {

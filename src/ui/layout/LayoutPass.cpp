@@ -213,7 +213,9 @@ void LayoutPass::RebuildElem(Element& e, Event& event) {
     StyleRect c = e.clientRect_;
     if (e.scale_.x != 1.0f) c.right = c.left + (c.right - c.left) * e.scale_.x;
     if (e.scale_.y != 1.0f) c.bottom = c.top + (c.bottom - c.top) * e.scale_.y;
-    if (e.frameScale_ != core::Vec2(1.0f) || e.frameOffset_ != core::Vec2(0.0f)) c = e.ToScreen(c);
+    // A mirroring scale draws the subtree on the other side of the corner: the clip
+    // covers that side, the right way up, as on the screen.
+    c = e.ToScreen(c);
     c.left = std::max(c.left, s.left);
     c.top = std::max(c.top, s.top);
     c.right = std::min(c.right, s.right);
