@@ -60,7 +60,7 @@ struct Kind {
     std::function<core::Ref<UI::Element>()> open;
     // The control that closes it.
     std::function<UI::Element*(UI::Element&)> button;
-    // Full-screen windows close on the back key; pop-ups and the gift wait for their button.
+    // Windows and pop-ups close on the back key; the gift waits for its button.
     bool backKey = true;
     // Its button grants, and the grant is presented in the reward window.
     bool presents = false;
@@ -113,21 +113,21 @@ protected:
              BackButtonOf},
             {"crate bought",
              [this] { return core::Ref<UI::Element>(UI::New<CratePurshasedWindow>(Slot(), nullptr)); },
-             CloseButtonOf, false},
+             CloseButtonOf},
             {"crates short",
              [this] { return core::Ref<UI::Element>(UI::New<CratesNotEnoughWindow>(Slot(), 2)); },
-             CloseButtonOf, false},
+             CloseButtonOf},
             {"gold short", popUp([this] { GoldNotEnoughWindowOffer::CheckAndCreate(1000000); }),
-             CloseButtonOf, false},
+             CloseButtonOf},
             {"offer, timed",
              [this] { return core::Ref<UI::Element>(OfferWindow::Create(Fired("noviceEngineer"), false)); },
-             CloseButtonOf, false},
+             CloseButtonOf},
             {"offer, scoped",
              [this] { return core::Ref<UI::Element>(OfferWindow::Create(Fired("comeback"), false)); },
-             CloseButtonOf, false},
+             CloseButtonOf},
             {"offer, choice",
              [this] { return core::Ref<UI::Element>(OfferWindow::Create(Fired("notEnoughGold"), false)); },
-             CloseButtonOf, false},
+             CloseButtonOf},
             {"gift",
              [this] {
                  std::vector<core::Ref<Reward>> stars{

@@ -2,7 +2,9 @@
 
 #include "core/Deferred.h"
 #include "core/Statics.h"
+#include "framework/FApplication.h"
 #include "framework/develop/DevTools.h"
+#include "framework/environments/Environment.h"
 #include "framework/localization/Localization.h"
 #include "gui/kit/buttons/ButtonStyles.h"
 #include "gui/kit/buttons/SpriteButton.h"
@@ -53,6 +55,25 @@ void PopUpWindow::SetUp() {
     SetColor(core::Vec4(0.0f, 0.0f, 0.0f, kBackdropOpacity));
     ZIndex(kDepth);
     if (createBase_) CreateComponents();
+    // The back key does what the close button does, cancel action included; a pop-up
+    // without a frame has no close button and leaves the key to what lies below.
+    if (closeButton_ && Nimbra::FApplication::HasEnvironments()) {
+        if (auto* env = Nimbra::FApplication::Environments().Current()) {
+            escapeOwner_ = env;
+            escapeId_ = env->PushEscapeAction([weak = core::Weak<PopUpWindow>(this)] {
+                PopUpWindow* self = weak.Get();
+                if (self && !self->IsRemoved()) self->ButtonCloseAction();
+                // Our removal takes the entry out itself.
+                return false;
+            });
+        }
+    }
+}
+
+void PopUpWindow::OnRemove() {
+    QuadApi::OnRemove();
+    if (auto* env = escapeOwner_.Get()) env->RemoveEscapeAction(escapeId_);
+    escapeOwner_ = core::Weak<Nimbra::Environments::Environment>();
 }
 
 void PopUpWindow::CreateComponents() {
@@ -156,6 +177,8 @@ void PopUpWindow::SetTitleSize(float points) {
 }
 
 void PopUpWindow::ButtonCloseAction() {
+    // The back key and the close button may both reach a closing pop-up: cancel once.
+    if (IsRemoved()) return;
     if (!CustomCloseAction.Empty()) {
         try {
             CustomCloseAction.Raise();

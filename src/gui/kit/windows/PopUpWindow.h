@@ -3,12 +3,17 @@
 // built with its base, a framed panel with a title, a content canvas and a close
 // button. The game keeps one current pop-up, the one opened last; screens ask
 // isSafeToOpen before opening their own, and taking an offer closes it with CloseAll.
+// The back key closes a framed pop-up as its close button does.
 // Derived pop-ups add their content in their own SetUp, after this one's.
 #include "core/Signal.h"
 #include "ui/drawables/TexturedRect.h"
 
+#include <cstdint>
 #include <string>
 
+namespace Nimbra::Environments {
+class Environment;
+}
 namespace Nimbra::UI {
 class Label;
 class Panel;
@@ -54,6 +59,7 @@ public:
 
 protected:
     void SetUp() override;
+    void OnRemove() override;
 
 private:
     void CreateComponents();
@@ -65,6 +71,8 @@ private:
     core::Ref<Nimbra::UI::StretchHorizontal> topCanvasLine, bottomCanvasLine;
     core::Ref<Nimbra::UI::TexturedRect> canvasGradientTop, canvasGradientBottom;
     core::Ref<SpriteButton> closeButton_;
+    core::Weak<Nimbra::Environments::Environment> escapeOwner_;
+    uint64_t escapeId_ = 0;
 };
 
 } // namespace Tarvok::GUI::Components
