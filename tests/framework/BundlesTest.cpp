@@ -178,7 +178,8 @@ TEST_F(BundlesTest, APackagedBundleLoadsOnDemandFromTheNextFrame) {
     // Listing again, or prewarming over cached names, adds nothing and throws nothing.
     bundle->PrewarmLoad();
     EXPECT_EQ(dynamic_cast<ResourseBundle&>(*bundle).CachedCount(), 4);
-    EXPECT_THROW(bundle->GetAssetsNames(), std::logic_error);
+    EXPECT_EQ(bundle->GetAssetsNames(), (std::vector<std::string>{"_main", "hello", "other"}))
+        << "the cached miss is no asset";
 
     std::string async;
     bundle->AsyncLoad<engine::TextAsset>("hello", [&](core::Ref<engine::TextAsset> a) { async = Text(a); });

@@ -3,6 +3,9 @@
 // cache, failures, and a request whose step throws.
 #include "core/Object.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/render/Texture.h"
+#include "framework/bundles/AssetBundleLoader.h"
 #include "framework/bundles/ChachChecker.h"
 #include "framework/common/Utillities.h"
 #include "framework/net/Asset.h"
@@ -111,6 +114,30 @@ TEST_F(RequestPumpTest, OneAddressIsDownloadedOnceAndKeptWhenCaching) {
     EXPECT_FALSE(Asset::Get("pack", [&](core::Ref<AssetBundle> b) { third = b; })) << "delivered at once";
     EXPECT_EQ(third, first);
     EXPECT_EQ(started.size(), 1u);
+}
+
+TEST_F(RequestPumpTest, ADownloadedBundleHandsOverTypedAssetsOnceItArrives) {
+    auto bundle = core::Make<Nimbra::Bundles::AssetBundleLoader>("pack", "pack", false);
+    std::vector<std::string> got;
+    auto text = [&](core::Ref<engine::TextAsset> a) { got.push_back(a ? std::string(a->Text()) : "none"); };
+    bundle->AsyncLoad<engine::TextAsset>("hello", text);
+    EXPECT_THROW(bundle->AsyncLoadMain<engine::TextAsset>(text), std::logic_error) << "not downloaded yet";
+    EXPECT_THROW(bundle->AsyncLoad<engine::TextAsset>("hello", nullptr), std::invalid_argument);
+    EXPECT_TRUE(got.empty());
+    ASSERT_EQ(started.size(), 1u);
+    Finish(0, R"({"hello":"world","_main":"main"})");
+    RequestManager::Update();
+    EXPECT_EQ(got, (std::vector<std::string>{"world"})) << "the waiting load is answered on arrival";
+
+    bundle->AsyncLoad<engine::TextAsset>("missing", text);
+    bool texture = true;
+    bundle->AsyncLoad<engine::Texture>("hello", [&](core::Ref<engine::Texture> t) { texture = bool(t); });
+    EXPECT_FALSE(texture) << "a text is no texture";
+    EXPECT_THROW(bundle->mainAsset(), std::logic_error) << "the main asset is known only once loaded";
+    bundle->AsyncLoadMain<engine::TextAsset>(text);
+    EXPECT_EQ(got, (std::vector<std::string>{"world", "none", "main"}));
+    EXPECT_TRUE(bundle->mainAsset());
+    EXPECT_EQ(bundle->GetAssetsNames(), (std::vector<std::string>{"_main", "hello"}));
 }
 
 TEST_F(RequestPumpTest, AKnownVersionComesFromTheDiskCache) {

@@ -1,4 +1,4 @@
-#include "ServicesFixture.h"
+#include "AdvertsFixture.h"
 #include "framework/statistic/MetricsController.h"
 #include "services/advertisement/LocalMediationService.h"
 #include "services/advertisement/MediationAds.h"
@@ -8,22 +8,6 @@ using namespace Nimbra;
 using namespace Nimbra::Advertisement;
 
 namespace {
-
-class FakeConfig : public IAdvertisementConfigProvider {
-public:
-    RewardedPlacementConfig GetRewardPlacement(std::string_view) const override { return {}; }
-    InterstatialPlacementConfig GetInterstatialPlacement(std::string_view name) const override {
-        InterstatialPlacementConfig c;
-        c.Name = std::string(name);
-        c.Enabled = true;
-        c.ShowCooldown = cooldown;
-        return c;
-    }
-    int GetRewardDelay() const override { return rewardDelay; }
-    Events::FEventHandler<>& OnConfigurationChanged() override { return changed; }
-    int cooldown = 180, rewardDelay = 60;
-    Events::FEventHandler<> changed;
-};
 
 class FakeService : public IMediationService {
 public:
@@ -49,23 +33,19 @@ public:
     int rewardedLoads = 0, interstitialLoads = 0;
 };
 
-class AdvertProvidersTest : public services_test::ServicesFixture {
+class AdvertProvidersTest : public services_test::AdvertsFixture {
 protected:
-    FakeConfig config;
     core::Ref<FakeService> service = core::Make<FakeService>();
     MediationAds* ads = nullptr;
-    std::vector<VideoViewResult> results;
 
     void SetUp() override {
-        ServicesFixture::SetUp();
-        Frame();
+        AdvertsFixture::SetUp();
+        config.cooldown = 180;
+        config.rewardDelay = 60;
         ads = &MediationAds::Create("key", true, config, service);
     }
     RewardedVideoProvider& Rewarded() { return ads->Rewarded(); }
     InterstatialVideoProvider& Inter() { return ads->Interstatial(); }
-    RewardedVideoProvider::ResultCallback Record() {
-        return [this](VideoViewResult r) { results.push_back(r); };
-    }
     int32_t Now() { return FApplication::Time().LocalTime(); }
 };
 
@@ -280,6 +260,23 @@ TEST_F(AdvertProvidersTest, FocusAndImpressions) {
     EXPECT_EQ(MediationAds::ParseAddType("banner"), Statistic::AdsType::Other);
 }
 
+TEST_F(AdvertProvidersTest, ABannerRequestEndsAsAFailedAdvert) {
+    EXPECT_FALSE(ads->bottomBannerReadyReady());
+    const size_t queued = Statistic::MetricsController::Queued().size();
+    ads->ShowBottomBanner("bottom");
+    ads->HideBottomBanner();
+    ASSERT_EQ(Statistic::MetricsController::Queued().size(), queued + 1);
+    const auto* event =
+        dynamic_cast<const Statistic::CustomEvent*>(Statistic::MetricsController::Queued().back().get());
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->Name, "advertisement");
+    EXPECT_EQ(event->SingleParam.name, "failed");
+    EXPECT_EQ(event->SingleParam.text, "no banner");
+    ads->DisableGDPRAgreement();
+    EXPECT_FALSE(service->consent);
+    EXPECT_TRUE(service->shown.empty());
+}
+
 class RecordingCard : public IAdvertCardView {
 public:
     void Show(const AdvertCard& card, std::function<void()> onSkip) override {
@@ -295,16 +292,15 @@ public:
     float remaining = 0;
 };
 
-class LocalAdvertsTest : public services_test::ServicesFixture {
+class LocalAdvertsTest : public services_test::AdvertsFixture {
 protected:
-    FakeConfig config;
     RecordingCard card;
     core::Ref<LocalMediationService> local = core::Make<LocalMediationService>();
-    std::vector<VideoViewResult> results;
     void SetUp() override {
-        ServicesFixture::SetUp();
         local->SetView(&card);
-        Frame();
+        AdvertsFixture::SetUp();
+        config.cooldown = 180;
+        config.rewardDelay = 60;
         MediationAds::Create("key", true, config, local);
     }
     RewardedVideoProvider& Rewarded() { return AdsProvider::active().Rewarded(); }

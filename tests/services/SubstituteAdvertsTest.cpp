@@ -1,9 +1,10 @@
 // The advert system that runs with no service: rewarded adverts complete after a
 // short wait, interstitials cover the screen for 3 s, readiness flips with the clock.
-#include "ServicesFixture.h"
+#include "AdvertsFixture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/ShaderLibrary.h"
+#include "framework/statistic/MetricsController.h"
 #include "services/advertisement/ModAsdProvider.h"
 #include "ui/drawables/TexturedRect.h"
 #include "ui/gui/CameraGUI.h"
@@ -14,35 +15,24 @@ using namespace Nimbra::Advertisement;
 
 namespace {
 
-class OpenConfig : public IAdvertisementConfigProvider {
-public:
-    RewardedPlacementConfig GetRewardPlacement(std::string_view) const override { return {}; }
-    InterstatialPlacementConfig GetInterstatialPlacement(std::string_view name) const override {
-        InterstatialPlacementConfig c;
-        c.Name = std::string(name);
-        c.Enabled = true;
-        return c;
-    }
-    int GetRewardDelay() const override { return 0; }
-    Events::FEventHandler<>& OnConfigurationChanged() override { return changed; }
-    Events::FEventHandler<> changed;
-};
-
-class SubstituteAdvertsTest : public services_test::ServicesFixture {
+class SubstituteAdvertsTest : public services_test::AdvertsFixture {
 protected:
-    OpenConfig config;
     ModAsdProvider* ads = nullptr;
     void SetUp() override {
-        ServicesFixture::SetUp();
-        Frame();
+        AdvertsFixture::SetUp();
         ads = &ModAsdProvider::Activate(true, config);
     }
 };
 
 TEST_F(SubstituteAdvertsTest, RewardCompletesAfterItsWaitAndReadinessFlipsEveryThirdTick) {
     EXPECT_EQ(&AdsProvider::active(), ads);
-    EXPECT_THROW(ads->ShowBottomBanner("bottom"), std::logic_error);
-    EXPECT_THROW(ads->EnableGDPRAgreement(), std::logic_error);
+    // No banner: a request is reported as a failed advert, never as shown.
+    EXPECT_FALSE(ads->bottomBannerReadyReady());
+    const size_t queued = Statistic::MetricsController::Queued().size();
+    ads->ShowBottomBanner("bottom");
+    EXPECT_EQ(Statistic::MetricsController::Queued().size(), queued + 1);
+    ads->HideBottomBanner();
+    ads->EnableGDPRAgreement();
 
     std::vector<VideoViewResult> results;
     std::vector<std::string> completed;

@@ -73,12 +73,42 @@ void AssetBundleLoader::Unload() {
     bundle_.Reset();
 }
 
-void AssetBundleLoader::AsyncLoadOf(std::type_index, const std::string&, ObjectCallback) {
-    throw std::logic_error("The method or operation is not implemented.");
+core::Ref<core::Object> AssetBundleLoader::TypedOrNull(std::type_index type, const std::string& name) {
+    if (type != std::type_index(typeid(engine::TextAsset)) || !bundle_ || !bundle_->Contains(name))
+        return nullptr;
+    return TextOf(name);
 }
 
-void AssetBundleLoader::AsyncLoadMainOf(std::type_index, const char*, ObjectCallback) {
-    throw std::logic_error("The method or operation is not implemented.");
+void AssetBundleLoader::AsyncLoadOf(std::type_index type, const std::string& assetName,
+                                    ObjectCallback callback) {
+    if (!callback) throw std::invalid_argument("Callback is null");
+    // The assets are in memory once the bundle is here; until then the request waits
+    // for the download and is answered with the other waiting callbacks.
+    auto deliver = [type, assetName, callback = std::move(callback)](BundleDescriptor& self) {
+        callback(static_cast<AssetBundleLoader&>(self).TypedOrNull(type, assetName));
+    };
+    if (loaded())
+        deliver(*this);
+    else
+        AddCallback(std::move(deliver));
+}
+
+void AssetBundleLoader::AsyncLoadMainOf(std::type_index type, const char* typeName, ObjectCallback callback) {
+    if (!callback) throw std::invalid_argument("Callback is null");
+    RequireLoaded("Try get main asset '" + path() + "'");
+    if (_mainAsset) {
+        if (type != std::type_index(typeid(*_mainAsset)))
+            throw std::runtime_error(std::string("Main Asset can't cast to type:") + typeName +
+                                     " type of Asset:" + typeid(*_mainAsset).name());
+        callback(_mainAsset);
+        return;
+    }
+    AsyncLoadOf(type, kMainAssetName,
+                core::Keep(this, [callback = std::move(callback)](AssetBundleLoader& self,
+                                                                  core::Ref<core::Object> asset) {
+                    if (asset) self._mainAsset = asset;
+                    callback(asset);
+                }));
 }
 
 core::Ref<core::Object> AssetBundleLoader::mainAsset() {

@@ -1,6 +1,7 @@
 #pragma once
 // A bundle downloaded from the asset servers: its text assets come from the
-// downloaded bundle once it has arrived.
+// downloaded bundle once it has arrived; an asynchronous load asked for earlier
+// waits for it. Its main asset is the one named "_main".
 #include "framework/bundles/BundleDescriptor.h"
 #include "framework/net/AssetBundle.h"
 
@@ -8,6 +9,8 @@ namespace Nimbra::Bundles {
 
 class AssetBundleLoader : public BundleDescriptor {
 public:
+    static constexpr const char* kMainAssetName = "_main";
+
     using BundleDescriptor::BundleDescriptor;
 
     bool Contains(const std::string& name) override;
@@ -29,6 +32,8 @@ protected:
 private:
     void RequireLoaded(const std::string& what) const;
     core::Ref<core::Object> TextOf(const std::string& name);
+    // The named asset as the type asked for; none when the bundle has no such asset.
+    core::Ref<core::Object> TypedOrNull(std::type_index type, const std::string& name);
 
     core::Ref<Net::AssetBundle> bundle_;
     core::Ref<core::Object> _mainAsset;

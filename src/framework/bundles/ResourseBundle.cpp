@@ -6,6 +6,7 @@
 #include "framework/FApplication.h"
 #include "framework/bundles/BundleAssetTypes.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Nimbra::Bundles {
@@ -88,7 +89,16 @@ void ResourseBundle::PrewarmLoad() {
             if (asset) Cache(NameOf(*asset), asset);
 }
 
-std::vector<std::string> ResourseBundle::GetAssetsNames() { throw std::logic_error("Not Implemented"); }
+std::vector<std::string> ResourseBundle::GetAssetsNames() {
+    RequireLoaded("Try get names from bundle '" + path() + "'");
+    // The folder's assets are only known by loading them, which also caches them.
+    PrewarmLoad();
+    std::vector<std::string> names;
+    for (const auto& [name, asset] : assetsList)
+        if (asset) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 void ResourseBundle::Unload() {
     CheckUnloadAllowed();

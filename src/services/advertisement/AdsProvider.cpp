@@ -1,5 +1,6 @@
 #include "services/advertisement/AdsProvider.h"
 
+#include "core/Log.h"
 #include "core/Statics.h"
 #include "framework/statistic/MetricsController.h"
 
@@ -32,6 +33,12 @@ AdsProvider::AdsProvider(IAdvertisementConfigProvider& configProvider)
 void AdsProvider::Publish(core::Ref<AdsProvider> system) {
     s_active = std::move(system);
     s_constructing = false;
+}
+
+void AdsProvider::ReportNoBanner(const std::string& placement) {
+    core::Log::Message("No bottom banner for {}", placement);
+    Statistic::MetricsController::LogCustomEvent("advertisement",
+                                                 Statistic::CustomEventParam("failed", "no banner"));
 }
 
 void AdsProvider::ImpressionSuccess(const Statistic::AdsRevenueData& revenueData) {

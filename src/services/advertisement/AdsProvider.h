@@ -34,6 +34,9 @@ protected:
     explicit AdsProvider(IAdvertisementConfigProvider& configProvider);
     // The factory of a concrete system publishes it once it is built.
     static void Publish(core::Ref<AdsProvider> system);
+    // A system without a bottom banner answers a request for one as a failed advert:
+    // "failed" = "no banner" in the "advertisement" event; nothing is shown.
+    static void ReportNoBanner(const std::string& placement);
 
 private:
     IAdvertisementConfigProvider& configProvider_;

@@ -5,8 +5,6 @@
 #include "framework/FApplication.h"
 #include "framework/common/Clocks.h"
 
-#include <stdexcept>
-
 namespace Nimbra::Advertisement {
 
 MediationRewardedProvider::MediationRewardedProvider(IMediationService& service,
@@ -192,8 +190,10 @@ Statistic::AdsType MediationAds::ParseAddType(std::string_view adUnit) {
     return AdsType::Other;
 }
 
-bool MediationAds::bottomBannerReadyReady() const { throw std::logic_error("not implemented"); }
-void MediationAds::ShowBottomBanner(const std::string&) { throw std::logic_error("not implemented"); }
-void MediationAds::HideBottomBanner() { throw std::logic_error("not implemented"); }
+// The service is initialised without a banner unit, so a banner is never ready and a
+// request for one ends as a failed banner load would: reported, and nothing shown.
+bool MediationAds::bottomBannerReadyReady() const { return false; }
+void MediationAds::ShowBottomBanner(const std::string& placement) { ReportNoBanner(placement); }
+void MediationAds::HideBottomBanner() {}
 
 } // namespace Nimbra::Advertisement

@@ -1,7 +1,5 @@
 #include "services/advertisement/ModAsdProvider.h"
 
-#include <stdexcept>
-
 namespace Nimbra::Advertisement {
 
 ModAsdProvider& ModAsdProvider::Activate(bool, IAdvertisementConfigProvider& configProvider) {
@@ -16,10 +14,12 @@ void ModAsdProvider::SetUp() {
     _interstatial = core::Make<MocedInterstatial>(*_rewarded, ConfigProvider());
 }
 
-bool ModAsdProvider::bottomBannerReadyReady() const { throw std::logic_error("not implemented"); }
-void ModAsdProvider::ShowBottomBanner(const std::string&) { throw std::logic_error("not implemented"); }
-void ModAsdProvider::HideBottomBanner() { throw std::logic_error("not implemented"); }
-void ModAsdProvider::DisableGDPRAgreement() { throw std::logic_error("not implemented"); }
-void ModAsdProvider::EnableGDPRAgreement() { throw std::logic_error("not implemented"); }
+// The substitute has no banner to show: a request ends as a failed banner load.
+bool ModAsdProvider::bottomBannerReadyReady() const { return false; }
+void ModAsdProvider::ShowBottomBanner(const std::string& placement) { ReportNoBanner(placement); }
+void ModAsdProvider::HideBottomBanner() {}
+// No advert service stands behind the substitute, so there is no one to tell of consent.
+void ModAsdProvider::DisableGDPRAgreement() {}
+void ModAsdProvider::EnableGDPRAgreement() {}
 
 } // namespace Nimbra::Advertisement

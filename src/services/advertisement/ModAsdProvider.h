@@ -1,6 +1,6 @@
 #pragma once
 // The advert system that works with no advert service behind it: the substitute
-// rewarded and interstitial providers. Banners and consent are not offered.
+// rewarded and interstitial providers. It offers no banner and asks for no consent.
 #include "services/advertisement/AdsProvider.h"
 #include "services/advertisement/MocedInterstatial.h"
 #include "services/advertisement/MocedRewardprovider.h"

@@ -1,9 +1,11 @@
 #include "BattleHarness.h"
 
 #include "battle/simulation/core/LevelProgress.h"
+#include "battle/simulation/damage/DestroyableAllied.h"
 #include "battle/simulation/damage/DestroyableEnemy.h"
 #include "battle/simulation/pickups/BackPickupManager.h"
 #include "battle/simulation/player/PlayerDataBack.h"
+#include "battle/simulation/player/PlayerPlane.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,31 @@ TEST(Progress, TwentyOneCoinsDropAsTwelveFourAndOnesAndAreCollected) {
     ASSERT_TRUE(
         battle.RunUntil([&] { return pickups.ActivePickups().empty(); }, battle.level->CurrentTime + 5.0f));
     EXPECT_EQ(battle.level->PlayerProgress->StarsCollected, 21);
+}
+
+TEST(Progress, MaxHealthAndMoneyBoostersActWhenTaken) {
+    Battle battle("minimal");
+    battle.Touch();
+    ASSERT_TRUE(battle.RunUntil([&] { return battle.level->State() == Core::LevelState::Process; }));
+    auto& pickups = battle.level->PickupsManager();
+    auto& player = *battle.level->Players()[0];
+    auto* plane = player.PlaneComponent->PlaneDestroyable();
+    ASSERT_NE(plane, nullptr);
+    plane->Hp = plane->MaxHP / 2;
+    const int32_t maxHP = plane->MaxHP, hp = plane->Hp;
+    const int32_t stars = battle.level->PlayerProgress->StarsCollected;
+    const core::Vec3 at = player.PlaneEntity->RootPosition();
+    pickups.AddPickup(
+        std::make_unique<BackEnd::BoosterBack>(BackEnd::BoosterType::MaxHP, Core::PickupTier::Medium), at);
+    pickups.AddPickup(
+        std::make_unique<BackEnd::BoosterBack>(BackEnd::BoosterType::Money, Core::PickupTier::High), at);
+    ASSERT_TRUE(
+        battle.RunUntil([&] { return pickups.ActivePickups().empty(); }, battle.level->CurrentTime + 5.0f));
+    const int32_t added = static_cast<int32_t>(static_cast<float>(maxHP) * 0.2f + 0.5f);
+    ASSERT_GT(added, 0);
+    EXPECT_EQ(plane->MaxHP, maxHP + added);
+    EXPECT_EQ(plane->Hp, hp + added) << "the plane is no more hurt than before";
+    EXPECT_EQ(battle.level->PlayerProgress->StarsCollected, stars + 48);
 }
 
 TEST(Progress, AShotEnemyIsCountedScoredAndShedsCoins) {

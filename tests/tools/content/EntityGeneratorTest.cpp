@@ -103,11 +103,11 @@ TEST(EntityGenerator, FaultsNameTheirPlace) {
         {R"({"root":{"comp":[],"colour":1}})", "root.colour (1:29): unknown field 'colour'"},
         {R"({"root":{"name":"x"}})", "missing field 'comp'"},
         {R"({"root":{"comp":[],"pos":"1;2"}})", "'1;2' is not a vector x;y;z"},
-        // Only the damage, attack-time and healing boosters act; a pickup of another throws.
-        {R"({"root":{"comp":[{"_type":705,"booster":3}]}})",
-         "root.comp[0].booster (1:41): booster type 3 does not act"},
-        {R"({"root":{"comp":[],"childs":[{"comp":[{"_type":705,"booster":5}]}]}})",
-         "booster type 5 does not act"},
+        // Only the five booster types act; a pickup of another throws.
+        {R"({"root":{"comp":[{"_type":705,"booster":0}]}})",
+         "root.comp[0].booster (1:41): booster type 0 does not act"},
+        {R"({"root":{"comp":[],"childs":[{"comp":[{"_type":705,"booster":6}]}]}})",
+         "booster type 6 does not act"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);

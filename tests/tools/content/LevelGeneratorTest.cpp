@@ -98,8 +98,8 @@ TEST(LevelGenerator, FaultsNameTheirPlace) {
         {R"("head":{"scene":"coast"},"Rewards":{"winReward":{}},"formations":{"f":[[1]]},"run":[])",
          "an offset is [across, along]"},
         {R"("head":{"scene":"coast"},"Rewards":{"winReward":{}},"run":[{"at":1,"entity":"finish",)"
-         R"("addComponents":[{"target":0,"comp":{"_type":705,"booster":5}}]}])",
-         "booster type 5 does not act"},
+         R"("addComponents":[{"target":0,"comp":{"_type":705,"booster":6}}]}])",
+         "booster type 6 does not act"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);

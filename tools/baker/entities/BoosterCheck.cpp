@@ -8,8 +8,9 @@ namespace {
 
 constexpr int kBoosterEffectType = 705;
 
-// The booster types a pickup applies: damage 1, attack time 2, healing 4.
-bool BoosterActs(int type) { return type == 1 || type == 2 || type == 4; }
+// The booster types a pickup applies: damage 1, attack time 2, maximum health 3,
+// healing 4 and money 5.
+bool BoosterActs(int type) { return type >= 1 && type <= 5; }
 
 } // namespace
 
@@ -25,7 +26,7 @@ void CheckBoosterTypes(const Json& value) {
     if (type && booster && type->IsNumber() && type->Number() == kBoosterEffectType &&
         !BoosterActs(booster->Integer()))
         booster->Fail(
-            fmt::format("booster type {} does not act in a battle (only 1, 2 and 4 do)", booster->Integer()));
+            fmt::format("booster type {} does not act in a battle (only 1 to 5 do)", booster->Integer()));
     for (const auto& [key, member] : value.Members())
         if (key != "view") CheckBoosterTypes(member);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The booster effect names a booster type; only the damage, attack-time and healing
-// boosters act in a battle, and a pickup of any other type throws when taken. Content
-// that names one is refused here instead of failing in the middle of a battle.
+// The booster effect names a booster type; a pickup of a type that no booster has
+// throws when taken. Content that names one is refused here instead of failing in
+// the middle of a battle.
 #include "baker/framework/Json.h"
 
 namespace bake::entities {

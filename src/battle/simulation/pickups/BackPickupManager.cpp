@@ -2,6 +2,7 @@
 
 #include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/camera/BackCamera.h"
+#include "battle/simulation/damage/DestroyableAllied.h"
 #include "battle/simulation/player/PlayerDataBack.h"
 #include "battle/simulation/player/PlayerPlane.h"
 #include "core/math/Hermite.h"
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace Tarvok::Battle::BackEnd {
 
@@ -92,8 +94,24 @@ void BoosterBack::ConsumeAction(PlayerPlane& consumer) {
         consumer.Heal(k[tier - 1]);
         break;
     }
+    case BoosterType::MaxHP: {
+        // The added hit points come on top, so the plane is as hurt as before.
+        static const float k[] = {0.1f, 0.2f, 0.3f};
+        if (Destroyable* plane = consumer.PlaneDestroyable()) {
+            const int32_t added = static_cast<int32_t>(static_cast<float>(plane->MaxHP) * k[tier - 1] + 0.5f);
+            plane->MaxHP += added;
+            plane->Hp += added;
+            plane->Heal(0.0f); // tells the view the new share of health
+        }
+        break;
+    }
+    case BoosterType::Money: {
+        static const int32_t coins[] = {12, 24, 48};
+        consumer.BackLevel().PlayerProgress->AddStar(coins[tier - 1]);
+        break;
+    }
     default:
-        throw std::runtime_error("Not implemented booster");
+        throw std::runtime_error("Unknown booster type " + std::to_string(static_cast<int32_t>(Booster)));
     }
 }
 
