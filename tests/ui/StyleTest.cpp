@@ -97,6 +97,10 @@ TEST_F(Styles, FaultsAreLoggedAndKeepWhatCameBefore) {
         {"width:10;blend:screen", "Invalid blending screen  mode ", true},
         {"width:10;padding:1,2,3", "Invalid format padding property. Tokens3", true},
         {"width:10;padding:5%", "Unit not implement percent in property `padding`", true},
+        {"width:10;opacity:#fff", "Unexpected token Color expected Number in property 'opacity'", true},
+        {"width:10;tint:1", "Unexpected token Number expected Identificator in property 'tint'", true},
+        {"width:10;size:1px,a,px", "Unexpected third token Identificator expected Number in property `size` ",
+         true},
     };
     for (const Case& c : cases) {
         ExpectLog error(core::LogLevel::Error, std::string("Style parsing error ") + c.message);

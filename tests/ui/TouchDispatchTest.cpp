@@ -2,6 +2,9 @@
 #include "support/UiFixture.h"
 
 #include "ui/elements/Rect.h"
+#include "ui/input/DragDropManager.h"
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -157,6 +160,58 @@ TEST_F(Touches, HitShapes) {
     // A rotated element is tested in its own frame.
     e->SetTestPointType(PointTestType::rectangle).SetRotation(90.0f);
     EXPECT_TRUE(e->TestPoint(o + core::Vec2(-20, 50)));
+}
+
+// A zone on an element under a half-size parent: the finger is tested against
+// where the zone shows on the screen, not against its layout rectangle.
+TEST_F(Touches, DropZoneUnderAScaledParentHitsWhereItShows) {
+    struct Zone : IDropZone {
+        core::Ref<Rect> element;
+        std::vector<std::string> log;
+        bool DragStarted(IDragableElement&) override { return true; }
+        void DragEnded(IDragableElement&) override { log.push_back("ended"); }
+        void Over(IDragableElement&) override { log.push_back("over"); }
+        void Out(IDragableElement&) override { log.push_back("out"); }
+        StyleRect GetPosition() override { return element->clientRect(); }
+        bool AcceptDrop(IDragableElement&) override { return true; }
+        const Element* LayoutSpace() const override { return element.Get(); }
+    };
+    struct Item : IDragableElement {
+        std::string result;
+        void DropTo(IDropZone&) override { result = "dropped"; }
+        void Cansel() override { result = "cancelled"; }
+        void StartDrag(FingerTouchState&) override {}
+        void Update(FingerTouchState&) override {}
+    };
+    auto parent = New<Rect>()->Size(Unit(1000), Unit(1000)).AppendToRoot().Ref();
+    parent->SetScale({0.5f, 0.5f});
+    auto zone = std::make_shared<Zone>();
+    zone->element =
+        New<Rect>()->Size(Unit(200), Unit(200)).Left(Unit(400)).Top(Unit(400)).AppendTo(*parent).Ref();
+    Frame();
+    DragDropManager manager;
+    manager.AddDropZone(zone);
+    struct Case {
+        core::Vec2 lift;
+        const char* result;
+    };
+    // Layout rectangle 400..600 shows at 200..300 on the screen.
+    for (const Case& c : {Case{{250, 250}, "dropped"}, Case{{500, 500}, "cancelled"}}) {
+        zone->log.clear();
+        auto item = std::make_shared<Item>();
+        FingerTouchState finger(0);
+        finger.position = {0, 0};
+        manager.StartDrag(item, finger);
+        finger.position = c.lift;
+        finger.Update();
+        finger.Ended();
+        EXPECT_EQ(item->result, c.result) << c.lift.x;
+        const std::vector<std::string> hovered = {"over", "ended"};
+        EXPECT_EQ(zone->log,
+                  std::string(c.result) == "dropped" ? hovered : std::vector<std::string>{"ended"});
+    }
+    manager.RemoveDropZone(zone.get());
+    EXPECT_EQ(manager.ZoneCount(), 0);
 }
 
 } // namespace

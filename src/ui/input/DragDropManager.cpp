@@ -1,5 +1,6 @@
 #include "ui/input/DragDropManager.h"
 
+#include "ui/elements/Element.h"
 #include "ui/input/FingerTouchState.h"
 
 #include <algorithm>
@@ -7,24 +8,24 @@
 namespace Nimbra::UI {
 
 void DragDropManager::AddDropZone(std::shared_ptr<IDropZone> zone) {
-    zones_.push_back(std::make_shared<Handler>(Handler{std::move(zone), {}}));
+    zones.push_back(std::make_shared<DropZoneHandler>(DropZoneHandler{std::move(zone), {}}));
 }
 
 void DragDropManager::RemoveDropZone(const IDropZone* zone) {
-    auto it =
-        std::find_if(zones_.begin(), zones_.end(), [&](const auto& h) { return h->zone.get() == zone; });
-    if (it != zones_.end()) zones_.erase(it);
+    auto it = std::find_if(zones.begin(), zones.end(), [&](const auto& h) { return h->zone.get() == zone; });
+    if (it != zones.end()) zones.erase(it);
 }
 
 bool DragDropManager::Inside(IDropZone& zone, const FingerTouchState& f) {
     const StyleRect r = zone.GetPosition();
-    return r.left <= f.position.x && f.position.x <= r.right && r.top <= f.position.y &&
-           f.position.y <= r.bottom;
+    const Element* space = zone.LayoutSpace();
+    const core::Vec2 p = space ? space->FromScreen(f.position) : f.position;
+    return r.left <= p.x && p.x <= r.right && r.top <= p.y && p.y <= r.bottom;
 }
 
 void DragDropManager::StartDrag(std::shared_ptr<IDragableElement> element, FingerTouchState& finger) {
     auto accepters = std::make_shared<Handlers>();
-    for (const auto& h : zones_)
+    for (const auto& h : zones)
         if (h->zone->DragStarted(*element)) accepters->push_back(h);
     element->StartDrag(finger);
     finger.onUpdate.Connect([element, accepters](FingerTouchState& f) {
@@ -61,7 +62,7 @@ void DragDropManager::StartDrag(std::shared_ptr<IDragableElement> element, Finge
             }
             if (!dropped) element->Cansel();
             // A copy: zones may come and go while they are told.
-            Handlers all = zones_;
+            Handlers all = zones;
             for (const auto& h : all) {
                 h->zone->DragEnded(*element);
                 std::erase(h->hovered, element.get());

@@ -9,6 +9,7 @@
 
 namespace Nimbra::UI {
 
+class Element;
 class FingerTouchState;
 class GUI;
 class IDropZone;
@@ -29,9 +30,20 @@ public:
     virtual void DragEnded(IDragableElement& element) = 0;
     virtual void Over(IDragableElement& element) = 0;
     virtual void Out(IDragableElement& element) = 0;
-    // Top, left, right, bottom in GUI pixels.
+    // Top, left, right, bottom in GUI pixels, or in the layout pixels of
+    // LayoutSpace() when the zone gives one.
     virtual StyleRect GetPosition() = 0;
     virtual bool AcceptDrop(IDragableElement& element) = 0;
+    // A zone that is an element answers with its layout rectangle, which a scaled
+    // ancestor shrinks or grows on the screen; naming the element lets the finger be
+    // taken into that element's frame before the test.
+    virtual const Element* LayoutSpace() const { return nullptr; }
+};
+
+// One registered zone and the dragged elements now over it.
+struct DropZoneHandler {
+    std::shared_ptr<IDropZone> zone;
+    core::List<IDragableElement*> hovered;
 };
 
 class DragDropManager {
@@ -39,16 +51,13 @@ public:
     void AddDropZone(std::shared_ptr<IDropZone> zone);
     void RemoveDropZone(const IDropZone* zone);
     void StartDrag(std::shared_ptr<IDragableElement> element, FingerTouchState& finger);
-    int ZoneCount() const { return zones_.Count(); }
+    int ZoneCount() const { return zones.Count(); }
+    // Whether the finger is within the zone's rectangle, edges included.
+    static bool Inside(IDropZone& zone, const FingerTouchState& finger);
 
 private:
-    struct Handler {
-        std::shared_ptr<IDropZone> zone;
-        core::List<IDragableElement*> hovered;
-    };
-    using Handlers = core::List<std::shared_ptr<Handler>>;
-    static bool Inside(IDropZone& zone, const FingerTouchState& finger);
-    Handlers zones_;
+    using Handlers = core::List<std::shared_ptr<DropZoneHandler>>;
+    Handlers zones;
 };
 
 } // namespace Nimbra::UI

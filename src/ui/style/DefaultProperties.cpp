@@ -15,22 +15,14 @@ using T = StyleTokenType;
 
 const char* Name(T t) { return StyleTokenTypeName(t); }
 
-// One number: the single-value properties share their messages' shape.
-float OneNumber(Element& e, const PropertyTokens& tokens, const char* property, const char* formatMessage) {
-    if (tokens.Count() != 1) Fail(e, formatMessage);
-    if (tokens[0].TokenType != T::Number)
-        Fail(e, fmt::format("Unexpected token {} expected Number in property '{}'", Name(tokens[0].TokenType),
-                            property));
-    return tokens[0].number;
-}
-
-const std::string& OneName(Element& e, const PropertyTokens& tokens, const char* property,
+// One token of the given type, else the format fault (a wrong count) or
+// "Unexpected token <type>" + expected (a wrong type).
+const StyleToken& OneToken(Element& e, const PropertyTokens& tokens, T type, const char* expected,
                            const char* formatMessage) {
     if (tokens.Count() != 1) Fail(e, formatMessage);
-    if (tokens[0].TokenType != T::Identificator)
-        Fail(e, fmt::format("Unexpected token {} expected Identificator in property '{}'",
-                            Name(tokens[0].TokenType), property));
-    return tokens[0].text;
+    if (tokens[0].TokenType != type)
+        Fail(e, fmt::format("Unexpected token {}{}", Name(tokens[0].TokenType), expected));
+    return tokens[0];
 }
 
 void Size(Element& e, const PropertyTokens& t) {
@@ -58,12 +50,13 @@ void Size(Element& e, const PropertyTokens& t) {
         return;
     }
     case 4: {
-        static constexpr const char* kOrdinals[] = {"first", "second", "third", "forth"};
+        static constexpr const char* kUnexpected[] = {"Unexpected first token ", "Unexpected second token ",
+                                                      "Unexpected third token ", "Unexpected forth token "};
         static constexpr T kExpected[] = {T::Number, T::Identificator, T::Number, T::Identificator};
         for (size_t i = 0; i < 4; ++i)
             if (t[i].TokenType != kExpected[i])
-                Fail(e, fmt::format("Unexpected {} token {} expected Number in property `size` ",
-                                    kOrdinals[i], Name(t[i].TokenType)));
+                Fail(e, fmt::format("{}{} expected Number in property `size` ", kUnexpected[i],
+                                    Name(t[i].TokenType)));
         e.Width(Unit(t[0].number, UnitPostfixToType(t[1].text, &e)))
             .Height(Unit(t[2].number, UnitPostfixToType(t[3].text, &e)));
         return;
@@ -73,29 +66,26 @@ void Size(Element& e, const PropertyTokens& t) {
     }
 }
 
-bool Matches(const PropertyTokens& t, std::initializer_list<T> types) {
-    if (t.Count() != types.size()) return false;
-    size_t i = 0;
-    for (T type : types)
-        if (t[i++].TokenType != type) return false;
-    return true;
-}
+const TokensTemplate kOneNumber{T::Number};
+const TokensTemplate kNumberAndUnit{T::Number, T::Identificator};
+const TokensTemplate kTwoNumbers{T::Number, T::Number};
+const TokensTemplate kFourNumbers{T::Number, T::Number, T::Number, T::Number};
 
 void Padding(Element& e, const PropertyTokens& t) {
     const UnitType def = Metrics::defaultUnit;
     switch (t.Count()) {
     case 1:
-        if (!Matches(t, {T::Number})) Fail(e, "Invalid format padding property 1");
+        if (!kOneNumber.Check(t)) Fail(e, "Invalid format padding property 1");
         e.Padding({t[0].number, t[0].number, t[0].number, t[0].number, def});
         return;
     case 2:
-        if (Matches(t, {T::Number, T::Identificator})) {
+        if (kNumberAndUnit.Check(t)) {
             const UnitType u = UnitPostfixToType(t[1].text, &e);
             // The layout measures padding in pixels, points or screen sizes only; a
             // percentage would fail every later layout pass of the element.
             if (u == UnitType::percent) Fail(e, "Unit not implement percent in property `padding`");
             e.Padding({t[0].number, t[0].number, t[0].number, t[0].number, u});
-        } else if (Matches(t, {T::Number, T::Number})) {
+        } else if (kTwoNumbers.Check(t)) {
             // Top and bottom first, then left and right.
             e.Padding({t[1].number, t[0].number, t[1].number, t[0].number, def});
         } else {
@@ -103,8 +93,7 @@ void Padding(Element& e, const PropertyTokens& t) {
         }
         return;
     case 4:
-        if (!Matches(t, {T::Number, T::Number, T::Number, T::Number}))
-            Fail(e, "Invalid format padding property 4");
+        if (!kFourNumbers.Check(t)) Fail(e, "Invalid format padding property 4");
         // Top, right, bottom, left.
         e.Padding({t[3].number, t[0].number, t[1].number, t[2].number, def});
         return;
@@ -135,10 +124,9 @@ void Scale(Element& e, const PropertyTokens& t) {
 }
 
 void Color(Element& e, const PropertyTokens& t) {
-    if (t.Count() != 1) Fail(e, "Invalid format color property");
-    if (t[0].TokenType != T::Color)
-        Fail(e, fmt::format("Unexpected token {} expected Color in property 'color'", Name(t[0].TokenType)));
-    e.SetColor(t[0].color);
+    e.SetColor(
+        OneToken(e, t, T::Color, " expected Color in property 'color'", "Invalid format color property")
+            .color);
 }
 
 PropertyTable BuildDefault() {
@@ -153,11 +141,9 @@ PropertyTable BuildDefault() {
         .AddParser({"color", Color})
         .AddParser({"z-index",
                     [](Element& e, const PropertyTokens& t) {
-                        if (t.Count() != 1) Fail(e, "Invalid format z-index property");
-                        if (t[0].TokenType != T::Number)
-                            Fail(e, fmt::format("Unexpected token {} expected Number in property 'z-index'",
-                                                Name(t[0].TokenType)));
-                        e.ZIndex(t[0].AsInt());
+                        e.ZIndex(OneToken(e, t, T::Number, " expected Number in property 'z-index'",
+                                          "Invalid format z-index property")
+                                     .AsInt());
                     }})
         .AddParser({"left", unit(static_cast<Setter>(&Element::Left))})
         .AddParser({"center", unit(static_cast<Setter>(&Element::Center))})
@@ -168,7 +154,10 @@ PropertyTable BuildDefault() {
         .AddParser({"size", Size})
         .AddParser({"blend",
                     [](Element& e, const PropertyTokens& t) {
-                        const std::string& mode = OneName(e, t, "blend", "Invalid format 'blend' property");
+                        const std::string& mode =
+                            OneToken(e, t, T::Identificator, " expected Identificator in property 'blend'",
+                                     "Invalid format 'blend' property")
+                                .text;
                         if (mode == "normal") {
                             e.Render_Blending(RMode_Blending::normal);
                         } else if (mode == "additive") {
@@ -179,7 +168,10 @@ PropertyTable BuildDefault() {
                     }})
         .AddParser({"tint",
                     [](Element& e, const PropertyTokens& t) {
-                        const std::string& mode = OneName(e, t, "tint", "Invalid format 'tint' property");
+                        const std::string& mode =
+                            OneToken(e, t, T::Identificator, " expected Identificator in property 'tint'",
+                                     "Invalid format 'tint' property")
+                                .text;
                         if (mode == "overlay") {
                             e.Render_Tint(RMode_TintColor::overlay);
                         } else if (mode == "multiplay") {
@@ -190,11 +182,15 @@ PropertyTable BuildDefault() {
                     }})
         .AddParser({"saturation",
                     [](Element& e, const PropertyTokens& t) {
-                        e.saturation(OneNumber(e, t, "saturation", "Invalid format saturation property"));
+                        e.saturation(OneToken(e, t, T::Number, " expected Number in property 'saturation'",
+                                              "Invalid format saturation property")
+                                         .number);
                     }})
         .AddParser({"opacity",
                     [](Element& e, const PropertyTokens& t) {
-                        e.SetOpacity(OneNumber(e, t, "opacity", "Invalid format opacity property"));
+                        e.SetOpacity(OneToken(e, t, T::Number, " expected Number in property 'opacity'",
+                                              "Invalid format opacity property")
+                                         .number);
                     }})
         .AddParser({"padding", Padding});
     return table;

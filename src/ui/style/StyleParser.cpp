@@ -21,9 +21,10 @@ enum class CharCategory : uint8_t {
     Special = 5
 };
 
-constexpr float kDiv15 = 1.0f / 15.0f;
-constexpr float kDiv255 = 1.0f / 255.0f;
+constexpr float DIV_15 = 1.0f / 15.0f;
+constexpr float DIV255 = 1.0f / 255.0f;
 
+// No blanks are allowed, so no character is a space; capitals are invalid too.
 struct CategoryTable {
     CharCategory c[256]{};
     constexpr CategoryTable() {
@@ -37,110 +38,31 @@ struct CategoryTable {
         c['#'] = c['$'] = c['%'] = CharCategory::Special;
     }
 };
-constexpr CategoryTable kCategories;
+constexpr CategoryTable s_CharCatigories;
 
-CharCategory Category(char ch) { return kCategories.c[static_cast<unsigned char>(ch)]; }
+constexpr int kEnd = -1;
 
-int HexValue(char ch) {
-    if (ch >= '0' && ch <= '9') return ch - '0';
-    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-    return -1;
+CharCategory GetCategory(int code) {
+    return code >= 0 && code < 256 ? s_CharCatigories.c[code] : CharCategory::invalid;
 }
 
-class Reader {
-public:
-    explicit Reader(std::string_view text)
-        : text_(text) {}
+bool IsHex(int code) { return (code >= '0' && code <= '9') || (code >= 'a' && code <= 'f'); }
 
-    std::string_view Rest() const { return text_.substr(at_); }
+int CharToHex(int code) { return code <= '9' ? code - '0' : code - 'a' + 10; }
 
-    // Fills token with the next one.
-    void Next(StyleToken& token) {
-        token.text.clear();
-        while (at_ < text_.size() && Category(text_[at_]) == CharCategory::Space)
-            ++at_;
-        if (at_ >= text_.size()) {
-            token.TokenType = StyleTokenType::End;
-            return;
-        }
-        const char ch = text_[at_];
-        switch (Category(ch)) {
-        case CharCategory::invalid:
-        case CharCategory::Space:
-            throw std::runtime_error(fmt::format("Invalid token in since: {}", Rest()));
-        case CharCategory::Number: {
-            const size_t start = at_;
-            while (at_ < text_.size() && Category(text_[at_]) == CharCategory::Number)
-                ++at_;
-            const std::string_view digits = text_.substr(start, at_ - start);
-            float v = 0.0f;
-            auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
-            if (ec != std::errc() || end != digits.data() + digits.size())
-                throw std::runtime_error(fmt::format("Invalid number format in since: {}{}", digits, Rest()));
-            token.TokenType = StyleTokenType::Number;
-            token.number = v;
-            return;
-        }
-        case CharCategory::Identificator: {
-            const size_t start = at_;
-            while (at_ < text_.size() && (Category(text_[at_]) == CharCategory::Identificator ||
-                                          Category(text_[at_]) == CharCategory::Number))
-                ++at_;
-            token.TokenType = StyleTokenType::Identificator;
-            token.text.assign(text_.substr(start, at_ - start));
-            return;
-        }
-        case CharCategory::Controll:
-            ++at_;
-            token.TokenType = ch == ','   ? StyleTokenType::PropertySplitter
-                              : ch == ':' ? StyleTokenType::ValueAssignment
-                                          : StyleTokenType::PropertyEnd;
-            return;
-        case CharCategory::Special:
-            if (ch == '$') throw std::runtime_error(fmt::format("Invalid styling frmat: {}", Rest()));
-            ++at_;
-            if (ch == '%') {
-                token.TokenType = StyleTokenType::Identificator;
-                token.text = "%";
-                return;
-            }
-            ReadColor(token);
-            return;
-        }
-    }
-
-private:
-    void ReadColor(StyleToken& token) {
-        const size_t start = at_;
-        while (at_ < text_.size() && HexValue(text_[at_]) >= 0 && at_ - start < 9)
-            ++at_;
-        const size_t n = at_ - start;
-        const bool endOk = at_ >= text_.size() || text_[at_] == ',' || text_[at_] == ';';
-        if (!endOk || (n != 3 && n != 4 && n != 6 && n != 8)) {
-            at_ = start;
-            throw std::runtime_error(fmt::format("Invalid color format in since: {}", Rest()));
-        }
-        const std::string_view d = text_.substr(start, n);
-        core::Vec4 c(1.0f);
-        if (n <= 4) {
-            for (size_t i = 0; i < n; ++i)
-                c[static_cast<int>(i)] = static_cast<float>(HexValue(d[i])) * kDiv15;
-        } else {
-            for (size_t i = 0; i < n / 2; ++i)
-                c[static_cast<int>(i)] =
-                    static_cast<float>(HexValue(d[2 * i]) * 16 + HexValue(d[2 * i + 1])) * kDiv255;
-        }
-        token.TokenType = StyleTokenType::Color;
-        token.color = c;
-    }
-
-    std::string_view text_;
-    size_t at_ = 0;
+// The one text being applied and the place reached in it.
+struct Reader {
+    std::string_view text;
+    size_t at = 0;
 };
 
+// Shared by every application; an application finishes before the next starts.
 struct ParserState {
-    PropertyTokens tokens;
-    StyleToken token;
+    ParserState() { accumulator.reserve(64); }
+    std::string accumulator;
+    PropertyTokens propertyTokens;
+    StyleToken currentToken;
+    Reader s_Reader;
 };
 
 ParserState& State() {
@@ -148,10 +70,129 @@ ParserState& State() {
     return state;
 }
 
-[[noreturn]] void Unexpected(const StyleToken& t, const char* expect, const Reader& r) {
-    throw std::runtime_error(fmt::format("Unexpected  token {}. Expect {}. since {}",
-                                         StyleTokenTypeName(t.TokenType), expect, r.Rest()));
+Reader& In() { return State().s_Reader; }
+
+// The code of the character at the reading place, kEnd past the text.
+int NextCharIndex() {
+    const Reader& r = In();
+    return r.at < r.text.size() ? static_cast<unsigned char>(r.text[r.at]) : kEnd;
 }
+char NextChar() { return static_cast<char>(NextCharIndex()); }
+int ReadCharIndex() {
+    const int code = NextCharIndex();
+    if (code != kEnd) ++In().at;
+    return code;
+}
+char ReadChar() { return static_cast<char>(ReadCharIndex()); }
+
+// What is left of the text from the reading place, for messages.
+std::string_view ReadToEnd() { return In().text.substr(In().at); }
+
+void SkipSpaces() {
+    while (NextCharIndex() != kEnd && GetCategory(NextCharIndex()) == CharCategory::Space)
+        ReadCharIndex();
+}
+
+void ReadNumber(StyleToken& token) {
+    std::string& digits = State().accumulator;
+    digits.clear();
+    while (NextCharIndex() != kEnd && GetCategory(NextCharIndex()) == CharCategory::Number)
+        digits.push_back(ReadChar());
+    float v = 0.0f;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (ec != std::errc() || end != digits.data() + digits.size())
+        throw std::runtime_error(fmt::format("Invalid number format in since: {}{}", digits, ReadToEnd()));
+    token.TokenType = StyleTokenType::Number;
+    token.number = v;
+}
+
+void ReadIdentificator(StyleToken& token) {
+    std::string& name = State().accumulator;
+    name.clear();
+    while (NextCharIndex() != kEnd && (GetCategory(NextCharIndex()) == CharCategory::Identificator ||
+                                       GetCategory(NextCharIndex()) == CharCategory::Number))
+        name.push_back(ReadChar());
+    token.TokenType = StyleTokenType::Identificator;
+    token.text.assign(name);
+}
+
+void ReadControl(StyleToken& token) {
+    const char ch = ReadChar();
+    token.TokenType = ch == ','   ? StyleTokenType::PropertySplitter
+                      : ch == ':' ? StyleTokenType::ValueAssignment
+                                  : StyleTokenType::PropertyEnd;
+}
+
+// After '#': 3, 4, 6 or 8 lower-case hex digits, then ',' ';' or the end.
+void ReadHexColor(StyleToken& token) {
+    Reader& r = In();
+    const size_t start = r.at;
+    while (IsHex(NextCharIndex()) && r.at - start < 9)
+        ReadCharIndex();
+    const size_t n = r.at - start;
+    const int after = NextCharIndex();
+    if ((after != kEnd && after != ',' && after != ';') || (n != 3 && n != 4 && n != 6 && n != 8)) {
+        r.at = start;
+        throw std::runtime_error(fmt::format("Invalid color format in since: {}", ReadToEnd()));
+    }
+    const std::string_view d = r.text.substr(start, n);
+    core::Vec4 c(1.0f);
+    if (n <= 4) {
+        for (size_t i = 0; i < n; ++i)
+            c[static_cast<int>(i)] = static_cast<float>(CharToHex(d[i])) * DIV_15;
+    } else {
+        for (size_t i = 0; i < n / 2; ++i)
+            c[static_cast<int>(i)] =
+                static_cast<float>(CharToHex(d[2 * i]) * 16 + CharToHex(d[2 * i + 1])) * DIV255;
+    }
+    token.TokenType = StyleTokenType::Color;
+    token.color = c;
+}
+
+void ReadSpecial(StyleToken& token) {
+    if (NextChar() == '$') throw std::runtime_error(fmt::format("Invalid styling frmat: {}", ReadToEnd()));
+    if (ReadChar() == '%') {
+        token.TokenType = StyleTokenType::Identificator;
+        token.text = "%";
+        return;
+    }
+    ReadHexColor(token);
+}
+
+// Fills the token with the next one of the text.
+void GetNextToken(StyleToken& token) {
+    token.text.clear();
+    SkipSpaces();
+    const int code = NextCharIndex();
+    if (code == kEnd) {
+        token.TokenType = StyleTokenType::End;
+        return;
+    }
+    switch (GetCategory(code)) {
+    case CharCategory::invalid:
+    case CharCategory::Space:
+        throw std::runtime_error(fmt::format("Invalid token in since: {}", ReadToEnd()));
+    case CharCategory::Number:
+        return ReadNumber(token);
+    case CharCategory::Identificator:
+        return ReadIdentificator(token);
+    case CharCategory::Controll:
+        return ReadControl(token);
+    case CharCategory::Special:
+        return ReadSpecial(token);
+    }
+}
+
+[[noreturn]] void Unexpected(const StyleToken& t, const char* expect) {
+    throw std::runtime_error(
+        fmt::format("Unexpected  token {}{}{}", StyleTokenTypeName(t.TokenType), expect, ReadToEnd()));
+}
+
+// Closes the reader on every way out of an application.
+struct ReaderScope {
+    explicit ReaderScope(std::string_view text) { In() = Reader{text, 0}; }
+    ~ReaderScope() { In() = Reader{}; }
+};
 
 } // namespace
 
@@ -163,43 +204,48 @@ void StyleParser::ApplyStyle(std::string_view style, Element& target) {
 
 void StyleParser::ApplyStyle(std::string_view style, Element& target, const PropertyTable& properties) {
     ParserState& s = State();
-    Reader reader(style);
+    s.currentToken.TokenType = StyleTokenType::Begin;
+    s.accumulator.clear();
+    ReaderScope reader(style);
+    StyleToken& token = s.currentToken;
+    PropertyTokens& tokens = s.propertyTokens;
     while (true) {
-        reader.Next(s.token);
-        if (s.token.TokenType == StyleTokenType::End) return;
-        if (s.token.TokenType != StyleTokenType::Identificator) Unexpected(s.token, "Identificator", reader);
-        s.tokens.Clear(s.token.text);
-        reader.Next(s.token);
-        if (s.token.TokenType != StyleTokenType::ValueAssignment)
-            Unexpected(s.token, "ValueAssignment", reader);
+        GetNextToken(token);
+        if (token.TokenType == StyleTokenType::End) return;
+        if (token.TokenType != StyleTokenType::Identificator)
+            Unexpected(token, ". Expect Identificator. since ");
+        tokens.Clear(token.text);
+        GetNextToken(token);
+        if (token.TokenType != StyleTokenType::ValueAssignment)
+            Unexpected(token, ". Expect ValueAssignment. since ");
         bool first = true;
         bool end = false;
         while (true) {
-            reader.Next(s.token);
-            const StyleTokenType t = s.token.TokenType;
+            GetNextToken(token);
+            const StyleTokenType t = token.TokenType;
             if (t == StyleTokenType::Identificator || t == StyleTokenType::Number ||
                 t == StyleTokenType::Color) {
-                s.tokens.Add() = s.token;
+                tokens.AddToken(token);
             } else if (t == StyleTokenType::PropertySplitter) {
                 if (first)
                     throw std::runtime_error(
-                        fmt::format("Assugment cant begin with splitter. since {}", reader.Rest()));
+                        fmt::format("Assugment cant begin with splitter. since {}", ReadToEnd()));
             } else if (t == StyleTokenType::PropertyEnd) {
-                if (first) throw std::runtime_error(fmt::format("Empty property. since {}", reader.Rest()));
+                if (first) throw std::runtime_error(fmt::format("Empty property. since {}", ReadToEnd()));
                 break;
             } else if (t == StyleTokenType::End) {
                 end = true;
                 break;
             } else {
-                Unexpected(s.token, "ValueAssignment", reader);
+                Unexpected(token, ". Expect ValueAssignment. since ");
             }
             first = false;
         }
-        const StylePropertyParser* parser = properties.GetParser(s.tokens.Property());
+        const StylePropertyParser* parser = properties.GetParser(tokens.Property());
         if (!parser)
             throw std::runtime_error(
-                fmt::format("Unknown peoperty  {} in style {}", s.tokens.Property(), style));
-        parser->Parse(target, s.tokens);
+                fmt::format("Unknown peoperty  {} in style {}", tokens.Property(), style));
+        parser->Parse(target, tokens);
         if (end) return;
     }
 }

@@ -3,6 +3,7 @@
 #include "core/List.h"
 #include "core/Math.h"
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,28 +41,44 @@ struct StyleToken {
 
 class PropertyTokens {
 public:
-    void Clear(std::string_view name) {
-        property_.assign(name);
+    void Clear(std::string_view propertyName) {
+        property_.assign(propertyName);
         count_ = 0;
     }
     // Reuses the token slots of earlier properties, so a warm parser allocates nothing.
-    StyleToken& Add() {
-        if (count_ == tokens_.size()) tokens_.emplace_back();
-        return tokens_[count_++];
+    void AddToken(const StyleToken& token) {
+        if (count_ == _tokens.size()) _tokens.emplace_back();
+        _tokens[count_++] = token;
     }
     const std::string& Property() const { return property_; }
     size_t Count() const { return count_; }
     const StyleToken& operator[](size_t i) const {
         if (i >= count_) core::ThrowIndexOutOfRange(i, count_);
-        return tokens_[i];
+        return _tokens[i];
     }
     const StyleToken& First() const { return (*this)[0]; }
     const StyleToken& Last() const { return (*this)[count_ - 1]; }
 
 private:
     std::string property_;
-    core::List<StyleToken> tokens_;
+    core::List<StyleToken> _tokens;
     size_t count_ = 0;
+};
+
+// The token types a value form must have, in order, such as [Number, Identificator].
+class TokensTemplate {
+public:
+    TokensTemplate(std::initializer_list<StyleTokenType> types)
+        : _template(types) {}
+    bool Check(const PropertyTokens& tokens) const {
+        if (tokens.Count() != _template.size()) return false;
+        for (size_t i = 0; i < _template.size(); ++i)
+            if (tokens[i].TokenType != _template[i]) return false;
+        return true;
+    }
+
+private:
+    core::List<StyleTokenType> _template;
 };
 
 // A styling error on one element; the log entry names the element.

@@ -99,6 +99,31 @@ TEST_F(LabelTest, AreaFollowsTheSizeAndTheSizeCanFollowTheText) {
     EXPECT_EQ(grown->height(), Unit(48.0f));
 }
 
+TEST_F(LabelTest, LabelStylePropertiesAndTheirFaults) {
+    auto label = Make("ab");
+    label->Style("line-height:1.5;threshold:0.1,0.4");
+    EXPECT_FLOAT_EQ(label->fontParams.style.lineHeight, 1.5f);
+    EXPECT_FLOAT_EQ(label->sdfSmooth(), 0.1f);
+    EXPECT_FLOAT_EQ(label->sdfThreshold(), 0.4f);
+    struct Case {
+        const char* style;
+        const char* message;
+    };
+    const Case faults[] = {
+        {"line-height:", "Invalid format lineHeight property"},
+        {"line-height:1,2", "Invalid format lineHeight property"},
+        {"line-height:a", "Unexpected token Identificator expected Number in property 'lineHeight'"},
+        {"threshold:0.1", "Invalid format threshold property"},
+        {"threshold:0.1,#fff", "Unexpected token Color expected Number in property 'threshold'"},
+    };
+    for (const Case& c : faults) {
+        testing_support::ExpectLog error(core::LogLevel::Error,
+                                         std::string("Style parsing error ") + c.message);
+        label->Style(c.style);
+        EXPECT_FLOAT_EQ(label->sdfThreshold(), 0.4f) << c.style;
+    }
+}
+
 TEST_F(LabelTest, EffectsSwitchTheShaderOnlyWhenTheyChange) {
     auto label = Make("ab");
     engine::Material& m = *label->GetMaterial();

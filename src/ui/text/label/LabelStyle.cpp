@@ -5,6 +5,7 @@
 
 #include "core/Statics.h"
 
+#include <fmt/format.h>
 #include <memory>
 
 namespace Nimbra::UI {
@@ -18,9 +19,18 @@ std::unique_ptr<Style::PropertyTable>& Table() {
 
 const core::ResetHook kReset([] { Table().reset(); });
 
-Label& AsLabel(Element& target) {
+// Both label properties check their target first.
+Label& Validate(Element& target) {
     if (auto* label = dynamic_cast<Label*>(&target)) return *label;
     throw Style::ElementException("Target must be Label for lineHeight property", target);
+}
+
+float Number(Element& target, const Style::StyleToken& token, const char* expected) {
+    if (token.TokenType != Style::StyleTokenType::Number)
+        throw Style::ElementException(
+            fmt::format("Unexpected token {}{}", Style::StyleTokenTypeName(token.TokenType), expected),
+            target);
+    return token.number;
 }
 
 } // namespace
@@ -28,11 +38,19 @@ Label& AsLabel(Element& target) {
 void Label::InitParser() {
     auto table = std::make_unique<Style::PropertyTable>(Style::PropertyTable::Default());
     table->AddParser({"line-height", [](Element& target, const Style::PropertyTokens& tokens) {
-                          AsLabel(target).SetLineHeight(tokens.First().AsNumber());
+                          Label& label = Validate(target);
+                          if (tokens.Count() != 1)
+                              throw Style::ElementException("Invalid format lineHeight property", target);
+                          label.SetLineHeight(
+                              Number(target, tokens[0], " expected Number in property 'lineHeight'"));
                       }});
     table->AddParser({"threshold", [](Element& target, const Style::PropertyTokens& tokens) {
-                          Label& label = AsLabel(target);
-                          label.SDF_SetThreshold(tokens[0].AsNumber(), tokens[1].AsNumber());
+                          Label& label = Validate(target);
+                          if (tokens.Count() != 2)
+                              throw Style::ElementException("Invalid format threshold property", target);
+                          const char* expected = " expected Number in property 'threshold'";
+                          const float smooth = Number(target, tokens[0], expected);
+                          label.SDF_SetThreshold(smooth, Number(target, tokens[1], expected));
                       }});
     Table() = std::move(table);
 }
