@@ -262,6 +262,31 @@ TEST_F(BattleScreens, AWinCreditsTheBoostedDoubledStarsAndTheRewardsThenGoesBack
     EXPECT_TRUE(battle->Removed);
 }
 
+TEST_F(BattleScreens, TheRewardsPagesOwnStarsSectionDoublesTheStarsByAnAdvert) {
+    PushBattle();
+    ASSERT_TRUE(StartLevel());
+    battle->LevelBack()->PlayerProgress->AddStar(10);
+    CollectReward(*battle);
+    game->StepFor(0.2);
+    Win();
+    core::Ref<Screens::RewadsBlock> page(dynamic_cast<Screens::RewadsBlock*>(Find("RewadsBlock")));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->starsItem(), nullptr) << "the page does not build its stars section itself";
+    page->CreateStars();
+    ASSERT_NE(page->DoublingButton(), nullptr);
+    EXPECT_EQ(page->starsItem()->CurrentValue(), 10);
+    page->ShowStars();
+    game->StepFor(0.5);
+    EXPECT_EQ(Shown("AdvStatsButton"), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Shown("AdvStatsButton") != nullptr; }, 0.3));
+    // The section's button lies over the first row of rewards, so the advert is asked for directly.
+    page->GetAdvStart();
+    ASSERT_TRUE(StepUntil([&] { return page->RewardDoubled(); }, 7.0));
+    EXPECT_EQ(page->DoublingButton(), nullptr);
+    EXPECT_EQ(battle->LevelFront()->PlayerProgress().StarsCollected().Value(), 20);
+    EXPECT_EQ(page->starsItem()->CurrentValue(), 20) << "the stars follow the battle's count";
+}
+
 class FailedScreen : public BattleFixture, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(FailedScreen, GrantsItsRewardsOnlyWhenAnAdvertUnlockedThem) {

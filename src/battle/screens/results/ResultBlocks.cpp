@@ -15,14 +15,21 @@
 #include "progress/economy/RewardTemplates.h"
 #include "progress/root/ConfigFile.h"
 #include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
+#include "progress/statistics/Statistic.h"
+#include "services/advertisement/AdsProvider.h"
+#include "services/advertisement/RewardedVideoProvider.h"
 #include "ui/animation/KeyFrames.h"
 #include "ui/drawables/Atlas.h"
+#include "ui/gui/GUI.h"
 
 #include <algorithm>
 
 namespace Tarvok::Emvironments::Battle {
 
 namespace UI = Nimbra::UI;
+using Nimbra::Advertisement::AdsProvider;
+using Nimbra::Advertisement::VideoViewResult;
 using Nimbra::Common::Timer;
 using Tarvok::GUI::UIParams;
 using Tarvok::GUI::Components::ButtonStyles;
@@ -111,8 +118,10 @@ void GameResultLine::SetUp() {
 }
 
 GameResultLine& GameResultLine::SetValueIcon(const UI::AtlasSprite& iconSprite) {
+    _setIcon = true;
+    _iconSprite = iconSprite;
     _valueIcon = UI::New<UI::TexturedRect>()
-                     ->SetSprite(iconSprite, UI::SpriteSetMode::textureAndSize)
+                     ->SetSprite(_iconSprite, UI::SpriteSetMode::textureAndSize)
                      .Style("left:990;middle:5;color:#fff0;z-index:5;")
                      .SetName("_valueIcon")
                      .AppendTo(*this)
@@ -147,7 +156,7 @@ void GameResultLine::ShowAnimation() {
                   core::Weakly(this,
                                [](GameResultLine& self) {
                                    Tarvok::GUI::FadeTo(*self._valueLabel, 1.0f, 0.15f);
-                                   if (self._valueIcon) Tarvok::GUI::FadeTo(*self._valueIcon, 1.0f, 0.15f);
+                                   if (self._setIcon) Tarvok::GUI::FadeTo(*self._valueIcon, 1.0f, 0.15f);
                                }),
                   "show value");
     if (!_isBoolValue) {
@@ -231,6 +240,12 @@ void ResultsBlock::SetUp() {
         InitParams();
     else
         InitTestParams();
+    CreateGameResult();
+    CreateStars();
+    CreateButtons();
+}
+
+void ResultsBlock::CreateGameResult() {
     const UI::Atlas& main = UI::Atlas::Get("main");
     auto add = [&](core::Ref<GameResultLine> line) {
         line->Center(0.0f)
@@ -258,10 +273,16 @@ void ResultsBlock::SetUp() {
         ->LabelRight(35);
     add(UI::New<GameResultLine>("game.result.score", f.score, 0))->LabelRight(35);
     add(UI::New<GameResultLine>("game.result.totalscore", f.totalScore, 0))->LabelRight(35);
-    if (level) {
+}
+
+void ResultsBlock::CreateStars() {
+    if (Tarvok::Battle::FrontEnd::LevelFrontEnd* level = _level.Get()) {
         _starsBlock = UI::New<StarsBlock>(*level);
         _starsBlock->AppendTo(*this);
     }
+}
+
+void ResultsBlock::CreateButtons() {
     _buttonExit = UI::New<LabelButton>(ButtonStyles::LightBlueButton, 45.0f, "button.ok", true);
     _buttonExit->Style("center:0;middle:880;width:400;height:160;z-index:50;")
         .SetName("_buttonExit")
@@ -327,13 +348,17 @@ RewadsBlock::~RewadsBlock() = default;
 void RewadsBlock::SetUp() {
     Chain::SetUp();
     Style("top:0;center:0;size:100%;").SetName("RewadsBlock");
-    _rewardsTitle = UI::New<Tarvok::GUI::Helpers::TitleLine>(
-        Tarvok::GUI::Helpers::TitleLineStyle::MediumGradient, "game.result.rewards", true);
-    _rewardsTitle->Top(630.0f).AppendTo(*this);
     if (_level.Get())
         InitParams();
     else
         InitTestParams();
+    CreateRewards();
+}
+
+void RewadsBlock::CreateRewards() {
+    _rewardsTitle = UI::New<Tarvok::GUI::Helpers::TitleLine>(
+        Tarvok::GUI::Helpers::TitleLineStyle::MediumGradient, "game.result.rewards", true);
+    _rewardsTitle->Top(630.0f).AppendTo(*this);
     _icons = AddRewardIcons(*this, _rewards, 770.0f);
     _buttonGet = UI::New<LabelButton>(ButtonStyles::LightBlueButton, 45.0f, "button.get", true);
     _buttonGet->Style("center:0;middle:945;width:400;height:160;z-index:50;")
@@ -347,7 +372,11 @@ void RewadsBlock::SetUp() {
     _buttonGet->Hide();
 }
 
-void RewadsBlock::InitParams() { _rewards = _level.Lock()->PlayerProgress().Rewards(); }
+void RewadsBlock::InitParams() {
+    Tarvok::Battle::FrontEnd::PlayerProgresView& view = _level.Lock()->PlayerProgress();
+    _rewards = view.Rewards();
+    _starsCollected = view.StarsCollected().Value();
+}
 
 void RewadsBlock::InitTestParams() {
     _rewards = TestRewards(
@@ -359,7 +388,9 @@ void RewadsBlock::OnRelease() {
     _getAction = nullptr;
 }
 
-void RewadsBlock::ShowAnimation() {
+void RewadsBlock::ShowAnimation() { ShowRewards(); }
+
+void RewadsBlock::ShowRewards() {
     Timer::Create(0.7f, core::Weakly(this, [](RewadsBlock& self) { self._rewardsTitle->ShowAnimation(); }),
                   "show rewards");
     Timer::Create(1.0f,
@@ -369,6 +400,59 @@ void RewadsBlock::ShowAnimation() {
                                    self._buttonGet->Appear();
                                }),
                   "show _buttonGet");
+}
+
+} // namespace Tarvok::Emvironments::Battle
+
+namespace Tarvok::Emvironments::Battle {
+
+void RewadsBlock::CreateStars() {
+    _starsTitle = UI::New<Tarvok::GUI::Helpers::TitleLine>(
+        Tarvok::GUI::Helpers::TitleLineStyle::MediumGradient, "game.result.stars", true);
+    _starsTitle->Top(335.0f).AppendTo(*this);
+    Tarvok::Battle::FrontEnd::LevelFrontEnd* level = _level.Get();
+    _starsItem = level ? UI::New<StarsItem>(level->PlayerProgress().StarsCollected(), 1.0f)
+                       : UI::New<StarsItem>(_starsCollected, 1.0f);
+    _starsItem->Top(468.0f).Center(0.0f).AppendTo(*this);
+    if (_starsCollected > 0) {
+        _buttonAdvStars = UI::New<AdvStarsButton>("X2");
+        _buttonAdvStars->Style("center:0;middle:-407;").AppendTo(*this);
+        _buttonAdvStars->Hide();
+        _buttonAdvStars->SetAction(core::Keep(this, [](RewadsBlock& self) { self.GetAdvStart(); }), true);
+    }
+    if (Progress::Game::HasState()) Progress::Game::State().Stat().LogRewardSpot(PLACING_NAME);
+}
+
+void RewadsBlock::ShowStars() {
+    Timer::Create(0.4f,
+                  core::Weakly(this,
+                               [](RewadsBlock& self) {
+                                   if (self._starsTitle) self._starsTitle->ShowAnimation();
+                               }),
+                  "show stars");
+    Timer::Create(0.55f,
+                  core::Weakly(this,
+                               [](RewadsBlock& self) {
+                                   if (!self._buttonAdvStars) return;
+                                   self._buttonAdvStars->Show();
+                                   self._buttonAdvStars->Appear();
+                               }),
+                  "show _buttonAdvStars");
+}
+
+void RewadsBlock::GetAdvStart() {
+    if (!AdsProvider::HasActive()) return;
+    // The advert's result may come after the page has gone; the doubling still counts.
+    AdsProvider::active().Rewarded().Start(core::Keep(this,
+                                                      [](RewadsBlock& self, VideoViewResult result) {
+                                                          if (result != VideoViewResult::Complited) return;
+                                                          UI::GUI::Release(self._buttonAdvStars);
+                                                          self._buttonAdvStars = nullptr;
+                                                          if (auto* level = self._level.Get())
+                                                              level->PlayerProgress().DoubleStars();
+                                                          self._rewardDoubled = true;
+                                                      }),
+                                           PLACING_NAME);
 }
 
 } // namespace Tarvok::Emvironments::Battle

@@ -4,6 +4,7 @@
 // animated lines, the score multiplier, the stars block and the OK button. Nothing
 // is granted here; the screen does that on OK.
 #include "battle/screens/results/StarsBlock.h"
+#include "battle/screens/results/StarsItem.h"
 #include "gui/kit/buttons/LabelButton.h"
 #include "gui/kit/labels/IconedLabel.h"
 #include "gui/kit/labels/TitleLine.h"
@@ -58,6 +59,8 @@ private:
     bool _taked = false;
     bool _isBoolValue = false;
     std::string _stringValue = "0";
+    bool _setIcon = false;
+    Nimbra::UI::AtlasSprite _iconSprite;
     core::Ref<Nimbra::UI::Label> _nameLabel;
     core::Ref<Tarvok::GUI::Helpers::AccrualLabel> _valueLabel;
     core::Ref<Nimbra::UI::TexturedRect> _valueIcon;
@@ -100,6 +103,9 @@ private:
     void InitParams();
     // The sample of the preview: everything done, 7250 points.
     void InitTestParams();
+    void CreateGameResult();
+    void CreateStars();
+    void CreateButtons();
     float ShowResults();
 
     std::function<void()> _exitAction;
@@ -112,6 +118,8 @@ private:
 
 class RewadsBlock : public Nimbra::UI::Chain<RewadsBlock, Nimbra::UI::Rect> {
 public:
+    static constexpr const char* PLACING_NAME = "Battle.DoubleStars";
+
     // Without a front end the block shows the sample rewards.
     RewadsBlock(Tarvok::Battle::FrontEnd::LevelFrontEnd* level, std::function<void()> getAction);
     ~RewadsBlock() override;
@@ -121,6 +129,16 @@ public:
     const Tarvok::Battle::Core::RewardList& Rewards() const { return _rewards; }
     Tarvok::GUI::Components::LabelButton& GetButton() const { return *_buttonGet; }
 
+    // The page's own stars section, above the rewards: the heading, the stars and the
+    // button that doubles them by a rewarded advert. The page does not build it itself.
+    void CreateStars();
+    void ShowStars();
+    void GetAdvStart();
+    bool RewardDoubled() const { return _rewardDoubled; }
+    void RewardDoubled(bool doubled) { _rewardDoubled = doubled; }
+    StarsItem* starsItem() const { return _starsItem.Get(); }
+    AdvStarsButton* DoublingButton() const { return _buttonAdvStars.Get(); }
+
 protected:
     void SetUp() override;
     void OnRelease() override;
@@ -128,10 +146,17 @@ protected:
 private:
     void InitParams();
     void InitTestParams();
+    void CreateRewards();
+    void ShowRewards();
 
     std::function<void()> _getAction;
     core::Weak<Tarvok::Battle::FrontEnd::LevelFrontEnd> _level;
     Tarvok::Battle::Core::RewardList _rewards;
+    int _starsCollected = 0;
+    core::Ref<StarsItem> _starsItem;
+    core::Ref<Tarvok::GUI::Helpers::TitleLine> _starsTitle;
+    core::Ref<AdvStarsButton> _buttonAdvStars;
+    bool _rewardDoubled = false;
     core::Ref<Tarvok::GUI::Helpers::TitleLine> _rewardsTitle;
     std::vector<core::Ref<Nimbra::UI::Element>> _icons;
     core::Ref<Tarvok::GUI::Components::LabelButton> _buttonGet;
