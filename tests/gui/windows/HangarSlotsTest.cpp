@@ -5,6 +5,7 @@
 #include "framework/localization/Localization.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/resources/ExtendedResourceBlock.h"
+#include "gui/kit/resources/ResourceBlock_old.h"
 #include "gui/windows/selector/ItemSelector.h"
 #include "gui/windows/selector/SelectorItem.h"
 #include "gui/windows/slots/BoosterSlotUI.h"
@@ -152,6 +153,38 @@ TEST_F(HangarSlotsTest, AResourceCardKeepsItsNameAndFollowsTheCount) {
     Nimbra::Common::Localization::ReloadLocalization("fr", "local/fr/strings/");
     EXPECT_EQ(card->name().text(), "URANIUM");
     Nimbra::Common::Localization::ReloadLocalization("en", "local/en/strings/");
+}
+
+TEST_F(HangarSlotsTest, ResourceRowsFollowTheStoredCountUnlessGivenTheirOwn) {
+    if (IsSkipped()) return;
+    ItemResourse& iron = *Storage().GetResource(ResourceID::Iron);
+    const int start = iron.Count();
+    auto fixed = Place<ResourceLargeBlock>(ResourceID::Iron, 0);
+    auto followed = Place<ResourceLargeBlock>(ResourceID::Iron);
+    auto old = Place<ResourceBlock_old>(iron, 10);
+    auto unbound = Place<ResourceBlock_old>(ResourceID::Iron, 10);
+    EXPECT_EQ(old->countLabel().text(), "<* c:fff798;>" + std::to_string(start) + "</>/10")
+        << "the stored part pale yellow";
+    EXPECT_EQ(followed->countLabel().text(), std::to_string(start));
+    iron.AddCount(4, "test");
+    EXPECT_EQ(fixed->countLabel().text(), "0");
+    EXPECT_FALSE(fixed->dataBinded());
+    EXPECT_EQ(followed->countLabel().text(), std::to_string(start + 4));
+    EXPECT_EQ(old->countLabel().text(), "<* c:fff798;>" + std::to_string(start + 4) + "</>/10");
+    EXPECT_FALSE(unbound->dataBinded());
+    unbound->UpdateCounts(2);
+    EXPECT_EQ(unbound->countLabel().text(), "<* c:fff798;>2</>/10");
+    // The icon comes from the resource's lazy picture.
+    Run(0.2);
+    EXPECT_GT(followed->resourceIcon().width().value, 0.0f);
+    followed->SetZeroOpacity();
+    EXPECT_FLOAT_EQ(followed->countLabel().color().w, 0.0f);
+    followed->Appear(0.2f);
+    Run(0.3);
+    EXPECT_FLOAT_EQ(followed->countLabel().color().w, 1.0f);
+    followed->Desappear(0.2f);
+    Run(0.3);
+    EXPECT_FLOAT_EQ(followed->resourceIcon().color().w, 0.0f);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "gui/kit/labels/TitleLine.h"
 #include "gui/kit/pictures/ThumbsRenderer.h"
 #include "gui/kit/resources/ExtendedResourceBlock.h"
+#include "gui/kit/resources/ResourceBlock_old.h"
 #include "gui/windows/items/BoosterItemWindow.h"
 #include "gui/windows/items/EquipmentItemWindow.h"
 #include "gui/windows/items/older/ItemWindow.h"
@@ -175,6 +176,7 @@ TEST_F(ItemPictures, HangarSlotsInEveryLanguage) {
     compare.agility = 0.9f;
     stats->CompareShip(current, compare);
     place(UI::New<ExtendedResourceBlock>(ResourceID::Uranium, 25), 430, 1500);
+    place(UI::New<ResourceBlock_old>(*Storage().GetResource(ResourceID::Iron), 10), 800, 1550);
     for (const char* lang : {"en", "ru", "fr"}) {
         Localization::ReloadLocalization(lang, std::string("local/") + lang + "/strings/");
         Draw(std::string("hangar-slots-") + lang);

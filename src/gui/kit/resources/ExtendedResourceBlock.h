@@ -1,7 +1,7 @@
 #pragma once
 // A card of one resource: its name over the large block with its count, owned and
 // followed, or fixed.
-#include "gui/kit/resources/ResourceBlock.h"
+#include "gui/kit/resources/ResourceLargeBlock.h"
 
 #include <optional>
 

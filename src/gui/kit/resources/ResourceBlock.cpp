@@ -122,21 +122,3 @@ void UsingResourceBlock::SetCounts(int required, int existing) {
 }
 
 } // namespace Tarvok::GUI::Components
-
-namespace Tarvok::GUI::Components {
-
-void ResourceLargeBlock::SetUp() {
-    ResourceBlock::SetUp();
-    SetName("ResourceLargeBlock");
-    if (fixedCount_) {
-        SetCount(std::to_string(*fixedCount_));
-        return;
-    }
-    if (!Progress::Game::HasState()) return;
-    if (Progress::ItemResourse* stack =
-            Progress::Game::State().Inventory().Storage().GetResource(ResourceID()))
-        BindWhileAlive(*this, stack->CountObservable(),
-                       [this](int count) { SetCount(std::to_string(count)); });
-}
-
-} // namespace Tarvok::GUI::Components

@@ -9,7 +9,6 @@
 #include "ui/text/label/Label.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace Tarvok::Common {
@@ -75,27 +74,6 @@ public:
 
 protected:
     void SetUp() override;
-};
-
-} // namespace Tarvok::GUI::Components
-
-namespace Tarvok::GUI::Components {
-
-// The large block of a resource: its owned count, followed, or a fixed count.
-class ResourceLargeBlock : public ResourceBlock {
-public:
-    explicit ResourceLargeBlock(Progress::ResourceID id)
-        : ResourceBlock(id, ResourceBlockStyle{ResourceBlockSize::Large, Nimbra::UI::TextAlign::center, ""}) {
-    }
-    ResourceLargeBlock(Progress::ResourceID id, int count)
-        : ResourceBlock(id, ResourceBlockStyle{ResourceBlockSize::Large, Nimbra::UI::TextAlign::center, ""})
-        , fixedCount_(count) {}
-
-protected:
-    void SetUp() override;
-
-private:
-    std::optional<int> fixedCount_;
 };
 
 } // namespace Tarvok::GUI::Components
