@@ -43,9 +43,15 @@ TEST_F(EquipmentStatsTest, WeaponsArmourAndBaysComputeTheirStats) {
     ASSERT_TRUE(armour);
     EXPECT_EQ(armour->CurrentHP(), 120);
     // Perks unlock by tier: the shipped armour has one at tier 3 and one at tier 4.
-    EXPECT_TRUE(armour->ActivePerks().empty());
+    const auto count = [](const ItemActivePerkEnumerator& perks) {
+        size_t n = 0;
+        for ([[maybe_unused]] const core::Json& perk : perks)
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count(armour->ActivePerks()), 0u);
     armour->ChangeTier(ItemTier::tier_3);
-    EXPECT_EQ(armour->ActivePerks().size(), 1u);
+    EXPECT_EQ(count(armour->ActivePerks()), 1u);
     EXPECT_EQ(armour->GetConfig().Perks.Get("list").Size(), 1u);
 
     auto bay = Build<ItemAttackDroneBay>(ItemID::DroneBayMachinegun);

@@ -123,19 +123,19 @@ TEST_F(FittingSlotsTest, UpgradeAvailabilityFollowsStarsResourcesFlagAndLevel) {
 
 TEST_F(FittingSlotsTest, ItemLinesListLockedPerksAsAbilitiesOfTheirTier) {
     core::Ref<ItemEquipment> armour = Give(ItemID::ArmorComposite);
-    CharacteristicList lines = GetCharacteristics(*armour);
+    CharacteristicList lines = armour->GetCharacteristics();
     ASSERT_EQ(lines.size(), 6u); // tier, level, level cap, hit points, two perks
     EXPECT_FALSE(lines[3]->IsAblility);
     EXPECT_TRUE(lines[4]->IsAblility);
     EXPECT_EQ(lines[4]->Tier, ItemTier::tier_3);
     EXPECT_EQ(lines[5]->Tier, ItemTier::tier_4);
     armour->ChangeTier(ItemTier::tier_3);
-    lines = GetCharacteristics(*armour);
+    lines = armour->GetCharacteristics();
     EXPECT_FALSE(lines[4]->IsAblility);
     EXPECT_TRUE(lines[5]->IsAblility);
 
     core::Ref<InventoryItem> timed = items->Get(ItemID::Booster_Stars)->BuildItem();
-    lines = GetCharacteristics(*timed);
+    lines = timed->GetCharacteristics();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]->Id, CharacteristicID::ConsumeType);
     EXPECT_TRUE(lines[1]->IsAblility);

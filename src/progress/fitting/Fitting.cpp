@@ -53,8 +53,9 @@ std::vector<core::Json> Fitting::ActivePerks() const {
             for (const core::Json& perk : item->ActivePerks())
                 perks.push_back(perk);
     for (const core::Ref<ItemBooster>& booster : boosters_)
-        if (booster && booster->BoostersPrefab().Perk().IsObject())
-            perks.push_back(booster->BoostersPrefab().Perk());
+        if (booster)
+            for (const core::Json& perk : booster->ActivePerks())
+                if (perk.IsObject()) perks.push_back(perk);
     return perks;
 }
 
@@ -107,11 +108,11 @@ void Fitting::Publish() {
     for (size_t i = 0; i < boosters_.size(); ++i)
         if (boosters_[i]) fitted.emplace_back(boosters_[i].Get());
     for (const core::Ref<InventoryItem>& old : marked_)
-        if (std::find(fitted.begin(), fitted.end(), old) == fitted.end()) old->SetFittedSlot(0);
+        if (std::find(fitted.begin(), fitted.end(), old) == fitted.end()) old->SetSlot(0);
     for (size_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i]) slots_[i]->SetFittedSlot(static_cast<int>(i) + 1);
+        if (slots_[i]) slots_[i]->SetSlot(static_cast<int>(i) + 1);
     for (size_t i = 0; i < boosters_.size(); ++i)
-        if (boosters_[i]) boosters_[i]->SetFittedSlot(kFirstBoosterSlot + static_cast<int>(i));
+        if (boosters_[i]) boosters_[i]->SetSlot(kFirstBoosterSlot + static_cast<int>(i));
     marked_ = std::move(fitted);
     // Observers may change the fitting again: each value is set from a copy.
     const auto slots = slots_;
@@ -139,7 +140,8 @@ void Fitting::SetBooster(int index, core::Ref<ItemBooster> booster) {
     slot = nullptr;
     if (booster && !booster->IsUnmontable()) {
         const int32_t now = Nimbra::FApplication::Time().ServerTime();
-        if (booster->ExpierTime == 0) booster->ExpierTime = now + booster->Duration();
+        if (booster->ExpierTime == 0)
+            booster->ExpierTime = now + static_cast<TemporalBooster&>(*booster).Duration();
         if (booster->ExpierTime <= now) booster = nullptr;
     }
     slot = std::move(booster);

@@ -1,21 +1,53 @@
 #include "progress/items/BoosterItems.h"
 
+#include "progress/items/ItemCharacteristics.h"
 #include "progress/root/ConfigFile.h"
 
 namespace Tarvok::Progress {
 
 void ItemBoosterPrefab::Read(const ConfigNode& node) {
     ReadCommon(node);
-    const std::string kind = node.String("kind");
-    if (kind != "temporal" && kind != "usable") node.Fail("kind", "must be \"temporal\" or \"usable\"");
-    temporal_ = kind == "temporal";
-    durationSeconds_ = node.Int("duration", 900);
-    if (durationSeconds_ <= 0) node.Fail("duration", "must be above 0");
     ConfigNode perk = node.Child("perk");
     perk.Int("perkID");
-    perk_ = perk.Value().Clone();
+    _perk = perk.Value().Clone();
+    if (node.Has("perkConditions")) _perkConditions = ReadPerkConditions(node, "perkConditions");
 }
 
-core::Ref<InventoryItem> ItemBoosterPrefab::CreateItem() { return core::Make<ItemBooster>(core::Ref(this)); }
+const std::vector<PerkCondition>& ItemBoosterPrefab::PerksByCondition() const {
+    if (!_perkConditions.empty()) return _perkConditions;
+    if (perkFromFirstTier_.empty()) perkFromFirstTier_.emplace_back(ItemTier::tier_1, _perk);
+    return perkFromFirstTier_;
+}
+
+void TemporalBoosterPrefab::Read(const ConfigNode& node) {
+    ItemBoosterPrefab::Read(node);
+    _durationSeconds = node.Int("duration", 900);
+    if (_durationSeconds <= 0) node.Fail("duration", "must be above 0");
+}
+
+core::Ref<InventoryItem> TemporalBoosterPrefab::CreateItem() {
+    return core::Make<TemporalBooster>(core::Ref(this));
+}
+
+core::Ref<InventoryItem> UsableBoosterPrefab::CreateItem() {
+    return core::Make<UsableBooster>(core::Ref(this));
+}
+
+void ItemBooster::GetAbilities(CharacteristicList& list) const {
+    if (!BoostersPrefab().Perk().IsObject()) return;
+    core::Ref<Characteristic> line = PerkCharacteristic(BoostersPrefab().Perk());
+    line->SetAsAbility(ItemTier::tier_4);
+    list.push_back(std::move(line));
+}
+
+void TemporalBooster::GetBasicChareacterictic(CharacteristicList& list) const {
+    list.push_back(
+        core::Make<Characteristic_Duration>(Duration(), Duration(), CharacteristicID::ConsumeType));
+}
+
+void UsableBooster::GetBasicChareacterictic(CharacteristicList& list) const {
+    list.push_back(
+        core::Make<Characteristic_CustomString>(CharacteristicID::ConsumeType, "booster.valid.one.battle"));
+}
 
 } // namespace Tarvok::Progress

@@ -3,9 +3,11 @@
 // value after the next upgrade step, and the localized, colour-marked line the
 // item windows show. A line may be an ability that unlocks at a tier.
 #include "core/Object.h"
+#include "core/Ref.h"
 #include "progress/items/ItemID.h"
 
 #include <string>
+#include <vector>
 
 namespace Tarvok::Progress {
 
@@ -159,5 +161,7 @@ public:
     using Characteristic::Characteristic;
     std::string GetString(bool upgrade, float animationProgress) const override;
 };
+
+using CharacteristicList = std::vector<core::Ref<Characteristic>>;
 
 } // namespace Tarvok::Progress

@@ -28,6 +28,14 @@ void InventoryItem::SetUID(int32_t uid) {
     uid_ = uid;
 }
 
+CharacteristicList InventoryItem::GetCharacteristics() const {
+    CharacteristicList list;
+    list.reserve(10);
+    GetBasicChareacterictic(list);
+    GetAbilities(list);
+    return list;
+}
+
 void InventoryItem::GetJSON(Nimbra::DataProcess::JSON_Writer& writer, const std::string* name) {
     name ? writer.BeginMap(*name) : writer.BeginMap();
     writer.WriteInt(JSON_UID, uid_);

@@ -4,6 +4,7 @@
 #include "core/Ref.h"
 #include "core/json/Json.h"
 #include "framework/json/JSON_Writer.h"
+#include "progress/items/Characteristic.h"
 #include "progress/items/InventoryItemPrefab.h"
 #include "progress/root/IPlayerProgress.h"
 #include "progress/root/OwnedValue.h"
@@ -31,12 +32,16 @@ public:
     // slots, 6 and 7 for the booster slots. Only the fitting sets it.
     int FittedSlot() const { return fittedSlot_.Value(); }
     Nimbra::Common::IObservableValueProvider<int>& SlotObservable() const { return fittedSlot_.Get(); }
-    void SetFittedSlot(int slot) { fittedSlot_.Set(slot); }
+    void SetSlot(int slot) { fittedSlot_.Set(slot); }
 
     virtual bool IsStakable() const = 0;
     virtual bool IsVisible() const { return true; }
     // Takes the other item's count over; only stackable kinds can.
     virtual void StackWith(InventoryItem& other, std::string_view source);
+    // The item's own stat lines; nothing for resources and currencies.
+    virtual void GetBasicChareacterictic(CharacteristicList&) const {}
+    // One line per battle perk the item grants.
+    virtual void GetAbilities(CharacteristicList&) const {}
     virtual void ChangeTier(ItemTier tier) {
         tier_.Set(tier);
         Changed();
@@ -46,6 +51,8 @@ public:
 
     // Throws once a uid is set.
     void SetUID(int32_t uid);
+    // What an item window lists: the basic lines, then the abilities.
+    CharacteristicList GetCharacteristics() const;
     void GetJSON(Nimbra::DataProcess::JSON_Writer& writer, const std::string* name = nullptr);
 
     // The storage holding the item hears every change of it.

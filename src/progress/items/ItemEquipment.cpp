@@ -1,6 +1,7 @@
 #include "progress/items/ItemEquipment.h"
 
 #include "core/Log.h"
+#include "progress/items/ItemCharacteristics.h"
 #include "progress/root/ConfigFile.h"
 
 #include <algorithm>
@@ -20,25 +21,6 @@ int MaxLevelOfTier(ItemTier tier) {
     }
     return 10;
 }
-
-namespace {
-std::vector<PerkCondition> ReadPerks(const ConfigNode& node) {
-    std::vector<PerkCondition> perks;
-    if (!node.Has("perks")) return perks;
-    int previousTier = 1;
-    for (const ConfigNode& entry : node.Array("perks")) {
-        const int tier = entry.Int("minTier", 1);
-        if (tier < 1 || tier > 4) entry.Fail("minTier", "must lie between 1 and 4");
-        // The active perks end at the first locked one, so tiers only rise.
-        if (tier < previousTier) entry.Fail("minTier", "must rise from one perk to the next");
-        previousTier = tier;
-        const ConfigNode perk = entry.Child("perk");
-        perk.Int("perkID");
-        perks.push_back({static_cast<ItemTier>(tier), perk.Value()});
-    }
-    return perks;
-}
-} // namespace
 
 void ItemEquipmentPrefab::Read(const ConfigNode& node) {
     ReadCommon(node);
@@ -79,7 +61,7 @@ void ItemEquipmentPrefab::Read(const ConfigNode& node) {
             recipes_.push_back(std::move(parsed));
         }
     }
-    perks_ = ReadPerks(node);
+    if (node.Has("perks")) perks_ = ReadPerkConditions(node, "perks");
     if (node.Has("entities")) {
         int previousTier = 5;
         for (const ConfigNode& condition : node.Array("entities")) {
@@ -146,19 +128,18 @@ Model::EquipmentConfig ItemEquipment::GetConfig() const {
     core::Json list = core::Json::NewArray();
     if (EquipmentPrefab().Perks().empty()) core::Log::Message("Item have not perks");
     for (const PerkCondition& perk : EquipmentPrefab().Perks())
-        if (perk.IsUnlocked(Tier())) list.Push(perk.Perk.Clone());
+        if (perk.IsUnlocked(Tier())) list.Push(perk.Perk().Clone());
     config.Perks = core::Json::NewObject();
     config.Perks.Set("list", list);
     return config;
 }
 
-std::vector<core::Json> ItemEquipment::ActivePerks() const {
-    std::vector<core::Json> perks;
+void ItemEquipment::GetAbilities(CharacteristicList& list) const {
     for (const PerkCondition& perk : EquipmentPrefab().Perks()) {
-        if (!perk.IsUnlocked(Tier())) break;
-        perks.push_back(perk.Perk);
+        core::Ref<Characteristic> line = PerkCharacteristic(perk.Perk());
+        if (!perk.IsUnlocked(Tier())) line->SetAsAbility(perk.MinTier());
+        list.push_back(std::move(line));
     }
-    return perks;
 }
 
 void ItemEquipment::GetCustomJSON(Nimbra::DataProcess::JSON_Writer& writer) {

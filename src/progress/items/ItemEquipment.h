@@ -4,6 +4,7 @@
 #include "model/EquipmentConfig.h"
 #include "progress/items/Characteristic.h"
 #include "progress/items/InventoryItem.h"
+#include "progress/items/PerkCondition.h"
 #include "progress/root/IPlayerProgress.h"
 
 #include <vector>
@@ -46,13 +47,6 @@ struct ItemUpgradeProgress {
     int MaxLevel = 15;
 };
 
-// A battle perk of an item that is active from a tier on: {"perkID": ..., own keys}.
-struct PerkCondition {
-    ItemTier MinTier = ItemTier::tier_1;
-    core::Json Perk;
-    bool IsUnlocked(ItemTier tier) const { return tier >= MinTier; }
-};
-
 // From a tier on, the item is this battle entity; the first match wins.
 struct EntityCondition {
     ItemTier minTier = ItemTier::tier_1;
@@ -86,7 +80,7 @@ private:
     std::vector<PerkCondition> perks_;
 };
 
-class ItemEquipment : public InventoryItem {
+class ItemEquipment : public InventoryItem, public IPerkSource {
 public:
     static constexpr const char* JSON_LEVEL = "lvl";
 
@@ -115,11 +109,14 @@ public:
     // What the item adds to the jet's attack power; weapons and attack drone bays.
     virtual int AttackPower() const { return 0; }
     // Tier, level and maximum level; the kinds add their stats.
-    virtual void GetBasicChareacterictic(std::vector<core::Ref<Characteristic>>& list) const;
+    void GetBasicChareacterictic(CharacteristicList& list) const override;
+    // One line per perk; those the tier has not reached are abilities marked with the
+    // tier that unlocks them.
+    void GetAbilities(CharacteristicList& list) const override;
     // The item as the battle builds it: entity, configuration and unlocked perks.
     virtual Model::EquipmentConfig GetConfig() const;
     // The perks active at the item's tier, up to the first one still locked.
-    std::vector<core::Json> ActivePerks() const;
+    ItemActivePerkEnumerator ActivePerks() const override { return {Tier(), &EquipmentPrefab().Perks()}; }
 
 private:
     EquipmentCategory category_;

@@ -28,7 +28,15 @@ core::Ref<ItemRegistry> ItemRegistry::FromJson(const core::Json& collection, std
         registry->equipment_.push_back(prefab);
     }
     for (const ConfigNode& node : root.Array("boosters")) {
-        auto prefab = core::Make<ItemBoosterPrefab>();
+        const std::string kind = node.String("kind");
+        core::Ref<ItemBoosterPrefab> prefab;
+        if (kind == "temporal") {
+            prefab = core::Make<TemporalBoosterPrefab>();
+        } else if (kind == "usable") {
+            prefab = core::Make<UsableBoosterPrefab>();
+        } else {
+            node.Fail("kind", "must be \"temporal\" or \"usable\"");
+        }
         prefab->Read(node);
         registry->Register(prefab, node);
     }

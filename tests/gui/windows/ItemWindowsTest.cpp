@@ -161,7 +161,7 @@ TEST_F(ItemWindowsTest, BoosterWindowActivatesAndShowsTheCountDownOfATimedBooste
     ASSERT_NE(t->boosterTimer(), nullptr);
     EXPECT_FALSE(t->installDisarmButton().bVisible());
     // When its time is up the window closes.
-    clock.Advance(timed->Duration() + 1);
+    clock.Advance(static_cast<TemporalBooster&>(*timed).Duration() + 1);
     Run(1.5);
     EXPECT_TRUE(t->IsRemoved());
 }

@@ -30,9 +30,10 @@ BoosterSelectorItem::~BoosterSelectorItem() = default;
 
 std::string BoosterSelectorItem::DescriptionText(const ItemBooster& booster, const std::string& description) {
     const std::string validity =
-        booster.IsUnmontable() ? Localization::GetString("booster.valid.one.battle")
-                               : Helpers::ExpireTimer::GetOpenTime(
-                                     booster.Duration(), true, Helpers::TimerStringType::lettersAndNumbers);
+        booster.IsUnmontable()
+            ? Localization::GetString("booster.valid.one.battle")
+            : Helpers::ExpireTimer::GetOpenTime(static_cast<const TemporalBooster&>(booster).Duration(), true,
+                                                Helpers::TimerStringType::lettersAndNumbers);
     return description + "\n<* c:fff798;>" + Localization::GetFormatetString("booster.valid.temp", validity) +
            "</>";
 }

@@ -81,7 +81,7 @@ void NewCharacteristicsBlock::SetUp() {
         {layout_.abilityTop, layout_.abilityTop, layout_.abilityBottom, layout_.abilityBottom});
 }
 
-void NewCharacteristicsBlock::UpdateCharacteristic() { SetCharacteristics(GetCharacteristics(*item_)); }
+void NewCharacteristicsBlock::UpdateCharacteristic() { SetCharacteristics(item_->GetCharacteristics()); }
 
 void NewCharacteristicsBlock::SetCharacteristics(const CharacteristicList& chars) {
     int offset = layout_.firstLineOffset;
