@@ -40,9 +40,11 @@ constexpr int kShots = 5000;
 constexpr int kRounds = 20;
 
 // A bundle written by the bench: one gun entity and a field of shots.
-class BenchConnection : public BackEnd::LevelConnection {
+class BenchConnection : public BackEnd::DirectLevelConnection {
 public:
-    BenchConnection() {
+    BenchConnection()
+        : DirectLevelConnection(socket) {
+        socket.Data = &data;
         shots.AddedShots = &added;
         shots.UpdatedShots = &updated;
         shots.Hits = &hits;
@@ -55,9 +57,8 @@ public:
     }
     void Update() override { DataReady(data); }
     void SendControll() override {}
-    Core::StateSnapshot GetStateSnapshot(int32_t) const override { return data.Snapshot; }
-    const Core::UpdateData* GetData(int32_t) const override { return &data; }
 
+    BackEnd::DirectPlayerSocket socket;
     Core::UpdateData data;
     Core::ShotsUpdateData shots;
     Core::EntitiesUpdateData entities;

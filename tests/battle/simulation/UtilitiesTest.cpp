@@ -1,5 +1,6 @@
 #include "battle/simulation/collision/GJK_Solver.h"
 #include "battle/simulation/core/ActionTimeline.h"
+#include "battle/simulation/core/Basis2D.h"
 #include "battle/simulation/core/ChangeRecords.h"
 #include "battle/simulation/core/DifficaltyScaledValue.h"
 #include "battle/simulation/core/FastRandom.h"
@@ -136,6 +137,20 @@ TEST(DifficaltyScaledValue, RoundsPerTierAndTreatsLowTiersAsTheFirst) {
     EXPECT_EQ(v.CalculateAsInt(2), 12);
     EXPECT_EQ(v.CalculateAsInt(3), 15);
     EXPECT_EQ(v.CalculateAsInt(0), 10);
+}
+
+TEST(Basis2D, SplitsAlongAndAcrossAnUnnormalisedForward) {
+    const Core::Basis2D up(core::Vec2(0.0f, 1.0f));
+    EXPECT_EQ(up.Side, core::Vec2(-1.0f, 0.0f));
+    const Core::LinearCombination2D k = up.GetDecomposition({1.0f, 0.0f});
+    EXPECT_FLOAT_EQ(k.ForwardComponent, 0.0f);
+    EXPECT_FLOAT_EQ(k.SideComponent, -1.0f);
+    // A longer forward scales both parts, and applying gives back forward x along + side x across.
+    const Core::Basis2D longer(core::Vec2(2.0f, 0.0f));
+    const Core::LinearCombination2D m = longer.GetDecomposition({3.0f, 1.0f});
+    EXPECT_FLOAT_EQ(m.ForwardComponent, 6.0f);
+    EXPECT_FLOAT_EQ(m.SideComponent, 2.0f);
+    EXPECT_EQ(longer.Apply({1.0f, 0.5f}), core::Vec2(2.0f, 1.0f));
 }
 
 TEST(GJK, ShapesMeetOrMissLikeTheirGeometry) {

@@ -8,9 +8,11 @@ namespace view_test {
 
 using namespace Tarvok::Battle;
 
-class ScriptedConnection : public BackEnd::LevelConnection {
+class ScriptedConnection : public BackEnd::DirectLevelConnection {
 public:
-    ScriptedConnection() {
+    ScriptedConnection()
+        : DirectLevelConnection(socket) {
+        socket.Data = &data;
         entities.Added = &added;
         entities.Activated = &activated;
         entities.Dectivated = &deactivated;
@@ -18,7 +20,7 @@ public:
         components.Removed = &componentsRemoved;
         events.Actions = &actions;
         data.EntitiesUpdate = &entities;
-        data.ComponentsUpdate = &components;
+        data.ComponentsUpdateData = &components;
         data.EventsData = &events;
         data.TransformUpdates = &transforms;
         shots.AddedShots = &shotsAdded;
@@ -36,9 +38,8 @@ public:
         DataReady(data);
     }
     void SendControll() override {}
-    Core::StateSnapshot GetStateSnapshot(int32_t) const override { return data.Snapshot; }
-    const Core::UpdateData* GetData(int32_t) const override { return &data; }
 
+    BackEnd::DirectPlayerSocket socket;
     Core::UpdateData data;
     Core::EntitiesUpdateData entities;
     Core::ComponentUpdateData components;

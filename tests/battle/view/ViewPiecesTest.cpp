@@ -408,8 +408,7 @@ TEST(SpriteShots, TheCopiesOfAMeshNoTemplateHoldsGoWhenTheNextSourceComes) {
         auto shot = engine::SceneObject::Create("shot");
         auto& filter = shot->AddComponent<engine::MeshFilter>();
         filter.SetSharedMesh(source);
-        std::vector<core::Vec2> uv;
-        core::Weak<engine::Mesh> copy(ClonedMeshManager::PrepireMeshFilter(filter, uv));
+        core::Weak<engine::Mesh> copy(ClonedMeshManager::PrepireMeshFilter(filter).Mesh);
         ClonedMeshManager::ReleaseMeshFilter(filter, source.Get());
         EXPECT_EQ(ClonedMeshManager::FreeCopies(source.Get()), 1u);
         shot->Remove();
@@ -419,14 +418,13 @@ TEST(SpriteShots, TheCopiesOfAMeshNoTemplateHoldsGoWhenTheNextSourceComes) {
     auto kept = mesh();
     auto keptShot = engine::SceneObject::Create("kept");
     keptShot->AddComponent<engine::MeshFilter>().SetSharedMesh(kept);
-    std::vector<core::Vec2> uv;
-    ClonedMeshManager::PrepireMeshFilter(*keptShot->GetComponent<engine::MeshFilter>(), uv);
+    ClonedMeshManager::PrepireMeshFilter(*keptShot->GetComponent<engine::MeshFilter>());
     EXPECT_TRUE(gone.Get()) << "still held here";
     source = nullptr;
     auto next = mesh();
     auto nextShot = engine::SceneObject::Create("next");
     nextShot->AddComponent<engine::MeshFilter>().SetSharedMesh(next);
-    ClonedMeshManager::PrepireMeshFilter(*nextShot->GetComponent<engine::MeshFilter>(), uv);
+    ClonedMeshManager::PrepireMeshFilter(*nextShot->GetComponent<engine::MeshFilter>());
     EXPECT_FALSE(gone.Get()) << "the manager was the last holder of the source";
     EXPECT_TRUE(kept->RefCount() > 1) << "a source a template holds stays";
 }

@@ -128,12 +128,12 @@ void LevelBackend::PrepirePlayers(const std::vector<PlayerSocket*>& sockets) {
 
 void LevelBackend::ProcessPlanePerks(PlayerDataBack& player) {
     for (Perk* perk : player.Perks())
-        if (perk->IsPlayerPerk()) perk->ProcessPlayer(player);
+        if (auto* hook = dynamic_cast<IPlayerPerk*>(perk)) hook->ProcessPlayer(player);
 }
 
 void LevelBackend::ProcessPerks() {
     for (Perk* perk : Perks())
-        if (perk->IsLevelPerk()) perk->ProcessLevel(*this);
+        if (auto* hook = dynamic_cast<ILevelPerk*>(perk)) hook->ProcessLevel(*this);
 }
 
 std::vector<Perk*> LevelBackend::Perks() const {

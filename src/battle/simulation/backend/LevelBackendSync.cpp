@@ -173,7 +173,7 @@ void LevelBackend::RefillUpdateData() {
     _updateData.ShotsUpdate = &_shotManager->GetUpdateData();
     _updateData.PickupsUpdate = &_pickups->GetUpdateData();
     _updateData.EntitiesUpdate = &_entitiesUpdateData;
-    _updateData.ComponentsUpdate = &_componentUpdateData;
+    _updateData.ComponentsUpdateData = &_componentUpdateData;
     _updateData.EventsData = &_eventsData;
     _updateData.Progress = PlayerProgress.get();
 }

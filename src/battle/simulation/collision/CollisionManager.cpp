@@ -114,14 +114,21 @@ void CollisionManager::UnSubscribeOnHit(int32_t entityID, int64_t id) {
     if (found != list.end()) list.erase(found);
 }
 
+std::vector<CollisionManager::HitCallback> CollisionManager::CheckSubscribers(int32_t entityID,
+                                                                              int32_t puid) const {
+    std::vector<HitCallback> calls;
+    auto it = _subscribers.find(entityID);
+    if (it == _subscribers.end()) return calls;
+    for (const auto& s : it->second)
+        if (s.Puid == puid) calls.push_back(s.Subscriber);
+    return calls;
+}
+
 void CollisionManager::CallSubscribers(int32_t entityID, int32_t puid, Shot* shot, Destroyable& target) {
     auto it = _subscribers.find(entityID);
     if (it == _subscribers.end() || it->second.empty()) return;
     // Copied first: a callback may subscribe or unsubscribe.
-    std::vector<HitCallback> calls;
-    for (const auto& s : it->second)
-        if (s.Puid == puid) calls.push_back(s.Subscriber);
-    for (auto& call : calls)
+    for (auto& call : CheckSubscribers(entityID, puid))
         call(shot, target);
 }
 

@@ -47,6 +47,8 @@ public:
     // Returns an id for unsubscribing.
     int64_t SubscribeOnHit(int32_t entityID, int32_t puid, HitCallback callback);
     void UnSubscribeOnHit(int32_t entityID, int64_t id);
+    // The callbacks subscribed for the entity and emitter, in subscription order.
+    std::vector<HitCallback> CheckSubscribers(int32_t entityID, int32_t puid) const;
     void CallSubscribers(int32_t entityID, int32_t puid, Shot* shot, Destroyable& target);
 
     void FindTargetsInRange(core::Vec2 position, float radius, std::vector<DestroyableEnemy*>& list);

@@ -5,6 +5,24 @@
 
 namespace Tarvok::Battle::BackEnd {
 
+// The points of the difference shape the search holds: oldest A, then B, newest C.
+struct Simplex {
+    core::Vec2 _pointsA{0.0f};
+    core::Vec2 _pointsB{0.0f};
+    core::Vec2 _pointsC{0.0f};
+    int _pointCount = 0;
+
+    void Clear() { _pointCount = 0; }
+    // Throws "Simplex overflow" when all three are taken.
+    void AddPoint(core::Vec2 p);
+    // Keeps two points, dropping the third.
+    void SetLine(core::Vec2 a, core::Vec2 b) {
+        _pointsA = a;
+        _pointsB = b;
+        _pointCount = 2;
+    }
+};
+
 class GJK_Solver {
 public:
     static constexpr int kMaxRounds = 21;
@@ -24,8 +42,7 @@ private:
     bool Run(Support support, const ColliderProjection& a, bool keepContact);
     bool ContainsOrigin(core::Vec2& d);
 
-    core::Vec2 points_[3];
-    int count_ = 0;
+    Simplex _simplex;
 };
 
 } // namespace Tarvok::Battle::BackEnd

@@ -5,6 +5,8 @@
 #include "battle/simulation/connection/PlayerSocket.h"
 #include "core/Signal.h"
 
+#include <vector>
+
 namespace Tarvok::Battle::BackEnd {
 
 class LevelConnection {
@@ -17,8 +19,16 @@ public:
         Controll.PlayerChoice = 0;
     }
     virtual void SendControll() = 0;
+    // The getters take the frame the view has reached, for transports that keep
+    // several bundles; each answers none while there is no bundle.
     virtual Core::StateSnapshot GetStateSnapshot(int32_t frame) const = 0;
-    virtual const Core::UpdateData* GetData(int32_t frame) const = 0;
+    virtual const std::vector<Core::TrandformUpdateData>* GetTransformUpdates(int32_t frame) const = 0;
+    virtual const Core::ShotsUpdateData* GetShotsUpdates(int32_t frame) const = 0;
+    virtual const Core::PickupsUpdateData* GetPickupsUpdates(int32_t frame) const = 0;
+    virtual const Core::EntitiesUpdateData* GetEntitiesUpdates(int32_t frame) const = 0;
+    virtual const Core::BackendEventsData* GetEventsData(int32_t frame) const = 0;
+    virtual const Core::ComponentUpdateData* GetComponentsUpdates(int32_t frame) const = 0;
+    virtual Core::LevelProgress* GetProgress() const = 0;
 
     Core::PlayerControll Controll;
     core::Signal<const Core::UpdateData&> OnDataReady;
@@ -44,21 +54,52 @@ public:
     Core::StateSnapshot GetStateSnapshot(int32_t) const override {
         return _socket->Data ? _socket->Data->Snapshot : Core::StateSnapshot{};
     }
-    const Core::UpdateData* GetData(int32_t) const override { return _socket->Data; }
+    // The in-process socket holds only the latest bundle, whatever frame is asked for.
+    const std::vector<Core::TrandformUpdateData>* GetTransformUpdates(int32_t) const override {
+        return _socket->Data ? _socket->Data->TransformUpdates : nullptr;
+    }
+    const Core::ShotsUpdateData* GetShotsUpdates(int32_t) const override {
+        return _socket->Data ? _socket->Data->ShotsUpdate : nullptr;
+    }
+    const Core::PickupsUpdateData* GetPickupsUpdates(int32_t) const override {
+        return _socket->Data ? _socket->Data->PickupsUpdate : nullptr;
+    }
+    const Core::EntitiesUpdateData* GetEntitiesUpdates(int32_t) const override {
+        return _socket->Data ? _socket->Data->EntitiesUpdate : nullptr;
+    }
+    const Core::BackendEventsData* GetEventsData(int32_t) const override {
+        return _socket->Data ? _socket->Data->EventsData : nullptr;
+    }
+    const Core::ComponentUpdateData* GetComponentsUpdates(int32_t) const override {
+        return _socket->Data ? _socket->Data->ComponentsUpdateData : nullptr;
+    }
+    Core::LevelProgress* GetProgress() const override {
+        return _socket->Data ? _socket->Data->Progress : nullptr;
+    }
 
 private:
     DirectPlayerSocket* _socket;
 };
 
-// The view's level frame and time, kept in step with the snapshot.
-class DirectTime {
+// The view's level frame and time, kept in step with the simulation's snapshot.
+class LevelTime {
 public:
-    void SyncronizeTime(const Core::StateSnapshot& snapshot) {
+    virtual ~LevelTime() = default;
+    virtual void SyncronizeTime(const Core::StateSnapshot& snapshot) = 0;
+    virtual void Update() = 0;
+
+    int32_t CurrentFrame = 0;
+    float CurrentTime = 0.0f;
+};
+
+// In process the snapshot is the time itself; nothing runs between bundles.
+class DirectTime : public LevelTime {
+public:
+    void SyncronizeTime(const Core::StateSnapshot& snapshot) override {
         CurrentFrame = snapshot.Frame;
         CurrentTime = snapshot.Time;
     }
-    int32_t CurrentFrame = 0;
-    float CurrentTime = 0.0f;
+    void Update() override {}
 };
 
 } // namespace Tarvok::Battle::BackEnd

@@ -6,8 +6,8 @@ namespace Tarvok::Battle::Core {
 
 ActionTimeline::~ActionTimeline() {
     // Unlink iteratively so that a long list does not recurse in the destructors.
-    while (root_)
-        root_ = std::move(root_->Next);
+    while (_startingRoot)
+        _startingRoot = std::move(_startingRoot->Next);
 }
 
 void ActionTimeline::AddEvent(Process process, float startTime, float length) {
@@ -16,12 +16,12 @@ void ActionTimeline::AddEvent(Process process, float startTime, float length) {
     event->StartTime = startTime;
     event->EndTime = startTime + length;
     event->Action = std::move(process);
-    if (!root_ || root_->StartTime > startTime) {
-        event->Next = std::move(root_);
-        root_ = std::move(event);
+    if (!_startingRoot || _startingRoot->StartTime > startTime) {
+        event->Next = std::move(_startingRoot);
+        _startingRoot = std::move(event);
         return;
     }
-    TimelineEvent* at = root_.get();
+    TimelineEvent* at = _startingRoot.get();
     while (at->Next && at->Next->StartTime <= startTime)
         at = at->Next.get();
     event->Next = std::move(at->Next);
@@ -29,16 +29,16 @@ void ActionTimeline::AddEvent(Process process, float startTime, float length) {
 }
 
 void ActionTimeline::Update(float playbackTime) {
-    while (root_ && root_->StartTime <= playbackTime) {
-        std::unique_ptr<TimelineEvent> running = std::move(root_);
-        root_ = std::move(running->Next);
+    while (_startingRoot && _startingRoot->StartTime <= playbackTime) {
+        std::unique_ptr<TimelineEvent> running = std::move(_startingRoot);
+        _startingRoot = std::move(running->Next);
         running->Action();
     }
 }
 
 int ActionTimeline::Count() const {
     int n = 0;
-    for (const TimelineEvent* e = root_.get(); e; e = e->Next.get())
+    for (const TimelineEvent* e = _startingRoot.get(); e; e = e->Next.get())
         ++n;
     return n;
 }

@@ -20,7 +20,7 @@ public:
     // Continuous events (length above 0) are refused.
     void AddEvent(Process process, float startTime, float length = 0.0f);
     void Update(float playbackTime);
-    bool Empty() const { return !root_; }
+    bool Empty() const { return !_startingRoot; }
     int Count() const;
 
 private:
@@ -30,7 +30,7 @@ private:
         Process Action;
         std::unique_ptr<TimelineEvent> Next;
     };
-    std::unique_ptr<TimelineEvent> root_;
+    std::unique_ptr<TimelineEvent> _startingRoot;
 };
 
 } // namespace Tarvok::Battle::Core

@@ -12,14 +12,14 @@ RandomGenerator::RandomGenerator()
 
 RandomGenerator::RandomGenerator(int32_t startSeed)
     : startSeed_(startSeed)
-    , current_(static_cast<uint32_t>(startSeed)) {
-    stack_.reserve(10);
+    , _currentRandom(static_cast<uint32_t>(startSeed)) {
+    _generatorStack.reserve(10);
 }
 
 // Built from the raw 32-bit draws so that the sequence is the same on every platform.
-double RandomGenerator::doubleValue() { return static_cast<double>(current_()) / 4294967296.0; }
+double RandomGenerator::doubleValue() { return static_cast<double>(_currentRandom()) / 4294967296.0; }
 
-int32_t RandomGenerator::GetInt() { return static_cast<int32_t>(current_() >> 1); }
+int32_t RandomGenerator::GetInt() { return static_cast<int32_t>(_currentRandom() >> 1); }
 
 int32_t RandomGenerator::GetInt(int32_t maxInt) {
     if (maxInt <= 0) return 0;
@@ -32,14 +32,14 @@ void RandomGenerator::PushSeed() {
 }
 
 void RandomGenerator::PushSeed(int32_t seed) {
-    stack_.push_back(current_);
-    current_ = std::mt19937(static_cast<uint32_t>(seed));
+    _generatorStack.push_back(_currentRandom);
+    _currentRandom = std::mt19937(static_cast<uint32_t>(seed));
 }
 
 void RandomGenerator::PopSeed() {
-    if (stack_.empty()) throw std::logic_error("RandomGenerator.PopSeed: stack empty");
-    current_ = stack_.back();
-    stack_.pop_back();
+    if (_generatorStack.empty()) throw std::logic_error("RandomGenerator.PopSeed: stack empty");
+    _currentRandom = _generatorStack.back();
+    _generatorStack.pop_back();
 }
 
 core::Vec2 RandomGenerator::GetPointOnDisk() {

@@ -31,8 +31,8 @@ public:
 
 private:
     int32_t startSeed_;
-    std::mt19937 current_;
-    std::vector<std::mt19937> stack_;
+    std::mt19937 _currentRandom;
+    std::vector<std::mt19937> _generatorStack;
 };
 
 } // namespace Tarvok::Battle::Core

@@ -33,20 +33,20 @@ float AngleBlend(float a, float b, float t) {
     return a + delta * core::Clamp01(t);
 }
 
-class StraightSegment : public TrajectorySegment {
+class TrajectorySegment_Straight : public TrajectorySegment {
 public:
     using TrajectorySegment::TrajectorySegment;
     core::Vec3 GetPosition(float p) override { return BeginPosition + _offset * p; }
     core::Quat GetRotation(float p) override {
         _changeRoll = core::Clamp01(std::fabs(glm::length(_offset * p)) / _rollLength);
-        const float z = std::fmod(AngleBlend(_beginEuler.z, 0.0f, _changeRoll), 360.0f);
+        const float z = std::fmod(AngleBlend(_begin_euler.z, 0.0f, _changeRoll), 360.0f);
         return EndRotation * E(0.0f, 0.0f, z);
     }
 
 protected:
     float PrepareAction() override {
-        _beginEuler = Angles(BeginRotation);
-        EndRotation = E(_beginEuler.x, _beginEuler.y, 0.0f);
+        _begin_euler = Angles(BeginRotation);
+        EndRotation = E(_begin_euler.x, _begin_euler.y, 0.0f);
         _offset = core::Rotate(EndRotation, core::Vec3(0.0f, 0.0f, 1.0f)) * Data.Param;
         EndPosition = BeginPosition + _offset;
         _changeRoll = 0.0f;
@@ -55,10 +55,10 @@ protected:
 
 private:
     core::Vec3 _offset{0.0f};
-    core::Vec3 _beginEuler{0.0f};
+    core::Vec3 _begin_euler{0.0f};
 };
 
-class Turn90Segment : public TrajectorySegment {
+class TrajectorySegment_Turn90 : public TrajectorySegment {
 public:
     using TrajectorySegment::TrajectorySegment;
     core::Vec3 GetPosition(float p) override {
@@ -67,15 +67,15 @@ public:
         return _center + _radius * (_forward * std::sin(a) - _side * std::cos(a));
     }
     core::Quat GetRotation(float p) override {
-        const float r = AngleBlend(_beginEuler.z, _rollAngle, _changeRoll);
+        const float r = AngleBlend(_begin_euler.z, _rollAngle, _changeRoll);
         return core::Slerp(_sRotation, EndRotation, p) * E(0.0f, 0.0f, r);
     }
 
 protected:
     float PrepareAction() override {
         _radius = Data.Param / 1.5707964f;
-        _beginEuler = Angles(BeginRotation);
-        _sRotation = E(_beginEuler.x, _beginEuler.y, 0.0f);
+        _begin_euler = Angles(BeginRotation);
+        _sRotation = E(_begin_euler.x, _begin_euler.y, 0.0f);
         _forward = core::Rotate(_sRotation, core::Vec3(0.0f, 0.0f, 1.0f));
         if (Data.Param < 0.0f) {
             _side = core::Rotate(_sRotation, core::Vec3(-1.0f, 0.0f, 0.0f));
@@ -104,7 +104,7 @@ private:
     core::Vec3 _forward{0.0f};
     core::Vec3 _side{0.0f};
     core::Quat _sRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    core::Vec3 _beginEuler{0.0f};
+    core::Vec3 _begin_euler{0.0f};
 };
 
 } // namespace
@@ -120,9 +120,9 @@ TrajectorySegmentInitData TrajectorySegmentInitData::Parse(const core::Json& map
 std::unique_ptr<TrajectorySegment> TrajectorySegment::Create(const TrajectorySegmentInitData& data) {
     switch (data.Type) {
     case TrajectorySegmentType::Straight:
-        return std::make_unique<StraightSegment>(data);
+        return std::make_unique<TrajectorySegment_Straight>(data);
     case TrajectorySegmentType::Turn90:
-        return std::make_unique<Turn90Segment>(data);
+        return std::make_unique<TrajectorySegment_Turn90>(data);
     case TrajectorySegmentType::Unknown:
         throw LoadError("Unknownb segment Unknown");
     }

@@ -45,7 +45,7 @@ struct UpdateData {
     const ShotsUpdateData* ShotsUpdate = nullptr;
     const PickupsUpdateData* PickupsUpdate = nullptr;
     const EntitiesUpdateData* EntitiesUpdate = nullptr;
-    const ComponentUpdateData* ComponentsUpdate = nullptr;
+    const ComponentUpdateData* ComponentsUpdateData = nullptr;
     const BackendEventsData* EventsData = nullptr;
     LevelProgress* Progress = nullptr;
 };

@@ -33,6 +33,7 @@
 #include "battle/simulation/timelines/BehaviourTimeline.h"
 #include "battle/simulation/triggers/ChangeEquipmentTrigger.h"
 #include "battle/simulation/triggers/Trigger.h"
+#include "core/Log.h"
 
 #include <unordered_map>
 
@@ -47,14 +48,21 @@ core::Ref<BackComponent> Build(const Json& root) {
     return core::Make<T>(root);
 }
 
+template <class T>
+void Register(std::unordered_map<ComponentType, Factory>& table) {
+    if (!table.emplace(T::kType, &Build<T>).second)
+        core::Log::Message("BackComponent component with the same attrbute was added to table " +
+                           ComponentTypeName(T::kType));
+}
+
 template <class... T>
 std::unordered_map<ComponentType, Factory> MakeTable() {
     std::unordered_map<ComponentType, Factory> table;
-    (table.emplace(T::kType, &Build<T>), ...);
+    (Register<T>(table), ...);
     return table;
 }
 
-const std::unordered_map<ComponentType, Factory>& Table() {
+const std::unordered_map<ComponentType, Factory>& constructTable() {
     static const auto table = MakeTable<
         DestroyableContainer, DestroyableBossWrack, DestroyableEnemySimple, DestroyableAllied,
         DestroyablePlayerPlane, PlayerPlane, EquipmentWeapon, Player_Interractor, PlayetHitTrigger,
@@ -81,7 +89,7 @@ const std::unordered_map<ComponentType, Factory>& Table() {
 
 core::Ref<BackComponent> BackComponent::Parse(const Json& root) {
     const auto id = static_cast<ComponentType>(Core::ReadInt(root, "_type", 0));
-    const auto& table = Table();
+    const auto& table = constructTable();
     auto it = table.find(id);
     if (it == table.end()) throw BackComponentException("Unknown component " + ComponentTypeName(id));
     return it->second(root);

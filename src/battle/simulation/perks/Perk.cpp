@@ -10,17 +10,20 @@
 #include "battle/simulation/player/PlayerPlane.h"
 #include "battle/simulation/player/Player_Interractor.h"
 
+#include <stdexcept>
+#include <unordered_map>
+
 namespace Tarvok::Battle::BackEnd {
 
 namespace {
 
-class OverrideCurrentEmtity : public Perk {
+class OverrideCurrentEmtity : public Perk, public IEquipmentPerk {
 public:
     explicit OverrideCurrentEmtity(const core::Json& map)
         : Perk(PerkID::Equipment_ReplaceEntity)
         , _replaceTarget(Core::ReadString(map, "_replaceTo")) {}
-    bool IsEquipmentPerk() const override { return true; }
     void ProcessConfig(Model::EquipmentConfig& config) override { config.EntityID = _replaceTarget; }
+    void ProcessComponent(PlayerEquipment&) override {}
 
 private:
     std::string _replaceTarget;
@@ -37,13 +40,13 @@ private:
 };
 
 // "_coef" is the added fraction of every coin spawn: 0.3 adds 30 %.
-class PerkBackLevelLootStars : public Perk {
+class PerkBackLevelLootStars : public Perk, public IEquipmentPerk, public ILevelPerk {
 public:
     explicit PerkBackLevelLootStars(const core::Json& map)
         : Perk(PerkID::Level_LootStarsBonus)
         , _coeficient(Core::ReadFloat(map, "_coef", 0.0f)) {}
-    bool IsEquipmentPerk() const override { return true; }
-    bool IsLevelPerk() const override { return true; }
+    void ProcessConfig(Model::EquipmentConfig&) override {}
+    void ProcessComponent(PlayerEquipment&) override {}
     void ProcessLevel(LevelBackend& level) override {
         const float k = _coeficient;
         level.PickupsManager().OnSpawnCoin.Connect(
@@ -54,12 +57,11 @@ private:
     float _coeficient;
 };
 
-class PerkBackLevel_AutoRestore : public Perk {
+class PerkBackLevel_AutoRestore : public Perk, public IPlayerPerk {
 public:
     static constexpr float kInvulnerableSeconds = 3.5f;
     explicit PerkBackLevel_AutoRestore(const core::Json&)
         : Perk(PerkID::Player_Autorestore) {}
-    bool IsPlayerPerk() const override { return true; }
     void ProcessPlayer(PlayerDataBack& player) override {
         DestroyablePlayerPlane* plane = player.PlayerDest;
         plane->OnDestroyRequest.push_back([this, plane](OnPlayerDestroyRequest& request) {
@@ -75,12 +77,11 @@ private:
     bool _isUsed = false;
 };
 
-class PerkBackLevel_SpeedBoost : public Perk {
+class PerkBackLevel_SpeedBoost : public Perk, public IPlayerPerk {
 public:
     explicit PerkBackLevel_SpeedBoost(const core::Json& map)
         : Perk(PerkID::Player_Speed)
         , _coeficient(Core::ReadFloat(map, "_coef", 0.0f)) {}
-    bool IsPlayerPerk() const override { return true; }
     void ProcessPlayer(PlayerDataBack& player) override {
         player.PlaneComponent->AddSpeedModificator("perkBoost", _coeficient);
     }
@@ -89,12 +90,11 @@ private:
     float _coeficient;
 };
 
-class PerkBackLevel_InterractAgentSpeed : public Perk {
+class PerkBackLevel_InterractAgentSpeed : public Perk, public IPlayerPerk {
 public:
     explicit PerkBackLevel_InterractAgentSpeed(const core::Json& map)
         : Perk(PerkID::Player_InterractAgentSpeed)
         , _coeficient(Core::ReadFloat(map, "_coef", 0.0f)) {}
-    bool IsPlayerPerk() const override { return true; }
     void ProcessPlayer(PlayerDataBack& player) override {
         const float k = _coeficient;
         player.Interractor->OnSpeedRequest.push_back([k](InterractRequest& request) { request.Multiply(k); });
@@ -105,12 +105,11 @@ private:
 };
 
 // "_factor" is the added fraction of the credited stars: 0.3 adds 30 %.
-class PerkBackLevel_StarMultiplier : public Perk {
+class PerkBackLevel_StarMultiplier : public Perk, public ILevelPerk {
 public:
     explicit PerkBackLevel_StarMultiplier(const core::Json& map)
         : Perk(PerkID::Level_StarMultiplier)
         , _factor(Core::ReadFloat(map, "_factor", 0.0f)) {}
-    bool IsLevelPerk() const override { return true; }
     void ProcessLevel(LevelBackend& level) override {
         level.PlayerProgress->RegisterStarsModificator(_factor, AccrualModification());
     }
@@ -164,26 +163,37 @@ std::string PerkIDName(PerkID id) {
     return std::to_string(static_cast<int32_t>(id));
 }
 
+namespace {
+using PerkFactory = std::unique_ptr<Perk> (*)(const core::Json&);
+
+template <class T>
+void Register(std::unordered_map<PerkID, PerkFactory>& table, PerkID id) {
+    if (!table.emplace(id, &Make<T>).second)
+        throw std::logic_error("Perk " + PerkIDName(id) + " already added ");
+}
+
+const std::unordered_map<PerkID, PerkFactory>& s_factories() {
+    static const auto table = [] {
+        std::unordered_map<PerkID, PerkFactory> t;
+        Register<OverrideCurrentEmtity>(t, PerkID::Equipment_ReplaceEntity);
+        Register<PerkBackLevel_HpMultypler>(t, PerkID::Ship_HpMultipler);
+        Register<PerkBackLevelLootStars>(t, PerkID::Level_LootStarsBonus);
+        Register<PerkBackLevel_AutoRestore>(t, PerkID::Player_Autorestore);
+        Register<PerkBackLevel_SpeedBoost>(t, PerkID::Player_Speed);
+        Register<PerkBackLevel_InterractAgentSpeed>(t, PerkID::Player_InterractAgentSpeed);
+        Register<PerkBackLevel_StarMultiplier>(t, PerkID::Level_StarMultiplier);
+        return t;
+    }();
+    return table;
+}
+} // namespace
+
 std::unique_ptr<Perk> Perk::Create(const core::Json& map) {
     const auto id = static_cast<PerkID>(Core::ReadInt(map, "perkID", 0));
-    switch (id) {
-    case PerkID::Equipment_ReplaceEntity:
-        return Make<OverrideCurrentEmtity>(map);
-    case PerkID::Ship_HpMultipler:
-        return Make<PerkBackLevel_HpMultypler>(map);
-    case PerkID::Level_LootStarsBonus:
-        return Make<PerkBackLevelLootStars>(map);
-    case PerkID::Player_Autorestore:
-        return Make<PerkBackLevel_AutoRestore>(map);
-    case PerkID::Player_Speed:
-        return Make<PerkBackLevel_SpeedBoost>(map);
-    case PerkID::Player_InterractAgentSpeed:
-        return Make<PerkBackLevel_InterractAgentSpeed>(map);
-    case PerkID::Level_StarMultiplier:
-        return Make<PerkBackLevel_StarMultiplier>(map);
-    default:
-        throw Core::LoadError("UnknownPerk " + PerkIDName(id));
-    }
+    const auto& factories = s_factories();
+    auto found = factories.find(id);
+    if (found == factories.end()) throw Core::LoadError("UnknownPerk " + PerkIDName(id));
+    return found->second(map);
 }
 
 } // namespace Tarvok::Battle::BackEnd

@@ -40,18 +40,33 @@ public:
         : Id(id) {}
     virtual ~Perk() = default;
 
-    virtual bool IsEquipmentPerk() const { return false; }
-    virtual bool IsPlayerPerk() const { return false; }
-    virtual bool IsLevelPerk() const { return false; }
-    virtual void ProcessConfig(Model::EquipmentConfig&) {}
-    virtual void ProcessComponent(PlayerEquipment&) {}
-    virtual void ProcessPlayer(PlayerDataBack&) {}
-    virtual void ProcessLevel(LevelBackend&) {}
-
     // Throws "UnknownPerk " + the id's name for an id without a perk.
     static std::unique_ptr<Perk> Create(const core::Json& map);
 
     const PerkID Id;
+};
+
+// Acts on an equipment while it is built: on its configuration before its entity is
+// made, then on each of its equipment components.
+class IEquipmentPerk {
+public:
+    virtual ~IEquipmentPerk() = default;
+    virtual void ProcessConfig(Model::EquipmentConfig& config) = 0;
+    virtual void ProcessComponent(PlayerEquipment& equipment) = 0;
+};
+
+// Acts on its player once the player's plane is in the level.
+class IPlayerPerk {
+public:
+    virtual ~IPlayerPerk() = default;
+    virtual void ProcessPlayer(PlayerDataBack& player) = 0;
+};
+
+// Acts on the level once every player exists.
+class ILevelPerk {
+public:
+    virtual ~ILevelPerk() = default;
+    virtual void ProcessLevel(LevelBackend& level) = 0;
 };
 
 } // namespace Tarvok::Battle::BackEnd

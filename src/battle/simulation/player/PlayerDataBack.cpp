@@ -23,7 +23,7 @@ EquipmentData::EquipmentData(PlayerPlane& plane, EntityBack& planeEntity, Model:
     for (size_t i = 0; i < list.Size(); ++i)
         Perks.push_back(Perk::Create(list.At(i)));
     for (auto& perk : Perks)
-        if (perk->IsEquipmentPerk()) perk->ProcessConfig(Config);
+        if (auto* hook = dynamic_cast<IEquipmentPerk*>(perk.get())) hook->ProcessConfig(Config);
     if (Config.EntityID.size() < 2) return;
     BackEntity = EntityBack::Create(*planeEntity.BackLevel, Config.EntityID);
     BackEntity->EntityType = ShotType::AlliedShot;
@@ -39,9 +39,9 @@ EquipmentData::EquipmentData(PlayerPlane& plane, EntityBack& planeEntity, Model:
         e->Configure(Config.Config);
     if (auto* allied = BackEntity->GetComponent<DestroyableAllied>()) allied->SetMaxHP(kEquipmentHitPoints);
     for (auto& perk : Perks)
-        if (perk->IsEquipmentPerk())
+        if (auto* hook = dynamic_cast<IEquipmentPerk*>(perk.get()))
             for (PlayerEquipment* e : Equipment)
-                perk->ProcessComponent(*e);
+                hook->ProcessComponent(*e);
 }
 
 EquipmentData::~EquipmentData() = default;

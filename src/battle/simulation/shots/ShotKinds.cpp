@@ -3,6 +3,7 @@
 #include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/camera/BackCamera.h"
 #include "battle/simulation/collision/CollisionManager.h"
+#include "battle/simulation/core/Basis2D.h"
 #include "battle/simulation/core/JsonRead.h"
 #include "battle/simulation/core/Spline.h"
 #include "battle/simulation/damage/DestroyableEnemy.h"
@@ -151,13 +152,11 @@ void AttractedShot::UpdatePosition(float dt) {
         const core::Vec2 d = a - Position;
         const float r = core::Magnitude(d);
         if (r > 0.0f) {
-            const core::Vec2 forward = d / r;
-            const core::Vec2 side(-forward.y, forward.x);
-            float along = glm::dot(_velocity, forward);
-            float across = glm::dot(_velocity, side);
-            if (along < 0.0f) across *= _sideDragFactor;
-            along += _attractionForce * (1.0f - 0.5f * r / _attractionZoneRadius) * dt;
-            _velocity = core::ClampMagnitude(forward * along + side * across, _maxSpeed);
+            const Core::Basis2D basis(d / r);
+            Core::LinearCombination2D k = basis.GetDecomposition(_velocity);
+            if (k.ForwardComponent < 0.0f) k.SideComponent *= _sideDragFactor;
+            k.ForwardComponent += _attractionForce * (1.0f - 0.5f * r / _attractionZoneRadius) * dt;
+            _velocity = core::ClampMagnitude(basis.Apply(k), _maxSpeed);
         }
     }
     Position += _velocity * dt;

@@ -16,8 +16,8 @@
 namespace Tarvok::Battle::FrontEnd {
 
 namespace {
-std::set<const engine::Template*> gWarmed;
-core::ResetHook gReset([] { gWarmed.clear(); });
+std::set<const engine::Template*> s_Precash;
+core::ResetHook gReset([] { s_Precash.clear(); });
 
 core::Ref<engine::Template> TemplateAt(const core::Json& data, std::string_view key) {
     const core::Json value = data.Get(key);
@@ -32,8 +32,8 @@ void ReadFloat(const core::Json& data, std::string_view key, float& out) {
 } // namespace
 
 void DestroyProcessorShockwaveView::CustomStartActon() {
-    if (!_spawnPrefab || gWarmed.count(_spawnPrefab.Get())) return;
-    gWarmed.insert(_spawnPrefab.Get());
+    if (!_spawnPrefab || s_Precash.count(_spawnPrefab.Get())) return;
+    s_Precash.insert(_spawnPrefab.Get());
     // One free copy made early, so the first real blast does not stall on its shaders.
     core::Ref<engine::SceneObject> copy = engine::Instantiate(*_spawnPrefab);
     engine::Destroy(*copy, kWarmUpSeconds);

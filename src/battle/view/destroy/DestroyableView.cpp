@@ -7,6 +7,7 @@
 #include "battle/view/pause/PauseManager.h"
 #include "battle/view/pools/InstanceManager.h"
 #include "engine/render/Material.h"
+#include "engine/render/ShaderProperty.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/rendering/MeshRenderer.h"
@@ -16,6 +17,8 @@ namespace Tarvok::Battle::FrontEnd {
 namespace {
 const core::Vec4 kFlashColor(1.0f, 0.5f, 0.0f, 1.0f);
 }
+
+int DestroyableView::s_emissionProperyID = -1;
 
 DestroyableView::DestroyableView(const DestroyableView& other)
     : ComponentView(other)
@@ -36,10 +39,11 @@ void DestroyableView::CustomStartActon() {
     } else {
         renderers = Owner().GetComponentsInChildren<engine::MeshRenderer>(true);
     }
+    if (s_emissionProperyID < 0) s_emissionProperyID = engine::PropertyId(kEmissionProperty);
     _highlightMaterials.clear();
     for (engine::MeshRenderer* renderer : renderers) {
         engine::Material* shared = renderer->SharedMaterial();
-        if (!shared || !shared->HasProperty(kEmissionProperty)) continue;
+        if (!shared || !shared->HasProperty(s_emissionProperyID)) continue;
         engine::Material* own = renderer->OwnMaterial(0);
         own->SetName("HL_" + own->Name());
         _highlightMaterials.emplace_back(own);
@@ -77,13 +81,13 @@ void DestroyableView::Hited(float health, engine::SceneObject* hitBy) {
 
 void DestroyableView::SetFlashColor() {
     for (const auto& material : _highlightMaterials)
-        material->SetColor(kEmissionProperty, kFlashColor * _highlightProgress);
+        material->SetColor(s_emissionProperyID, kFlashColor * _highlightProgress);
 }
 
 void DestroyableView::StopFlash() {
     for (const auto& material : _highlightMaterials) {
         material->DisableKeyword(kEmissionKeyword);
-        material->SetColor(kEmissionProperty, core::Vec4(0.0f));
+        material->SetColor(s_emissionProperyID, core::Vec4(0.0f));
     }
     _isHighlighted = false;
     _highlightProgress = 0.0f;

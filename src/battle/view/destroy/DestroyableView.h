@@ -71,6 +71,8 @@ private:
     void StopFlash();
     void SetFlashColor();
 
+    // The emission colour's property id, looked up once for every view.
+    static int s_emissionProperyID;
     std::vector<core::Ref<engine::Material>> _highlightMaterials;
     float _highlightProgress = 0.0f;
     bool _isHighlighted = false;

@@ -122,16 +122,15 @@ void LevelFrontEnd::Update() {
 void LevelFrontEnd::Syncronize() {
     const int32_t frame = _time.CurrentFrame;
     ProcessSnapshot(_connection->GetStateSnapshot(frame));
-    const Core::UpdateData* data = _connection->GetData(frame);
-    if (data) {
-        _levelProgress = data->Progress;
-        UpdateEntities(*data);
-        UpdateTransforms(*data);
-        UpdateComponents(*data);
-        if (data->ShotsUpdate) _shotManager->Syncronize(*data->ShotsUpdate);
-        if (data->PickupsUpdate) _pickupManager->Syncronize(*data->PickupsUpdate);
-        UpdateEvents(*data);
-    }
+    if (Core::LevelProgress* progress = _connection->GetProgress()) _levelProgress = progress;
+    UpdateEntities(_connection->GetEntitiesUpdates(frame));
+    UpdateTransforms(_connection->GetTransformUpdates(frame));
+    UpdateComponents(_connection->GetComponentsUpdates(frame));
+    if (const Core::ShotsUpdateData* shots = _connection->GetShotsUpdates(frame))
+        _shotManager->Syncronize(*shots);
+    if (const Core::PickupsUpdateData* pickups = _connection->GetPickupsUpdates(frame))
+        _pickupManager->Syncronize(*pickups);
+    UpdateEvents(_connection->GetEventsData(frame));
     _fullyProcessedFrame = frame;
 }
 
@@ -144,9 +143,9 @@ void LevelFrontEnd::ProcessSnapshot(const Core::StateSnapshot& snapshot) {
     _setState(snapshot.State);
 }
 
-void LevelFrontEnd::UpdateEntities(const Core::UpdateData& data) {
-    if (!data.EntitiesUpdate) return;
-    const Core::EntitiesUpdateData& updates = *data.EntitiesUpdate;
+void LevelFrontEnd::UpdateEntities(const Core::EntitiesUpdateData* entities) {
+    if (!entities) return;
+    const Core::EntitiesUpdateData& updates = *entities;
     if (updates.Added) {
         for (const Core::EntityAdded& record : *updates.Added) {
             if (!InWindow(record.Frame)) continue;
@@ -181,9 +180,9 @@ void LevelFrontEnd::UpdateEntities(const Core::UpdateData& data) {
     }
 }
 
-void LevelFrontEnd::UpdateTransforms(const Core::UpdateData& data) {
-    if (!data.TransformUpdates) return;
-    for (const Core::TrandformUpdateData& record : *data.TransformUpdates) {
+void LevelFrontEnd::UpdateTransforms(const std::vector<Core::TrandformUpdateData>* transforms) {
+    if (!transforms) return;
+    for (const Core::TrandformUpdateData& record : *transforms) {
         EntityView* entity = GetEntity(record.EntityID);
         if (!entity) continue;
         engine::SceneObject* part = entity->GetPartObjectByPUID(record.ObjectId);
@@ -193,13 +192,13 @@ void LevelFrontEnd::UpdateTransforms(const Core::UpdateData& data) {
     }
 }
 
-void LevelFrontEnd::UpdateComponents(const Core::UpdateData& data) {
-    if (!data.ComponentsUpdate) return;
-    if (const auto* added = data.ComponentsUpdate->Added) {
+void LevelFrontEnd::UpdateComponents(const Core::ComponentUpdateData* components) {
+    if (!components) return;
+    if (const auto* added = components->Added) {
         for (const Core::ComponentAdded& record : *added)
             if (InWindow(record.Frame)) AddComponent(record);
     }
-    if (const auto* removed = data.ComponentsUpdate->Removed) {
+    if (const auto* removed = components->Removed) {
         for (const Core::ComponentRemoved& record : *removed) {
             if (!InWindow(record.Frame)) continue;
             EntityView* entity = GetEntity(record.EntityID);
@@ -233,9 +232,9 @@ void LevelFrontEnd::AddComponent(const Core::ComponentAdded& record) {
     view->SetPuid(record.ComponentPUID);
 }
 
-void LevelFrontEnd::UpdateEvents(const Core::UpdateData& data) {
-    if (!data.EventsData || !data.EventsData->Actions) return;
-    for (const Core::ComponentEvent& record : *data.EventsData->Actions) {
+void LevelFrontEnd::UpdateEvents(const Core::BackendEventsData* events) {
+    if (!events || !events->Actions) return;
+    for (const Core::ComponentEvent& record : *events->Actions) {
         if (!InWindow(record.Frame)) continue;
         EntityView* entity = GetEntity(record.EntityIID);
         if (!entity || !entity->RootObject()) continue;

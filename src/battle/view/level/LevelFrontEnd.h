@@ -94,10 +94,10 @@ protected:
 private:
     void Syncronize();
     void ProcessSnapshot(const Core::StateSnapshot& snapshot);
-    void UpdateEntities(const Core::UpdateData& data);
-    void UpdateTransforms(const Core::UpdateData& data);
-    void UpdateComponents(const Core::UpdateData& data);
-    void UpdateEvents(const Core::UpdateData& data);
+    void UpdateEntities(const Core::EntitiesUpdateData* entities);
+    void UpdateTransforms(const std::vector<Core::TrandformUpdateData>* transforms);
+    void UpdateComponents(const Core::ComponentUpdateData* components);
+    void UpdateEvents(const Core::BackendEventsData* events);
     void AddComponent(const Core::ComponentAdded& record);
 
     BackEnd::LevelConnection* _connection;

@@ -20,21 +20,39 @@ namespace Tarvok::Battle::FrontEnd {
 namespace {
 constexpr float kRestartNudgeSeconds = 0.001f;
 
-struct MeshCollection {
+// The free copies of one source mesh, with the texture coordinates every copy starts from.
+class MeshCollection {
+public:
+    explicit MeshCollection(engine::Mesh& originalMesh)
+        : OriginalMesh(&originalMesh)
+        , OriginalUV(originalMesh.Data().uv0) {}
+
+    core::Ref<engine::Mesh> GetClone() {
+        if (_queue.empty()) return OriginalMesh->Clone();
+        core::Ref<engine::Mesh> copy = _queue.back();
+        _queue.pop_back();
+        return copy;
+    }
+    void ReleaseMesh(engine::Mesh* mesh) { _queue.emplace_back(mesh); }
+    size_t FreeCount() const { return _queue.size(); }
+
     core::Ref<engine::Mesh> OriginalMesh;
+    std::vector<core::Vec2> OriginalUV;
+
+private:
     std::vector<core::Ref<engine::Mesh>> _queue;
 };
-std::unordered_map<const engine::Mesh*, MeshCollection> gCollections;
-core::ResetHook gReset([] { gCollections.clear(); });
+std::unordered_map<const engine::Mesh*, MeshCollection> _collectionsByInstanceId;
+core::ResetHook gReset([] { _collectionsByInstanceId.clear(); });
 
 // A source that only this manager still holds belonged to templates that are gone
 // (a battle's, once it has ended): its collection and spare copies go with it, or
 // every battle would leave its shot meshes behind.
 int DropOrphans() {
     int dropped = 0;
-    for (auto it = gCollections.begin(); it != gCollections.end();) {
+    for (auto it = _collectionsByInstanceId.begin(); it != _collectionsByInstanceId.end();) {
         if (it->second.OriginalMesh->RefCount() == 1) {
-            it = gCollections.erase(it);
+            it = _collectionsByInstanceId.erase(it);
             ++dropped;
         } else {
             ++it;
@@ -44,44 +62,35 @@ int DropOrphans() {
 }
 
 MeshCollection& CollectionOf(engine::Mesh& source) {
-    if (auto found = gCollections.find(&source); found != gCollections.end()) return found->second;
+    if (auto found = _collectionsByInstanceId.find(&source); found != _collectionsByInstanceId.end())
+        return found->second;
     DropOrphans();
-    MeshCollection& collection = gCollections[&source];
-    collection.OriginalMesh = core::Ref<engine::Mesh>(&source);
-    return collection;
+    return _collectionsByInstanceId.try_emplace(&source, source).first->second;
 }
 } // namespace
 
 int ClonedMeshManager::DropUnused() { return DropOrphans(); }
 
-core::Ref<engine::Mesh> ClonedMeshManager::PrepireMeshFilter(engine::MeshFilter& filter,
-                                                             std::vector<core::Vec2>& sourceUv) {
+ClonedMeshManager::AnimationData ClonedMeshManager::PrepireMeshFilter(engine::MeshFilter& filter) {
     engine::Mesh* source = filter.SharedMesh();
-    if (!source) return nullptr;
+    if (!source) return {};
     MeshCollection& collection = CollectionOf(*source);
-    core::Ref<engine::Mesh> copy;
-    if (!collection._queue.empty()) {
-        copy = collection._queue.back();
-        collection._queue.pop_back();
-    } else {
-        copy = source->Clone();
-    }
+    core::Ref<engine::Mesh> copy = collection.GetClone();
     copy->SetDynamic(true);
-    sourceUv = source->Data().uv0;
     filter.SetSharedMesh(copy);
-    return copy;
+    return {copy, collection.OriginalUV};
 }
 
 void ClonedMeshManager::ReleaseMeshFilter(engine::MeshFilter& filter, const engine::Mesh* source) {
     engine::Mesh* copy = filter.SharedMesh();
-    auto found = gCollections.find(source);
-    if (!copy || found == gCollections.end() || copy == source) return;
-    found->second._queue.emplace_back(copy);
+    auto found = _collectionsByInstanceId.find(source);
+    if (!copy || found == _collectionsByInstanceId.end() || copy == source) return;
+    found->second.ReleaseMesh(copy);
 }
 
 size_t ClonedMeshManager::FreeCopies(const engine::Mesh* source) {
-    auto found = gCollections.find(source);
-    return found == gCollections.end() ? 0 : found->second._queue.size();
+    auto found = _collectionsByInstanceId.find(source);
+    return found == _collectionsByInstanceId.end() ? 0 : found->second.FreeCount();
 }
 
 void SpriteShotAnimator::StartAction() {
@@ -89,6 +98,11 @@ void SpriteShotAnimator::StartAction() {
         _isReinit = true;
         Prepare();
     }
+    InitStartFrame();
+}
+
+void SpriteShotAnimator::InitStartFrame() {
+    // Pooled shots restart somewhere inside the cycle, so a volley does not blink in step.
     _time = BattleSound::Random(0.0f, _Duration);
     Advance(kRestartNudgeSeconds);
 }
@@ -97,8 +111,8 @@ void SpriteShotAnimator::Prepare() {
     auto* filter = Owner().GetComponent<engine::MeshFilter>();
     if (filter) {
         _source = filter->SharedMesh();
-        _mesh = ClonedMeshManager::PrepireMeshFilter(*filter, _sourceUv);
-        _uvBuffer.resize(_sourceUv.size());
+        _animationData = ClonedMeshManager::PrepireMeshFilter(*filter);
+        _uvBuffer.resize(_animationData.SourceUv.size());
     }
     const float columns = static_cast<float>(Columns());
     const float rows = static_cast<float>(Rows());
@@ -157,15 +171,16 @@ void SpriteShotAnimator::Advance(float deltaSeconds) {
 void SpriteShotAnimator::ShowFrame(int index) {
     if (index == _currentFrame) return;
     _currentFrame = index;
-    if (!_mesh) return;
+    if (!_animationData.Mesh) return;
     const int column = index % Columns();
     const int row = index / Columns();
-    for (size_t i = 0; i < _sourceUv.size(); ++i) {
-        const core::Vec2 uv = _sourceUv[i];
+    const std::vector<core::Vec2>& sourceUv = _animationData.SourceUv;
+    for (size_t i = 0; i < sourceUv.size(); ++i) {
+        const core::Vec2 uv = sourceUv[i];
         _uvBuffer[i] = {_uvStart.x + _frameSize.x * static_cast<float>(column) + uv.x * _frameSize.x,
                         _uvStart.y + _frameSize.y * static_cast<float>(row) + uv.y * _frameSize.y};
     }
-    _mesh->SetUv0(_uvBuffer);
+    _animationData.Mesh->SetUv0(_uvBuffer);
 }
 
 void SpriteShotAnimator::OnDestroy() {

@@ -22,9 +22,12 @@ enum class CollectionType { WholeSheet = 0, SingleRow = 1, RandomSprite = 2 };
 
 class ClonedMeshManager {
 public:
+    struct AnimationData {
+        core::Ref<engine::Mesh> Mesh;
+        std::vector<core::Vec2> SourceUv;
+    };
     // The copy the filter now draws, and the source's texture coordinates.
-    static core::Ref<engine::Mesh> PrepireMeshFilter(engine::MeshFilter& filter,
-                                                     std::vector<core::Vec2>& sourceUv);
+    static AnimationData PrepireMeshFilter(engine::MeshFilter& filter);
     // Hands the filter's copy back for reuse with its source mesh.
     static void ReleaseMeshFilter(engine::MeshFilter& filter, const engine::Mesh* source);
     static size_t FreeCopies(const engine::Mesh* source);
@@ -57,6 +60,8 @@ public:
     void Advance(float deltaSeconds);
     // Shows a frame of the sheet: column index mod X, row index div X.
     void ShowFrame(int index);
+    // Restarts the cycle at a random time.
+    void InitStartFrame();
 
 protected:
     void StartAction() override;
@@ -77,9 +82,8 @@ private:
     float _time = 0.0f;
     int _rowIndex = 0;
     int _currentFrame = -1;
-    core::Ref<engine::Mesh> _mesh;
+    ClonedMeshManager::AnimationData _animationData;
     const engine::Mesh* _source = nullptr;
-    std::vector<core::Vec2> _sourceUv;
     std::vector<core::Vec2> _uvBuffer;
 };
 
