@@ -27,6 +27,34 @@ public:
     std::string model;
 };
 
+// Stands in for the window classes: each template's window is a plain object, and
+// the builder notes which class was asked for.
+class NamedWindows : public IOfferWindows {
+public:
+    core::Ref<core::Object> OfferJetWindow(const JetOfferWindowPrefab&, Offer&) override {
+        return Made("jet");
+    }
+    core::Ref<core::Object> OneToChooseWindow(const OneToChooseWindowPrefab&, Offer&) override {
+        return Made("oneToChoose");
+    }
+    core::Ref<core::Object> ScopedWindow(const RenderScopeWindowPrefab&, Offer&) override {
+        return Made("scoped");
+    }
+    core::Ref<core::Object> SingleCardScopedWindow(const RenderScopeCardWindow&, Offer&) override {
+        return Made("card");
+    }
+    core::Ref<core::Object> SimplePictureWindow(const SimplePictureWindowPrefab&, Offer&) override {
+        return Made("picture");
+    }
+    std::vector<std::string> made;
+
+private:
+    core::Ref<core::Object> Made(const char* name) {
+        made.push_back(name);
+        return core::Make<core::Object>();
+    }
+};
+
 class StoreTest : public ProgressFixture {
 protected:
     void SetUp() override {
@@ -69,7 +97,7 @@ TEST_F(StoreTest, AnOfferFiresOnceAndIsBoughtOut) {
     Load();
     EXPECT_TRUE(Offers().Offers().empty());
     OfferPrefab& gold = Prefab("notEnoughGold");
-    ASSERT_EQ(gold.Kind(), OfferKind::OneToChoose);
+    ASSERT_TRUE(dynamic_cast<OfferPrefabOneToChoose*>(&gold));
     ASSERT_EQ(gold.OfferConfigs().front()->RewardsPrefabs().front()->RewardType(), RewardType::Gold);
     int added = 0, removed = 0;
     Offers().OnOfferAdded.Connect([&](Offer&) { ++added; });
@@ -168,14 +196,18 @@ TEST_F(StoreTest, AutoShowCyclesThroughOffersWithWindows) {
     Offers().Fire(Prefab("kestrelJet"));
     Offers().Fire(Prefab("welcomePack"));
     std::set<std::string> shown;
+    NamedWindows windows;
     for (int i = 0; i < 2; ++i) {
         Offer* next = Offers().GetOfferForAutoShow();
         ASSERT_TRUE(next);
         EXPECT_TRUE(next->HaveWindow());
-        next->WindowOpened(true);
+        EXPECT_TRUE(next->CreateWindow(windows, true));
+        EXPECT_FALSE(next->IsNew().Value());
+        EXPECT_FALSE(next->NeedForcedShow());
         shown.insert(next->Name());
     }
     EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(windows.made.size(), 2u);
     // A new cycle starts once each offer with a window has been shown.
     Offer* again = Offers().GetOfferForAutoShow();
     ASSERT_TRUE(again);

@@ -80,7 +80,7 @@ void GoldOfferBanner::CreateTitle() {
                       .AppendTo(*_titleBack)
                       .Ref();
     // Set once: this title keeps the language it was built in.
-    _titleLabel->SetText(Nimbra::Common::Localization::GetString(Prefab().Title));
+    _titleLabel->SetText(Nimbra::Common::Localization::GetString(Prefab().Title()));
 }
 
 void GoldOfferBanner::CreateLots() {

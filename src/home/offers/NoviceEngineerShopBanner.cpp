@@ -70,7 +70,7 @@ void NoviceEngineerShopBanner::CreateTitle() {
                       .SetName("#_titleLabel")
                       .AppendTo(*_titleBack)
                       .Ref();
-    if (!Prefab().Title.empty()) _titleLabel->SetTextByID(Prefab().Title);
+    if (!Prefab().Title().empty()) _titleLabel->SetTextByID(Prefab().Title());
 }
 
 void NoviceEngineerShopBanner::CreateRewards() {

@@ -14,30 +14,51 @@
 namespace Tarvok::Emvironments::Base {
 
 namespace UI = Nimbra::UI;
-using Progress::OfferBannerKind;
+
+namespace {
+
+// Builds the banner class each banner template names.
+class BannerBuilder final : public Progress::IOfferBanners {
+public:
+    core::Ref<core::Object> ShopBundleBanner(const Progress::OfferBannerBundlePrefab& prefab,
+                                             Progress::Offer& offer) override {
+        return UI::New<Base::ShopBundleBanner>(prefab, offer);
+    }
+    core::Ref<core::Object> ShopOfferSetOf3(const Progress::OfferBannerBumblbeePrefab& prefab,
+                                            Progress::Offer& offer) override {
+        return UI::New<Base::ShopOfferSetOf3>(prefab, offer);
+    }
+    core::Ref<core::Object> NoviceEngineerShopBanner(const Progress::OfferBannerNovEngineerPrefab& prefab,
+                                                     Progress::Offer& offer) override {
+        return UI::New<Base::NoviceEngineerShopBanner>(prefab, offer);
+    }
+    core::Ref<core::Object> ShopOfferRLead(const Progress::OfferBannerRLeadPrefab& prefab,
+                                           Progress::Offer& offer) override {
+        return UI::New<Base::ShopOfferRLead>(prefab, offer);
+    }
+    core::Ref<core::Object> VIPOfferShopBanner(const Progress::OfferBannerVIPPrefab& prefab,
+                                               Progress::Offer& offer) override {
+        return UI::New<Base::VIPOfferShopBanner>(prefab, offer);
+    }
+    core::Ref<core::Object> GoldOfferBanner(const Progress::OfferBannerOneToChoosePrefab& prefab,
+                                            Progress::Offer& offer) override {
+        return UI::New<Base::GoldOfferBanner>(prefab, offer);
+    }
+    core::Ref<core::Object> JetOfferBanner(const Progress::JetBannerPrefab& prefab,
+                                           Progress::Offer& offer) override {
+        return UI::New<Base::JetOfferBanner>(prefab, offer);
+    }
+    core::Ref<core::Object> SingleScopedBanner(const Progress::SingleScopedOfferBannerPrefab& prefab,
+                                               Progress::Offer& offer) override {
+        return UI::New<Base::SingleScopedBanner>(prefab, offer);
+    }
+};
+
+} // namespace
 
 core::Ref<OfferShopBanner> OfferBanners::Create(Progress::Offer& offer) {
-    if (!offer.HaveBanner()) return nullptr;
-    const Progress::OfferBannerPrefab& prefab = offer.Prefab().Banner();
-    switch (prefab.Kind) {
-    case OfferBannerKind::Bundle:
-        return UI::New<ShopBundleBanner>(prefab, offer);
-    case OfferBannerKind::SetOf3:
-        return UI::New<ShopOfferSetOf3>(prefab, offer);
-    case OfferBannerKind::NoviceEngineer:
-        return UI::New<NoviceEngineerShopBanner>(prefab, offer);
-    case OfferBannerKind::RLead:
-        return UI::New<ShopOfferRLead>(prefab, offer);
-    case OfferBannerKind::VIP:
-        return UI::New<VIPOfferShopBanner>(prefab, offer);
-    case OfferBannerKind::OneToChoose:
-        return UI::New<GoldOfferBanner>(prefab, offer);
-    case OfferBannerKind::Jet:
-        return UI::New<JetOfferBanner>(prefab, offer);
-    case OfferBannerKind::SingleScoped:
-        return UI::New<SingleScopedBanner>(prefab, offer);
-    }
-    return nullptr;
+    BannerBuilder builder;
+    return offer.CreateBanner(builder).As<OfferShopBanner>();
 }
 
 } // namespace Tarvok::Emvironments::Base

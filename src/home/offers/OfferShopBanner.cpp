@@ -15,7 +15,7 @@ namespace Tarvok::Emvironments::Base {
 
 namespace UI = Nimbra::UI;
 
-OfferShopBanner::OfferShopBanner(const Progress::OfferBannerPrefab& prefab, Progress::Offer& offer)
+OfferShopBanner::OfferShopBanner(const Progress::_OfferBannerPrefab& prefab, Progress::Offer& offer)
     : Panel(UI::Unit(80.0f, UI::UnitType::points))
     , prefab_(&prefab)
     , offer_(&offer) {}
@@ -30,11 +30,7 @@ void OfferShopBanner::SetUp() {
     CreatePictures();
 }
 
-void OfferShopBanner::BaseInit() {
-    SetSprite(UI::Atlas::Sprite("home", "shop.crate.canvas.large"), UI::Unit(80.0f));
-    Style("width:1142;height:615;opacity:0;");
-    SetName("ShopCrateOffer");
-}
+void OfferShopBanner::BaseInit() { Offers::BannerCanvas(*this); }
 
 void OfferShopBanner::CreateBack() {
     back_ =
@@ -47,14 +43,15 @@ void OfferShopBanner::CreateBack() {
 }
 
 void OfferShopBanner::CreateLables() {
-    for (const Progress::StringDefinition& definition : prefab_->Strings) {
-        auto label = UI::New<UI::Label>(
-            Offers::DesignerFont(definition.Font), Offers::Points(definition.Size),
-            static_cast<UI::TextAlign>(definition.AlignH), static_cast<UI::TextVAlign>(definition.AlignV));
-        const auto& c = definition.ColorFill;
+    for (const Progress::StringDefinition& definition : prefab_->Strings()) {
+        auto label =
+            UI::New<UI::Label>(Offers::DesignerFont(definition.Font()), Offers::Points(definition.Size()),
+                               static_cast<UI::TextAlign>(definition.AlignH()),
+                               static_cast<UI::TextVAlign>(definition.AlignV()));
+        const auto& c = definition.ColorFill();
         label->SetColorFilling(core::Vec4(c[0], c[1], c[2], c[3]), UI::FontColorFilling::solid);
         label->ZIndex(15);
-        if (!definition.Style.empty()) label->Style(definition.Style);
+        if (!definition.Style().empty()) label->Style(definition.Style());
         label->SetName("#config_label").AppendTo(*back_);
         // Set once: designer labels do not follow a later language change.
         label->SetText(definition.Text());
@@ -62,15 +59,15 @@ void OfferShopBanner::CreateLables() {
 }
 
 void OfferShopBanner::CreatePictures() {
-    for (const Progress::PictureData& data : prefab_->Pictures) {
+    for (const Progress::PictureData& data : prefab_->Pictures()) {
         auto picture = UI::New<UI::TexturedRect>();
         picture->ZIndex(15).SetName("#config_picture").AppendTo(*back_);
         if (data.UseSprite()) {
-            picture->SetSprite(UI::Atlas::Sprite("main", data.Sprite), UI::SpriteSetMode::textureAndSize);
-        } else if (!data.Picture.path.empty()) {
-            Common::LazyTexture::For(data.Picture.path, data.Picture.scale)->SimpleBindTo(*picture, 1.0f);
+            picture->SetSprite(UI::Atlas::Sprite("main", data.Sprite()), UI::SpriteSetMode::textureAndSize);
+        } else if (!data.Picture().path.empty()) {
+            Common::LazyTexture::For(data.Picture().path, data.Picture().scale)->SimpleBindTo(*picture, 1.0f);
         }
-        if (!data.Style.empty()) picture->Style(data.Style);
+        if (!data.Style().empty()) picture->Style(data.Style());
     }
 }
 
@@ -105,11 +102,6 @@ void OfferShopBanner::RemoveOnTimeOut(GUI::Helpers::ExpireTimer& timer) {
     });
 }
 
-void OfferShopBanner::Appear() {
-    const UI::Unit place = top();
-    Top(UI::Unit(place.value - kEntranceDrop, place.type));
-    Animate(kEntranceSeconds,
-            {core::Make<UI::Animations::Top>(place.value), core::Make<UI::Animations::Opacity>(1.0f)});
-}
+void OfferShopBanner::Appear() { Offers::SlideIn(*this); }
 
 } // namespace Tarvok::Emvironments::Base

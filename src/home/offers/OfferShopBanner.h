@@ -15,7 +15,7 @@
 
 namespace Tarvok::Progress {
 class Offer;
-struct OfferBannerPrefab;
+class _OfferBannerPrefab;
 } // namespace Tarvok::Progress
 
 namespace Tarvok::Emvironments::Base {
@@ -24,14 +24,12 @@ class OfferShopBanner : public Nimbra::UI::Panel {
 public:
     static constexpr float kWidth = 1142.0f;
     static constexpr float kHeight = 615.0f;
-    static constexpr float kEntranceDrop = 50.0f;
-    static constexpr float kEntranceSeconds = 0.15f;
 
-    OfferShopBanner(const Progress::OfferBannerPrefab& prefab, Progress::Offer& offer);
+    OfferShopBanner(const Progress::_OfferBannerPrefab& prefab, Progress::Offer& offer);
     ~OfferShopBanner() override;
 
     Progress::Offer& Offer() const { return *offer_; }
-    const Progress::OfferBannerPrefab& Prefab() const { return *prefab_; }
+    const Progress::_OfferBannerPrefab& Prefab() const { return *prefab_; }
     Nimbra::UI::TexturedRect& Back() const { return *back_; }
     Nimbra::UI::Label* markLabel() const { return markLabel_.Get(); }
 
@@ -55,7 +53,7 @@ private:
     void CreateLables();
     void CreatePictures();
 
-    const Progress::OfferBannerPrefab* prefab_;
+    const Progress::_OfferBannerPrefab* prefab_;
     core::Ref<Progress::Offer> offer_;
     core::Ref<Nimbra::UI::TexturedRect> back_;
     core::Ref<Nimbra::UI::Label> markLabel_;

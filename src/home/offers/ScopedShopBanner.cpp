@@ -6,6 +6,7 @@
 #include "gui/kit/params/Bindings.h"
 #include "gui/windows/scopes/ScopeTemplates.h"
 #include "gui/windows/scopes/gui/GuiConstructors.h"
+#include "gui/windows/scopes/gui/OfferContext.h"
 #include "progress/offers/Offer.h"
 #include "progress/offers/OfferTemplates.h"
 #include "ui/drawables/TexturedRect.h"
@@ -24,11 +25,23 @@ namespace {
 int TexturePixels(float points) { return static_cast<int>(UI::Metrics::pointScale * points * 2.0f + 0.5f); }
 } // namespace
 
+ScopedShopBanner::ScopedShopBanner(const Progress::_ScopedOfferBannerPrefab& prefab, Progress::Offer& offer)
+    : OfferShopBanner(prefab, offer)
+    , _prefab(&prefab) {}
+
 ScopedShopBanner::~ScopedShopBanner() = default;
+
+SingleScopedBanner::SingleScopedBanner(const Progress::SingleScopedOfferBannerPrefab& prefab,
+                                       Progress::Offer& offer)
+    : ScopedShopBanner(prefab, offer) {}
 
 core::Vec3 ScopedShopBanner::GridPosition(int index) {
     return core::Vec3(kGridSpacing * static_cast<float>((index / 10) % 10),
                       kGridSpacing * static_cast<float>(index % 10), 0.0f);
+}
+
+void ScopedShopBanner::SetUniquePosition(engine::SceneObject& scope) {
+    scope.SetLocalPosition(GridPosition(++s_ScopeIndex));
 }
 
 void ScopedShopBanner::ShowAction() {
@@ -45,12 +58,12 @@ void ScopedShopBanner::HideAction() {
 void ScopedShopBanner::PrepareScope() {
     if (_scopeGO || _scopeTried || IsRemoved()) return;
     _scopeTried = true;
-    const std::string& name = Prefab().ScopeName;
+    const std::string& name = _prefab->ScopeName();
     _scopeGO = GUI::Scopes::InstantiateScope(std::string(kScopeFolder) + name + "/banner_" + name);
     if (!_scopeGO) return;
     // The scene outlives scene loads for as long as the banner does.
     _scopeGO->DontDestroyOnLoad();
-    _scopeGO->SetLocalPosition(GridPosition(++s_ScopeIndex));
+    SetUniquePosition(*_scopeGO);
     if (auto* source = _scopeGO->GetComponentInChildren<CustomSizeRenderBufferSource>(true)) {
         source->SetTextureSize(TexturePixels(1092.0f), TexturePixels(565.0f));
         if (auto* buffer = source->RenderBuffer())
@@ -65,13 +78,13 @@ void ScopedShopBanner::PrepareScope() {
     ProcessScope();
 }
 
-void ScopedShopBanner::ProcessScope() {
+void ScopedShopBanner::ProcessScope() { CreateGui(); }
+
+void ScopedShopBanner::CreateGui() {
     auto* descripter = _scopeGO->GetComponent<GUI::Scopes::OfferScopeDescripter>();
+    _scopeDescripter = descripter;
     if (!descripter) return;
-    GUI::Scopes::BuildContext context;
-    context.AddDependency(core::Ref<Progress::Offer>(&Offer()));
-    context.AddDependencies(Offer().OfferIapProducts());
-    descripter->BuildGUI(context, Back());
+    descripter->BuildGUI(GUI::Scopes::GetContext(Offer()), Back());
 }
 
 void ScopedShopBanner::Update(float deltaSeconds) {

@@ -7,6 +7,14 @@
 #include "engine/scene/SceneObject.h"
 #include "home/offers/OfferShopBanner.h"
 
+namespace Tarvok::GUI::Scopes {
+class OfferScopeDescripter;
+}
+namespace Tarvok::Progress {
+class _ScopedOfferBannerPrefab;
+class SingleScopedOfferBannerPrefab;
+} // namespace Tarvok::Progress
+
 namespace Tarvok::Emvironments::Base {
 
 class ScopedShopBanner : public OfferShopBanner {
@@ -14,7 +22,7 @@ public:
     static constexpr const char* kScopeFolder = "RenderScopes/Offers/";
     static constexpr float kGridSpacing = 30.0f;
 
-    using OfferShopBanner::OfferShopBanner;
+    ScopedShopBanner(const Progress::_ScopedOfferBannerPrefab& prefab, Progress::Offer& offer);
     ~ScopedShopBanner() override;
 
     engine::SceneObject* ScopeGO() const { return _scopeGO.Get(); }
@@ -22,6 +30,8 @@ public:
 
     // The grid cell of the scene numbered `index` (from 1) in this run.
     static core::Vec3 GridPosition(int index);
+    // Puts the scene into the next cell of the run.
+    static void SetUniquePosition(engine::SceneObject& scope);
     // Starts the run's numbering again.
     static void ResetScopeIndex() { s_ScopeIndex = 0; }
 
@@ -36,18 +46,21 @@ protected:
 
 private:
     void PrepareScope();
+    void CreateGui();
     void CheckVisibility();
     void RemoveScope();
 
     static int s_ScopeIndex;
+    const Progress::_ScopedOfferBannerPrefab* _prefab;
     core::Ref<engine::SceneObject> _scopeGO;
+    core::Weak<GUI::Scopes::OfferScopeDescripter> _scopeDescripter;
     bool _scopeTried = false;
 };
 
 // The scoped banner of a single offer scene.
 class SingleScopedBanner final : public ScopedShopBanner {
 public:
-    using ScopedShopBanner::ScopedShopBanner;
+    SingleScopedBanner(const Progress::SingleScopedOfferBannerPrefab& prefab, Progress::Offer& offer);
 };
 
 } // namespace Tarvok::Emvironments::Base

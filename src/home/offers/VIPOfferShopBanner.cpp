@@ -64,7 +64,7 @@ void VIPOfferShopBanner::CreateTitle() {
                       .SetName("#_titleLabel")
                       .AppendTo(*_titleBack)
                       .Ref();
-    if (!Prefab().Title.empty()) _titleLabel->SetTextByID(Prefab().Title);
+    if (!Prefab().Title().empty()) _titleLabel->SetTextByID(Prefab().Title());
 }
 
 void VIPOfferShopBanner::CreateRewards() {

@@ -17,11 +17,18 @@ void Offer::Changed() {
     if (owner_) owner_->MarkAsDirty();
 }
 
-void Offer::WindowOpened(bool autoShow) {
+core::Ref<core::Object> Offer::CreateWindow(IOfferWindows& windows, bool autoShow) {
+    core::Ref<core::Object> window = prefab_->CreateWindow(*this, windows);
+    if (!window) return nullptr;
     UnNew();
     if (autoShow) SetForcedShow(false);
     // Opening is saved too: a window seen once is not new after a restart.
     Changed();
+    return window;
+}
+
+core::Ref<core::Object> Offer::CreateBanner(IOfferBanners& banners) {
+    return prefab_->CreateBanner(*this, banners);
 }
 
 void Offer::SetForcedShow(bool value) {

@@ -34,8 +34,11 @@ public:
     const std::vector<core::Ref<Reward>>& Rewards() const;
     bool IsFromPrefab(const OfferPrefab& prefab) const { return prefab_.Get() == &prefab; }
 
-    // The screens open the window; an automatic opening ends the forced show.
-    void WindowOpened(bool autoShow);
+    // The offer's window from its template, opened: the offer is no longer new, and
+    // an automatic opening ends the forced show. None when the template names none.
+    core::Ref<core::Object> CreateWindow(IOfferWindows& windows, bool autoShow);
+    // The offer's shop banner from its template; none when the template names none.
+    core::Ref<core::Object> CreateBanner(IOfferBanners& banners);
     void UnNew() { isNew_.Set(false); }
     void SetForcedShow(bool value);
     void CountBuy();

@@ -8,13 +8,11 @@
 #include "progress/offers/OfferProduct.h"
 #include "progress/offers/OfferTemplates.h"
 
-#include <optional>
+#include <unordered_map>
 
 namespace Tarvok::Progress {
 
 class Offer;
-
-enum class OfferKind { Bundle, Single, OneToChoose };
 
 class OfferPrefab : public core::Object {
 public:
@@ -26,19 +24,20 @@ public:
     int32_t Uid() const { return _instanceHash; }
     const std::string& Name() const { return _name; }
     int32_t Duration() const { return _durationHours; }
-    OfferKind Kind() const { return kind_; }
     const ExpireMethodPrefab& ExpireMethod() const { return *_expireMethod; }
     const LazyIcon& IconRect() const { return _iconRectData; }
     const OfferConditionPrefab& Condition() const { return *_condition; }
-    bool HaveWindow() const { return _windowPrefab.has_value(); }
-    bool HaveBanner() const { return _bannerPrefab.has_value(); }
-    const OfferWindowPrefab& Window() const { return *_windowPrefab; }
-    const OfferBannerPrefab& Banner() const { return *_bannerPrefab; }
-    const std::vector<core::Ref<CustomOfferConfig>>& OfferConfigs() const { return offers_; }
+    bool HaveWindow() const { return _windowPrefab != nullptr; }
+    bool HaveBanner() const { return _bannerPrefab != nullptr; }
+    // The offer's window and shop banner, built by the screens' classes; none when
+    // the template names none.
+    core::Ref<core::Object> CreateWindow(Offer& offer, IOfferWindows& windows) const;
+    core::Ref<core::Object> CreateBanner(Offer& offer, IOfferBanners& banners) const;
+    const std::vector<core::Ref<CustomOfferConfig>>& OfferConfigs() const { return _offers; }
     const std::vector<core::Ref<OfferProduct>>& OfferIaps() const { return offerIaps_; }
 
     // A new live offer of the template's kind.
-    core::Ref<Offer> CreateOffer() const;
+    virtual core::Ref<Offer> CreateOffer() const = 0;
 
     // {"uid","name","kind":"bundle"|"single"|"oneToChoose","hours","icon","condition",
     //  "expire","window","banner","products":[...]}; throws ConfigError.
@@ -48,14 +47,31 @@ private:
     int32_t _instanceHash = 0;
     std::string _name;
     int32_t _durationHours = 24;
-    OfferKind kind_ = OfferKind::Bundle;
     core::Ref<ExpireMethodPrefab> _expireMethod;
     LazyIcon _iconRectData;
     core::Ref<OfferConditionPrefab> _condition;
-    std::optional<OfferWindowPrefab> _windowPrefab;
-    std::optional<OfferBannerPrefab> _bannerPrefab;
-    std::vector<core::Ref<CustomOfferConfig>> offers_;
+    core::Ref<OfferWindowPrefab> _windowPrefab;
+    core::Ref<_OfferBannerPrefab> _bannerPrefab;
+    std::vector<core::Ref<CustomOfferConfig>> _offers;
     std::vector<core::Ref<OfferProduct>> offerIaps_;
+};
+
+// Sells the rewards of its first product as one bundle.
+class OfferPrefabBundle final : public OfferPrefab {
+public:
+    core::Ref<Offer> CreateOffer() const override;
+};
+
+// Sells the first reward of its first product.
+class OfferPrefabSingle final : public OfferPrefab {
+public:
+    core::Ref<Offer> CreateOffer() const override;
+};
+
+// Shows one lot per product; the player takes one.
+class OfferPrefabOneToChoose final : public OfferPrefab {
+public:
+    core::Ref<Offer> CreateOffer() const override;
 };
 
 // "config/OffersCollection": every offer template in order.
@@ -66,13 +82,14 @@ public:
     static core::Ref<OffersCollection> FromJson(const core::Json& collection, std::string_view file,
                                                 const RewardPrefabContext& context);
 
-    const std::vector<core::Ref<OfferPrefab>>& Offers() const { return offers_; }
+    const std::vector<core::Ref<OfferPrefab>>& Offers() const { return _offers; }
     // The later of two templates with one uid wins.
     OfferPrefab* GetOfferByID(int32_t uid) const;
     OfferPrefab* GetByName(std::string_view name) const;
 
 private:
-    std::vector<core::Ref<OfferPrefab>> offers_;
+    std::vector<core::Ref<OfferPrefab>> _offers;
+    std::unordered_map<int32_t, OfferPrefab*> _dictionary;
 };
 
 } // namespace Tarvok::Progress

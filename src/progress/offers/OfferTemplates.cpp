@@ -5,21 +5,29 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 namespace Tarvok::Progress {
 namespace {
-template <class Kind, size_t N>
-Kind ReadKind(const ConfigNode& node, const std::array<const char*, N>& names) {
-    const std::string kind = node.String("kind");
-    for (size_t i = 0; i < N; ++i)
-        if (kind == names[i]) return static_cast<Kind>(i);
-    node.Fail("kind", "names no window or banner of the shop");
+
+template <class Base>
+struct Kind {
+    const char* name;
+    std::function<core::Ref<Base>()> make;
+};
+
+template <class Base, class T>
+Kind<Base> KindOf(const char* name) {
+    return {name, [] { return core::Ref<Base>(core::Make<T>()); }};
 }
 
-constexpr std::array<const char*, 5> kWindowKinds = {"jet", "oneToChoose", "renderScope", "renderScopeCard",
-                                                     "simplePicture"};
-constexpr std::array<const char*, 8> kBannerKinds = {
-    "bundle", "setOf3", "noviceEngineer", "rLead", "vip", "oneToChoose", "jet", "singleScoped"};
+template <class Base>
+core::Ref<Base> MakeKind(const ConfigNode& node, const std::vector<Kind<Base>>& kinds) {
+    const std::string kind = node.String("kind");
+    for (const Kind<Base>& known : kinds)
+        if (kind == known.name) return known.make();
+    node.Fail("kind", "names no window or banner of the shop");
+}
 
 std::array<float, 4> ReadColor(const ConfigNode& node) {
     std::array<float, 4> color{1, 1, 1, 1};
@@ -31,54 +39,92 @@ std::array<float, 4> ReadColor(const ConfigNode& node) {
     return color;
 }
 
+LazyIcon ReadPicture(const ConfigNode& node) {
+    return LazyIcon{node.String("picture", ""), node.Float("pictureScale", 1.0f)};
+}
+
 void ReadShared(const ConfigNode& node, std::string& title, std::vector<StringDefinition>& strings,
                 std::vector<PictureData>& pictures) {
     title = node.String("title", "");
     if (node.Has("strings"))
-        for (const ConfigNode& text : node.Array("strings")) {
-            StringDefinition definition;
-            definition.Font = text.String("font", "");
-            definition.ColorFill = ReadColor(text);
-            definition.Size = text.Float("size", 40.0f);
-            definition.AlignH = static_cast<TextAlign>(std::clamp(text.Int("alignH", 2), 0, 3));
-            definition.AlignV = static_cast<TextVAlign>(std::clamp(text.Int("alignV", 1), 0, 2));
-            definition.LocalId = text.String("text");
-            definition.Style = text.String("style", "");
-            strings.push_back(std::move(definition));
-        }
+        for (const ConfigNode& text : node.Array("strings"))
+            strings.push_back(StringDefinition::Read(text));
     if (node.Has("pictures"))
         for (const ConfigNode& picture : node.Array("pictures"))
-            pictures.push_back(
-                PictureData{LazyIcon{picture.String("picture", ""), picture.Float("scale", 1.0f)},
-                            picture.String("sprite", ""), picture.String("style", "")});
+            pictures.push_back(PictureData::Read(picture));
 }
+
 } // namespace
 
+StringDefinition StringDefinition::Read(const ConfigNode& node) {
+    StringDefinition definition;
+    definition._font = node.String("font", "");
+    definition._colorFill = ReadColor(node);
+    definition._size = node.Float("size", 40.0f);
+    definition._alignH = static_cast<TextAlign>(std::clamp(node.Int("alignH", 2), 0, 3));
+    definition._alignV = static_cast<TextVAlign>(std::clamp(node.Int("alignV", 1), 0, 2));
+    definition._localId = node.String("text");
+    definition._style = node.String("style", "");
+    return definition;
+}
+
 std::string StringDefinition::Text() const {
-    if (IsDirectText()) return LocalId.substr(1);
-    return Nimbra::Common::Localization::GetString(LocalId);
+    if (IsDirectText()) return _localId.substr(1);
+    return Nimbra::Common::Localization::GetString(_localId);
+}
+
+PictureData PictureData::Read(const ConfigNode& node) {
+    PictureData data;
+    data._pictureData = LazyIcon{node.String("picture", ""), node.Float("scale", 1.0f)};
+    data._sprite = node.String("sprite", "");
+    data._style = node.String("style", "");
+    return data;
 }
 
 bool PictureData::UseSprite() const {
-    return std::any_of(Sprite.begin(), Sprite.end(), [](unsigned char c) { return !std::isspace(c); });
+    return std::any_of(_sprite.begin(), _sprite.end(), [](unsigned char c) { return !std::isspace(c); });
 }
 
-OfferWindowPrefab ReadOfferWindow(const ConfigNode& node) {
-    OfferWindowPrefab window;
-    window.Kind = ReadKind<OfferWindowKind>(node, kWindowKinds);
-    ReadShared(node, window.Title, window.Strings, window.Pictures);
-    window.StatsTopOffset = node.Float("statsTopOffset", 100.0f);
-    window.BackPicture = LazyIcon{node.String("picture", ""), node.Float("pictureScale", 1.0f)};
-    window.ScopeName = node.String("scope", "");
+core::Ref<OfferWindowPrefab> OfferWindowPrefab::Read(const ConfigNode& node) {
+    static const std::vector<Kind<OfferWindowPrefab>> kKinds = {
+        KindOf<OfferWindowPrefab, JetOfferWindowPrefab>("jet"),
+        KindOf<OfferWindowPrefab, OneToChooseWindowPrefab>("oneToChoose"),
+        KindOf<OfferWindowPrefab, RenderScopeWindowPrefab>("renderScope"),
+        KindOf<OfferWindowPrefab, RenderScopeCardWindow>("renderScopeCard"),
+        KindOf<OfferWindowPrefab, SimplePictureWindowPrefab>("simplePicture"),
+    };
+    core::Ref<OfferWindowPrefab> window = MakeKind(node, kKinds);
+    ReadShared(node, window->_title, window->_strings, window->_pictures);
+    window->ReadOwn(node);
     return window;
 }
 
-OfferBannerPrefab ReadOfferBanner(const ConfigNode& node) {
-    OfferBannerPrefab banner;
-    banner.Kind = ReadKind<OfferBannerKind>(node, kBannerKinds);
-    ReadShared(node, banner.Title, banner.Strings, banner.Pictures);
-    banner.ScopeName = node.String("scope", "");
+void JetOfferWindowPrefab::ReadOwn(const ConfigNode& node) {
+    _statsTopOffset = node.Float("statsTopOffset", 100.0f);
+    _pictureData = ReadPicture(node);
+}
+
+void RenderScopeWindowPrefab::ReadOwn(const ConfigNode& node) { _scopeName = node.String("scope"); }
+
+void SimplePictureWindowPrefab::ReadOwn(const ConfigNode& node) { _pictureData = ReadPicture(node); }
+
+core::Ref<_OfferBannerPrefab> _OfferBannerPrefab::Read(const ConfigNode& node) {
+    static const std::vector<Kind<_OfferBannerPrefab>> kKinds = {
+        KindOf<_OfferBannerPrefab, OfferBannerBundlePrefab>("bundle"),
+        KindOf<_OfferBannerPrefab, OfferBannerBumblbeePrefab>("setOf3"),
+        KindOf<_OfferBannerPrefab, OfferBannerNovEngineerPrefab>("noviceEngineer"),
+        KindOf<_OfferBannerPrefab, OfferBannerRLeadPrefab>("rLead"),
+        KindOf<_OfferBannerPrefab, OfferBannerVIPPrefab>("vip"),
+        KindOf<_OfferBannerPrefab, OfferBannerOneToChoosePrefab>("oneToChoose"),
+        KindOf<_OfferBannerPrefab, JetBannerPrefab>("jet"),
+        KindOf<_OfferBannerPrefab, SingleScopedOfferBannerPrefab>("singleScoped"),
+    };
+    core::Ref<_OfferBannerPrefab> banner = MakeKind(node, kKinds);
+    ReadShared(node, banner->_title, banner->_strings, banner->_pictures);
+    banner->ReadOwn(node);
     return banner;
 }
+
+void _ScopedOfferBannerPrefab::ReadOwn(const ConfigNode& node) { _scopeName = node.String("scope"); }
 
 } // namespace Tarvok::Progress

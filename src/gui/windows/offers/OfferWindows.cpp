@@ -15,6 +15,7 @@
 #include "gui/windows/scopes/CardOfferScope.h"
 #include "gui/windows/scopes/ScopeTemplates.h"
 #include "gui/windows/scopes/gui/GuiConstructors.h"
+#include "gui/windows/scopes/gui/OfferContext.h"
 #include "progress/economy/AmountRewards.h"
 #include "progress/offers/ExpireMethod.h"
 #include "progress/offers/Offer.h"
@@ -36,7 +37,6 @@
 namespace Tarvok::GUI::Components {
 
 namespace UI = Nimbra::UI;
-using Progress::OfferWindowKind;
 
 namespace {
 
@@ -71,34 +71,55 @@ OfferWindow::OfferWindow(const Progress::OfferWindowPrefab* prefab, Progress::Of
 
 OfferWindow::~OfferWindow() = default;
 
-core::Ref<OfferWindow> OfferWindow::Create(Progress::Offer& offer, bool autoShow) {
-    if (!offer.HaveWindow()) return nullptr;
-    const Progress::OfferWindowPrefab& prefab = offer.Prefab().Window();
-    core::Ref<OfferWindow> window;
-    switch (prefab.Kind) {
-    case OfferWindowKind::Jet:
-        window = UI::New<OfferJetWindow>(&prefab, &offer);
-        break;
-    case OfferWindowKind::OneToChoose:
-        window = UI::New<OneToChooseWindow>(&prefab, &offer);
-        break;
-    case OfferWindowKind::RenderScope:
-        window = UI::New<ScopedWindow>(&prefab, &offer);
-        break;
-    case OfferWindowKind::RenderScopeCard:
-        if (dynamic_cast<Progress::SingleRewardOffer*>(&offer)) {
-            window = UI::New<SingleCardScopedWindow>(&prefab, &offer);
-        } else {
-            window = UI::New<ScopedWindow>(&prefab, &offer);
-        }
-        break;
-    case OfferWindowKind::SimplePicture:
-        window = UI::New<SimplePictureWindow>(&prefab, &offer);
-        break;
+namespace {
+
+// Builds the window class each window template names.
+class WindowBuilder final : public Progress::IOfferWindows {
+public:
+    core::Ref<core::Object> OfferJetWindow(const Progress::JetOfferWindowPrefab& prefab,
+                                           Progress::Offer& offer) override {
+        return UI::New<Components::OfferJetWindow>(&prefab, &offer);
     }
-    offer.WindowOpened(autoShow);
-    return window;
+    core::Ref<core::Object> OneToChooseWindow(const Progress::OneToChooseWindowPrefab& prefab,
+                                              Progress::Offer& offer) override {
+        return UI::New<Components::OneToChooseWindow>(&prefab, &offer);
+    }
+    core::Ref<core::Object> ScopedWindow(const Progress::RenderScopeWindowPrefab& prefab,
+                                         Progress::Offer& offer) override {
+        return UI::New<Components::ScopedWindow>(&prefab, &offer);
+    }
+    core::Ref<core::Object> SingleCardScopedWindow(const Progress::RenderScopeCardWindow& prefab,
+                                                   Progress::Offer& offer) override {
+        // The card shows one reward; another kind of offer keeps the plain scope.
+        if (!dynamic_cast<Progress::SingleRewardOffer*>(&offer))
+            return UI::New<Components::ScopedWindow>(&prefab, &offer);
+        return UI::New<Components::SingleCardScopedWindow>(&prefab, &offer);
+    }
+    core::Ref<core::Object> SimplePictureWindow(const Progress::SimplePictureWindowPrefab& prefab,
+                                                Progress::Offer& offer) override {
+        return UI::New<Components::SimplePictureWindow>(&prefab, &offer);
+    }
+};
+
+} // namespace
+
+core::Ref<OfferWindow> OfferWindow::Create(Progress::Offer& offer, bool autoShow) {
+    WindowBuilder builder;
+    return offer.CreateWindow(builder, autoShow).As<OfferWindow>();
 }
+
+OfferJetWindow::OfferJetWindow(const Progress::JetOfferWindowPrefab* prefab, Progress::Offer* offer)
+    : OfferWindow(prefab, offer)
+    , _jetPrefab(prefab) {}
+
+SimplePictureWindow::SimplePictureWindow(const Progress::SimplePictureWindowPrefab* prefab,
+                                         Progress::Offer* offer)
+    : OfferWindow(prefab, offer)
+    , _picturePrefab(prefab) {}
+
+ScopedWindow::ScopedWindow(const Progress::RenderScopeWindowPrefab* prefab, Progress::Offer* offer)
+    : OfferWindow(prefab, offer)
+    , _scopePrefab(prefab) {}
 
 void OfferWindow::SetUp() {
     PopUpWindow::SetUp();
@@ -115,7 +136,7 @@ void OfferWindow::SetUp() {
     if (_prefab) {
         CreateTexts();
         CreatePictures();
-        SetTitle(_prefab->Title);
+        SetTitle(_prefab->Title());
     }
     if (_offer && Progress::Game::HasState()) {
         Progress::ShopOpened opened(kShopPrefix + _offer->Prefab().Name());
@@ -158,28 +179,28 @@ void OfferWindow::CreateTimer() {
 }
 
 void OfferWindow::CreateTexts() {
-    for (const Progress::StringDefinition& definition : _prefab->Strings) {
-        auto label = UI::New<UI::Label>(DesignerFont(definition.Font), Pt(definition.Size),
-                                        static_cast<UI::TextAlign>(definition.AlignH),
-                                        static_cast<UI::TextVAlign>(definition.AlignV));
-        const auto& c = definition.ColorFill;
+    for (const Progress::StringDefinition& definition : _prefab->Strings()) {
+        auto label = UI::New<UI::Label>(DesignerFont(definition.Font()), Pt(definition.Size()),
+                                        static_cast<UI::TextAlign>(definition.AlignH()),
+                                        static_cast<UI::TextVAlign>(definition.AlignV()));
+        const auto& c = definition.ColorFill();
         label->SetColorFilling(core::Vec4(c[0], c[1], c[2], c[3]), UI::FontColorFilling::solid);
         label->ZIndex(15);
-        if (!definition.Style.empty()) label->Style(definition.Style);
+        if (!definition.Style().empty()) label->Style(definition.Style());
         label->AppendTo(*_contaner);
         label->SetText(definition.Text());
     }
 }
 
 void OfferWindow::CreatePictures() {
-    for (const Progress::PictureData& data : _prefab->Pictures) {
+    for (const Progress::PictureData& data : _prefab->Pictures()) {
         auto picture = UI::New<UI::TexturedRect>();
-        if (!data.Style.empty()) picture->Style(data.Style);
+        if (!data.Style().empty()) picture->Style(data.Style());
         picture->ZIndex(15).AppendTo(*_contaner);
         if (data.UseSprite()) {
-            picture->SetSprite(UI::Atlas::Sprite("main", data.Sprite), UI::SpriteSetMode::textureAndSize);
-        } else if (!data.Picture.path.empty()) {
-            Common::LazyTexture::For(data.Picture.path, data.Picture.scale)->SimpleBindTo(*picture, 1.0f);
+            picture->SetSprite(UI::Atlas::Sprite("main", data.Sprite()), UI::SpriteSetMode::textureAndSize);
+        } else if (!data.Picture().path.empty()) {
+            Common::LazyTexture::For(data.Picture().path, data.Picture().scale)->SimpleBindTo(*picture, 1.0f);
         }
     }
 }
@@ -188,7 +209,7 @@ void OfferJetWindow::SetUp() {
     OfferWindow::SetUp();
     SetName("OfferJetWindow");
     char offset[32];
-    std::snprintf(offset, sizeof offset, "%g", static_cast<double>(_prefab->StatsTopOffset));
+    std::snprintf(offset, sizeof offset, "%g", static_cast<double>(_jetPrefab->StatsTopOffset()));
     _statsBack = UI::New<UI::TexturedRect>()
                      ->Style(std::string("top:") + offset +
                              ";center:0;width:100%;height:100;color:#000000;opacity:0.45;z-index:10;")
@@ -201,8 +222,8 @@ void OfferJetWindow::SetUp() {
                  .SetName("_image")
                  .AppendTo(Contaner())
                  .Ref();
-    if (!_prefab->BackPicture.path.empty())
-        Common::LazyTexture::For(_prefab->BackPicture.path, _prefab->BackPicture.scale)
+    if (!_jetPrefab->BackPicture().path.empty())
+        Common::LazyTexture::For(_jetPrefab->BackPicture().path, _jetPrefab->BackPicture().scale)
             ->SimpleBindTo(*_image, 1.0f);
 }
 
@@ -213,8 +234,8 @@ void SimplePictureWindow::SetUp() {
                  .SetName("_image")
                  .AppendTo(Contaner())
                  .Ref();
-    if (!_prefab->BackPicture.path.empty())
-        Common::LazyTexture::For(_prefab->BackPicture.path, _prefab->BackPicture.scale)
+    if (!_picturePrefab->BackPicture().path.empty())
+        Common::LazyTexture::For(_picturePrefab->BackPicture().path, _picturePrefab->BackPicture().scale)
             ->SimpleBindTo(*_image, 1.0f);
 }
 
@@ -260,7 +281,7 @@ void ScopedWindow::SetUp() {
                      .SetName("_image")
                      .AppendTo(Contaner())
                      .Ref();
-    const std::string& name = _prefab->ScopeName;
+    const std::string& name = _scopePrefab->ScopeName();
     _scopeGO = Scopes::InstantiateScope(std::string(kScopeFolder) + name + "/window_" + name);
     if (!_scopeGO) return;
     if (auto* source =
@@ -282,10 +303,7 @@ void ScopedWindow::SetUp() {
 void ScopedWindow::ProcessScope() {
     auto* descripter = _scopeGO->GetComponent<Scopes::OfferScopeDescripter>();
     if (!descripter) return;
-    Scopes::BuildContext context;
-    context.AddDependency(_offer);
-    context.AddDependencies(_offer->OfferIapProducts());
-    descripter->BuildGUI(context, Contaner());
+    descripter->BuildGUI(Scopes::GetContext(*_offer), Contaner());
 }
 
 void ScopedWindow::OnRemove() {

@@ -15,7 +15,10 @@ class SceneObject;
 namespace Tarvok::Progress {
 class Offer;
 class OfferProduct;
-struct OfferWindowPrefab;
+class OfferWindowPrefab;
+class JetOfferWindowPrefab;
+class RenderScopeWindowPrefab;
+class SimplePictureWindowPrefab;
 } // namespace Tarvok::Progress
 namespace Tarvok::GUI::Helpers {
 class ExpireTimer;
@@ -70,23 +73,25 @@ private:
 
 class OfferJetWindow : public OfferWindow {
 public:
-    using OfferWindow::OfferWindow;
+    OfferJetWindow(const Progress::JetOfferWindowPrefab* prefab, Progress::Offer* offer);
 
 protected:
     void SetUp() override;
 
 private:
+    const Progress::JetOfferWindowPrefab* _jetPrefab;
     core::Ref<Nimbra::UI::TexturedRect> _image, _statsBack;
 };
 
 class SimplePictureWindow : public OfferWindow {
 public:
-    using OfferWindow::OfferWindow;
+    SimplePictureWindow(const Progress::SimplePictureWindowPrefab* prefab, Progress::Offer* offer);
 
 protected:
     void SetUp() override;
 
 private:
+    const Progress::SimplePictureWindowPrefab* _picturePrefab;
     core::Ref<Nimbra::UI::TexturedRect> _image;
 };
 
@@ -108,7 +113,7 @@ class ScopedWindow : public OfferWindow {
 public:
     static constexpr const char* kScopeFolder = "RenderScopes/Offers/";
 
-    using OfferWindow::OfferWindow;
+    ScopedWindow(const Progress::RenderScopeWindowPrefab* prefab, Progress::Offer* offer);
     engine::SceneObject* ScopeGO() const { return _scopeGO.Get(); }
     Nimbra::UI::TexturedRect& scopeView() const { return *_scopeView; }
 
@@ -121,6 +126,7 @@ protected:
     core::Ref<engine::SceneObject> _scopeGO;
 
 private:
+    const Progress::RenderScopeWindowPrefab* _scopePrefab;
     core::Ref<Nimbra::UI::TexturedRect> _scopeView;
 };
 

@@ -1,0 +1,15 @@
+#include "gui/windows/scopes/gui/OfferContext.h"
+
+#include "progress/offers/Offer.h"
+#include "progress/offers/OfferProduct.h"
+
+namespace Tarvok::GUI::Scopes {
+
+BuildContext GetContext(Progress::Offer& offer) {
+    BuildContext context;
+    context.AddDependency(core::Ref<Progress::Offer>(&offer));
+    context.AddDependencies(offer.OfferIapProducts());
+    return context;
+}
+
+} // namespace Tarvok::GUI::Scopes
