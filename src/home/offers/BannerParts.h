@@ -17,6 +17,7 @@ namespace Nimbra::UI {
 class Element;
 class Font;
 class Label;
+class Panel;
 class TexturedRect;
 } // namespace Nimbra::UI
 namespace Tarvok::Progress {
@@ -46,6 +47,25 @@ void BindTimesLeft(Nimbra::UI::Element& owner, Nimbra::UI::Label& label, Progres
 // A plain rectangle painted per vertex: 0 and 1 in `upper`, 2 and 3 in `lower`.
 core::Ref<Nimbra::UI::TexturedRect> PaintedRect(const core::Vec4& upper, const core::Vec4& lower);
 inline core::Vec4 Rgb(float r, float g, float b, float a = 1.0f) { return core::Vec4(r, g, b, a); }
+
+// The bundle's title: a dark strip between two gold borders, and the title label in it.
+struct BundleTitle {
+    core::Ref<Nimbra::UI::TexturedRect> back, border1, border2;
+    core::Ref<Nimbra::UI::Label> label;
+};
+// The title strip in `parent` with `stripStyle`; the label is white, or keeps the
+// label's own filling when `white` is false.
+BundleTitle CreateBundleTitle(Nimbra::UI::Element& parent, const std::string& stripStyle,
+                              const std::string& labelName, bool white);
+// The bundle's blue strip along the bottom of `parent`.
+core::Ref<Nimbra::UI::TexturedRect> CreateBundleStrip(Nimbra::UI::Element& parent, const std::string& style);
+// The large framed canvas every banner starts from, invisible until its entrance.
+void BannerCanvas(Nimbra::UI::Panel& panel);
+
+constexpr float kEntranceDrop = 50.0f;
+constexpr float kEntranceSeconds = 0.15f;
+// The entrance of a banner: slides down into place while it fades in.
+void SlideIn(Nimbra::UI::Element& banner);
 
 // A packaged texture set to repeat, none when it is missing.
 core::Ref<engine::Texture> SeamlessTexture(const std::string& path);

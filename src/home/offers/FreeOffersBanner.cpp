@@ -75,10 +75,7 @@ void FreeOffersBanner::CreateElements() {
 }
 
 void FreeOffersBanner::Appear() {
-    const UI::Unit place = top();
-    Top(UI::Unit(place.value - OfferShopBanner::kEntranceDrop, place.type));
-    Animate(OfferShopBanner::kEntranceSeconds,
-            {core::Make<UI::Animations::Top>(place.value), core::Make<UI::Animations::Opacity>(1.0f)});
+    Offers::SlideIn(*this);
     if (_button) _button->Appear();
 }
 

@@ -22,30 +22,17 @@ void ShopBundleBanner::SetUp() {
 }
 
 void ShopBundleBanner::CreateTitle() {
-    _titleBack = Offers::PaintedRect(Rgb(0.102f, 0.0392f, 0.0275f), Rgb(0.302f, 0.2392f, 0.2275f));
-    _titleBack->Style("top:17;center:1;width:100%;height:70;").SetName("_titleBack").AppendTo(Back());
-    const core::Vec4 gold = Rgb(0.9059f, 0.9059f, 0.0f), brown = Rgb(0.2745f, 0.2667f, 0.1294f);
-    _titleBackBorder1 = Offers::PaintedRect(gold, brown);
-    _titleBackBorder1->Style("top:0;left:25;width:26;height:100%;")
-        .SetName("_titleBackBorder1")
-        .AppendTo(*_titleBack);
-    _titleBackBorder2 = Offers::PaintedRect(gold, brown);
-    _titleBackBorder2->Style("top:0;right:25;width:26;height:100%;")
-        .SetName("_titleBackBorder2")
-        .AppendTo(*_titleBack);
-    _titleLabel = UI::New<UI::Label>(GUI::UIParams::titleFont(), Points(46.0f), UI::TextAlign::center,
-                                     UI::TextVAlign::top)
-                      ->SetColorFilling(core::Vec4(1.0f), UI::FontColorFilling::solid)
-                      .Style("top:8;center:0;width:100%;")
-                      .SetName("#_titleLabel")
-                      .AppendTo(*_titleBack)
-                      .Ref();
-    if (!Prefab().Title.empty()) _titleLabel->SetTextByID(Prefab().Title);
+    Offers::BundleTitle title =
+        Offers::CreateBundleTitle(Back(), "top:17;center:1;width:100%;height:70;", "#_titleLabel", true);
+    _titleBack = title.back;
+    _titleBackBorder1 = title.border1;
+    _titleBackBorder2 = title.border2;
+    _titleLabel = title.label;
+    if (!Prefab().Title().empty()) _titleLabel->SetTextByID(Prefab().Title());
 }
 
 void ShopBundleBanner::CreateBottomStrip() {
-    _bottomStrip = Offers::PaintedRect(Rgb(0.0235f, 0.2196f, 0.4745f), Rgb(0.0118f, 0.1451f, 0.3255f));
-    _bottomStrip->Style("bottom:14;center:1;width:100%;height:100;").SetName("_bottomStrip").AppendTo(Back());
+    _bottomStrip = Offers::CreateBundleStrip(Back(), "bottom:14;center:1;width:100%;height:100;");
 }
 
 core::Ref<UI::TexturedRect> ShopBundleBanner::MovingLayer(const std::string& path, float scaleX) {

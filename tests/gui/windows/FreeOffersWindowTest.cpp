@@ -2,12 +2,12 @@
 // has closed; a ready offer taken once; the refresh button following the collection.
 #include "support/WindowsFixture.h"
 
+#include "gui/kit/buttons/AdsGreenButton.h"
 #include "gui/kit/buttons/LabelButton.h"
 #include "gui/kit/buttons/RectedButton.h"
 #include "gui/kit/timer/ExpireTimer.h"
 #include "gui/kit/windows/PopUpWindow.h"
 #include "gui/kit/windows/SceneOverridedWindow.h"
-#include "gui/windows/offers/AdsGreenButton.h"
 #include "gui/windows/offers/FreeOffersWindow.h"
 #include "progress/offers/AdsOffers.h"
 #include "services/advertisement/MediationAds.h"

@@ -13,9 +13,11 @@
 #include "home/offers/NoviceEngineerShopBanner.h"
 #include "home/offers/OfferBanners.h"
 #include "home/offers/ScopedShopBanner.h"
+#include "home/offers/ShopOffer.h"
 #include "home/offers/ShopOfferRLead.h"
 #include "home/offers/ShopOfferSetOf3.h"
 #include "home/offers/VIPOfferShopBanner.h"
+#include "progress/economy/ChestSlot.h"
 #include "progress/economy/GrantRewards.h"
 #include "progress/offers/Offer.h"
 #include "progress/offers/OfferPrefab.h"
@@ -106,6 +108,26 @@ TEST_F(ShopBanners, EveryShippedBannerBuildsItsKindAndEntersFromAbove) {
     }
     auto* jet = dynamic_cast<JetOfferBanner*>(Shown(Fired("kestrelJet")).Get());
     ASSERT_NE(jet->jetReward(), nullptr) << "the jet is held for the banner's owner";
+}
+
+TEST_F(ShopBanners, TheCratePanelCarriesTheBundleLookUnderItsFixedTitle) {
+    auto& slot = dynamic_cast<BuyableSlot&>(*Profile().Crates().Slots().at(1));
+    core::Ref<ShopOffer> panel = UI::New<ShopOffer>(slot);
+    panel->AppendToRoot();
+    EXPECT_EQ(&panel->Slot(), &slot);
+    EXPECT_EQ(panel->name(), "ShopCrateOffer");
+    EXPECT_EQ(panel->titleLabel().text(), ShopOffer::kTitle);
+    EXPECT_EQ(panel->titleLabel().name(), "_titleLabel");
+    EXPECT_EQ(panel->titleLabel().parentNode()->parentNode(), panel.Get())
+        << "the title strip sits in the panel itself";
+    EXPECT_EQ(panel->bottomStrip().parentNode(), panel.Get());
+    EXPECT_FLOAT_EQ(panel->color().a, 0.0f);
+    panel->Top(100.0f);
+    panel->Appear();
+    EXPECT_FLOAT_EQ(panel->top().value, 50.0f);
+    Run(0.3);
+    EXPECT_FLOAT_EQ(panel->top().value, 100.0f);
+    EXPECT_FLOAT_EQ(panel->color().a, 1.0f);
 }
 
 TEST_F(ShopBanners, TheEngineerSpreadsItsRewardsAndTimesLeftFollowPurchases) {

@@ -9,12 +9,10 @@
 #include "ui/drawables/Atlas.h"
 #include "ui/text/Font.h"
 
-namespace Tarvok::Emvironments::Base {
+namespace Tarvok::GUI::Components {
 
 namespace UI = Nimbra::UI;
-using GUI::Components::ButtonStyles;
-using GUI::Components::HoveringType;
-using GUI::Helpers::IconedLabel;
+using Helpers::IconedLabel;
 
 AdsGreenButton::AdsGreenButton(std::string localStringID, std::string textLayout, std::string fontName,
                                float fontSizePoints, UI::TextAlign align, UI::TextVAlign vAlign,
@@ -45,7 +43,7 @@ void AdsGreenButton::CreateComponents() {
         .IgnoreEvents(true)
         .AppendTo(*this);
     label_->SetIconedTextByID(localStringID_, _textLayout,
-                              UI::Atlas::Sprite("buttons", "button.icon.adv") * iconSize_);
+                              UI::Atlas::Sprite("buttons", kIconSprite) * iconSize_);
     label_->Hide();
 }
 
@@ -54,8 +52,8 @@ void AdsGreenButton::BindAdsProvider() {
         SetActive(false, false);
         return;
     }
-    GUI::BindWhileAlive<bool>(*this, Nimbra::Advertisement::AdsProvider::active().Rewarded().IsReady(),
-                              [this](bool ready) { SetActive(ready, false); });
+    BindWhileAlive<bool>(*this, Nimbra::Advertisement::AdsProvider::active().Rewarded().IsReady(),
+                         [this](bool ready) { SetActive(ready, false); });
 }
 
 AdsGreenButton& AdsGreenButton::SetLineHeight(float h) {
@@ -66,14 +64,14 @@ AdsGreenButton& AdsGreenButton::SetLineHeight(float h) {
 void AdsGreenButton::Appear() {
     RectedButton::Appear();
     label_->Show();
-    GUI::FadeTo(*label_, 1.0f, kLabelFadeSeconds);
-    if (UI::Element* icon = label_->firstChild()) GUI::FadeTo(*icon, 1.0f, kLabelFadeSeconds);
+    FadeTo(*label_, 1.0f, kLabelFadeSeconds);
+    if (UI::TexturedRect* icon = label_->Icon()) FadeTo(*icon, 1.0f, kLabelFadeSeconds);
 }
 
 void AdsGreenButton::Desappear() {
     RectedButton::Desappear();
-    GUI::FadeTo(*label_, 0.0f, kLabelFadeSeconds);
-    if (UI::Element* icon = label_->firstChild()) GUI::FadeTo(*icon, 0.0f, kLabelFadeSeconds);
+    FadeTo(*label_, 0.0f, kLabelFadeSeconds);
+    if (UI::TexturedRect* icon = label_->Icon()) FadeTo(*icon, 0.0f, kLabelFadeSeconds);
 }
 
-} // namespace Tarvok::Emvironments::Base
+} // namespace Tarvok::GUI::Components

@@ -9,15 +9,12 @@
 
 #include <string>
 
-namespace Tarvok::GUI::Helpers {
-class IconedLabel;
-}
+namespace Tarvok::GUI::Components {
 
-namespace Tarvok::Emvironments::Base {
-
-class AdsGreenButton : public Nimbra::UI::Chain<AdsGreenButton, GUI::Components::RectedButton> {
+class AdsGreenButton : public Nimbra::UI::Chain<AdsGreenButton, RectedButton> {
 public:
     static constexpr float kLabelFadeSeconds = 0.1f;
+    static constexpr const char* kIconSprite = "button.icon.adv";
 
     AdsGreenButton(std::string localStringID, std::string textLayout, std::string fontName,
                    float fontSizePoints, Nimbra::UI::TextAlign align, Nimbra::UI::TextVAlign vAlign,
@@ -28,7 +25,7 @@ public:
     void Appear() override;
     void Desappear() override;
 
-    GUI::Helpers::IconedLabel& label() const { return *label_; }
+    Helpers::IconedLabel& label() const { return *label_; }
 
 protected:
     void SetUp() override;
@@ -42,7 +39,7 @@ private:
     Nimbra::UI::TextAlign textAlign_;
     Nimbra::UI::TextVAlign textVAlign_;
     float iconSize_;
-    core::Ref<GUI::Helpers::IconedLabel> label_;
+    core::Ref<Helpers::IconedLabel> label_;
 };
 
-} // namespace Tarvok::Emvironments::Base
+} // namespace Tarvok::GUI::Components

@@ -2,6 +2,7 @@
 
 #include "core/Deferred.h"
 #include "framework/localization/Localization.h"
+#include "gui/kit/buttons/AdsGreenButton.h"
 #include "gui/kit/buttons/ButtonStyles.h"
 #include "gui/kit/buttons/LabelButton.h"
 #include "gui/kit/labels/TitleLine.h"
@@ -9,7 +10,6 @@
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/slots/RewardIcons.h"
 #include "gui/kit/timer/ExpireTimer.h"
-#include "gui/windows/offers/AdsGreenButton.h"
 #include "gui/windows/rewards/CrateWindows.h"
 #include "gui/windows/rewards/RewardTakedWindow.h"
 #include "progress/economy/ChestSlot.h"

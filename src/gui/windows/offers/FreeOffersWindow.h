@@ -4,10 +4,10 @@
 // most every six hours. Counting, readiness, taking and refreshing are the
 // collection's; the window follows it, and an advert's result still counts after the
 // window has closed.
+#include "gui/kit/buttons/AdsGreenButton.h"
 #include "gui/kit/buttons/LabelButton.h"
 #include "gui/kit/timer/ExpireTimer.h"
 #include "gui/kit/windows/FullScreenWindow.h"
-#include "gui/windows/offers/AdsGreenButton.h"
 #include "ui/drawables/Panel.h"
 #include "ui/elements/Rect.h"
 

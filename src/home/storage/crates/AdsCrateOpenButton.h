@@ -9,7 +9,7 @@ class AdsIntervalSlot;
 
 namespace Tarvok::Emvironments::Base {
 
-class AdsCrateOpenButton : public Nimbra::UI::Chain<AdsCrateOpenButton, AdsGreenButton> {
+class AdsCrateOpenButton : public Nimbra::UI::Chain<AdsCrateOpenButton, GUI::Components::AdsGreenButton> {
 public:
     explicit AdsCrateOpenButton(Progress::AdsIntervalSlot& adsSlot);
     ~AdsCrateOpenButton() override;
