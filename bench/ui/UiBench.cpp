@@ -1,8 +1,9 @@
-// The UI's frame costs on a screen of 1,000 elements: an unchanged frame, and
-// laying all of it out again. Prints "name value" lines, microseconds, and the
-// allocations an unchanged frame makes (there should be none).
+// The UI's frame costs on a screen of 1,000 elements: an unchanged frame (the
+// frame step and the walk that collects what it draws), and laying all of it out again. Prints "name value"
+// lines, microseconds, and the allocations an unchanged frame makes (there should be none).
 #include "core/Object.h"
 #include "core/Statics.h"
+#include "engine/render/DrawItem.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/ShaderLibrary.h"
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <vector>
 
 // The replaced operators below pair malloc with free, which the compiler cannot see
 // through once they are inlined into callers.
@@ -87,10 +89,15 @@ int main() {
             gui->Update();
             core::ReleaseRemoved();
         }
+        std::vector<engine::DrawItem> items;
+        items.reserve(4 * kElements);
         const long allocationsBefore = gAllocations.load();
         const auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kIdleFrames; ++i)
+        for (int i = 0; i < kIdleFrames; ++i) {
             gui->Update();
+            items.clear();
+            gui->CollectDrawItems(items);
+        }
         const auto t1 = std::chrono::steady_clock::now();
         const long idleAllocations = gAllocations.load() - allocationsBefore;
         for (int i = 0; i < kRelayouts; ++i)

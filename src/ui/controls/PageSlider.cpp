@@ -8,7 +8,7 @@
 namespace Nimbra::UI::Advanced {
 
 namespace {
-const core::AnimationCurve& ResetCurve() {
+const core::AnimationCurve& resetCurve() {
     static const core::AnimationCurve curve =
         core::ParseCurveText("0:0:0:0;0.4994927:0.4992391:2.143289:2.143289;1:1:0:0");
     return curve;
@@ -29,21 +29,21 @@ void PageSlider::SetUp() {
     OnFingerDrag([](Element&, Event&) {});
     state_ = State::indle;
     ShowPage(0);
-    offsetThreshold_ = Metrics::screenHeight * kThresholdOfScreenHeight;
+    offsetThreshold = Metrics::screenHeight * kThresholdOfScreenHeight;
 }
 
 void PageSlider::OnRelease() {
     onPageChangingStarted.Clear();
     onPageChanged.Clear();
-    completed_ = nullptr;
+    dragInterpolateComplited = nullptr;
     Chain::OnRelease();
 }
 
 void PageSlider::ShowPage(int pageIndex) {
     Rect& page = GetPage(pageIndex);
-    if (currentPage_) currentPage_->Hide();
-    currentIndex_ = pageIndex;
-    currentPage_ = &page;
+    if (currentPage) currentPage->Hide();
+    _currentPageIndex = pageIndex;
+    currentPage = &page;
     // A page shown at once sits in place, wherever an earlier slide left it.
     page.Left(Unit(0.0f)).Show();
     onPageChangingStarted.Raise(*this, pageIndex);
@@ -51,43 +51,43 @@ void PageSlider::ShowPage(int pageIndex) {
 }
 
 void PageSlider::SwitchToPage(int pageIndex, bool needClearFlag) {
-    if (pageIndex == currentIndex_ || dragCanceled_) return;
+    if (pageIndex == _currentPageIndex || dragCanceled_) return;
     Rect& target = GetPage(pageIndex);
     dragCanceled_ = true;
-    if (additionPage_.Get() != &target) {
-        if (additionPage_) additionPage_->Hide();
-        additionPage_ = &target;
+    if (additionPage.Get() != &target) {
+        if (additionPage) additionPage->Hide();
+        additionPage = &target;
     }
     target.Show();
-    progress_ = 0.0f;
+    dragInterpolateProgress = 0.0f;
     state_ = State::interpolating;
-    src_ = dragOffset_;
-    dst_ = pageIndex < currentIndex_ ? Width() : -Width();
-    if (dragOffset_ == 0.0f) src_ = static_cast<float>(currentIndex_ - pageIndex);
+    dragInterpolateSrc = dragOffset_;
+    dragInterpolateDst = pageIndex < _currentPageIndex ? Width() : -Width();
+    if (dragOffset_ == 0.0f) dragInterpolateSrc = static_cast<float>(_currentPageIndex - pageIndex);
     onPageChangingStarted.Raise(*this, pageIndex);
-    completed_ = [this, needClearFlag, pageIndex] {
+    dragInterpolateComplited = [this, needClearFlag, pageIndex] {
         if (needClearFlag) dragCanceled_ = false;
         dragOffset_ = 0.0f;
         state_ = State::indle;
-        if (currentPage_) currentPage_->Hide();
-        currentPage_ = additionPage_;
-        currentIndex_ = pageIndex;
-        additionPage_.Reset();
-        onPageChanged.Raise(*this, currentIndex_);
+        if (currentPage) currentPage->Hide();
+        currentPage = additionPage;
+        _currentPageIndex = pageIndex;
+        additionPage.Reset();
+        onPageChanged.Raise(*this, _currentPageIndex);
     };
 }
 
 void PageSlider::CancelDrag() {
     if (dragCanceled_) return;
     dragCanceled_ = true;
-    src_ = dragOffset_;
-    dst_ = 0.0f;
-    progress_ = 0.0f;
+    dragInterpolateSrc = dragOffset_;
+    dragInterpolateDst = 0.0f;
+    dragInterpolateProgress = 0.0f;
     state_ = State::interpolating;
-    completed_ = [this] {
+    dragInterpolateComplited = [this] {
         dragOffset_ = 0.0f;
         state_ = State::indle;
-        if (additionPage_) additionPage_->Hide();
+        if (additionPage) additionPage->Hide();
         // Without a finger still dragging, nothing else would ever clear the flag.
         if (!fingerDragging_) dragCanceled_ = false;
     };
@@ -104,13 +104,13 @@ void PageSlider::DragEnded() {
         if (state_ != State::interpolating) dragCanceled_ = false;
         return;
     }
-    if (std::abs(dragOffset_) <= offsetThreshold_) CancelDrag();
+    if (std::abs(dragOffset_) <= offsetThreshold) CancelDrag();
 }
 
 void PageSlider::LeaveDrag() {
-    if (additionPage_) additionPage_->Hide();
+    if (additionPage) additionPage->Hide();
     state_ = State::indle;
-    additionPage_.Reset();
+    additionPage.Reset();
 }
 
 void PageSlider::Update(float dt) {
@@ -121,11 +121,12 @@ void PageSlider::Update(float dt) {
     case State::indle:
         if (dragOffset_ > 0.0f) {
             state_ = State::dragBackward;
-            if (currentIndex_ > 0) (additionPage_ = pages_[static_cast<size_t>(currentIndex_ - 1)])->Show();
+            if (_currentPageIndex > 0)
+                (additionPage = pages_[static_cast<size_t>(_currentPageIndex - 1)])->Show();
         } else if (dragOffset_ < 0.0f) {
             state_ = State::dragForward;
-            if (currentIndex_ < pagesCount() - 1)
-                (additionPage_ = pages_[static_cast<size_t>(currentIndex_ + 1)])->Show();
+            if (_currentPageIndex < pagesCount() - 1)
+                (additionPage = pages_[static_cast<size_t>(_currentPageIndex + 1)])->Show();
         }
         break;
     case State::dragForward:
@@ -133,11 +134,11 @@ void PageSlider::Update(float dt) {
             LeaveDrag();
             break;
         }
-        currentPage_->Left(Unit(dragOffset_));
-        if (additionPage_) additionPage_->Left(Unit(w + dragOffset_));
-        if (dragOffset_ < -offsetThreshold_) {
-            if (currentIndex_ < pagesCount() - 1) {
-                SwitchToPage(currentIndex_ + 1, false);
+        currentPage->Left(Unit(dragOffset_));
+        if (additionPage) additionPage->Left(Unit(w + dragOffset_));
+        if (dragOffset_ < -offsetThreshold) {
+            if (_currentPageIndex < pagesCount() - 1) {
+                SwitchToPage(_currentPageIndex + 1, false);
                 dragCanceled_ = true;
                 dragOffset_ = 0.0f;
             } else {
@@ -150,11 +151,11 @@ void PageSlider::Update(float dt) {
             LeaveDrag();
             break;
         }
-        currentPage_->Left(Unit(dragOffset_));
-        if (additionPage_) additionPage_->Left(Unit(dragOffset_ - w));
-        if (dragOffset_ > offsetThreshold_) {
-            if (currentIndex_ > 0) {
-                SwitchToPage(currentIndex_ - 1, false);
+        currentPage->Left(Unit(dragOffset_));
+        if (additionPage) additionPage->Left(Unit(dragOffset_ - w));
+        if (dragOffset_ > offsetThreshold) {
+            if (_currentPageIndex > 0) {
+                SwitchToPage(_currentPageIndex - 1, false);
                 dragCanceled_ = true;
                 dragOffset_ = 0.0f;
             } else {
@@ -163,19 +164,19 @@ void PageSlider::Update(float dt) {
         }
         break;
     case State::interpolating: {
-        progress_ += kSlidesPerSecond * dt;
-        if (progress_ >= 1.0f) {
-            auto done = std::move(completed_);
+        dragInterpolateProgress += kSlidesPerSecond * dt;
+        if (dragInterpolateProgress >= 1.0f) {
+            auto done = std::move(dragInterpolateComplited);
             if (done) done();
-            if (currentPage_) currentPage_->Left(Unit(0.0f));
+            if (currentPage) currentPage->Left(Unit(0.0f));
             break;
         }
-        const float c = std::clamp(ResetCurve().Evaluate(progress_), 0.0f, 1.0f);
-        const float x = src_ + (dst_ - src_) * c;
-        currentPage_->Left(Unit(x));
-        if (additionPage_) {
-            if (src_ < 0.0f) additionPage_->Left(Unit(x + w));
-            if (src_ > 0.0f) additionPage_->Left(Unit(x - w));
+        const float c = std::clamp(resetCurve().Evaluate(dragInterpolateProgress), 0.0f, 1.0f);
+        const float x = dragInterpolateSrc + (dragInterpolateDst - dragInterpolateSrc) * c;
+        currentPage->Left(Unit(x));
+        if (additionPage) {
+            if (dragInterpolateSrc < 0.0f) additionPage->Left(Unit(x + w));
+            if (dragInterpolateSrc > 0.0f) additionPage->Left(Unit(x - w));
         }
         break;
     }

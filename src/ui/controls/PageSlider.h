@@ -27,7 +27,7 @@ public:
 
     explicit PageSlider(int pageCapacity);
 
-    int curentPageIndex() const { return currentIndex_; }
+    int curentPageIndex() const { return _currentPageIndex; }
     int pagesCount() const { return pages_.Count(); }
     Rect& GetPage(int pageIndex) { return *pages_[static_cast<size_t>(pageIndex)]; }
     State currentState() const { return state_; }
@@ -72,14 +72,14 @@ private:
     int capacity_;
     core::List<core::Ref<Rect>> pages_;
     State state_ = State::indle;
-    int currentIndex_ = 0;
-    core::Ref<Rect> currentPage_;
-    core::Ref<Rect> additionPage_;
-    float offsetThreshold_ = 0.0f;
+    int _currentPageIndex = 0;
+    core::Ref<Rect> currentPage;
+    core::Ref<Rect> additionPage;
+    float offsetThreshold = 0.0f;
     bool blocked_ = false;
     float dragOffset_ = 0.0f;
-    float src_ = 0.0f, dst_ = 0.0f, progress_ = 0.0f;
-    std::function<void()> completed_;
+    float dragInterpolateSrc = 0.0f, dragInterpolateDst = 0.0f, dragInterpolateProgress = 0.0f;
+    std::function<void()> dragInterpolateComplited;
     bool dragCanceled_ = false;
     bool fingerDragging_ = false;
 };

@@ -65,12 +65,11 @@ float SliderBase::TransformUnit(float value, UnitType type) {
     }
 }
 
-SliderBase& SliderBase::SetStretch(Unit capSize, Unit capOffset, const AtlasSprite& sprite,
-                                   Unit spriteCapSize) {
+SliderBase& SliderBase::SetStretch(Unit capSize, Unit capOffset, const AtlasSprite& sprite, Unit spriteCap) {
     texture_ = sprite.Texture;
-    stretchCapSize_ = capSize;
-    stretchCapPadding_ = capOffset;
-    spriteCapSize_ = spriteCapSize;
+    stretchCapSize = capSize;
+    stretchCapPadding = capOffset;
+    spriteCapSize = spriteCap;
     stretchSprite_ = sprite;
     Height(sprite.Height);
     if (material_) material_->SetTexture("_MainTex", texture_);
@@ -79,10 +78,10 @@ SliderBase& SliderBase::SetStretch(Unit capSize, Unit capOffset, const AtlasSpri
 }
 
 SliderBase& SliderBase::SetProgressBar(Unit capSize, Unit topOffset, const AtlasSprite& sprite,
-                                       Unit spriteCapSize) {
-    progressBarCapSize_ = capSize;
-    progressBarTopOffset_ = topOffset;
-    spritePBCapSize_ = spriteCapSize;
+                                       Unit spriteCap) {
+    progressBarCapSize = capSize;
+    progressBarTopOffset = topOffset;
+    spritePBCapSize = spriteCap;
     progressBarSprite_ = sprite;
     texture_ = sprite.Texture;
     if (material_) material_->SetTexture("_MainTex", texture_);
@@ -114,10 +113,10 @@ void SliderBase::PrepareUvAndTriangles(std::span<core::Vec2> uv) {
             uv[at + 4 + static_cast<size_t>(i)] = {us[i], r.bottom};
         }
     };
-    stretch(stretchSprite_, spriteCapSize_, 0);
+    stretch(stretchSprite_, spriteCapSize, 0);
     size_t at = 8;
     if (useProgressBar_) {
-        stretch(progressBarSprite_, spritePBCapSize_, 8);
+        stretch(progressBarSprite_, spritePBCapSize, 8);
         at = 16;
     }
     const StyleRect& r = runnerSprite_.Uv;
@@ -138,14 +137,14 @@ void SliderBase::Rebuild() {
             for (float x : xs)
                 sVertex[i++] = {x, y, 0.0f};
     };
-    const float c = TransformUnit(stretchCapSize_);
+    const float c = TransformUnit(stretchCapSize);
     row({0.0f, c, W - c, W});
     if (useProgressBar_) {
-        const float pc = TransformUnit(progressBarCapSize_);
+        const float pc = TransformUnit(progressBarCapSize);
         const float b = Half(currentOffset_ * (W - 2.0f * padding_));
         row({padding_, padding_ + pc, padding_ + b - pc, padding_ + b});
     }
-    const float p = TransformUnit(stretchCapPadding_);
+    const float p = TransformUnit(stretchCapPadding);
     const float w = TransformUnit(runnerSprite_.Width), h = TransformUnit(runnerSprite_.Height);
     const float x = Half(p + (W - 2.0f * p) * currentOffset_ - w / 2.0f),
                 y = Half(TransformUnit(runnerOffset_));
@@ -154,8 +153,8 @@ void SliderBase::Rebuild() {
     sVertex[i++] = {x, y + Half(h), 0.0f};
     sVertex[i++] = {x + Half(w), y + Half(h), 0.0f};
     engine::Mesh& m = mesh();
-    if (!meshInited_) {
-        meshInited_ = true;
+    if (!meshInited) {
+        meshInited = true;
         PrepareUvAndTriangles(std::span<core::Vec2>(sUV, count));
         m.SetPositions(std::span<const core::Vec3>(sVertex, count));
         m.SetUv0(std::span<const core::Vec2>(sUV, count));

@@ -20,10 +20,9 @@ namespace Nimbra::UI::Advanced {
 // The part of the slider that does not depend on the value type.
 class SliderBase : public MeshRendererElement {
 public:
-    SliderBase& SetStretch(Unit capSize, Unit capOffset, const AtlasSprite& stretchSprite,
-                           Unit spriteCapSize);
+    SliderBase& SetStretch(Unit capSize, Unit capOffset, const AtlasSprite& stretchSprite, Unit spriteCap);
     SliderBase& SetProgressBar(Unit capSize, Unit topOffset, const AtlasSprite& progressBarSprite,
-                               Unit spriteCapSize);
+                               Unit spriteCap);
     SliderBase& SetRunner(Unit runnerOffset, const AtlasSprite& runnerSprite);
     static float TransformUnit(float value, UnitType type);
     static float TransformUnit(Unit u) { return TransformUnit(u.value, u.type); }
@@ -47,14 +46,14 @@ private:
     bool useProgressBar_;
     core::Ref<engine::Texture> texture_;
     bool fingerBuisy_ = false;
-    Unit stretchCapSize_, stretchCapPadding_, spriteCapSize_;
+    Unit stretchCapSize, stretchCapPadding, spriteCapSize;
     AtlasSprite stretchSprite_;
     float padding_ = 0.0f;
     AtlasSprite runnerSprite_;
     Unit runnerOffset_;
-    Unit progressBarCapSize_, progressBarTopOffset_, spritePBCapSize_;
+    Unit progressBarCapSize, progressBarTopOffset, spritePBCapSize;
     AtlasSprite progressBarSprite_;
-    bool meshInited_ = false;
+    bool meshInited = false;
 };
 
 template <class T>
@@ -134,13 +133,12 @@ class SliderChain : public Chain<Self, SimpleSlider<T>> {
 public:
     using Chain<Self, SimpleSlider<T>>::Chain;
 
-    Self& SetStretch(Unit capSize, Unit capOffset, const AtlasSprite& stretchSprite, Unit spriteCapSize) {
-        SliderBase::SetStretch(capSize, capOffset, stretchSprite, spriteCapSize);
+    Self& SetStretch(Unit capSize, Unit capOffset, const AtlasSprite& stretchSprite, Unit spriteCap) {
+        SliderBase::SetStretch(capSize, capOffset, stretchSprite, spriteCap);
         return self();
     }
-    Self& SetProgressBar(Unit capSize, Unit topOffset, const AtlasSprite& progressBarSprite,
-                         Unit spriteCapSize) {
-        SliderBase::SetProgressBar(capSize, topOffset, progressBarSprite, spriteCapSize);
+    Self& SetProgressBar(Unit capSize, Unit topOffset, const AtlasSprite& progressBarSprite, Unit spriteCap) {
+        SliderBase::SetProgressBar(capSize, topOffset, progressBarSprite, spriteCap);
         return self();
     }
     Self& SetRunner(Unit runnerOffset, const AtlasSprite& runnerSprite) {

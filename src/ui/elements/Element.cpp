@@ -44,7 +44,7 @@ Element::~Element() {
 
 void Element::Init(GUI* owner, RenderKind kind) {
     uid_ = GUI::GetNextId();
-    bnr_ = true;
+    _bnr = true;
     if (kind == RenderKind::mesh) renderObject_ = RenderPools::GetObject(kind);
     owner_ = owner ? owner : GUI::Active();
 }
@@ -57,9 +57,9 @@ Element* Element::root() const {
 }
 
 void Element::Invalidate() {
-    bnr_ = true;
-    for (Element* p = parent_; p && !p->childNeedRebuild_; p = p->parent_)
-        p->childNeedRebuild_ = true;
+    _bnr = true;
+    for (Element* p = parent_; p && !p->bChildNeedRebuild; p = p->parent_)
+        p->bChildNeedRebuild = true;
 }
 
 // Tree -----------------------------------------------------------------------
@@ -75,9 +75,9 @@ Element& Element::Append(Element& child) {
     if (child.isOuterElement_ || child.haveOuterElement_) haveOuterElement_ = true;
     if (child.parent_) child.Cut();
     if (child.owner() != owner()) child.SetOwner(owner());
-    if (is3d_) {
+    if (_is3d) {
         child.SetAs3D();
-    } else if (child.is3d_) {
+    } else if (child._is3d) {
         Warn("Trying put 3D Gui in 2D group");
     }
     TabGroup::OnAppend(*this, child);
@@ -201,7 +201,7 @@ void Element::OnRemove() {
         core::Ref<ElementComponent> c = components_[i];
         c->MarkRemoved();
     }
-    attr_.reset();
+    attr.reset();
     Empty();
     // Both handles go: a removed element's later writes must not reach whoever
     // takes its pooled mesh or material next.
@@ -361,9 +361,9 @@ std::string Element::parentStack() const {
 }
 
 const std::any& Element::FindAttribute(const std::string& name) const {
-    if (attr_) {
-        auto it = attr_->find(name);
-        if (it != attr_->end()) return it->second;
+    if (attr) {
+        auto it = attr->find(name);
+        if (it != attr->end()) return it->second;
     }
     throw std::out_of_range("attribute '" + name + "' is not set on " + TypeName() + " " + name_);
 }

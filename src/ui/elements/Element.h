@@ -127,11 +127,11 @@ public:
     Element& SetAttribute(const std::string& name) { return SetAttribute(name, true); }
     template <class T>
     Element& SetAttribute(const std::string& name, T value) {
-        if (!attr_) attr_ = std::make_unique<std::unordered_map<std::string, std::any>>();
-        (*attr_)[name] = std::any(std::move(value));
+        if (!attr) attr = std::make_unique<std::unordered_map<std::string, std::any>>();
+        (*attr)[name] = std::any(std::move(value));
         return *this;
     }
-    bool CheckAttribute(const std::string& name) const { return attr_ && attr_->count(name) != 0; }
+    bool CheckAttribute(const std::string& name) const { return attr && attr->count(name) != 0; }
     template <class T>
     T GetAttribute(const std::string& name) const {
         const std::any& value = FindAttribute(name);
@@ -186,14 +186,14 @@ public:
 
     // 2-D rotation in degrees about the screen normal.
     Element& SetRotation(float degrees);
-    float rotationAngle() const { return rotationAngle_; }
+    float rotationAngle() const { return _rotationAngle; }
     void ApplayRotationToChild();
 
     // 3-D placement. A 3-D element is drawn by the environment's 3-D camera: its
     // own frame is the GUI's (x right, y down, pixels) placed at its local position
     // and rotation under its parent's frame, so a screen built in 2-D reads upright
     // in the world. There is no way back to 2-D.
-    bool is3d() const { return is3d_; }
+    bool is3d() const { return _is3d; }
     Element& SetAs3D();
     Element& SetWorldPosition(const core::Vec3& position);
     Element& SetWorldRotation(const core::Quat& rotation);
@@ -272,14 +272,14 @@ public:
     Unit top() const;
     Unit middle() const;
     Unit bottom() const;
-    Unit horizontalRaw() const { return left_; }
-    Unit verticalRaw() const { return top_; }
-    ElementAlignH GetAlignH() const { return alignH_; }
-    ElementAlignV GetAlignV() const { return alignV_; }
-    const StyleRect& padding() const { return padding_; }
-    int zIndex() const { return zIndex_; }
-    float scrollX() const { return scrollX_; }
-    float scrollY() const { return scrollY_; }
+    Unit horizontalRaw() const { return _left; }
+    Unit verticalRaw() const { return _top; }
+    ElementAlignH GetAlignH() const { return alighH; }
+    ElementAlignV GetAlignV() const { return alighV; }
+    const StyleRect& padding() const { return _padding; }
+    int zIndex() const { return _zIndex; }
+    float scrollX() const { return _scrollX; }
+    float scrollY() const { return _scrollY; }
     CropMode cropMode() const { return cropMode_; }
     CursorType cursor() const { return cursor_; }
     PointTestType testPointType() const { return testPointType_; }
@@ -294,7 +294,7 @@ public:
     // Layout results, in whole pixels for 2-D elements.
     const core::Vec2& v2Position() const { return v2Position_; }
     const core::Vec2& v2Size() const { return v2Size_; }
-    const StyleRect& clientRect() const { return clientRect_; }
+    const StyleRect& clientRect() const { return _clientRect; }
     const StyleRect& cropRect() const { return cropRect_; }
     // Overrides the laid-out clip until the next layout of the element (a clip animation).
     void cropRect(const StyleRect& rect) { cropRect_ = rect; }
@@ -308,8 +308,8 @@ public:
     const core::Vec2& frameScale() const { return frameScale_; }
     int curentZIndex() const { return curentZIndex_; }
     const core::Vec2& boundsInParent() const { return boundsInParent_; }
-    bool needRebuild() const { return bnr_; }
-    bool childNeedRebuild() const { return childNeedRebuild_; }
+    bool needRebuild() const { return _bnr; }
+    bool childNeedRebuild() const { return bChildNeedRebuild; }
     // Sets the own flag and flags every ancestor.
     void Invalidate();
     Element& SetSize(const core::Vec2& size) {
@@ -536,53 +536,53 @@ private:
     core::Weak<Element> eventReference_;
     core::Weak<Element> clippingBy_;
 
-    bool is3d_ = false;
+    bool _is3d = false;
     bool notGeneratingEvent_ = false;
     bool haveOuterElement_ = false;
     bool isOuterElement_ = false;
     bool bVisible_ = true;
     bool realVisible_ = true;
-    bool bnr_ = true;
-    bool childNeedRebuild_ = false;
+    bool _bnr = true;
+    bool bChildNeedRebuild = false;
     bool obstruct3D_ = true;
     bool worldPositioned_ = false;
     int layer_ = kDefaultLayer3d;
     int uid_ = 0;
-    int zIndex_ = 1;
+    int _zIndex = 1;
     int curentZIndex_ = 1;
     CursorType cursor_ = CursorType::inherit;
     CropMode cropMode_ = CropMode::fullCrop;
     PointTestType testPointType_ = PointTestType::rectangle;
     EPosition position_ = EPosition::absolute;
-    ElementAlignH alignH_ = ElementAlignH::left;
-    ElementAlignV alignV_ = ElementAlignV::top;
+    ElementAlignH alighH = ElementAlignH::left;
+    ElementAlignV alighV = ElementAlignV::top;
 
     core::Vec2 v2Position_{0.0f};
     core::Vec2 v2Size_{0.0f};
     core::Vec2 boundsInParent_{0.0f};
-    float calcelatedOffsetTop_ = 0.0f;
-    float scrollX_ = 0.0f;
-    float scrollY_ = 0.0f;
-    StyleRect clientRect_;
+    float calcelatedOffsetTop = 0.0f;
+    float _scrollX = 0.0f;
+    float _scrollY = 0.0f;
+    StyleRect _clientRect;
     StyleRect cropRect_;
-    StyleRect padding_{0, 0, 0, 0, UnitType::pixel};
-    Unit left_, top_, width_, height_;
+    StyleRect _padding{0, 0, 0, 0, UnitType::pixel};
+    Unit _left, _top, width_, height_;
 
     core::Vec2 scale_{1.0f};
     core::Vec2 frameScale_{1.0f};
     core::Vec2 frameOffset_{0.0f};
-    float rotationAngle_ = 0.0f;
-    Matrix2x2 rotationMatrix_;
-    Matrix2x2 worldRotateMatrix_;
-    core::Vec2 localX_{1.0f, 0.0f};
-    core::Vec2 localY_{0.0f, 1.0f};
+    float _rotationAngle = 0.0f;
+    Matrix2x2 rotationMatrix;
+    Matrix2x2 worldRotateMatrix;
+    core::Vec2 localX{1.0f, 0.0f};
+    core::Vec2 localY{0.0f, 1.0f};
     core::Vec3 position3d_{0.0f};
     core::Quat rotation3d_{1.0f, 0.0f, 0.0f, 0.0f};
     core::Weak<engine::SceneObject> attachedTo_;
 
     std::string id_;
     std::string name_;
-    std::unique_ptr<std::unordered_map<std::string, std::any>> attr_;
+    std::unique_ptr<std::unordered_map<std::string, std::any>> attr;
     core::List<core::Ref<ElementComponent>> components_;
     core::Ref<Animation> animation_;
 };

@@ -21,15 +21,15 @@ constexpr float kDegreesToRadians = 0.017453292f;
 } // namespace
 
 Element& Element::SetH(Unit v, ElementAlignH align) {
-    left_ = v;
-    alignH_ = align;
+    _left = v;
+    alighH = align;
     Invalidate();
     return *this;
 }
 
 Element& Element::SetV(Unit v, ElementAlignV align) {
-    top_ = v;
-    alignV_ = align;
+    _top = v;
+    alighV = align;
     Invalidate();
     return *this;
 }
@@ -47,25 +47,25 @@ Element& Element::Height(Unit v) {
 }
 
 Element& Element::Padding(const StyleRect& padding) {
-    padding_ = padding;
+    _padding = padding;
     Invalidate();
     return *this;
 }
 
 Element& Element::ZIndex(int z) {
-    zIndex_ = z;
+    _zIndex = z;
     Invalidate();
     return *this;
 }
 
 Element& Element::SetScrollX(float v) {
-    scrollX_ = std::trunc(v + 0.5f);
+    _scrollX = std::trunc(v + 0.5f);
     Invalidate();
     return *this;
 }
 
 Element& Element::SetScrollY(float v) {
-    scrollY_ = std::trunc(v + 0.5f);
+    _scrollY = std::trunc(v + 0.5f);
     Invalidate();
     return *this;
 }
@@ -123,8 +123,8 @@ float Element::DerivedOffset(float pixels, Unit stored) const {
         return Metrics::screenWidth != 0.0f ? pixels / Metrics::screenWidth : 0.0f;
     case UnitType::percent: {
         if (!parent_) return 0.0f;
-        const bool horizontal = &stored == &left_;
-        const float span = horizontal ? parent_->clientRect_.Width() : parent_->clientRect_.Height();
+        const bool horizontal = &stored == &_left;
+        const float span = horizontal ? parent_->_clientRect.Width() : parent_->_clientRect.Height();
         return span != 0.0f ? pixels * 100.0f / span : 0.0f;
     }
     default:
@@ -133,43 +133,43 @@ float Element::DerivedOffset(float pixels, Unit stored) const {
 }
 
 Unit Element::left() const {
-    if (alignH_ == ElementAlignH::left) return left_;
-    const float pl = parent_ ? parent_->clientRect_.left : 0.0f;
-    return {DerivedOffset(v2Position_.x - pl, left_), left_.type};
+    if (alighH == ElementAlignH::left) return _left;
+    const float pl = parent_ ? parent_->_clientRect.left : 0.0f;
+    return {DerivedOffset(v2Position_.x - pl, _left), _left.type};
 }
 
 Unit Element::center() const {
-    if (alignH_ == ElementAlignH::center) return left_;
-    if (alignH_ == ElementAlignH::left) return {0.0f, UnitType::invalid};
-    const float pl = parent_ ? parent_->clientRect_.left : 0.0f;
-    const float pr = parent_ ? parent_->clientRect_.right : 0.0f;
-    return {DerivedOffset(v2Position_.x + v2Size_.x / 2.0f - (pl + pr) / 2.0f, left_), left_.type};
+    if (alighH == ElementAlignH::center) return _left;
+    if (alighH == ElementAlignH::left) return {0.0f, UnitType::invalid};
+    const float pl = parent_ ? parent_->_clientRect.left : 0.0f;
+    const float pr = parent_ ? parent_->_clientRect.right : 0.0f;
+    return {DerivedOffset(v2Position_.x + v2Size_.x / 2.0f - (pl + pr) / 2.0f, _left), _left.type};
 }
 
 Unit Element::right() const {
-    if (alignH_ == ElementAlignH::right) return left_;
-    if (alignH_ == ElementAlignH::left) return {0.0f, UnitType::invalid};
-    const float pr = parent_ ? parent_->clientRect_.right : 0.0f;
-    return {DerivedOffset(pr - v2Position_.x - v2Size_.x, left_), left_.type};
+    if (alighH == ElementAlignH::right) return _left;
+    if (alighH == ElementAlignH::left) return {0.0f, UnitType::invalid};
+    const float pr = parent_ ? parent_->_clientRect.right : 0.0f;
+    return {DerivedOffset(pr - v2Position_.x - v2Size_.x, _left), _left.type};
 }
 
 Unit Element::top() const {
-    if (alignV_ == ElementAlignV::top) return top_;
-    if (alignV_ == ElementAlignV::middle) return {0.0f, UnitType::invalid};
-    const float pt = parent_ ? parent_->clientRect_.top : 0.0f;
-    return {DerivedOffset(v2Position_.y - pt, top_), top_.type};
+    if (alighV == ElementAlignV::top) return _top;
+    if (alighV == ElementAlignV::middle) return {0.0f, UnitType::invalid};
+    const float pt = parent_ ? parent_->_clientRect.top : 0.0f;
+    return {DerivedOffset(v2Position_.y - pt, _top), _top.type};
 }
 
 Unit Element::middle() const {
-    if (alignV_ == ElementAlignV::middle) return top_;
+    if (alighV == ElementAlignV::middle) return _top;
     return {0.0f, UnitType::invalid};
 }
 
 Unit Element::bottom() const {
-    if (alignV_ == ElementAlignV::bottom) return top_;
-    if (alignV_ == ElementAlignV::middle) return {0.0f, UnitType::invalid};
-    const float pb = parent_ ? parent_->clientRect_.bottom : 0.0f;
-    return {DerivedOffset(pb - v2Position_.y - v2Size_.y, top_), top_.type};
+    if (alighV == ElementAlignV::bottom) return _top;
+    if (alighV == ElementAlignV::middle) return {0.0f, UnitType::invalid};
+    const float pb = parent_ ? parent_->_clientRect.bottom : 0.0f;
+    return {DerivedOffset(pb - v2Position_.y - v2Size_.y, _top), _top.type};
 }
 
 // Style ----------------------------------------------------------------------
@@ -248,21 +248,21 @@ Element& Element::SetOpacity(float alpha) {
 }
 
 Element& Element::SetRotation(float degrees) {
-    rotationAngle_ = degrees;
-    rotationMatrix_ = Matrix2x2::Rotation(degrees * kDegreesToRadians);
+    _rotationAngle = degrees;
+    rotationMatrix = Matrix2x2::Rotation(degrees * kDegreesToRadians);
     // A root has no parent to turn with; its own rotation is its world rotation.
-    worldRotateMatrix_ = parent_ ? parent_->worldRotateMatrix_ * rotationMatrix_ : rotationMatrix_;
-    localX_ = worldRotateMatrix_.left();
-    localY_ = worldRotateMatrix_.up();
+    worldRotateMatrix = parent_ ? parent_->worldRotateMatrix * rotationMatrix : rotationMatrix;
+    localX = worldRotateMatrix.left();
+    localY = worldRotateMatrix.up();
     if (renderObject_) renderObject_->localRotationDegrees = degrees;
     return *this;
 }
 
 void Element::ApplayRotationToChild() {
     for (Element* c = firstChild_.Get(); c; c = c->next_.Get()) {
-        c->worldRotateMatrix_ = worldRotateMatrix_ * c->rotationMatrix_;
-        c->localX_ = c->worldRotateMatrix_.left();
-        c->localY_ = c->worldRotateMatrix_.up();
+        c->worldRotateMatrix = worldRotateMatrix * c->rotationMatrix;
+        c->localX = c->worldRotateMatrix.left();
+        c->localY = c->worldRotateMatrix.up();
         c->ApplayRotationToChild();
     }
 }
@@ -270,8 +270,8 @@ void Element::ApplayRotationToChild() {
 // 3-D placement ---------------------------------------------------------------
 
 Element& Element::SetAs3D() {
-    if (is3d_) return *this;
-    is3d_ = true;
+    if (_is3d) return *this;
+    _is3d = true;
     // World placement knows no screen clip.
     SetCropMode(CropMode::none);
     Become3D();
@@ -282,7 +282,7 @@ Element& Element::SetAs3D() {
 }
 
 Element& Element::SetWorldPosition(const core::Vec3& position) {
-    if (!is3d_) {
+    if (!_is3d) {
         Warn("Try set world position to 2D gui");
         return *this;
     }
@@ -299,7 +299,7 @@ Element& Element::SetWorldPosition(const core::Vec3& position) {
 }
 
 Element& Element::SetWorldRotation(const core::Quat& rotation) {
-    if (!is3d_) {
+    if (!_is3d) {
         Warn("Try positioning 2D GUI");
         return *this;
     }
@@ -311,7 +311,7 @@ Element& Element::SetWorldRotation(const core::Quat& rotation) {
 }
 
 Element& Element::SetLayer(int layer) {
-    if (!is3d_) throw std::logic_error("only 3 elements supported");
+    if (!_is3d) throw std::logic_error("only 3 elements supported");
     layer_ = layer;
     return *this;
 }
@@ -381,8 +381,8 @@ Element& Element::Emulate(EventType type, std::variant<std::monostate, FingerTou
 
 bool Element::TestPoint(const core::Vec2& point) const {
     const core::Vec2 d = FromScreen(point) - v2Position_;
-    const float u = glm::dot(localX_, d);
-    const float v = glm::dot(localY_, d);
+    const float u = glm::dot(localX, d);
+    const float v = glm::dot(localY, d);
     const float w = v2Size_.x, h = v2Size_.y;
     switch (testPointType_) {
     case PointTestType::rectangle:
@@ -406,8 +406,8 @@ void Element::ApplySize(const core::Vec2& size) {
     const core::Vec2 d = size - v2Size_;
     if (d.x * d.x + d.y * d.y < 1e-10f) return;
     v2Size_ = size;
-    childNeedRebuild_ = true;
-    clientRect_ = {v2Position_.x, v2Position_.y, v2Position_.x + v2Size_.x, v2Position_.y + v2Size_.y,
+    bChildNeedRebuild = true;
+    _clientRect = {v2Position_.x, v2Position_.y, v2Position_.x + v2Size_.x, v2Position_.y + v2Size_.y,
                    Metrics::defaultUnit};
 }
 
@@ -415,9 +415,9 @@ void Element::ApplyPosition(const core::Vec2& offset) {
     v2Position_ = parent_ ? offset + parent_->v2Position_ : offset;
     if (renderObject_ && !worldPositioned_)
         renderObject_->localPosition =
-            core::Vec3(offset.x, offset.y, is3d_ ? 0.0f : static_cast<float>(zIndex_) * 0.1f);
-    childNeedRebuild_ = true;
-    clientRect_ = {v2Position_.x, v2Position_.y, v2Position_.x + v2Size_.x, v2Position_.y + v2Size_.y,
+            core::Vec3(offset.x, offset.y, _is3d ? 0.0f : static_cast<float>(_zIndex) * 0.1f);
+    bChildNeedRebuild = true;
+    _clientRect = {v2Position_.x, v2Position_.y, v2Position_.x + v2Size_.x, v2Position_.y + v2Size_.y,
                    Metrics::defaultUnit};
 }
 

@@ -19,10 +19,10 @@ namespace Nimbra::UI {
 
 namespace {
 core::Weak<GUI> gActive;
-int gIdGen = 0;
+int iIDGen = 0;
 const core::ResetHook kReset([] {
     gActive.Reset();
-    gIdGen = 0;
+    iIDGen = 0;
     Metrics::pointScale = 1.0f;
     Metrics::tapZoneSize = 0.0f;
     Metrics::screenWidth = 0.0f;
@@ -41,13 +41,13 @@ void GUI::Init(UnitType defaultUnit) {
 
 GUI* GUI::Active() { return gActive.Get(); }
 
-int GUI::GetNextId() { return ++gIdGen; }
+int GUI::GetNextId() { return ++iIDGen; }
 
 GUI::GUI(std::string ownerName, bool hasCamera3d)
     : ownerName_(std::move(ownerName))
     , hasCamera3d_(hasCamera3d) {
-    elementsById_.reserve(300);
-    fingers_.reserve(10);
+    _elementsByID.reserve(300);
+    fingersState.reserve(10);
 }
 
 GUI::GUI(std::string ownerName, Camera3D& camera3d)
@@ -62,14 +62,7 @@ Camera3D* GUI::Camera3d() const { return camera3d_.Get(); }
 
 void GUI::SetUp() {
     root_ = CreateRootNode();
-    root3d_ = core::Make<UI::Element>(this);
-    root3d_->SetAs3D();
-    root3d_->SetName(fmt::format("GUI {} 3d", ownerName_));
-    root3d_->haveOuterElement_ = true;
-    root3d_->SetEventReference(root_.Get());
-    root3d_->zIndex_ = kRoot3dZIndex;
-    root3d_->curentZIndex_ = kRoot3dDepth;
-    root3d_->SetCursor(CursorType::arrow);
+    root3d_ = Create3DRootNode();
     // The scene's cameras collect the 3-D elements through this object's renderer,
     // whether or not the GUI has a 3-D camera of its own: a render scope's camera
     // (a reward card's, an offer's) shows them inside a GUI without one.
@@ -80,6 +73,20 @@ void GUI::SetUp() {
     gActive = this;
 }
 
+// Its children take part in the hit test as outer elements; events sent to the
+// 3-D root itself go to the 2-D root.
+core::Ref<UI::Element> GUI::Create3DRootNode() {
+    auto root = core::Make<UI::Element>(this);
+    root->SetAs3D();
+    root->SetName(fmt::format("GUI {} 3d", ownerName_));
+    root->haveOuterElement_ = true;
+    root->SetEventReference(root_.Get());
+    root->_zIndex = kRoot3dZIndex;
+    root->curentZIndex_ = kRoot3dDepth;
+    root->SetCursor(CursorType::arrow);
+    return root;
+}
+
 core::Ref<Rect> GUI::CreateRootNode() {
     auto root = core::Make<Rect>(this);
     root->SetName(fmt::format("GUI Root {}", ownerName_));
@@ -88,7 +95,7 @@ core::Ref<Rect> GUI::CreateRootNode() {
     const float w = static_cast<float>(CameraGUI::width()), h = static_cast<float>(CameraGUI::height());
     root->SetSize({w + 2.0f, h + 2.0f});
     root->SetPosition({-1.0f, -1.0f});
-    root->cropRect_ = root->clientRect_;
+    root->cropRect_ = root->_clientRect;
     root->SetCursor(CursorType::arrow);
     return root;
 }
@@ -110,36 +117,36 @@ void GUI::Remove() {
     removed_ = true;
     EndFingers();
     root_->Remove();
-    while (!layers_.empty()) {
-        core::Ref<Rect> layer = std::move(layers_.back());
-        layers_.pop_back();
+    while (!_layersStack.empty()) {
+        core::Ref<Rect> layer = std::move(_layersStack.back().root);
+        _layersStack.pop_back();
         if (!layer->IsRemoved()) layer->Remove();
     }
     root3d_->Remove();
     if (worldObject_ && !worldObject_->IsRemoved()) worldObject_->Remove();
     worldObject_.Reset();
-    elementsById_.clear();
+    _elementsByID.clear();
     if (gActive.Get() == this) gActive.Reset();
 }
 
 void GUI::PushRoot() {
     root_->Hide();
-    layers_.push_back(root_);
+    _layersStack.push_back({root_});
     root_ = CreateRootNode();
 }
 
 void GUI::PopRoot() {
-    if (layers_.empty()) throw std::logic_error("Try pop root element without push");
+    if (_layersStack.empty()) throw std::logic_error("Try pop root element without push");
     if (root_->IsRemoved()) return;
-    core::Ref<Rect> previous = std::move(layers_.back());
-    layers_.pop_back();
+    core::Ref<Rect> previous = std::move(_layersStack.back().root);
+    _layersStack.pop_back();
     core::Ref<Rect> current = std::exchange(root_, previous);
     root_->Show();
     current->Remove();
 }
 
 void GUI::RegisterId(const std::string& id, UI::Element& target) {
-    auto [it, added] = elementsById_.try_emplace(id, &target);
+    auto [it, added] = _elementsByID.try_emplace(id, &target);
     if (!added) {
         if (it->second.Dead()) {
             it->second = &target;
@@ -150,11 +157,11 @@ void GUI::RegisterId(const std::string& id, UI::Element& target) {
     }
 }
 
-void GUI::RemoveId(const std::string& id) { elementsById_.erase(id); }
+void GUI::RemoveId(const std::string& id) { _elementsByID.erase(id); }
 
 UI::Element* GUI::GetElementById(const std::string& id) const {
-    auto it = elementsById_.find(id);
-    return it == elementsById_.end() ? nullptr : it->second.Get();
+    auto it = _elementsByID.find(id);
+    return it == _elementsByID.end() ? nullptr : it->second.Get();
 }
 
 void GUI::SetFocus(IFocusElement* target) {
@@ -184,17 +191,17 @@ void GUI::UpdateScreenData() {
 }
 
 void GUI::UpdateCamera() {
-    if (CameraGUI::version() == cameraVersion_) return;
-    cameraVersion_ = CameraGUI::version();
+    if (CameraGUI::version() == _cameraVersion) return;
+    _cameraVersion = CameraGUI::version();
     const float w = static_cast<float>(CameraGUI::width()), h = static_cast<float>(CameraGUI::height());
     root_->SetSize({w + 2.0f, h + 2.0f});
     root_->SetPosition({-1.0f, -1.0f});
     root_->Invalidate();
     root_->Width(Unit(w)).Height(Unit(h));
-    root_->cropRect_ = root_->clientRect_;
-    needUpdateCameraCrop_ = true;
+    root_->cropRect_ = root_->_clientRect;
+    needUpdateCameraCrop = true;
     UpdateScreenData();
-    LayoutPass::ForcedRebuildChild(*root_, event_);
+    LayoutPass::ForcedRebuildChild(*root_, _currentEvent);
 }
 
 void GUI::UpdateCameraCrop() {
@@ -203,12 +210,12 @@ void GUI::UpdateCameraCrop() {
     if (!camera || camera->removed() || !camera->engineCamera())
         throw std::logic_error("Update pixel rect for removed camera");
     const float w = static_cast<float>(CameraGUI::width()), h = static_cast<float>(CameraGUI::height());
-    needUpdateCameraCrop_ = false;
+    needUpdateCameraCrop = false;
     if (w <= 0.0f || h <= 0.0f) return;
     // The engine's viewport is a fraction of the screen, counted from the bottom left.
-    const float x = static_cast<float>(screenCropLeft_), y = static_cast<float>(screenCropBottom_);
-    const float cw = w - static_cast<float>(screenCropLeft_ + screenCropRight_);
-    const float ch = h - static_cast<float>(screenCropTop_ + screenCropBottom_);
+    const float x = static_cast<float>(_screenCropLeft), y = static_cast<float>(_screenCropBottom);
+    const float cw = w - static_cast<float>(_screenCropLeft + _screenCropRight);
+    const float ch = h - static_cast<float>(_screenCropTop + _screenCropBottom);
     camera->engineCamera()->viewport = core::Vec4(x / w, y / h, cw / w, ch / h);
 }
 
@@ -228,15 +235,15 @@ void GUI::UpdateFocus() {
     if (!GuiFrame::Current().text.empty()) focus_->InsertString(GuiFrame::Current().text);
 }
 
-void GUI::TryBuild() { LayoutPass::TryBuild(*root_, *root3d_, event_); }
+void GUI::TryBuild() { LayoutPass::TryBuild(*root_, *root3d_, _currentEvent); }
 
 void GUI::Update() {
     core::Ref<GUI> keep(this);
-    maxDeep_ = 0;
+    maxDeep = 0;
     topElement_.Reset();
     RenderPools::UpdateCash();
     UpdateCamera();
-    if (needUpdateCameraCrop_) UpdateCameraCrop();
+    if (needUpdateCameraCrop) UpdateCameraCrop();
     TryBuild();
     PrepireTouches();
     ProcessTouches();

@@ -43,6 +43,11 @@ struct WorldView {
     core::Vec3 forward{0.0f, 0.0f, 1.0f};
 };
 
+// A 2-D root put aside by PushRoot.
+struct GUI_Stack_Layer {
+    core::Ref<Rect> root;
+};
+
 class GUI : public Environments::IEnvironmentGui {
 public:
     // The name titles the roots; with a 3-D camera the 3-D root takes part in touches.
@@ -69,14 +74,14 @@ public:
     Camera3D* Camera3d() const;
 
     // Insets of the 3-D camera's viewport in pixels, applied from the next frame.
-    int screenCropLeft() const { return screenCropLeft_; }
-    int screenCropTop() const { return screenCropTop_; }
-    int screenCropRight() const { return screenCropRight_; }
-    int screenCropBottom() const { return screenCropBottom_; }
-    void screenCropLeft(int pixels) { SetCrop(screenCropLeft_, pixels); }
-    void screenCropTop(int pixels) { SetCrop(screenCropTop_, pixels); }
-    void screenCropRight(int pixels) { SetCrop(screenCropRight_, pixels); }
-    void screenCropBottom(int pixels) { SetCrop(screenCropBottom_, pixels); }
+    int screenCropLeft() const { return _screenCropLeft; }
+    int screenCropTop() const { return _screenCropTop; }
+    int screenCropRight() const { return _screenCropRight; }
+    int screenCropBottom() const { return _screenCropBottom; }
+    void screenCropLeft(int pixels) { SetCrop(_screenCropLeft, pixels); }
+    void screenCropTop(int pixels) { SetCrop(_screenCropTop, pixels); }
+    void screenCropRight(int pixels) { SetCrop(_screenCropRight, pixels); }
+    void screenCropBottom(int pixels) { SetCrop(_screenCropBottom, pixels); }
     // Puts the 3-D camera's viewport inside the crop; raises once the camera is removed.
     void UpdateCameraCrop();
     virtual void ScreenSizeChanged() {}
@@ -98,9 +103,9 @@ public:
     bool cursorOnGUI() const;
 
     UI::Element* TopElement() const { return topElement_.Get(); }
-    const core::List<std::unique_ptr<FingerTouchState>>& GetTouhes() const { return fingers_; }
+    const core::List<std::unique_ptr<FingerTouchState>>& GetTouhes() const { return fingersState; }
     DragDropManager& DragDrop() { return dragDrop_; }
-    UI::Event& currentEvent() { return event_; }
+    UI::Event& currentEvent() { return _currentEvent; }
     const std::string& ownerName() const { return ownerName_; }
 
     // The frame's steps, public for tests and tools.
@@ -133,6 +138,7 @@ protected:
 
 private:
     core::Ref<Rect> CreateRootNode();
+    core::Ref<UI::Element> Create3DRootNode();
     void UpdateCamera();
     void UpdateScreenData();
     void UpdateFocus();
@@ -141,7 +147,7 @@ private:
     void EndFingers();
     void SetCrop(int& inset, int pixels) {
         inset = pixels;
-        needUpdateCameraCrop_ = true;
+        needUpdateCameraCrop = true;
     }
 
     std::string ownerName_;
@@ -149,21 +155,21 @@ private:
     bool removed_ = false;
     core::Ref<Rect> root_;
     core::Ref<UI::Element> root3d_;
-    core::List<core::Ref<Rect>> layers_;
-    std::unordered_map<std::string, core::Weak<UI::Element>> elementsById_;
-    core::List<std::unique_ptr<FingerTouchState>> fingers_;
-    UI::Event event_;
+    core::List<GUI_Stack_Layer> _layersStack;
+    std::unordered_map<std::string, core::Weak<UI::Element>> _elementsByID;
+    core::List<std::unique_ptr<FingerTouchState>> fingersState;
+    UI::Event _currentEvent;
     DragDropManager dragDrop_;
     core::Weak<UI::Element> focusElement_;
     IFocusElement* focus_ = nullptr;
     core::Weak<UI::Element> topElement_;
-    int maxDeep_ = 0;
-    bool forcedFingerOut_ = false;
-    int cameraVersion_ = -99;
+    int maxDeep = 0;
+    bool forcedFingerOut = false;
+    int _cameraVersion = -99;
     bool hadCamera3d_ = false;
     core::Weak<Camera3D> camera3d_;
-    int screenCropLeft_ = 0, screenCropTop_ = 0, screenCropRight_ = 0, screenCropBottom_ = 0;
-    bool needUpdateCameraCrop_ = true;
+    int _screenCropLeft = 0, _screenCropTop = 0, _screenCropRight = 0, _screenCropBottom = 0;
+    bool needUpdateCameraCrop = true;
     std::vector<engine::DrawItem> drawItems_;
     core::Ref<engine::SceneObject> worldObject_;
 };

@@ -22,7 +22,7 @@ float DistanceSquared(core::Vec2 a, core::Vec2 b) {
 void GUI::EndFingers() {
     // A finger whose lift was never seen (the environment switched while it was
     // down) still ends, without a tap, so widgets following it let go.
-    for (auto& f : fingers_) {
+    for (auto& f : fingersState) {
         if (f->state == FingerState::inactive) continue;
         f->state = FingerState::inactive;
         f->Ended();
@@ -33,15 +33,15 @@ void GUI::PrepireTouches() {
     const auto& touches = GuiFrame::Current().touches;
     if (touches.empty()) {
         EndFingers();
-        fingers_.clear();
+        fingersState.clear();
         return;
     }
     const float height = static_cast<float>(CameraGUI::height());
     for (const engine::Touch& t : touches) {
         if (t.id < 0) continue;
-        while (fingers_.Count() <= t.id)
-            fingers_.push_back(std::make_unique<FingerTouchState>(fingers_.Count()));
-        FingerTouchState& f = *fingers_[static_cast<size_t>(t.id)];
+        while (fingersState.Count() <= t.id)
+            fingersState.push_back(std::make_unique<FingerTouchState>(fingersState.Count()));
+        FingerTouchState& f = *fingersState[static_cast<size_t>(t.id)];
         const core::Vec2 position(t.position.x, height - t.position.y);
         f.deltaPosition = position - f.position;
         f.position = position;
@@ -71,9 +71,9 @@ void GUI::PrepireTouches() {
 }
 
 void GUI::Send(EventType type, UI::Element& target, FingerTouchState& finger) {
-    event_.eventType(type);
-    event_.addParams = &finger;
-    target.HandleEvent(event_);
+    _currentEvent.eventType(type);
+    _currentEvent.addParams = &finger;
+    target.HandleEvent(_currentEvent);
 }
 
 void GUI::FingerHoverOnElement(UI::Element& target, FingerTouchState& finger) {
@@ -92,7 +92,7 @@ void GUI::FingerHoverOnElement(UI::Element& target, FingerTouchState& finger) {
             c = next;
         }
     }
-    event_.relCursorPoint = finger.position - target.v2Position();
+    _currentEvent.relCursorPoint = finger.position - target.v2Position();
     const uint32_t bit = HoverBit(finger.fingerId);
     if (!(target.fingerHoverState & bit)) {
         target.fingerHoverState |= bit;
@@ -111,8 +111,8 @@ void GUI::FingerHoverOnElement(UI::Element& target, FingerTouchState& finger) {
         }
         c = next;
     }
-    if (target.curentZIndex() >= maxDeep_) {
-        maxDeep_ = target.curentZIndex();
+    if (target.curentZIndex() >= maxDeep) {
+        maxDeep = target.curentZIndex();
         UI::Element* ref = target.eventReference();
         topElement_ = ref ? ref : &target;
     }
@@ -125,7 +125,7 @@ void GUI::FingerHoverOutElement(UI::Element& target, FingerTouchState& finger) {
         for (core::Ref<UI::Element> c(target.firstChild()); c;) {
             core::Ref<UI::Element> next(c->nextElement());
             if (c->isOuterElement()) {
-                if (c->realVisible() && c->TestPoint(finger.position) && !forcedFingerOut_) {
+                if (c->realVisible() && c->TestPoint(finger.position) && !forcedFingerOut) {
                     FingerHoverOnElement(*c, finger);
                 } else {
                     FingerHoverOutElement(*c, finger);
@@ -136,7 +136,7 @@ void GUI::FingerHoverOutElement(UI::Element& target, FingerTouchState& finger) {
     }
     const uint32_t bit = HoverBit(finger.fingerId);
     if (!(target.fingerHoverState & bit)) return;
-    event_.relCursorPoint = finger.position - target.v2Position();
+    _currentEvent.relCursorPoint = finger.position - target.v2Position();
     UI::Element* ref = target.eventReference();
     Send(EventType::fingerOut, ref ? *ref : target, finger);
     target.fingerHoverState &= ~bit;
@@ -149,25 +149,25 @@ void GUI::FingerHoverOutElement(UI::Element& target, FingerTouchState& finger) {
 
 void GUI::Bubble(EventType type, UI::Element* start, FingerTouchState& finger) {
     if (!start) return;
-    event_.addParams = &finger;
-    event_.eventType(type);
-    event_.sourceElement = start;
+    _currentEvent.addParams = &finger;
+    _currentEvent.eventType(type);
+    _currentEvent.sourceElement = start;
     for (core::Ref<UI::Element> e(start); e;) {
-        event_.relCursorPoint = finger.position - e->v2Position();
+        _currentEvent.relCursorPoint = finger.position - e->v2Position();
         UI::Element* ref = e->eventReference();
-        (ref ? *ref : *e).HandleEvent(event_);
-        if (event_.propagationStoped()) break;
+        (ref ? *ref : *e).HandleEvent(_currentEvent);
+        if (_currentEvent.propagationStoped()) break;
         e = core::Ref<UI::Element>(e->parentNode());
     }
 }
 
 void GUI::ProcessTouches() {
     const float tap2 = Metrics::tapZoneSize * Metrics::tapZoneSize;
-    for (size_t i = 0; i < fingers_.size(); ++i) {
-        FingerTouchState& f = *fingers_[i];
+    for (size_t i = 0; i < fingersState.size(); ++i) {
+        FingerTouchState& f = *fingersState[i];
         if (f.state == FingerState::inactive) continue;
-        forcedFingerOut_ = false;
-        maxDeep_ = 0;
+        forcedFingerOut = false;
+        maxDeep = 0;
         topElement_.Reset();
         core::Ref<Rect> root = root_;
         FingerHoverOnElement(*root, f);
@@ -202,7 +202,7 @@ void GUI::ProcessTouches() {
             Bubble(EventType::fingerHover, top.Get(), f);
         if (f.state == FingerState::touchEnded) {
             Bubble(EventType::fingerUp, top.Get(), f);
-            forcedFingerOut_ = true;
+            forcedFingerOut = true;
             FingerHoverOutElement(*root, f);
             if (DistanceSquared(f.startPosition, f.position) <= tap2) Bubble(EventType::tap, top.Get(), f);
             f.state = FingerState::inactive;

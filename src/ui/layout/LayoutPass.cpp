@@ -76,34 +76,34 @@ float Offset(Unit u, float span, const Element& e, const char* which) {
 } // namespace
 
 void LayoutPass::TryBuild(Element& root, Element& root3d, Event& event) {
-    if (root.childNeedRebuild_) {
+    if (root.bChildNeedRebuild) {
         RebuildChild(root, event);
-        root.bnr_ = false;
+        root._bnr = false;
     }
-    if (root3d.childNeedRebuild_) {
+    if (root3d.bChildNeedRebuild) {
         RebuildChild(root3d, event);
-        root3d.bnr_ = false;
+        root3d._bnr = false;
     }
 }
 
 void LayoutPass::RebuildChild(Element& element, Event& event) {
     if (!element.firstChild_) {
-        element.childNeedRebuild_ = false;
+        element.bChildNeedRebuild = false;
         return;
     }
     core::Ref<Element> keep(&element);
     bool laid = false;
     for (core::Ref<Element> c = element.firstChild_; c;) {
         core::Ref<Element> next = c->next_;
-        if (c->bnr_) {
+        if (c->_bnr) {
             RebuildElem(*c, event);
             laid = true;
-        } else if (c->childNeedRebuild_) {
+        } else if (c->bChildNeedRebuild) {
             RebuildChild(*c, event);
         }
         c = next && next->parent_ == &element ? next : core::Ref<Element>();
     }
-    element.childNeedRebuild_ = false;
+    element.bChildNeedRebuild = false;
     if (laid) {
         event.eventType(EventType::rebuild);
         element.HandleEvent(event);
@@ -117,21 +117,21 @@ void LayoutPass::ForcedRebuildChild(Element& element, Event& event) {
         RebuildElem(*c, event);
         c = next && next->parent_ == &element ? next : core::Ref<Element>();
     }
-    element.childNeedRebuild_ = false;
+    element.bChildNeedRebuild = false;
     event.eventType(EventType::rebuild);
     element.HandleEvent(event);
 }
 
 void LayoutPass::RebuildElem(Element& e, Event& event) {
     if (!e.realVisible_) return;
-    e.bnr_ = false;
-    const float k = PaddingFactor(e.padding_.unitType);
-    const float pl = e.padding_.left * k, pt = e.padding_.top * k, pr = e.padding_.right * k,
-                pb = e.padding_.bottom * k;
-    e.calcelatedOffsetTop_ = 0.0f;
+    e._bnr = false;
+    const float k = PaddingFactor(e._padding.unitType);
+    const float pl = e._padding.left * k, pt = e._padding.top * k, pr = e._padding.right * k,
+                pb = e._padding.bottom * k;
+    e.calcelatedOffsetTop = 0.0f;
 
     Element* parent = e.parent_;
-    const StyleRect parentClient = parent ? parent->clientRect_ : StyleRect{};
+    const StyleRect parentClient = parent ? parent->_clientRect : StyleRect{};
     const float W = parentClient.Width(), H = parentClient.Height();
 
     float w = e.v2Size_.x, h = e.v2Size_.y;
@@ -143,7 +143,7 @@ void LayoutPass::RebuildElem(Element& e, Event& event) {
         h = e.v2Size_.y;
         Warn("GUI-> Invalid height of element " + e.name_, Hierarchy(e));
     }
-    if (!e.is3d_) {
+    if (!e._is3d) {
         w = RoundHalfEven(w - pl - pr);
         h = RoundHalfEven(h - pt - pb);
     }
@@ -152,35 +152,35 @@ void LayoutPass::RebuildElem(Element& e, Event& event) {
     h = e.v2Size_.y;
 
     float x = 0.0f, y = 0.0f;
-    switch (e.alignH_) {
+    switch (e.alighH) {
     case ElementAlignH::left:
-        x = pl + Offset(e.left_, W, e, "left");
+        x = pl + Offset(e._left, W, e, "left");
         break;
     case ElementAlignH::center:
-        x = W / 2.0f - w / 2.0f + Offset(e.left_, W, e, "center");
+        x = W / 2.0f - w / 2.0f + Offset(e._left, W, e, "center");
         break;
     case ElementAlignH::right:
-        x = W - Offset(e.left_, W, e, "right") - w - pr;
+        x = W - Offset(e._left, W, e, "right") - w - pr;
         break;
     }
-    switch (e.alignV_) {
+    switch (e.alighV) {
     case ElementAlignV::top:
-        y = pt + Offset(e.top_, H, e, "top");
+        y = pt + Offset(e._top, H, e, "top");
         break;
     case ElementAlignV::middle:
-        y = H / 2.0f - h / 2.0f + Offset(e.top_, H, e, "middle");
+        y = H / 2.0f - h / 2.0f + Offset(e._top, H, e, "middle");
         break;
     case ElementAlignV::bottom:
-        y = H - Offset(e.top_, H, e, "bottom") - h - pb;
+        y = H - Offset(e._top, H, e, "bottom") - h - pb;
         break;
     }
     e.boundsInParent_ = {x + w, y + h};
     if (parent) {
-        x -= parent->scrollX_;
-        y -= parent->scrollY_;
+        x -= parent->_scrollX;
+        y -= parent->_scrollY;
     }
-    e.curentZIndex_ = (parent ? parent->curentZIndex_ : 0) + e.zIndex_;
-    if (e.is3d_) {
+    e.curentZIndex_ = (parent ? parent->curentZIndex_ : 0) + e._zIndex;
+    if (e._is3d) {
         if (e.material_) e.material_->SetRenderQueue(e.curentZIndex_ + 3010);
     } else {
         x = std::floor(x);
@@ -189,7 +189,7 @@ void LayoutPass::RebuildElem(Element& e, Event& event) {
     e.ApplyPosition({x, y});
 
     // The parent's scale shrinks or grows its subtree about the parent's corner.
-    if (parent && !e.is3d_) {
+    if (parent && !e._is3d) {
         e.frameScale_ = parent->frameScale_ * parent->scale_;
         e.frameOffset_ = parent->ToScreen(parent->v2Position_) - parent->v2Position_ * e.frameScale_;
     } else {
@@ -210,7 +210,7 @@ void LayoutPass::RebuildElem(Element& e, Event& event) {
             s = a ? a->cropRect_ : parent->cropRect_;
         }
     }
-    StyleRect c = e.clientRect_;
+    StyleRect c = e._clientRect;
     if (e.scale_.x != 1.0f) c.right = c.left + (c.right - c.left) * e.scale_.x;
     if (e.scale_.y != 1.0f) c.bottom = c.top + (c.bottom - c.top) * e.scale_.y;
     // A mirroring scale draws the subtree on the other side of the corner: the clip
