@@ -103,4 +103,12 @@ public:
     int section() const override { return 4; }
 };
 
+// A ranks page button kept for a later menu; the current menu does not place it.
+class RanksButton final : public BottomMenuButton {
+public:
+    explicit RanksButton(Action action)
+        : BottomMenuButton("bottomBar.icon.ranks", "bottommenu.ranks", std::move(action), -22.0f) {}
+    int section() const override { return 3; }
+};
+
 } // namespace Tarvok::Emvironments::Base
