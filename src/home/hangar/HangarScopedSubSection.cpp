@@ -1,6 +1,5 @@
 #include "home/hangar/HangarScopedSubSection.h"
 
-#include "battle/view/scopes/RenderBufferSource.h"
 #include "battle/view/scopes/RenderScopeTools.h"
 #include "core/Log.h"
 #include "core/Statics.h"
@@ -9,13 +8,13 @@
 #include "engine/scene/Template.h"
 #include "framework/common/Utillities.h"
 #include "gui/kit/params/Bindings.h"
+#include "gui/kit/scene/ScopeBackground.h"
 #include "gui/windows/scopes/ScopeTemplates.h"
 #include "home/hangar/JetsStudioDescripter.h"
 
 namespace Tarvok::Emvironments::Base {
 
 namespace UI = Nimbra::UI;
-using Battle::FrontEnd::RenderBufferSource;
 
 namespace {
 // What the tab shows until its scene has drawn a picture.
@@ -91,18 +90,7 @@ void HangarScopedSubSection::PrepareScope(const std::string& path) {
 void HangarScopedSubSection::BindRenderBuffer() {
     engine::SceneObject* scope = scopeGO_.Get();
     if (bufferBound_ || !scope) return;
-    auto* source = scope->GetComponentInChildren<RenderBufferSource>(true);
-    if (!source || !source->RenderBuffer()) return;
-    bufferBound_ = true;
-    // A re-activated scene publishes a new texture; the binding takes each one up.
-    GUI::BindWhileAlive<RenderBufferSource::Texture>(
-        *background_, *source->RenderBuffer(),
-        [weak = core::Weak<UI::TexturedRect>(background_.Get())](const RenderBufferSource::Texture& texture) {
-            UI::TexturedRect* back = weak.Get();
-            if (!back || !texture) return;
-            back->SetTexture(texture);
-            back->SetColor(core::Vec4(1.0f));
-        });
+    bufferBound_ = GUI::Helpers::ScopeBackground::Bind(*scope, *background_);
 }
 
 JetsStudioDescripter* HangarScopedSubSection::Studio() const {

@@ -9,6 +9,7 @@
 #include "framework/common/Timer.h"
 #include "framework/common/Utillities.h"
 #include "gui/kit/params/Bindings.h"
+#include "gui/kit/scene/ScopeBackground.h"
 #include "gui/kit/widgets/selection/TabMenu.h"
 #include "gui/windows/scopes/ScopeTemplates.h"
 #include "home/storage/StorageCameraController.h"
@@ -97,17 +98,7 @@ void StorageSection::CreateScene() {
 
 void StorageSection::BindRenderBuffer() {
     if (bufferBound_ || !storageSceneGO_) return;
-    auto* source = storageSceneGO_->GetComponentInChildren<RenderBufferSource>(true);
-    if (!source || !source->RenderBuffer()) return;
-    bufferBound_ = true;
-    GUI::BindWhileAlive<RenderBufferSource::Texture>(
-        *background_, *source->RenderBuffer(),
-        [weak = core::Weak<UI::TexturedRect>(background_.Get())](const RenderBufferSource::Texture& texture) {
-            UI::TexturedRect* back = weak.Get();
-            if (!back || !texture) return;
-            back->SetTexture(texture);
-            back->SetColor(core::Vec4(1.0f));
-        });
+    bufferBound_ = GUI::Helpers::ScopeBackground::Bind(*storageSceneGO_, *background_);
 }
 
 void StorageSection::ShowAction() {

@@ -19,28 +19,20 @@ namespace Tarvok::GUI::Tutorial {
 
 using Nimbra::Statistic::NavigatedToScreen;
 using Nimbra::Statistic::NavigatedToWindow;
-using Nimbra::Statistic::NavigationEvents;
 using Progress::EquipmentCategory;
 using Progress::FittingSlotID;
 
 InstalEquipmentTutorial::InstalEquipmentTutorial(TutorialManager& manager)
-    : TutorialFlagScript("equipment.install", LINKED_FLAG, manager) {}
+    : HangarGuideScript("equipment.install", LINKED_FLAG, manager) {}
 
 void InstalEquipmentTutorial::BindEvents(Progress::GameProgress& gameState) {
-    TutorialFlagScript::BindEvents(gameState);
-    NavigationEvents::OnNavigatedToScreen().Add({this, &InstalEquipmentTutorial::OnScreenView});
-    NavigationEvents::OnNavigatedToWindow().Add({this, &InstalEquipmentTutorial::OnWindowView});
+    HangarGuideScript::BindEvents(gameState);
     Progress::Fitting& fitting = gameState.Inventory().Fitting();
     using Fitted = core::Ref<Progress::ItemEquipment>;
     using Observed = Nimbra::Common::ObservableValueChanged<Fitted>;
     for (FittingSlotID slot : {FittingSlotID::Armor, FittingSlotID::SecondaryGun})
         BindData<Fitted>(fitting.EquipmentObservable(slot),
                          {this, [this](Observed& changed) { EquipmentProcess(changed.Value().Get()); }});
-}
-
-void InstalEquipmentTutorial::UnbindEvents() {
-    NavigationEvents::OnNavigatedToScreen().Remove({this, &InstalEquipmentTutorial::OnScreenView});
-    NavigationEvents::OnNavigatedToWindow().Remove({this, &InstalEquipmentTutorial::OnWindowView});
 }
 
 void InstalEquipmentTutorial::EquipmentProcess(Progress::ItemEquipment* fitted) {
@@ -54,17 +46,6 @@ InstalEquipmentTutorial::AvailableEquipment InstalEquipmentTutorial::CheckAvaila
     if (storage.GetFirstEquipment(EquipmentCategory::SecondaryWeapon)) return AvailableEquipment::AddWeapon;
     if (storage.GetFirstEquipment(EquipmentCategory::Armor)) return AvailableEquipment::Armor;
     return AvailableEquipment::None;
-}
-
-void InstalEquipmentTutorial::OnScreenView(NavigatedToScreen& e) {
-    if (e.IsCanceled || Complited()) return;
-    if (auto* equipment = dynamic_cast<Emvironments::Base::EquipmentSubSection*>(e.CurrentScreen)) {
-        EquipmentOpened(e, *equipment);
-    } else if (dynamic_cast<Emvironments::Base::MapSection*>(e.CurrentScreen)) {
-        MapOpened(e);
-    } else {
-        ClearHighlighter();
-    }
 }
 
 void InstalEquipmentTutorial::EquipmentOpened(NavigatedToScreen& e,
@@ -91,14 +72,6 @@ void InstalEquipmentTutorial::MapOpened(NavigatedToScreen& e) {
     if (CheckAvailable() == AvailableEquipment::None || !menu) return;
     e.Cancel();
     ShowDialog(menu->ButtonHangar(), "tutorial.equip.goToHangar", 300.0f);
-}
-
-void InstalEquipmentTutorial::OnWindowView(NavigatedToWindow& e) {
-    if (e.IsCanceled || Complited()) return;
-    if (auto* selector = dynamic_cast<Components::ItemSelector*>(e.Window))
-        SelectorOpened(e, *selector);
-    else if (auto* window = dynamic_cast<Components::EquipmentItemWindow*>(e.Window))
-        ItemOpened(e, *window);
 }
 
 void InstalEquipmentTutorial::SelectorOpened(NavigatedToWindow& e, Components::ItemSelector& selector) {

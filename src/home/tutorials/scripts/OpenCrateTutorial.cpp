@@ -21,16 +21,13 @@ namespace Tarvok::GUI::Tutorial {
 
 using Nimbra::Statistic::NavigatedToScreen;
 using Nimbra::Statistic::NavigatedToWindow;
-using Nimbra::Statistic::NavigationEvents;
 namespace Base = Emvironments::Base;
 
 OpenCrateTutorial::OpenCrateTutorial(TutorialManager& manager)
-    : TutorialFlagScript("storage.crate.open", LINKED_FLAG, manager) {}
+    : NavigationScript("storage.crate.open", LINKED_FLAG, manager) {}
 
 void OpenCrateTutorial::BindEvents(Progress::GameProgress& gameState) {
-    TutorialFlagScript::BindEvents(gameState);
-    NavigationEvents::OnNavigatedToScreen().Add({this, &OpenCrateTutorial::OnScreenView});
-    NavigationEvents::OnNavigatedToWindow().Add({this, &OpenCrateTutorial::OnWindowView});
+    NavigationScript::BindEvents(gameState);
     openingToken_ = gameState.Crates().OnOpeningRequest.Connect(
         core::Weakly(this, [](OpenCrateTutorial& self,
                               Progress::CrateOpeningRequest& request) { self.ChestOpenRequest(request); }),
@@ -38,8 +35,7 @@ void OpenCrateTutorial::BindEvents(Progress::GameProgress& gameState) {
 }
 
 void OpenCrateTutorial::UnbindEvents() {
-    NavigationEvents::OnNavigatedToScreen().Remove({this, &OpenCrateTutorial::OnScreenView});
-    NavigationEvents::OnNavigatedToWindow().Remove({this, &OpenCrateTutorial::OnWindowView});
+    NavigationScript::UnbindEvents();
     if (Progress::GameProgress* state = GameState(); state && openingToken_)
         state->Crates().OnOpeningRequest.Disconnect(openingToken_);
     openingToken_ = {};

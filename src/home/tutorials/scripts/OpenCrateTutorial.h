@@ -5,12 +5,8 @@
 // registered, from whichever slot, yields the tutorial crate's reward instead of its
 // own; the script completes on the next after-update run.
 #include "core/Signal.h"
-#include "home/tutorials/scripts/TutorialFlagScript.h"
+#include "home/tutorials/scripts/NavigationScript.h"
 
-namespace Nimbra::Statistic {
-class NavigatedToScreen;
-class NavigatedToWindow;
-} // namespace Nimbra::Statistic
 namespace Tarvok::Progress {
 class BuyableSlot;
 class CrateOpeningRequest;
@@ -24,7 +20,7 @@ class StorageSubsection;
 
 namespace Tarvok::GUI::Tutorial {
 
-class OpenCrateTutorial : public TutorialFlagScript {
+class OpenCrateTutorial : public NavigationScript {
 public:
     static constexpr Progress::TutorialFlags LINKED_FLAG = Progress::TutorialFlags::CrateOpened;
     static constexpr const char* kRewardName = "FirstCrate";
@@ -34,8 +30,8 @@ public:
 
     void BindEvents(Progress::GameProgress& gameState) override;
     void UnbindEvents() override;
-    void OnScreenView(Nimbra::Statistic::NavigatedToScreen& e);
-    void OnWindowView(Nimbra::Statistic::NavigatedToWindow& e);
+    void OnScreenView(Nimbra::Statistic::NavigatedToScreen& e) override;
+    void OnWindowView(Nimbra::Statistic::NavigatedToWindow& e) override;
 
     // The first bought-crates slot, in the collection's order, with a crate to open.
     Progress::BuyableSlot* GetFirstCrateSlot() const;

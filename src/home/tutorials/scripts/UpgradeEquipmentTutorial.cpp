@@ -23,23 +23,19 @@ namespace Tarvok::GUI::Tutorial {
 
 using Nimbra::Statistic::NavigatedToScreen;
 using Nimbra::Statistic::NavigatedToWindow;
-using Nimbra::Statistic::NavigationEvents;
 using Progress::FittingSlotID;
 
 UpgradeEquipmentTutorial::UpgradeEquipmentTutorial(TutorialManager& manager)
-    : TutorialFlagScript("equipment.install", LINKED_FLAG, manager) {}
+    : HangarGuideScript("equipment.install", LINKED_FLAG, manager) {}
 
 void UpgradeEquipmentTutorial::BindEvents(Progress::GameProgress& gameState) {
-    TutorialFlagScript::BindEvents(gameState);
-    NavigationEvents::OnNavigatedToScreen().Add({this, &UpgradeEquipmentTutorial::OnScreenView});
-    NavigationEvents::OnNavigatedToWindow().Add({this, &UpgradeEquipmentTutorial::OnWindowView});
+    HangarGuideScript::BindEvents(gameState);
     gameState.EventBus().RegisterHandler<Progress::EquipmentUpgraded>(
         {this, &UpgradeEquipmentTutorial::AnyEquipmentUpgraded});
 }
 
 void UpgradeEquipmentTutorial::UnbindEvents() {
-    NavigationEvents::OnNavigatedToScreen().Remove({this, &UpgradeEquipmentTutorial::OnScreenView});
-    NavigationEvents::OnNavigatedToWindow().Remove({this, &UpgradeEquipmentTutorial::OnWindowView});
+    HangarGuideScript::UnbindEvents();
     if (Progress::GameProgress* state = GameState())
         state->EventBus().RemoveHandler<Progress::EquipmentUpgraded>(
             {this, &UpgradeEquipmentTutorial::AnyEquipmentUpgraded});
@@ -78,17 +74,8 @@ bool UpgradeEquipmentTutorial::CheckComplited() {
     return false;
 }
 
-void UpgradeEquipmentTutorial::OnScreenView(NavigatedToScreen& e) {
-    if (e.IsCanceled || Complited() || !IsActive()) return;
-    if (auto* equipment = dynamic_cast<Emvironments::Base::EquipmentSubSection*>(e.CurrentScreen))
-        EquipmentOpened(*equipment);
-    else if (dynamic_cast<Emvironments::Base::MapSection*>(e.CurrentScreen))
-        MapOpened(e);
-    else
-        ClearHighlighter();
-}
-
-void UpgradeEquipmentTutorial::EquipmentOpened(Emvironments::Base::EquipmentSubSection& equipment) {
+void UpgradeEquipmentTutorial::EquipmentOpened(NavigatedToScreen&,
+                                               Emvironments::Base::EquipmentSubSection& equipment) {
     if (CheckComplited()) return;
     // The install tutorial may have hidden them; a hidden target would block every touch.
     equipment.ShowSlots();
@@ -115,14 +102,6 @@ void UpgradeEquipmentTutorial::MapOpened(NavigatedToScreen& e) {
     if (CheckComplited()) return;
     if (Emvironments::Base::BottomMenu* menu = Emvironments::Base::BottomMenu::Current())
         ShowDialog(menu->ButtonHangar(), "tutorial.upgrade.goToHangar", 300.0f);
-}
-
-void UpgradeEquipmentTutorial::OnWindowView(NavigatedToWindow& e) {
-    if (e.IsCanceled || Complited() || !IsActive()) return;
-    if (auto* selector = dynamic_cast<Components::ItemSelector*>(e.Window))
-        SelectorOpened(e, *selector);
-    else if (auto* window = dynamic_cast<Components::EquipmentItemWindow*>(e.Window))
-        ItemOpened(e, *window);
 }
 
 void UpgradeEquipmentTutorial::SelectorOpened(NavigatedToWindow& e, Components::ItemSelector& selector) {
