@@ -4,10 +4,13 @@
 namespace Tarvok::Model {
 
 struct ShipCharacteristics {
-    float damageKoef = 1.0f;
-    float attackKoef = 1.0f;
-    float hpKoef = 1.0f;
-    float agility = 1.0f;
+    float DamageKoef = 1.0f;
+    float AttakKoef = 1.0f;
+    float HpKoef = 1.0f;
+    float Agility = 1.0f;
+
+    // Firepower scales with both the damage and the rate of fire.
+    float PowerKoef() const { return AttakKoef * DamageKoef; }
 };
 
 } // namespace Tarvok::Model

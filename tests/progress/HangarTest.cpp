@@ -44,7 +44,7 @@ TEST_F(HangarTest, OpenedAndActivePlanesSurviveAReload) {
     EXPECT_TRUE(Planes().Slots()[2]->IsOpened().Value());
     EXPECT_FALSE(Planes().Slots()[1]->IsOpened().Value());
     EXPECT_EQ(Planes().ActiveSlot().Value()->Ship().Uid, 1003);
-    EXPECT_FLOAT_EQ(Planes().ActiveSlot().Value()->Characteristics().hpKoef, 1.5f);
+    EXPECT_FLOAT_EQ(Planes().ActiveSlot().Value()->Characteristics().HpKoef, 1.5f);
 
     // An active plane the game no longer has falls back to the first.
     core::Json document = SavedDocument();

@@ -186,12 +186,11 @@ void Fitting::Recalculate() {
         if (perk.Get("perkID").AsInt(0) == kHpMultiplierPerk) multiplier *= perk.Get("_coef").AsFloat(1.0f);
     const auto* armor = dynamic_cast<const ItemArmor*>(Equipment(FittingSlotID::Armor));
     const float hp = static_cast<float>(kBaseHitPoints + (armor ? armor->CurrentHP() : 0));
-    hitPoints_.Set(static_cast<int>(hp * plane.hpKoef * multiplier + 0.5f));
+    hitPoints_.Set(static_cast<int>(hp * plane.HpKoef * multiplier + 0.5f));
     const int power =
         WeaponPower(Equipment(FittingSlotID::MainGun)) + WeaponPower(Equipment(FittingSlotID::SecondaryGun));
-    attackPower_.Set(
-        static_cast<int>(static_cast<float>(power) * (plane.damageKoef * plane.attackKoef) + 0.5f));
-    agility_.Set(static_cast<int>(plane.agility * static_cast<float>(kAgilityScale)));
+    attackPower_.Set(static_cast<int>(static_cast<float>(power) * plane.PowerKoef() + 0.5f));
+    agility_.Set(static_cast<int>(plane.Agility * static_cast<float>(kAgilityScale)));
     owner_.MarkAsDirty();
     Publish();
 }

@@ -20,11 +20,11 @@ core::Ref<ShipCollection> ShipCollection::FromJson(const core::Json& collection,
         ship->Name = node.String("name");
         ship->Icon = node.String("icon");
         ship->Tier = node.Int("tier", 1);
-        ship->Characteristics.damageKoef = node.Float("damage", 1.0f);
-        ship->Characteristics.attackKoef = node.Float("attack", 1.0f);
-        ship->Characteristics.hpKoef = node.Float("hp", 1.0f);
-        ship->Characteristics.agility = node.Float("agility", 1.0f);
-        if (ship->Characteristics.hpKoef <= 0.0f) node.Fail("hp", "must be above 0");
+        ship->Characteristics.DamageKoef = node.Float("damage", 1.0f);
+        ship->Characteristics.AttakKoef = node.Float("attack", 1.0f);
+        ship->Characteristics.HpKoef = node.Float("hp", 1.0f);
+        ship->Characteristics.Agility = node.Float("agility", 1.0f);
+        if (ship->Characteristics.HpKoef <= 0.0f) node.Fail("hp", "must be above 0");
         result->ships_.push_back(ship);
     }
     if (result->ships_.empty()) root.Fail("ships", "must list at least one plane");

@@ -52,7 +52,7 @@ private:
 Core::PlayerDefinition_New DefaultPlayer(float attackKoef, int32_t hitPoints, double atime, double damage) {
     Core::PlayerPlaneConfig plane;
     plane.EntityID = "player.plane.falcon";
-    plane.Characteristics.attackKoef = attackKoef;
+    plane.Characteristics.AttakKoef = attackKoef;
     return Core::PlayerDefinition_New(plane, Fitting(hitPoints, atime, damage));
 }
 

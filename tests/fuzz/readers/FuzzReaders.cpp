@@ -232,7 +232,7 @@ public:
         try {
             Core::PlayerDefinition_New player;
             player.PlaneData.EntityID = "player.plane.falcon";
-            player.PlaneData.Characteristics.attackKoef = 1.0f;
+            player.PlaneData.Characteristics.AttakKoef = 1.0f;
             player.hitPoints = 100;
             Tarvok::Model::EquipmentConfig weapon;
             weapon.EntityID = "player.wpn.main.machingun";

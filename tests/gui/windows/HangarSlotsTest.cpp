@@ -129,7 +129,7 @@ TEST_F(HangarSlotsTest, StatsCompareJetsByTheirCoefficients) {
     auto stats = Place<ShipStatsBlock>(Fitting());
     const int power = Fitting().AttackPower().Value();
     Tarvok::Model::ShipCharacteristics current, compare;
-    compare.attackKoef = 2.0f;
+    compare.AttakKoef = 2.0f;
     stats->CompareShip(current, compare);
     EXPECT_EQ(stats->attackStat().valueLabel().text(),
               std::to_string(2 * power) + " <* c:98ff98;>(+" + std::to_string(power) + ")</>");

@@ -172,8 +172,8 @@ TEST_F(ItemPictures, HangarSlotsInEveryLanguage) {
     auto stats = UI::New<ShipStatsBlock>(Fitting());
     place(stats, 200, 1250);
     Tarvok::Model::ShipCharacteristics current, compare;
-    compare.attackKoef = 1.2f;
-    compare.agility = 0.9f;
+    compare.AttakKoef = 1.2f;
+    compare.Agility = 0.9f;
     stats->CompareShip(current, compare);
     place(UI::New<ExtendedResourceBlock>(ResourceID::Uranium, 25), 430, 1500);
     place(UI::New<ResourceBlock_old>(*Storage().GetResource(ResourceID::Iron), 10), 800, 1550);

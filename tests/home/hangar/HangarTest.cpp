@@ -208,8 +208,7 @@ TEST_F(HangarPage, JetListSelectsComparesAndMakesMain) {
     const auto& a = active->Characteristics();
     const auto& b = locked.ShipSlot->Characteristics();
     EXPECT_EQ(title.statsBlock().attackStat().valueDelta(),
-              Tarvok::GUI::Components::ShipParametrUI::Difference(power, a.attackKoef * a.damageKoef,
-                                                                  b.attackKoef * b.damageKoef));
+              Tarvok::GUI::Components::ShipParametrUI::Difference(power, a.PowerKoef(), b.PowerKoef()));
     EXPECT_NE(title.statsBlock().defenceStat().valueDelta(), 0);
 
     // Unlocked while on show: the shade goes at once, the button waits for a selection.

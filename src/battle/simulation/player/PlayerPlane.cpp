@@ -34,11 +34,11 @@ void PlayerPlane::SetCharacteristics(const Model::ShipCharacteristics& character
 
 void PlayerPlane::CreateData() {
     _damageMultipler = core::Make<Nimbra::Common::ObservableValuePrivate<float>>(
-        "planeDamageMultypler", _characteristics.damageKoef, _setDamageMultypler);
+        "planeDamageMultypler", _characteristics.DamageKoef, _setDamageMultypler);
     AttackTimeMultipler = std::make_unique<Core::MultyplerModificatorM>(
-        "planeAttackTimeMultypler", _characteristics.attackKoef, _setAttackTimeMultypler);
+        "planeAttackTimeMultypler", _characteristics.AttakKoef, _setAttackTimeMultypler);
     SpeedMultipler = std::make_unique<Core::MultyplerModificatorM>(
-        "planeSpeedTimeMultypler", _characteristics.agility, _setSpeedRadiusMultipler);
+        "planeSpeedTimeMultypler", _characteristics.Agility, _setSpeedRadiusMultipler);
     SpeedMultipler->Value().BindObserver([this](Nimbra::Common::ObservableValueChanged<float>& e) {
         _maxSpeed = e.Value() * kTopSpeedPerAgility;
         _accelleration = e.Value() * kAccelerationPerAgility;

@@ -81,15 +81,13 @@ void EquipmentSelectorItem::SetUp() {
 
 void EquipmentSelectorItem::CreateValue(const char* valueName, const char* valueStyle,
                                         const char* captionName, const char* captionStyle,
-                                        const char* captionKey, float captionPoints,
-                                        const char* captionHeight) {
+                                        const char* captionKey, float captionPoints) {
     value_ = UI::New<Helpers::IconedLabel>(UIParams::mainFont(), Points(43), UI::TextAlign::right,
                                            UI::TextVAlign::top);
     value_->Style(valueStyle).SetName(valueName).AppendTo(*this);
     caption_ = UI::New<UI::Label>(UIParams::mainFont(), Points(captionPoints), UI::TextAlign::left,
                                   UI::TextVAlign::top)
                    ->Style(captionStyle)
-                   .Style(captionHeight)
                    .SetName(captionName)
                    .AppendTo(*this)
                    .Ref();
@@ -133,7 +131,7 @@ WeaponSelectorItem::WeaponSelectorItem(FittingSlotID slot, core::Ref<ItemWeapon>
 void WeaponSelectorItem::SetUp() {
     EquipmentSelectorItem::SetUp();
     CreateValue("level Value", "width:200;height:50;top:74;center:230;z-index:10;", "level Label",
-                "width:200;top:92;center:440;z-index:10;", "equipment.param.attackPower", 25, "height:30;");
+                "width:200;height:30;top:92;center:440;z-index:10;", "equipment.param.attackPower", 25);
 }
 
 void WeaponSelectorItem::UpdateCustomData() {
@@ -148,7 +146,7 @@ ArmorSelectorItem::ArmorSelectorItem(FittingSlotID slot, core::Ref<ItemArmor> it
 void ArmorSelectorItem::SetUp() {
     EquipmentSelectorItem::SetUp();
     CreateValue("_hpValue", "width:200;height:50;top:74;center:230;z-index:10;", "_hpLabel",
-                "width:200;top:85;center:440;z-index:10;", "equipment.param.hp", 30, "height:35;");
+                "width:200;height:35;top:85;center:440;z-index:10;", "equipment.param.hp", 30);
 }
 
 void ArmorSelectorItem::UpdateCustomData() {
@@ -161,7 +159,7 @@ AttackDroneBaySelectorItem::AttackDroneBaySelectorItem(FittingSlotID slot, core:
 void AttackDroneBaySelectorItem::SetUp() {
     EquipmentSelectorItem::SetUp();
     CreateValue("level Value", "width:200;height:50;top:74;center:230;z-index:10;", "level Label",
-                "width:200;top:92;center:440;z-index:10;", "equipment.param.attackPower", 25, "height:30;");
+                "width:200;height:30;top:92;center:440;z-index:10;", "equipment.param.attackPower", 25);
     itemIcon_->Style("middle:0;");
 }
 

@@ -40,8 +40,7 @@ protected:
     void BindData() override;
     // The kind's figure and its caption, placed by the kind.
     void CreateValue(const char* valueName, const char* valueStyle, const char* captionName,
-                     const char* captionStyle, const char* captionKey, float captionPoints,
-                     const char* captionHeight);
+                     const char* captionStyle, const char* captionKey, float captionPoints);
     void ShowValue(const std::string& sprite, int value);
 
 private:

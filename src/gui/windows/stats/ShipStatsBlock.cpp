@@ -110,10 +110,9 @@ void ShipStatsBlock::AddParam(const core::Ref<ShipParametrUI>& param) {
 
 void ShipStatsBlock::CompareShip(const Model::ShipCharacteristics& current,
                                  const Model::ShipCharacteristics& compare) {
-    _attackStat->CompareParametr(current.attackKoef * current.damageKoef,
-                                 compare.attackKoef * compare.damageKoef);
-    _defenceStat->CompareParametr(current.hpKoef, compare.hpKoef);
-    _agilityStat->CompareParametr(current.agility, compare.agility);
+    _attackStat->CompareParametr(current.PowerKoef(), compare.PowerKoef());
+    _defenceStat->CompareParametr(current.HpKoef, compare.HpKoef);
+    _agilityStat->CompareParametr(current.Agility, compare.Agility);
 }
 
 } // namespace Tarvok::GUI::Components

@@ -21,10 +21,10 @@ constexpr size_t kManagersCapacity = 5;
 constexpr size_t kStackCapacity = 10;
 
 struct Statics {
-    std::vector<core::Weak<ScreenManager>> activeManagers;
+    std::vector<core::Weak<ScreenManager>> s_ActiveManagers;
     Nimbra::Events::FEventHandler<StartupScreenRequest> onStartupRequest;
     Nimbra::Events::FEventHandler<ActiveScreenChanged> onScreenChanged;
-    Statics() { activeManagers.reserve(kManagersCapacity); }
+    Statics() { s_ActiveManagers.reserve(kManagersCapacity); }
 };
 
 Statics& S() {
@@ -37,7 +37,7 @@ const core::ResetHook kReset([] { ScreenManager::ResetStatics(); });
 } // namespace
 
 void ScreenManager::ResetStatics() {
-    S().activeManagers.clear();
+    S().s_ActiveManagers.clear();
     S().onStartupRequest.Clear();
     S().onScreenChanged.Clear();
 }
@@ -55,8 +55,8 @@ ScreenManager::ScreenManager(Nimbra::UI::GUI& owner, Env::Environment& ownerEnvi
     : owner_(owner)
     , ownerEnvironment_(&ownerEnvironment)
     , startupScreen_(std::move(startupScreen))
-    , emptyEscapeAction_(std::move(emptyEscapeAction)) {
-    screenStack_.reserve(kStackCapacity);
+    , _emptyEscapeAction(std::move(emptyEscapeAction)) {
+    _screenStack.reserve(kStackCapacity);
 }
 
 ScreenManager::~ScreenManager() = default;
@@ -72,7 +72,7 @@ void ScreenManager::SetUp() {
         startup->SetManager(*this);
         startup->Activation({});
     }
-    S().activeManagers.emplace_back(this);
+    S().s_ActiveManagers.emplace_back(this);
     if (Env::Environment* env = ownerEnvironment_.Get()) {
         env->OnStateChanged.Add(StateHandler(this));
         env->PushEscapeAction([weak = core::Weak<ScreenManager>(this)] {
@@ -84,7 +84,7 @@ void ScreenManager::SetUp() {
 
 ScreenManager* ScreenManager::Get(const Nimbra::UI::GUI* owner) {
     if (!owner) return nullptr;
-    for (const core::Weak<ScreenManager>& weak : S().activeManagers) {
+    for (const core::Weak<ScreenManager>& weak : S().s_ActiveManagers) {
         ScreenManager* manager = weak.Get();
         if (manager && !manager->IsRemoved() && &manager->owner_ == owner) return manager;
     }
@@ -93,7 +93,7 @@ ScreenManager* ScreenManager::Get(const Nimbra::UI::GUI* owner) {
 
 bool ScreenManager::AllowChange() const {
     const Env::Environment* env = ownerEnvironment_.Get();
-    return allowChange_ && env && env->Activated;
+    return _allowChange && env && env->Activated;
 }
 
 void ScreenManager::SetActiveScreen(core::Ref<Screen> screen) {
@@ -107,25 +107,25 @@ void ScreenManager::Update() {
 }
 
 bool ScreenManager::DefaulEscapeAction() {
-    if (!TryPop() && emptyEscapeAction_) emptyEscapeAction_();
+    if (!TryPop() && _emptyEscapeAction) _emptyEscapeAction();
     return false;
 }
 
 bool ScreenManager::TryPop() {
-    if (screenStack_.empty()) return false;
+    if (_screenStack.empty()) return false;
     if (currentScreen_ && currentScreen_->TryDeactivate()) PopScreen();
     return true;
 }
 
 void ScreenManager::PushScreen(core::Ref<Screen> screen) {
-    if (!allowChange_ || !screen) return;
-    allowChange_ = false;
+    if (!_allowChange || !screen) return;
+    _allowChange = false;
     core::Ref<Screen> previous = currentScreen_;
-    if (previous) screenStack_.push_back(previous);
+    if (previous) _screenStack.push_back(previous);
     screen->SetManager(*this);
     auto activate = core::Keep(this, [screen](ScreenManager& self) {
         self.SetActiveScreen(screen);
-        screen->Activation(core::Keep(&self, [](ScreenManager& me) { me.allowChange_ = true; }));
+        screen->Activation(core::Keep(&self, [](ScreenManager& me) { me._allowChange = true; }));
     });
     if (previous)
         previous->Deactivation(activate);
@@ -134,13 +134,13 @@ void ScreenManager::PushScreen(core::Ref<Screen> screen) {
 }
 
 void ScreenManager::ReplaceScreen(core::Ref<Screen> screen) {
-    if (!allowChange_ || !screen) return;
-    allowChange_ = false;
+    if (!_allowChange || !screen) return;
+    _allowChange = false;
     core::Ref<Screen> previous = currentScreen_;
     screen->SetManager(*this);
     auto activate = core::Keep(this, [screen, previous](ScreenManager& self) {
         self.SetActiveScreen(screen);
-        screen->Activation(core::Keep(&self, [](ScreenManager& me) { me.allowChange_ = true; }));
+        screen->Activation(core::Keep(&self, [](ScreenManager& me) { me._allowChange = true; }));
         if (previous && !previous->IsRemoved()) previous->Remove();
     });
     if (previous)
@@ -150,16 +150,16 @@ void ScreenManager::ReplaceScreen(core::Ref<Screen> screen) {
 }
 
 void ScreenManager::PopScreen() {
-    if (screenStack_.empty()) throw std::logic_error("SCREEN stack empty");
-    if (!allowChange_ || (currentScreen_ && !currentScreen_->TryDeactivate())) return;
-    allowChange_ = false;
+    if (_screenStack.empty()) throw std::logic_error("SCREEN stack empty");
+    if (!_allowChange || (currentScreen_ && !currentScreen_->TryDeactivate())) return;
+    _allowChange = false;
     core::Ref<Screen> popped = currentScreen_;
     auto restore = core::Keep(this, [popped](ScreenManager& self) {
         if (popped && !popped->IsRemoved()) popped->Remove();
-        core::Ref<Screen> top = self.screenStack_.back();
-        self.screenStack_.pop_back();
+        core::Ref<Screen> top = self._screenStack.back();
+        self._screenStack.pop_back();
         self.SetActiveScreen(top);
-        top->Activation(core::Keep(&self, [](ScreenManager& me) { me.allowChange_ = true; }));
+        top->Activation(core::Keep(&self, [](ScreenManager& me) { me._allowChange = true; }));
     });
     if (popped)
         popped->Deactivation(restore);
@@ -172,19 +172,19 @@ void ScreenManager::PopCurrentScreen(Screen& screen) {
 }
 
 void ScreenManager::ClearScreenStack(std::function<void()> onComplited) {
-    if (screenStack_.empty()) return;
+    if (_screenStack.empty()) return;
     if (currentScreen_ && !currentScreen_->TryDeactivate())
         throw std::logic_error("Clear SCREEN stack exception. Deactivation fail " +
                                currentScreen_->TypeName());
     if (currentScreen_ && !currentScreen_->IsRemoved()) currentScreen_->Remove();
-    core::Ref<Screen> bottom = screenStack_.front();
-    for (size_t i = screenStack_.size(); i-- > 1;)
-        if (!screenStack_[i]->IsRemoved()) screenStack_[i]->Remove();
-    screenStack_.clear();
+    core::Ref<Screen> bottom = _screenStack.front();
+    for (size_t i = _screenStack.size(); i-- > 1;)
+        if (!_screenStack[i]->IsRemoved()) _screenStack[i]->Remove();
+    _screenStack.clear();
     SetActiveScreen(bottom);
-    allowChange_ = false;
+    _allowChange = false;
     bottom->Activation(core::Keep(this, [done = std::move(onComplited)](ScreenManager& self) {
-        self.allowChange_ = true;
+        self._allowChange = true;
         if (done) done();
     }));
 }
@@ -203,11 +203,11 @@ void ScreenManager::OwnerStateChanged(Env::StateChanged& e) {
         if (!IsRemoved()) Remove();
         break;
     case Env::EnvironmentState::deactivation:
-        susended_ = true;
+        _susended = true;
         break;
     case Env::EnvironmentState::activation:
-        if (susended_) {
-            susended_ = false;
+        if (_susended) {
+            _susended = false;
             ActiveScreenChanged changed(currentScreen_.Get());
             EvensExtention::Execute(S().onScreenChanged, changed);
         }
@@ -218,7 +218,7 @@ void ScreenManager::OwnerStateChanged(Env::StateChanged& e) {
 }
 
 void ScreenManager::OnRemove() {
-    auto& list = S().activeManagers;
+    auto& list = S().s_ActiveManagers;
     std::erase_if(list, [this](const core::Weak<ScreenManager>& w) { return w.Get() == this || w.Dead(); });
     if (Env::Environment* env = ownerEnvironment_.Get()) env->OnStateChanged.Remove(StateHandler(this));
 }

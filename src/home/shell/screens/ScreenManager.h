@@ -37,9 +37,9 @@ public:
     Nimbra::UI::GUI& Owner() const { return owner_; }
     Nimbra::Environments::Environment* OwnerEnvironment() const { return ownerEnvironment_.Get(); }
     Screen* CurrentScreen() const { return currentScreen_.Get(); }
-    int StackDepth() const { return static_cast<int>(screenStack_.size()); }
+    int StackDepth() const { return static_cast<int>(_screenStack.size()); }
     bool AllowChange() const;
-    bool Suspended() const { return susended_; }
+    bool Suspended() const { return _susended; }
 
     void Update();
     // Always false: the handler stays at the bottom of the back-key stack.
@@ -64,10 +64,10 @@ private:
     core::Weak<Nimbra::Environments::Environment> ownerEnvironment_;
     ScreenFactory startupScreen_;
     core::Ref<Screen> currentScreen_;
-    std::vector<core::Ref<Screen>> screenStack_;
-    bool allowChange_ = true;
-    std::function<void()> emptyEscapeAction_;
-    bool susended_ = false;
+    std::vector<core::Ref<Screen>> _screenStack;
+    bool _allowChange = true;
+    std::function<void()> _emptyEscapeAction;
+    bool _susended = false;
 };
 
 } // namespace Tarvok::GUI::Screen
