@@ -178,7 +178,9 @@ TEST_F(StartButton, ShortFuelOpensOneFuelWindowAndLaunchesNothing) {
     SetFuel(0);
     SelectMissionWindow& w = Open(Level(0));
     ASSERT_NE(w.startButton(), nullptr);
-    EXPECT_NE(w.startButton()->oilLabel().text().find("1 of 0"), std::string::npos);
+    // The button shows what a start costs, not a count that reads like a level number.
+    EXPECT_EQ(w.startButton()->oilLabel().text().find(" of "), std::string::npos);
+    EXPECT_NE(w.startButton()->oilLabel().text().find("-1"), std::string::npos);
     w.startButton()->TryStartLevel();
     EXPECT_TRUE(FuelWindow::opened());
     auto* fuelWindow = SceneOverridedWindow::ActiveWindow();
@@ -197,8 +199,8 @@ TEST_F(StartButton, ATapSpendsTheFuelAndShowsTheLoader) {
     EXPECT_EQ(Profile().Consumables().Fuel().Count.Value(), 0);
     ASSERT_NE(w.startButton()->loader(), nullptr);
     EXPECT_EQ(w.startButton()->loader()->zIndex(), 700);
-    EXPECT_NE(w.startButton()->oilLabel().text().find("1 of 0"), std::string::npos)
-        << "the line follows the tank";
+    EXPECT_NE(w.startButton()->oilLabel().text().find("-1"), std::string::npos)
+        << "the cost stays once the tank is empty";
 }
 
 TEST_F(StartButton, UnlimitedFuelStartsWithoutSpending) {
