@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "framework/common/Utillities.h"
 #include "framework/localization/Localization.h"
+#include "gui/kit/labels/LabelExtention.h"
 #include "gui/kit/params/Fades.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/tap/TapController.h"
@@ -120,7 +121,11 @@ void BottomMenuButton::SetSelected(bool selected) {
         _label->SetTextByID(_labelID, [](const std::string& text) { return kSelectedPrefix + text; });
         _label->SetFontSize(UI::Unit(LABEL_FONT_SIZE_HOVER, UI::UnitType::points));
         _label->Bottom(kLabelBottomSelected);
+        // Long words at the selected size would spill past the button and the screen edge.
+        GUI::LabelExtention::AutoRecalcSizeByWidth(*_label, kSelectedLabelWidthPoints, LABEL_FONT_SIZE_HOVER,
+                                                   nullptr, this);
     } else {
+        _label->OnClick_Remove(this);
         _label->SetTextByID(_labelID);
         _label->SetFontSize(UI::Unit(LABEL_FONT_SIZE_NORMAL, UI::UnitType::points));
         _label->Bottom(kLabelBottomNormal);

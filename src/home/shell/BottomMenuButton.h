@@ -29,6 +29,7 @@ public:
     static constexpr float LABEL_FONT_SIZE_HOVER = 39.0f;
     static constexpr float kLabelBottomNormal = 37.0f;
     static constexpr float kLabelBottomSelected = 47.0f;
+    static constexpr float kSelectedLabelWidthPoints = 215.0f;
     static constexpr float kPressSeconds = 0.15f;
     static constexpr const char* kSelectedPrefix = "\xe2\x96\x88 ";
 

@@ -6,6 +6,7 @@
 #include "framework/common/Timer.h"
 #include "framework/environments/EnvironmentsManager.h"
 #include "framework/localization/Localization.h"
+#include "gui/kit/labels/LabelExtention.h"
 #include "gui/kit/windows/SceneOverridedWindow.h"
 #include "gui/kit/windows/settings/SettingsWindow.h"
 #include "gui/windows/mission/fuel/FuelWindow.h"
@@ -98,6 +99,27 @@ TEST_F(HomeShell, TheSelectedLabelKeepsItsGlyphInAnotherLanguage) {
     EXPECT_EQ(map.label().text(), kBlock + "CARTE");
     map.SetSelected(false);
     EXPECT_EQ(map.label().text(), "CARTE");
+    Nimbra::Common::Localization::ReloadLocalization("en", "local/en/strings/");
+}
+
+TEST_F(HomeShell, ASelectedLabelTooLongForItsButtonShrinksToFitAndGrowsBackWhenUnselected) {
+    OpenHome();
+    BottomMenu& menu = Screen().bottomMenu();
+    Nimbra::Common::Localization::ReloadLocalization("fr", "local/fr/strings/");
+    menu.ButtonMap().SetSelected(false);
+    menu.ButtonShop().SetSelected(true);
+    Run(0.1);
+    const float shop = Tarvok::GUI::LabelExtention::FontSizePoints(menu.ButtonShop().label());
+    EXPECT_LT(shop, BottomMenuButton::LABEL_FONT_SIZE_HOVER) << kBlock + "BOUTIQUE is wider than its button";
+    EXPECT_GT(shop, BottomMenuButton::LABEL_FONT_SIZE_NORMAL);
+    menu.ButtonShop().SetSelected(false);
+    menu.ButtonMap().SetSelected(true);
+    Run(0.1);
+    EXPECT_FLOAT_EQ(Tarvok::GUI::LabelExtention::FontSizePoints(menu.ButtonShop().label()),
+                    BottomMenuButton::LABEL_FONT_SIZE_NORMAL);
+    EXPECT_FLOAT_EQ(Tarvok::GUI::LabelExtention::FontSizePoints(menu.ButtonMap().label()),
+                    BottomMenuButton::LABEL_FONT_SIZE_HOVER)
+        << "a short word keeps the selected size";
     Nimbra::Common::Localization::ReloadLocalization("en", "local/en/strings/");
 }
 
