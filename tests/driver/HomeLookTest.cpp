@@ -5,9 +5,9 @@
 
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentsManager.h"
+#include "gui/kit/widgets/selection/TabMenu.h"
 #include "home/hangar/HangarSection.h"
 #include "home/shell/BaseEnvironment.h"
-#include "gui/kit/widgets/selection/TabMenu.h"
 #include "home/shell/HomeScreen.h"
 #include "home/shop/ShopSection.h"
 #include "home/storage/StorageSection.h"
