@@ -3,10 +3,13 @@
 #include "support/KitFixture.h"
 
 #include "gui/kit/buttons/ButtonStyles.h"
+#include "gui/kit/buttons/IconButton.h"
 #include "gui/kit/buttons/LabelButton.h"
 #include "gui/kit/buttons/SpriteButton.h"
 #include "gui/kit/tap/TapController.h"
 #include "support/LogGuard.h"
+#include "ui/drawables/Atlas.h"
+#include "ui/elements/Metrics.h"
 #include "ui/elements/Rect.h"
 
 namespace kit_test {
@@ -49,6 +52,39 @@ TEST_F(Taps, ActionRunsAfterTheDelayAndTheCooldownSwallowsAQuickSecondPress) {
     Frame({Finger(1, TouchPhase::Ended, at)});
     Run(0.3);
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(Taps, AnIconButtonFitsItsIconTintsItWhilePressedAndSwapsItWhenSwitchedOff) {
+    const UI::Atlas& main = UI::Atlas::Get("main");
+    auto button =
+        UI::New<IconButton>(ButtonStyles::BlueButton, main["icon.shield"], main["icon.scull"], 0.01f);
+    button->Left(100.0f).Top(400.0f).AppendToRoot();
+    const float extra = 0.04f * UI::Metrics::kScreenPoints;
+    EXPECT_FLOAT_EQ(button->width().value, button->icon().width().value + extra);
+    EXPECT_FLOAT_EQ(button->height().value, button->icon().height().value + extra);
+    button->Appear();
+    Run(0.2);
+    EXPECT_FLOAT_EQ(button->icon().color().w, 1.0f);
+    int runs = 0;
+    button->SetAction([&] { ++runs; });
+    const core::Vec2 at = CentreOf(*button);
+    Frame({Finger(0, TouchPhase::Began, at)});
+    Hold(at, 0.1);
+    EXPECT_NEAR(button->icon().color().x, ButtonStyles::BlueButton.pressedGeneralColor.x, 1e-3);
+    Frame({Finger(0, TouchPhase::Ended, at)});
+    Run(0.3);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FLOAT_EQ(button->icon().color().x, 1.0f) << "white again once released";
+
+    button->SetActive(false, false);
+    EXPECT_FALSE(button->icon().bVisible());
+    EXPECT_TRUE(button->inactiveIconRect().bVisible());
+    EXPECT_FLOAT_EQ(button->inactiveIconRect().color().w, 1.0f);
+    button->SetActive(true, true);
+    EXPECT_FALSE(button->inactiveIconRect().bVisible());
+    Run(0.2);
+    EXPECT_TRUE(button->icon().bVisible());
+    EXPECT_FLOAT_EQ(button->icon().color().w, 1.0f);
 }
 
 TEST_F(Taps, SpriteButtonTakesASecondTapAfterAQuarterSecond) {

@@ -30,9 +30,9 @@ LabelButton::LabelButton(RectedButtonStyle style, float textSizePoints, std::str
 
 void LabelButton::SetUp() {
     Chain::SetUp();
-    mainActive_ = UI::ColorFillingStyles::DefaultWhite();
-    mainInactive_ = UI::ColorFillingStyles::DefaultWhite_Inactive();
-    activeLabelColor = SolidColor(mainActive_, core::Vec4(1.0f));
+    CFS_main_active = UI::ColorFillingStyles::DefaultWhite();
+    CFS_main_inactive = UI::ColorFillingStyles::DefaultWhite_Inactive();
+    activeLabelColor = SolidColor(CFS_main_active, core::Vec4(1.0f));
     SetName("LabelButton " + std::to_string(iUID()));
     mainTint_ = &MakeTweenRunner(*this);
     mainFill_ = &MakeTweenRunner(*this);
@@ -46,7 +46,7 @@ void LabelButton::SetUp() {
                  .AppendTo(*this)
                  .Middle(-0.1f * textSize)
                  .Ref();
-    if (mainActive_) label_->SetColorFilling(*mainActive_);
+    if (CFS_main_active) label_->SetColorFilling(*CFS_main_active);
     if (stringByID_ && _formatedParams) {
         label_->SetFormatedTextByID(_labelText, nullptr, *_formatedParams);
     } else if (stringByID_) {
@@ -86,9 +86,9 @@ UI::Label& LabelButton::AddLabel(const std::string& text, UI::Unit fontSize, UI:
     additionalLabel_ =
         UI::New<UI::Label>(UIParams::mainFont(), fontSize, align, vAlign)->AppendTo(*this).Ref();
     additionalLabel_->SetText(text);
-    addActive_ = UI::ColorFillingStyles::DefaultWhite();
-    addInactive_ = UI::ColorFillingStyles::DefaultWhite_Inactive();
-    activeAddLabelColor = SolidColor(addActive_, core::Vec4(1.0f));
+    CFS_add_active = UI::ColorFillingStyles::DefaultWhite();
+    CFS_add_inactive = UI::ColorFillingStyles::DefaultWhite_Inactive();
+    activeAddLabelColor = SolidColor(CFS_add_active, core::Vec4(1.0f));
     return *additionalLabel_;
 }
 
@@ -103,9 +103,9 @@ void LabelButton::AddBottomLabel(const std::string& text, float textSizePoints, 
                                  core::Ref<UI::ColorFillingStyle> inactive, UI::TextAlign align,
                                  UI::TextVAlign vAlign) {
     label_->Top(topLabelPos);
-    addActive_ = std::move(active);
-    addInactive_ = std::move(inactive);
-    activeAddLabelColor = SolidColor(addActive_, activeAddLabelColor);
+    CFS_add_active = std::move(active);
+    CFS_add_inactive = std::move(inactive);
+    activeAddLabelColor = SolidColor(CFS_add_active, activeAddLabelColor);
     if (additionalLabel_ && !additionalLabel_->IsRemoved()) additionalLabel_->Remove();
     additionalLabel_ = UI::New<UI::Label>(UIParams::mainFont(), Points(textSizePoints), align, vAlign)
                            ->Style("center:0;middle:0;width:100%;z-index:3;opacity:0;")
@@ -113,7 +113,7 @@ void LabelButton::AddBottomLabel(const std::string& text, float textSizePoints, 
                            .AppendTo(*this)
                            .Bottom(bottomLabelPos)
                            .Ref();
-    if (addActive_) additionalLabel_->SetColorFilling(*addActive_);
+    if (CFS_add_active) additionalLabel_->SetColorFilling(*CFS_add_active);
     additionalLabel_->SetText(text);
 }
 
@@ -131,22 +131,21 @@ LabelButton& LabelButton::SetLabelColor(const core::Vec4& color) {
 
 void LabelButton::SetActive(bool active, bool animate) {
     RectedButton::SetActive(active, animate);
-    TweenFilling(*mainFill_, *label_, active ? mainActive_ : mainInactive_, animate);
+    TweenFilling(*mainFill_, *label_, active ? CFS_main_active : CFS_main_inactive, animate);
     if (additionalLabel_)
-        TweenFilling(*addFill_, *additionalLabel_, active ? addActive_ : addInactive_, animate);
+        TweenFilling(*addFill_, *additionalLabel_, active ? CFS_add_active : CFS_add_inactive, animate);
 }
 
 void LabelButton::Hover() {
     RectedButton::Hover();
-    TweenTint(*mainTint_, *label_, pressedLabelColor, kFadeSeconds);
-    if (additionalLabel_)
-        TweenTint(*addTint_, *additionalLabel_, buttonStyle_.pressedGeneralColor, kFadeSeconds);
+    TweenTint(*mainTint_, *label_, pressedLabelColor, FadeTime);
+    if (additionalLabel_) TweenTint(*addTint_, *additionalLabel_, buttonStyle_.pressedGeneralColor, FadeTime);
 }
 
 void LabelButton::Out() {
     RectedButton::Out();
-    TweenTint(*mainTint_, *label_, activeLabelColor, kFadeSeconds);
-    if (additionalLabel_) TweenTint(*addTint_, *additionalLabel_, activeAddLabelColor, kFadeSeconds);
+    TweenTint(*mainTint_, *label_, activeLabelColor, FadeTime);
+    if (additionalLabel_) TweenTint(*addTint_, *additionalLabel_, activeAddLabelColor, FadeTime);
 }
 
 void LabelButton::Appear() {

@@ -60,7 +60,8 @@ private:
     float textSize;
     bool stringByID_;
     core::Ref<Nimbra::UI::Font> font_;
-    core::Ref<Nimbra::UI::ColorFillingStyle> mainActive_, mainInactive_, addActive_, addInactive_;
+    core::Ref<Nimbra::UI::ColorFillingStyle> CFS_main_active, CFS_main_inactive, CFS_add_active,
+        CFS_add_inactive;
     core::Ref<Nimbra::UI::Label> label_;
     core::Ref<Nimbra::UI::Label> additionalLabel_;
     // Children that run the caption tints and fillings beside the captions' fades.

@@ -68,12 +68,12 @@ RectedButton& RectedButton::BindEventAdapter(UI::Element& adapter) {
 
 void RectedButton::Hover() {
     if (!ShowsPressedStyle(hType_) || !pressedPanel_) return;
-    FadeTo(*pressedPanel_, 1.0f, kFadeSeconds);
+    FadeTo(*pressedPanel_, 1.0f, FadeTime);
 }
 
 void RectedButton::Out() {
     if (!ShowsPressedStyle(hType_) || !pressedPanel_) return;
-    FadeTo(*pressedPanel_, 0.0f, kFadeSeconds);
+    FadeTo(*pressedPanel_, 0.0f, FadeTime);
 }
 
 void RectedButton::Appear() {

@@ -16,7 +16,7 @@ class TapController;
 
 class RectedButton : public Nimbra::UI::Chain<RectedButton, Nimbra::UI::Panel>, public IInteractable {
 public:
-    static constexpr float kFadeSeconds = 0.01f;
+    static constexpr float FadeTime = 0.01f;
 
     RectedButton(RectedButtonStyle style, HoveringType hType);
 

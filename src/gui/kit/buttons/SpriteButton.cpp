@@ -82,11 +82,11 @@ void SpriteButton::Appear() {
 void SpriteButton::Desappear() { Disappear(*this); }
 
 void SpriteButton::Hover() {
-    if (ShowsPressedStyle(hType_) && pressedSprite_) FadeTo(*pressedSprite_, 1.0f, kFadeSeconds);
+    if (ShowsPressedStyle(hType_) && pressedSprite_) FadeTo(*pressedSprite_, 1.0f, FadeTime);
 }
 
 void SpriteButton::Out() {
-    if (ShowsPressedStyle(hType_) && pressedSprite_) FadeTo(*pressedSprite_, 0.0f, kFadeSeconds);
+    if (ShowsPressedStyle(hType_) && pressedSprite_) FadeTo(*pressedSprite_, 0.0f, FadeTime);
 }
 
 void SpriteButton::SetActive(bool active, bool animate) {

@@ -16,7 +16,7 @@ class TapController;
 
 class SpriteButton : public Nimbra::UI::QuadApi<SpriteButton>, public IInteractable {
 public:
-    static constexpr float kFadeSeconds = 0.01f;
+    static constexpr float FadeTime = 0.01f;
     static constexpr float kCoolDownSeconds = 0.2f;
 
     SpriteButton(SpriteButtonStyle style, HoveringType hType = HoveringType::SizeAndStyle,

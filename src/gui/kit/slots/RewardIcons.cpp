@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "gui/kit/labels/LabelExtention.h"
 #include "gui/kit/params/UIParams.h"
+#include "gui/kit/pictures/ItemIcons.h"
 #include "gui/kit/pictures/LazyTexture.h"
 #include "gui/kit/widgets/indicators/TireStars.h"
 #include "progress/economy/AmountRewards.h"
@@ -19,116 +20,226 @@ using namespace Tarvok::Progress;
 
 namespace {
 
+// The flat icon; the model's thumbnail only for a reward without one, since our
+// thumbnails frame a whole model and draw it small in a slot this size.
 void ShowIcon(ItemSlot& slot, const Reward& reward) {
-    if (auto icon = reward.IconTexture()) slot.SetIcon(LazyTexture::For(icon->path, icon->scale), 1.0f);
+    if (auto icon = reward.IconTexture()) {
+        slot.SetIcon(LazyTexture::For(icon->path, icon->scale), 1.0f);
+        return;
+    }
+    const std::string model = reward.ThumbModel();
+    if (!model.empty()) ItemIcons::ShowThumb(slot.ItemIcon(), model, 1.3f * slot.SlotScale());
 }
 
 // Resources, gold and stars show their range, or one number when there is none.
-bool ShowAmount(ItemSlot& slot, const Reward& reward) {
-    auto* amount = dynamic_cast<const AmountReward*>(&reward);
-    if (!amount) return false;
-    if (amount->MinCount() < amount->MaxCount()) {
-        slot.CreateCountLabel(amount->MinCount(), amount->MaxCount());
+void ShowAmount(ItemSlot& slot, const AmountReward& amount) {
+    if (amount.MinCount() < amount.MaxCount()) {
+        slot.CreateCountLabel(amount.MinCount(), amount.MaxCount());
     } else {
-        slot.CreateCountLabel(amount->MinCount());
+        slot.CreateCountLabel(amount.MinCount());
     }
-    return true;
+}
+
+template <class Kind, class Icon>
+core::Ref<Icon> MakeAs(const core::Ref<Reward>& reward, float scale) {
+    core::Ref<Kind> kind(static_cast<Kind*>(reward.Get()));
+    return core::Make<Icon>(std::move(kind), scale);
 }
 
 } // namespace
 
 core::Ref<RewardIconCompact> RewardIconCompact::Create(const core::Ref<Reward>& reward, float scale) {
-    return core::Make<RewardIconCompact>(reward, scale);
+    const Reward* r = reward.Get();
+    if (dynamic_cast<const Reward_Resources*>(r))
+        return MakeAs<Reward_Resources, RewardIconCompact_Resorces>(reward, scale);
+    if (dynamic_cast<const Reward_Crate*>(r))
+        return MakeAs<Reward_Crate, RewardIconCompact_Crate>(reward, scale);
+    if (dynamic_cast<const Reward_Gold*>(r))
+        return MakeAs<Reward_Gold, RewardIconCompact_Gold>(reward, scale);
+    if (dynamic_cast<const Reward_Stars*>(r))
+        return MakeAs<Reward_Stars, RewardIconCompact_Stars>(reward, scale);
+    return core::Make<RewardIconCompact_Default>(reward, scale);
 }
 
 RewardIconCompact::RewardIconCompact(core::Ref<Reward> reward, float scale)
     : ItemSlot(reward->Rarity(), scale)
-    , reward_(std::move(reward)) {}
+    , _reward(std::move(reward)) {}
 
 RewardIconCompact::~RewardIconCompact() = default;
 
 void RewardIconCompact::SetUp() {
     ItemSlot::SetUp();
     Size(SlotScale() * kSidePoints, SlotScale() * kSidePoints);
-    ShowIcon(*this, *reward_);
-    if (ShowAmount(*this, *reward_)) return;
-    if (auto* crate = dynamic_cast<const Reward_Crate*>(reward_.Get())) {
-        ItemIcon().Middle(-12.0f);
-        const int count = crate->Count();
-        std::function<std::string(const std::string&)> title;
-        if (count > 1)
-            title = [count](const std::string& name) { return "x" + std::to_string(count) + "\n" + name; };
-        CreateTitleLabel(crate->CrateInfo().Name(), title);
-    }
+    ShowIcon(*this, *_reward);
 }
 
-void RewardIconCompact::HideTitle() {
+RewardIconCompact_Resorces::RewardIconCompact_Resorces(core::Ref<Reward_Resources> reward, float scale)
+    : RewardIconCompact(std::move(reward), scale) {}
+
+void RewardIconCompact_Resorces::SetUp() {
+    RewardIconCompact::SetUp();
+    ShowAmount(*this, static_cast<const AmountReward&>(*_reward));
+}
+
+RewardIconCompact_Gold::RewardIconCompact_Gold(core::Ref<Reward_Gold> reward, float scale)
+    : RewardIconCompact(std::move(reward), scale) {}
+
+void RewardIconCompact_Gold::SetUp() {
+    RewardIconCompact::SetUp();
+    ShowAmount(*this, static_cast<const AmountReward&>(*_reward));
+}
+
+RewardIconCompact_Stars::RewardIconCompact_Stars(core::Ref<Reward_Stars> reward, float scale)
+    : RewardIconCompact(std::move(reward), scale) {}
+
+void RewardIconCompact_Stars::SetUp() {
+    RewardIconCompact::SetUp();
+    ShowAmount(*this, static_cast<const AmountReward&>(*_reward));
+}
+
+RewardIconCompact_Crate::RewardIconCompact_Crate(core::Ref<Reward_Crate> reward, float scale)
+    : RewardIconCompact(std::move(reward), scale) {}
+
+void RewardIconCompact_Crate::SetUp() {
+    RewardIconCompact::SetUp();
+    const auto& crate = static_cast<const Reward_Crate&>(*_reward);
+    ItemIcon().Middle(-12.0f);
+    const int count = crate.Count();
+    std::function<std::string(const std::string&)> title;
+    if (count > 1)
+        title = [count](const std::string& name) { return "x" + std::to_string(count) + "\n" + name; };
+    CreateTitleLabel(crate.CrateInfo().Name(), title);
+}
+
+void RewardIconCompact_Crate::HideTitle() {
     ItemIcon().Middle(7.0f);
     if (infoLabel()) infoLabel()->Hide();
 }
 
 core::Ref<RewardIconExtended> RewardIconExtended::Create(const core::Ref<Reward>& reward, float scaleFactor) {
     const Reward* r = reward.Get();
-    const bool known = dynamic_cast<const Reward_Resources*>(r) || dynamic_cast<const Reward_Equipment*>(r) ||
-                       dynamic_cast<const Reward_Plane*>(r) || dynamic_cast<const Reward_Crate*>(r) ||
-                       dynamic_cast<const Reward_Gold*>(r) || dynamic_cast<const Reward_Stars*>(r) ||
-                       dynamic_cast<const Reward_Booster*>(r);
-    if (!known) {
-        core::Log::Error(kUnknownError);
-        return core::Make<RewardIconExtended>(reward, 1.0f);
-    }
-    return core::Make<RewardIconExtended>(reward, scaleFactor);
+    if (dynamic_cast<const Reward_Resources*>(r))
+        return MakeAs<Reward_Resources, RewardIconExtended_Resorces>(reward, scaleFactor);
+    if (dynamic_cast<const Reward_Equipment*>(r))
+        return MakeAs<Reward_Equipment, RewardIconExtended_Equipment>(reward, scaleFactor);
+    if (dynamic_cast<const Reward_Plane*>(r))
+        return MakeAs<Reward_Plane, RewardIconExtended_Plane>(reward, scaleFactor);
+    if (dynamic_cast<const Reward_Crate*>(r))
+        return MakeAs<Reward_Crate, RewardIconExtended_Crate>(reward, scaleFactor);
+    if (dynamic_cast<const Reward_Gold*>(r))
+        return MakeAs<Reward_Gold, RewardIconExtended_Gold>(reward, scaleFactor);
+    if (dynamic_cast<const Reward_Stars*>(r))
+        return MakeAs<Reward_Stars, RewardIconExtended_Stars>(reward, scaleFactor);
+    if (dynamic_cast<const Reward_Booster*>(r))
+        return MakeAs<Reward_Booster, RewardIconExtended_Booster>(reward, scaleFactor);
+    core::Log::Error(kUnknownError);
+    return core::Make<RewardIconExtended_Default>(reward);
 }
 
 RewardIconExtended::RewardIconExtended(core::Ref<Reward> reward, float scale)
     : ItemSlot(reward->Rarity(), scale)
-    , reward_(std::move(reward)) {}
+    , _reward(std::move(reward)) {}
 
 RewardIconExtended::~RewardIconExtended() = default;
 
 void RewardIconExtended::SetUp() {
     ItemSlot::SetUp();
     Size(SlotScale() * RewardIconCompact::kSidePoints, SlotScale() * kHeightPoints);
-    ShowIcon(*this, *reward_);
+    ShowIcon(*this, *_reward);
     Container().Style("padding:57,3,3,3;");
     header_ = UI::New<UI::TexturedRect>()
                   ->SetSprite(UI::Atlas::Sprite("items", "slot.header"))
                   .Style("width:100%;top:3;padding:0,3,0,3;z-index:10;")
                   .AppendTo(*this)
                   .Ref();
-    titleLabel_ = UI::New<UI::Label>(GUI::UIParams::titleFont(), UI::Unit(33.0f, UI::UnitType::points),
+    _titleLabel = UI::New<UI::Label>(GUI::UIParams::titleFont(), UI::Unit(33.0f, UI::UnitType::points),
                                      UI::TextAlign::center, UI::TextVAlign::middle)
                       ->Style("width:100%;height:100%;")
                       .Top(-5.0f)
                       .SetName("TitleLabel")
                       .AppendTo(*header_)
                       .Ref();
-    titleLabel_->SDF_SetThreshold(0.1f, 0.45f);
-    titleLabel_->SetMultyline(false);
-    titleLabel_->OnTextRebuild([](UI::Element& e, UI::Event&) {
+    _titleLabel->SDF_SetThreshold(0.1f, 0.45f);
+    _titleLabel->SetMultyline(false);
+    _titleLabel->OnTextRebuild([](UI::Element& e, UI::Event&) {
         GUI::Helpers::LabelUtility::SqueezeLabelOnRebuild(static_cast<UI::Label&>(e), 15, 0.95f);
     });
-    if (auto key = reward_->NameLocalString()) {
-        titleLabel_->SetTextByID(*key);
+    if (auto key = _reward->NameLocalString()) {
+        _titleLabel->SetTextByID(*key);
     } else {
-        titleLabel_->SetText(reward_->Name());
+        _titleLabel->SetText(_reward->Name());
     }
-    if (ShowAmount(*this, *reward_)) return;
-    if (auto* crate = dynamic_cast<const Reward_Crate*>(reward_.Get())) {
-        CreateCountLabel(crate->Count());
-        return;
-    }
-    auto* item = dynamic_cast<const ItemReward*>(reward_.Get());
-    const bool plane = dynamic_cast<const Reward_Plane*>(reward_.Get()) != nullptr;
-    if (item || plane) {
-        titleLabel_->SetAlign(UI::TextAlign::left);
-        titleLabel_->Left(10.0f);
-    }
-    if (item) {
-        auto stars = UI::New<GUI::Helpers::TireStars>(GUI::Helpers::TireStarsAlign::Right, 1.0f);
-        stars->Right(11.0f).Top(60.0f).AppendTo(*this);
-        stars->SetTireStars(static_cast<int>(item->Tier()));
-    }
+}
+
+void RewardIconExtended::AlignTitleLeft() {
+    _titleLabel->SetAlign(UI::TextAlign::left);
+    _titleLabel->Left(10.0f);
+}
+
+RewardIconExtended_Resorces::RewardIconExtended_Resorces(core::Ref<Reward_Resources> reward, float scale)
+    : RewardIconExtended(std::move(reward), scale) {}
+
+void RewardIconExtended_Resorces::SetUp() {
+    RewardIconExtended::SetUp();
+    ShowAmount(*this, static_cast<const AmountReward&>(*_reward));
+}
+
+RewardIconExtended_Gold::RewardIconExtended_Gold(core::Ref<Reward_Gold> reward, float scale)
+    : RewardIconExtended(std::move(reward), scale) {}
+
+void RewardIconExtended_Gold::SetUp() {
+    RewardIconExtended::SetUp();
+    ShowAmount(*this, static_cast<const AmountReward&>(*_reward));
+}
+
+RewardIconExtended_Stars::RewardIconExtended_Stars(core::Ref<Reward_Stars> reward, float scale)
+    : RewardIconExtended(std::move(reward), scale) {}
+
+void RewardIconExtended_Stars::SetUp() {
+    RewardIconExtended::SetUp();
+    ShowAmount(*this, static_cast<const AmountReward&>(*_reward));
+}
+
+RewardIconExtended_Crate::RewardIconExtended_Crate(core::Ref<Reward_Crate> reward, float scale)
+    : RewardIconExtended(std::move(reward), scale) {}
+
+void RewardIconExtended_Crate::SetUp() {
+    RewardIconExtended::SetUp();
+    CreateCountLabel(static_cast<const Reward_Crate&>(*_reward).Count());
+}
+
+namespace {
+void AddTierStars(ItemSlot& slot, const ItemReward& item) {
+    auto stars = UI::New<GUI::Helpers::TireStars>(GUI::Helpers::TireStarsAlign::Right, 1.0f);
+    stars->Right(11.0f).Top(60.0f).AppendTo(slot);
+    stars->SetTireStars(static_cast<int>(item.Tier()));
+}
+} // namespace
+
+RewardIconExtended_Equipment::RewardIconExtended_Equipment(core::Ref<Reward_Equipment> reward, float scale)
+    : RewardIconExtended(std::move(reward), scale) {}
+
+void RewardIconExtended_Equipment::SetUp() {
+    RewardIconExtended::SetUp();
+    AlignTitleLeft();
+    AddTierStars(*this, static_cast<const ItemReward&>(*_reward));
+}
+
+RewardIconExtended_Booster::RewardIconExtended_Booster(core::Ref<Reward_Booster> reward, float scale)
+    : RewardIconExtended(std::move(reward), scale) {}
+
+void RewardIconExtended_Booster::SetUp() {
+    RewardIconExtended::SetUp();
+    AlignTitleLeft();
+    AddTierStars(*this, static_cast<const ItemReward&>(*_reward));
+}
+
+RewardIconExtended_Plane::RewardIconExtended_Plane(core::Ref<Reward_Plane> reward, float scale)
+    : RewardIconExtended(std::move(reward), scale) {}
+
+void RewardIconExtended_Plane::SetUp() {
+    RewardIconExtended::SetUp();
+    AlignTitleLeft();
 }
 
 } // namespace Tarvok::Common

@@ -75,13 +75,13 @@ void FreeFuelButton::ShowAds() {
 
 void FreeFuelButton::Hover() {
     RectedButton::Hover();
-    FadeTo(*_priceLabel, kPressedOpacity, kFadeSeconds);
+    FadeTo(*_priceLabel, kPressedOpacity, FadeTime);
     if (auto* icon = _priceLabel->Icon()) icon->SetOpacity(kPressedOpacity);
 }
 
 void FreeFuelButton::Out() {
     RectedButton::Out();
-    FadeTo(*_priceLabel, 1.0f, kFadeSeconds);
+    FadeTo(*_priceLabel, 1.0f, FadeTime);
     if (auto* icon = _priceLabel->Icon()) icon->SetOpacity(1.0f);
 }
 

@@ -65,13 +65,13 @@ void FuelGoldButton::ButtonActuon() {
 void FuelGoldButton::Hover() {
     LabelButton::Hover();
     _priceLabel->StopAnimation(false);
-    ColorTo(*_priceLabel, buttonStyle().pressedGeneralColor, kFadeSeconds);
+    ColorTo(*_priceLabel, buttonStyle().pressedGeneralColor, FadeTime);
     if (auto* icon = _priceLabel->Icon()) icon->SetOpacity(kPressedIconOpacity);
 }
 
 void FuelGoldButton::Out() {
     LabelButton::Out();
-    ColorTo(*_priceLabel, core::Vec4(1.0f, 1.0f, 1.0f, _priceLabel->color().w), kFadeSeconds);
+    ColorTo(*_priceLabel, core::Vec4(1.0f, 1.0f, 1.0f, _priceLabel->color().w), FadeTime);
     if (auto* icon = _priceLabel->Icon()) icon->SetOpacity(1.0f);
 }
 
