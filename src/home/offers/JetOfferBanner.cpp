@@ -9,9 +9,10 @@ JetOfferBanner::~JetOfferBanner() = default;
 
 void JetOfferBanner::SetUp() {
     OfferShopBanner::SetUp();
-    if (auto* single = dynamic_cast<Progress::SingleRewardOffer*>(&Offer()))
-        _jetReward =
-            core::Ref<Progress::Reward_Plane>(dynamic_cast<Progress::Reward_Plane*>(single->Reward().Get()));
+    _singlRewardOffer = dynamic_cast<Progress::SingleRewardOffer*>(&Offer());
+    if (_singlRewardOffer)
+        _jetReward = core::Ref<Progress::Reward_Plane>(
+            dynamic_cast<Progress::Reward_Plane*>(_singlRewardOffer->Reward().Get()));
     Style("width:1190;height:700;opacity:0;");
     SetName("JetOffer");
 }

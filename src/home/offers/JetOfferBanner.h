@@ -3,6 +3,7 @@
 // is held for whoever shows the banner.
 #include "home/offers/OfferShopBanner.h"
 #include "progress/economy/GrantRewards.h"
+#include "progress/offers/Offer.h"
 
 namespace Tarvok::Emvironments::Base {
 
@@ -11,6 +12,8 @@ public:
     using OfferShopBanner::OfferShopBanner;
     ~JetOfferBanner() override;
 
+    // The offer as a single-reward offer; none when it is another kind.
+    Progress::SingleRewardOffer* singleRewardOffer() const { return _singlRewardOffer.Get(); }
     // None when the offer's single reward is not a jet, or the offer is another kind.
     Progress::Reward_Plane* jetReward() const { return _jetReward.Get(); }
 
@@ -18,6 +21,7 @@ protected:
     void SetUp() override;
 
 private:
+    core::Ref<Progress::SingleRewardOffer> _singlRewardOffer;
     core::Ref<Progress::Reward_Plane> _jetReward;
 };
 

@@ -60,12 +60,15 @@ void ShopOfferRLead::CreateComponents() {
                           UI::SpriteSetMode::textureAndSize);
         border->Top(25.0f);
     }
-    _movingBack = MovingLayer(MovingTexture(), _ownScale);
+    CreateMovingBack2();
     SetMark("shop.mark.profitable");
     CreateAdditionalRewards();
     CreateTimer();
     CreateLeftCount();
 }
+
+// Its own scrolling layer, beside the bundle's.
+void ShopOfferRLead::CreateMovingBack2() { _movingBack = MovingLayer(MovingTexture(), _ownScale); }
 
 void ShopOfferRLead::CreateAdditionalRewards() {
     _plus1 = UI::New<UI::TexturedRect>()

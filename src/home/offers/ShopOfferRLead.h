@@ -26,6 +26,7 @@ protected:
 private:
     void BaseInit();
     void CreateComponents();
+    void CreateMovingBack2();
     void CreateAdditionalRewards();
     void CreateTimer();
     void CreateLeftCount();

@@ -39,10 +39,13 @@ void ShopOfferSetOf3::BaseInit() {
 
 void ShopOfferSetOf3::CreateComponents() {
     CreateMovingBack1();
-    _movingBack = MovingLayer(MovingTexture(), _hScaleBack);
+    CreateMovingBack2();
     SetMark("shop.mark.profitable");
     CreateAdditionalRewards();
 }
+
+// Its own scrolling layer, beside the bundle's.
+void ShopOfferSetOf3::CreateMovingBack2() { _movingBack = MovingLayer(MovingTexture(), _hScaleBack); }
 
 void ShopOfferSetOf3::CreateAdditionalRewards() {
     auto plus = [this](const char* style, const char* name) {

@@ -24,6 +24,7 @@ protected:
 private:
     void BaseInit();
     void CreateComponents();
+    void CreateMovingBack2();
     void CreateAdditionalRewards();
 
     core::Ref<Progress::Reward> _additionalReward1, _additionalReward2;

@@ -24,9 +24,9 @@ JourneyLevelProgress::JourneyLevelProgress(Journay& journey, JourneyLevelPrefab 
                                            JourneyLevelProgress* previous)
     : journey_(journey)
     , prefab_(std::move(prefab))
-    , previous_(previous) {
+    , _prevLevel(previous) {
     for (int i = 0; i < 4; ++i)
-        difficulties_[static_cast<size_t>(i)] =
+        _difficultyProgress[static_cast<size_t>(i)] =
             core::Make<DifficultyProgress>(*this, static_cast<Model::Difficulty>(i + 1));
 }
 
@@ -39,23 +39,28 @@ void JourneyLevelProgress::SetDifficulty(int difficulty) {
 DifficultyProgress& JourneyLevelProgress::GetDifficultyProgress(Model::Difficulty difficulty) const {
     const int index = static_cast<int>(difficulty) - 1;
     if (index < 0 || index >= 4) core::ThrowIndexOutOfRange(static_cast<size_t>(index), 4);
-    return *difficulties_[static_cast<size_t>(index)];
+    return *_difficultyProgress[static_cast<size_t>(index)];
 }
 
 int JourneyLevelProgress::Medels() const {
     int medals = 0;
-    for (const core::Ref<DifficultyProgress>& difficulty : difficulties_)
+    for (const core::Ref<DifficultyProgress>& difficulty : _difficultyProgress)
         medals += difficulty->Medals();
     return medals;
 }
 
 void JourneyLevelProgress::Refresh(int journeyMedals) {
-    if (difficulties_[0]->Complited.Value() && !Complited.Value()) Complited.Set(true);
-    for (size_t i = 1; i < difficulties_.size(); ++i)
-        if (difficulties_[i - 1]->EveryTaskComplited.Value() && !difficulties_[i]->Unlocked.Value())
-            difficulties_[i]->Unlocked.Set(true);
+    if (_difficultyProgress[0]->Complited.Value() && !Complited.Value()) Complited.Set(true);
+    for (size_t i = 1; i < _difficultyProgress.size(); ++i)
+        if (_difficultyProgress[i - 1]->EveryTaskComplited.Value() &&
+            !_difficultyProgress[i]->Unlocked.Value())
+            _difficultyProgress[i]->Unlocked.Set(true);
+    CheckStartState(journeyMedals);
+}
+
+void JourneyLevelProgress::CheckStartState(int journeyMedals) {
     if (Opened.Value()) return;
-    if (!previous_ || (previous_->Complited.Value() && journeyMedals >= prefab_.RequiredMedals))
+    if (!_prevLevel || (_prevLevel->Complited.Value() && journeyMedals >= prefab_.RequiredMedals))
         Opened.Set(true);
 }
 
@@ -67,7 +72,7 @@ void JourneyLevelProgress::Load(const core::Json& map) {
         throw std::invalid_argument("level " + prefab_.LevelID + " has no difficulties");
     for (const core::Json& entry : saved->Items()) {
         const int id = entry.Get(DifficultyProgress::JSON_FEILD_ID).AsInt(0);
-        if (id >= 1 && id <= 4) difficulties_[static_cast<size_t>(id - 1)]->Load(entry);
+        if (id >= 1 && id <= 4) _difficultyProgress[static_cast<size_t>(id - 1)]->Load(entry);
     }
 }
 
@@ -77,7 +82,7 @@ void JourneyLevelProgress::GetJSON(Nimbra::DataProcess::JSON_Writer& writer) con
     writer.WriteInt("maxScores", MaxScores.Value());
     writer.WriteInt("selectedDiff", static_cast<int32_t>(SelectedDifficulty.Value()));
     writer.BeginArray("dif");
-    for (const core::Ref<DifficultyProgress>& difficulty : difficulties_)
+    for (const core::Ref<DifficultyProgress>& difficulty : _difficultyProgress)
         difficulty->GetJSON(writer);
     writer.EndArray();
     writer.EndMap();

@@ -23,7 +23,7 @@ public:
 
     const JourneyLevelPrefab& Prefab() const { return prefab_; }
     Journay& Journey() const { return journey_; }
-    JourneyLevelProgress* Previous() const { return previous_; }
+    JourneyLevelProgress* Previous() const { return _prevLevel; }
     OwnedValue<int> MaxScores{"levelDifficultyMaxScores", 0};
     OwnedValue<bool> Complited{"levelDifficultyComplited", false};
     OwnedValue<bool> Opened{"levelOpened", false};
@@ -33,19 +33,22 @@ public:
 
     // Difficulties 1 to 4; anything else throws core::IndexOutOfRange.
     DifficultyProgress& GetDifficultyProgress(Model::Difficulty difficulty) const;
-    const std::array<core::Ref<DifficultyProgress>, 4>& Difficuties() const { return difficulties_; }
+    const std::array<core::Ref<DifficultyProgress>, 4>& Difficuties() const { return _difficultyProgress; }
     int Medels() const;
 
     // Follows the difficulties and the journey: completion, unlocking, opening.
     void Refresh(int journeyMedals);
+    // Opens the level when it has no previous level, or when the previous one is
+    // completed and the journey holds the medals it needs. It never closes.
+    void CheckStartState(int journeyMedals);
     void Load(const core::Json& map);
     void GetJSON(Nimbra::DataProcess::JSON_Writer& writer) const;
 
 private:
     Journay& journey_;
     JourneyLevelPrefab prefab_;
-    JourneyLevelProgress* previous_;
-    std::array<core::Ref<DifficultyProgress>, 4> difficulties_;
+    JourneyLevelProgress* _prevLevel;
+    std::array<core::Ref<DifficultyProgress>, 4> _difficultyProgress;
 };
 
 } // namespace Tarvok::Progress

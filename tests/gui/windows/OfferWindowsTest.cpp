@@ -1,6 +1,7 @@
 // Offer windows: the frame's count-down, designer texts and shop event, the take button
-// that takes a product once, the gold entries of the choice offer, and a scope with
-// its interface template built from the offer.
+// that takes a product once, the gold entries of the choice offer, the jet's stats
+// compared with the offered jet, and a scope with its interface template built from
+// the offer.
 #include "support/WindowsFixture.h"
 
 #include "engine/scene/SceneObject.h"
@@ -9,6 +10,8 @@
 #include "gui/kit/windows/SceneOverridedWindow.h"
 #include "gui/windows/offers/OfferWindows.h"
 #include "gui/windows/rewards/RewardCard.h"
+#include "gui/windows/stats/ShipStatsBlock.h"
+#include "progress/hangar/Hangar.h"
 #include "progress/offers/Offer.h"
 #include "progress/offers/OfferPrefab.h"
 #include "progress/offers/OffersSection.h"
@@ -95,6 +98,30 @@ TEST_F(OfferWindows, TheChoiceOfferHasAnEntryPerGoldProduct) {
         EXPECT_TRUE(c == centres[0] || c == centres[1] || c == centres[2]) << c;
     }
     window->Close();
+}
+
+TEST_F(OfferWindows, TheJetWindowComparesTheFittingOnTheActiveJetWithTheOfferedOne) {
+    auto window = OfferWindow::Create(Fired("kestrelJet"), false);
+    auto* jet = dynamic_cast<OfferJetWindow*>(window.Get());
+    ASSERT_NE(jet, nullptr);
+    ASSERT_NE(jet->statsBlock(), nullptr);
+    const Hangar& hangar = Profile().Hangar();
+    const auto& active = hangar.ActiveSlot().Value();
+    ASSERT_TRUE(active);
+    const ShipSlot* kestrel = nullptr;
+    for (const auto& slot : hangar.Slots())
+        if (slot->Ship().Name == "Kestrel") kestrel = slot.Get();
+    ASSERT_NE(kestrel, nullptr);
+    const ShipParametrUI& defence = jet->statsBlock()->defenceStat();
+    EXPECT_EQ(defence.valueDelta(),
+              ShipParametrUI::Difference(defence.currentValue(), active->Characteristics().hpKoef,
+                                         kestrel->Characteristics().hpKoef));
+    EXPECT_GT(defence.valueDelta(), 0) << "the offered jet is the tougher one";
+    window->Close();
+
+    auto plain = OfferWindow::Create(Fired("noviceEngineer"), false);
+    EXPECT_EQ(dynamic_cast<OfferJetWindow*>(plain.Get()), nullptr);
+    plain->Close();
 }
 
 TEST_F(OfferWindows, AScopedWindowBuildsItsTemplateFromTheOfferAndTakesItWithIt) {

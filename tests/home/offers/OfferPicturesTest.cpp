@@ -14,7 +14,9 @@
 #include "home/offers/OfferBanners.h"
 #include "home/offers/OfferShopBanner.h"
 #include "home/offers/OffersBlock.h"
+#include "home/offers/ShopOffer.h"
 #include "home/offers/ShopOffers.h"
+#include "progress/economy/ChestSlot.h"
 #include "progress/offers/Offer.h"
 #include "progress/offers/OffersSection.h"
 #include "progress/store/StoreState.h"
@@ -120,6 +122,14 @@ TEST_F(OfferPictures, EveryBannerKind) {
             Run(1.0);
         });
     }
+    // The crate panel in the banners' look, under its fixed title.
+    auto& slot = dynamic_cast<BuyableSlot&>(*Profile().Crates().Slots().at(1));
+    core::Ref<ShopOffer> panel = UI::New<ShopOffer>(slot);
+    panel->Top(150.0f).Center(0.0f).AppendToRoot();
+    panel->Appear();
+    shown.push_back(panel);
+    Run(1.0);
+    Draw("banners.cratePanel");
 }
 
 TEST_F(OfferPictures, TheShopsOffersTab) {

@@ -16,7 +16,11 @@
 #include "gui/windows/scopes/ScopeTemplates.h"
 #include "gui/windows/scopes/gui/GuiConstructors.h"
 #include "gui/windows/scopes/gui/OfferContext.h"
+#include "gui/windows/stats/ShipStatsBlock.h"
 #include "progress/economy/AmountRewards.h"
+#include "progress/economy/GrantRewards.h"
+#include "progress/hangar/Hangar.h"
+#include "progress/items/Inventory.h"
 #include "progress/offers/ExpireMethod.h"
 #include "progress/offers/Offer.h"
 #include "progress/offers/OfferPrefab.h"
@@ -216,6 +220,11 @@ void OfferJetWindow::SetUp() {
                      .SetName("_statsBack")
                      .AppendTo(Contaner())
                      .Ref();
+    if (Progress::Game::HasState()) {
+        _statsBlock = UI::New<ShipStatsBlock>(Progress::Game::State().Inventory().Fitting());
+        _statsBlock->Style("middle:0;center:45;").AppendTo(*_statsBack);
+        CompareWithOffer();
+    }
     _image = UI::New<UI::TexturedRect>()
                  ->SetSprite(UI::Atlas::Sprite("home", "offer.kaban"), UI::SpriteSetMode::textureAndSize)
                  .Style("middle:0;center:0;")
@@ -225,6 +234,29 @@ void OfferJetWindow::SetUp() {
     if (!_jetPrefab->BackPicture().path.empty())
         Common::LazyTexture::For(_jetPrefab->BackPicture().path, _jetPrefab->BackPicture().scale)
             ->SimpleBindTo(*_image, 1.0f);
+}
+
+void OfferJetWindow::CompareWithOffer() {
+    if (auto* single = dynamic_cast<Progress::SingleRewardOffer*>(_offer.Get())) {
+        if (auto* plane = dynamic_cast<Progress::Reward_Plane*>(single->Reward().Get())) ComparePlane(*plane);
+        return;
+    }
+    if (!dynamic_cast<Progress::BundleRewardOffer*>(_offer.Get())) return;
+    for (const core::Ref<Progress::Reward>& reward : _offer->Rewards())
+        if (auto* plane = dynamic_cast<Progress::Reward_Plane*>(reward.Get()); plane && ComparePlane(*plane))
+            return;
+}
+
+bool OfferJetWindow::ComparePlane(const Progress::Reward_Plane& plane) {
+    const Progress::Hangar& hangar = Progress::Game::State().Hangar();
+    const core::Ref<Progress::ShipSlot> active = hangar.ActiveSlot().Value();
+    if (!active) return false;
+    for (const core::Ref<Progress::ShipSlot>& slot : hangar.Slots())
+        if (slot->Ship().Name == plane.Name()) {
+            _statsBlock->CompareShip(active->Characteristics(), slot->Characteristics());
+            return true;
+        }
+    return false;
 }
 
 void SimplePictureWindow::SetUp() {

@@ -15,6 +15,7 @@ class SceneObject;
 namespace Tarvok::Progress {
 class Offer;
 class OfferProduct;
+class Reward_Plane;
 class OfferWindowPrefab;
 class JetOfferWindowPrefab;
 class RenderScopeWindowPrefab;
@@ -28,6 +29,7 @@ namespace Tarvok::GUI::Components {
 
 class LabelButton;
 class RewardCard;
+class ShipStatsBlock;
 
 class OfferWindow : public PopUpWindow {
 public:
@@ -71,16 +73,24 @@ private:
     bool _taken = false;
 };
 
+// The jet on offer over the stats strip of the player's fitting, compared with the
+// offered jet where the hangar holds it.
 class OfferJetWindow : public OfferWindow {
 public:
     OfferJetWindow(const Progress::JetOfferWindowPrefab* prefab, Progress::Offer* offer);
+
+    ShipStatsBlock* statsBlock() const { return _statsBlock.Get(); }
 
 protected:
     void SetUp() override;
 
 private:
+    void CompareWithOffer();
+    bool ComparePlane(const Progress::Reward_Plane& plane);
+
     const Progress::JetOfferWindowPrefab* _jetPrefab;
     core::Ref<Nimbra::UI::TexturedRect> _image, _statsBack;
+    core::Ref<ShipStatsBlock> _statsBlock;
 };
 
 class SimplePictureWindow : public OfferWindow {
