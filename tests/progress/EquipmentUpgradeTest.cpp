@@ -1,6 +1,8 @@
 #include "progress/equipment/EquipmentUpgrade.h"
 #include "ProgressFixture.h"
 #include "progress/equipment/EquipmentEvents.h"
+#include "progress/equipment/RequaredResources.h"
+#include "progress/equipment/UpgradeAvailability.h"
 #include "progress/features/Features.h"
 
 using namespace Tarvok::Progress;
@@ -28,8 +30,8 @@ TEST_F(EquipmentUpgradeTest, CostsFollowTheLevel) {
     for (const Case& c :
          {Case{1, 65, 1}, Case{2, 82, 1}, Case{10, 250, 2}, Case{15, 380, 3}, Case{30, 950, 10},
           Case{70, 3550, 23}, Case{121, 121 * 75 + 50, 30}, Case{500, 500 * 265 + 50, 30}}) {
-        EXPECT_EQ(EquipmentUpgrade::StarsCost(c.level), c.stars) << c.level;
-        EXPECT_EQ(EquipmentUpgrade::UpgradeCount(c.level), c.units) << c.level;
+        EXPECT_EQ(ItemEquipment::GetUpgaradeCost(c.level), c.stars) << c.level;
+        EXPECT_EQ(RequaredResources::UpgradeCount(c.level), c.units) << c.level;
     }
 }
 
@@ -57,10 +59,11 @@ TEST_F(EquipmentUpgradeTest, UpgradesWaitForTheTutorialThenRunToTheTierMaximumAn
     EXPECT_TRUE(EquipmentUpgrade::CanReforge(*gun));
 
     // The recipe wants another machine gun of tier 1; a fitted one is never taken.
-    const CraftReciept* recipe = gun->EquipmentPrefab().Recipe(ItemTier::tier_1);
+    const CraftReciept* recipe = gun->CurrentReforgeReciept();
     ASSERT_NE(recipe, nullptr);
-    for (const CraftMaterial& material : recipe->Materials)
-        if (!material.isEquipment) Give(material.Resource, material.NeedCount);
+    for (const core::Ref<CraftMaterial>& material : recipe->Materials())
+        if (const auto* resource = dynamic_cast<const MaterialResource*>(material.Get()))
+            Give(resource->Resource, resource->NeedCount);
     EXPECT_FALSE(EquipmentUpgrade::TryReforge(*gun, *profile));
     Storage().AddItem(items->Get(ItemID::WeaponMainMachinegun)->BuildItem());
     core::Ref<ItemEquipment> spare = Storage().Equipment().back();
@@ -81,14 +84,35 @@ TEST_F(EquipmentUpgradeTest, UpgradesWaitForTheTutorialThenRunToTheTierMaximumAn
     EXPECT_EQ(Units(needs[0]), units - 3);
 }
 
+TEST_F(EquipmentUpgradeTest, TheTutorialGateIsChosenOnceAtConstruction) {
+    profile->Consumables().AddStars(100, "test");
+    for (ResourceID resource : gun->EquipmentPrefab().UpgradeResoures())
+        Give(resource, 5);
+    auto locked = core::Make<UpgradeAvailability>(gun, *profile);
+    EXPECT_EQ(locked->IsUpgradeAvailable().Name(), "IsUpgradeAvailable.mixed");
+    EXPECT_FALSE(locked->IsUpgradeAvailable().Value());
+    EXPECT_TRUE(locked->CheckUpgradeAbility()) << "the rules alone allow the step";
+    profile->Features().Flags().SetFlag(TutorialFlags::SecondFail);
+    EXPECT_TRUE(locked->IsUpgradeAvailable().Value()) << "the flag alone opens it";
+
+    auto open = core::Make<UpgradeAvailability>(gun, *profile);
+    EXPECT_EQ(open->IsUpgradeAvailable().Name(), "ov.UpgradeAvailable");
+    EXPECT_TRUE(open->IsUpgradeAvailable().Value());
+    gun->SetLevel(gun->MaxLevel());
+    EXPECT_FALSE(open->IsUpgradeAvailable().Value());
+    EXPECT_FALSE(locked->IsUpgradeAvailable().Value());
+    EXPECT_TRUE(open->IsReberthAvailable().Value());
+}
+
 TEST_F(EquipmentUpgradeTest, TheLastTierShowsWhereItStands) {
     gun->ChangeTier(ItemTier::tier_4);
     gun->SetLevel(120);
-    const ItemUpgradeProgress next = EquipmentUpgrade::GetUpgraded(*gun);
+    const ItemUpgradeProgress next = gun->GetUpgraded();
     EXPECT_EQ(next.Tier, ItemTier::tier_4);
     EXPECT_EQ(next.Level, 120);
     EXPECT_FALSE(EquipmentUpgrade::CanReforge(*gun));
-    EXPECT_EQ(gun->EquipmentPrefab().Recipe(ItemTier::tier_4), nullptr);
+    EXPECT_EQ(gun->MaxLevelNextTier(), 120);
+    EXPECT_EQ(gun->CurrentReforgeReciept(), nullptr);
     gun->ChangeTier(static_cast<ItemTier>(9));
     EXPECT_EQ(gun->Tier(), ItemTier::tier_4);
 }

@@ -1,7 +1,10 @@
 #include "core/json/JsonReader.h"
 #include "progress/items/BoosterItems.h"
+#include "progress/items/ItemEquipment.h"
 #include "progress/items/ItemRegistry.h"
 #include "progress/items/PerkCondition.h"
+#include "progress/root/ConfigFile.h"
+#include "support/LogGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +76,73 @@ TEST(ItemKindsTest, BoostersAreTimedOrServeOneBattle) {
     }
     EXPECT_TRUE(dynamic_cast<Characteristic_CustomString*>(usable->GetCharacteristics()[0].Get()));
     EXPECT_TRUE(dynamic_cast<Characteristic_Duration*>(timed->GetCharacteristics()[0].Get()));
+}
+
+// Two resources and one gun whose recipes stand as given.
+core::Ref<ItemRegistry> WithRecipes(const std::string& recipes) {
+    return ItemRegistry::FromJson(core::ParseJson(R"({"other":[],"boosters":[],
+        "resources":[{"id":201,"resource":1,"type":1,"tier":1,"icon":"x"},
+                     {"id":206,"resource":6,"type":1,"tier":1,"icon":"x"}],
+        "equipment":[{"id":1,"category":1,"icon":"x","entity":"e","recipes":)" +
+                                                  recipes + R"(,
+                      "damage":[[1,0],[1,0],[1,0],[1,0]],"rate":[[1,0],[1,0],[1,0],[1,0]]}]})"),
+                                  "config/ItemsPrefabsConfig");
+}
+
+TEST(ItemKindsTest, RecipesTurnTheirConfigurationIntoMaterials) {
+    const core::Ref<ItemRegistry> registry =
+        WithRecipes(R"([{"materials":[{"equipment":1,"tier":1},{"equipment":1},{"resource":6,"count":5}]},
+                        null])");
+    core::Ref<ItemEquipment> gun;
+    {
+        testing_support::ExpectLog warning(core::LogLevel::Warning, "Reciept materials is null");
+        gun = core::Ref<ItemEquipment>(
+            dynamic_cast<ItemEquipment*>(registry->Get(ItemID::WeaponMainMachinegun)->BuildItem().Get()));
+    }
+    ASSERT_TRUE(gun);
+    const CraftReciept* recipe = gun->CurrentReforgeReciept();
+    ASSERT_NE(recipe, nullptr);
+    ASSERT_EQ(recipe->Materials().size(), 3u);
+    for (size_t i = 0; i < 2; ++i) {
+        const auto* equipment = dynamic_cast<const MaterialEquipment*>(recipe->Materials()[i].Get());
+        ASSERT_TRUE(equipment) << i;
+        EXPECT_EQ(equipment->ItemId, ItemID::WeaponMainMachinegun);
+        EXPECT_EQ(equipment->Tier, ItemTier::tier_1);
+        EXPECT_EQ(equipment->ItemPrefab.Get(), registry->Get(ItemID::WeaponMainMachinegun));
+    }
+    const auto* resource = dynamic_cast<const MaterialResource*>(recipe->Materials()[2].Get());
+    ASSERT_TRUE(resource);
+    EXPECT_EQ(resource->Resource, ResourceID::Transformator);
+    EXPECT_EQ(resource->NeedCount, 5);
+    EXPECT_EQ(resource->ItemPrefab.Get(), registry->Get(ItemID::ResourceTransformator));
+
+    // A recipe left out stays empty, so reforging from that tier has none.
+    gun->ChangeTier(ItemTier::tier_2);
+    EXPECT_EQ(gun->CurrentReforgeReciept(), nullptr);
+    gun->ChangeTier(ItemTier::tier_3);
+    EXPECT_EQ(gun->CurrentReforgeReciept(), nullptr);
+
+    {
+        testing_support::ExpectLog error(core::LogLevel::Error, "Unknown craft material configuration");
+        EXPECT_EQ(CraftMaterial::Create(nullptr), nullptr);
+    }
+}
+
+TEST(ItemKindsTest, ARecipeMaterialWithoutItsItemIsNamed) {
+    for (const char* recipes :
+         {R"([{"materials":[{"equipment":7}]}])", R"([{"materials":[{"resource":13}]}])",
+          R"([{"materials":[{"equipment":201}]}])"}) {
+        try {
+            WithRecipes(recipes);
+            ADD_FAILURE() << recipes;
+        } catch (const ConfigError& error) {
+            EXPECT_NE(std::string(error.what())
+                          .find("config/ItemsPrefabsConfig:equipment[0]: has a recipe material with no "
+                                "configuration"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 } // namespace

@@ -1,21 +1,13 @@
 #include "progress/equipment/EquipmentUpgrade.h"
 
 #include "core/Log.h"
-#include "core/math/CurveText.h"
 #include "progress/equipment/EquipmentEvents.h"
+#include "progress/equipment/RequaredResources.h"
 #include "progress/features/Features.h"
 #include "progress/root/GameProgress.h"
 
 namespace Tarvok::Progress {
 namespace {
-const core::AnimationCurve& LevelCurve() {
-    static const core::AnimationCurve curve = core::ParseCurveText(
-        "0:1.01:0.04769583:0.04769583;10:2.01:0.25275:0.25275;30:10.1:0.4428391:0.4428391;"
-        "50.12626:17.83883:0.3361212:0.3361212;70:23.55707:0.2189068:0.2189068;"
-        "120.4315:30.08546:0.03106472:0.03106472");
-    return curve;
-}
-
 bool Unlocked(const GameProgress& progress) {
     return progress.Features().Flags().GetFlag(TutorialFlags::SecondFail);
 }
@@ -26,23 +18,17 @@ struct ResourceUse {
 };
 } // namespace
 
-int EquipmentUpgrade::StarsCost(int level) { return level * (level / 2 + 15) + 50; }
-
-int EquipmentUpgrade::UpgradeCount(int level) {
-    return static_cast<int>(LevelCurve().Evaluate(static_cast<float>(level)));
+bool EquipmentUpgrade::CheckUpgradeAbility(const ItemEquipment& item, const GameProgress& progress) {
+    if (item.Level() >= item.MaxLevel()) return false;
+    const Storage& storage = progress.Inventory().Storage();
+    const int units = RequaredResources::UpgradeCount(item.Level());
+    for (ResourceID resource : item.EquipmentPrefab().UpgradeResoures())
+        if (RequaredResources(resource, storage).Material().Count() < units) return false;
+    return progress.Consumables().Stars().Value() >= item.GetUpgaradeCost();
 }
 
-ItemUpgradeProgress EquipmentUpgrade::GetUpgraded(const ItemEquipment& item) { return item.GetUpgraded(); }
-
 bool EquipmentUpgrade::CanUpgrade(const ItemEquipment& item, const GameProgress& progress) {
-    if (!Unlocked(progress) || item.Level() >= item.MaxLevel()) return false;
-    const Storage& storage = progress.Inventory().Storage();
-    const int units = UpgradeCount(item.Level());
-    for (ResourceID resource : item.EquipmentPrefab().UpgradeResoures()) {
-        const ItemResourse* stack = storage.GetResource(resource);
-        if (!stack || stack->Count() < units) return false;
-    }
-    return progress.Consumables().Stars().Value() >= StarsCost(item.Level());
+    return Unlocked(progress) && CheckUpgradeAbility(item, progress);
 }
 
 bool EquipmentUpgrade::CanReforge(const ItemEquipment& item) {
@@ -53,11 +39,13 @@ bool EquipmentUpgrade::TryUpdate(ItemEquipment& item, GameProgress& progress) {
     if (!CanUpgrade(item, progress)) return false;
     core::Ref<ItemEquipment> keep(&item);
     const int level = item.Level();
-    const int stars = StarsCost(level);
-    const int units = UpgradeCount(level);
+    const int stars = item.GetUpgaradeCost();
+    const int units = RequaredResources::UpgradeCount(level);
     item.SetLevel(level + 1);
     for (ResourceID resource : item.EquipmentPrefab().UpgradeResoures())
-        progress.Inventory().Storage().GetResource(resource)->ReduceCount(units, "item.upgrade");
+        RequaredResources(resource, progress.Inventory().Storage())
+            .Material()
+            .ReduceCount(units, "item.upgrade");
     progress.Consumables().ReduceStars(stars, "eqip.upgrade");
     EquipmentUpgraded upgraded(keep, level + 1);
     progress.EventBus().RaiseImmediately(upgraded);
@@ -74,12 +62,12 @@ bool EquipmentUpgrade::TryReforge(ItemEquipment& item, GameProgress& progress,
     Storage& storage = progress.Inventory().Storage();
     std::vector<core::Ref<ItemEquipment>> chosen;
     std::vector<ResourceUse> resources;
-    for (const CraftMaterial& material : recipe->Materials) {
-        if (material.isEquipment) {
+    for (const core::Ref<CraftMaterial>& entry : recipe->Materials()) {
+        if (const auto* material = dynamic_cast<const MaterialEquipment*>(entry.Get())) {
             ItemEquipment* found = nullptr;
             for (const core::Ref<ItemEquipment>& candidate : storage.Equipment()) {
-                if (candidate.Get() == &item || candidate->ItemID() != material.ItemId ||
-                    candidate->Tier() != material.Tier)
+                if (candidate.Get() == &item || candidate->ItemID() != material->ItemId ||
+                    candidate->Tier() != material->Tier)
                     continue;
                 if (std::find(chosen.begin(), chosen.end(), candidate) != chosen.end()) continue;
                 if (progress.Inventory().Fitting().IsFitted(*candidate)) continue;
@@ -93,10 +81,10 @@ bool EquipmentUpgrade::TryReforge(ItemEquipment& item, GameProgress& progress,
             }
             core::Log::Message("Add used item B:{}->{}", item.Uid(), found->Uid());
             chosen.emplace_back(found);
-        } else {
-            ItemResourse* stack = storage.GetResource(material.Resource);
-            if (!stack || stack->Count() < material.NeedCount) return false;
-            resources.push_back({stack, material.NeedCount});
+        } else if (const auto* resource = dynamic_cast<const MaterialResource*>(entry.Get())) {
+            ItemResourse* stack = storage.GetResource(resource->Resource);
+            if (!stack || stack->Count() < resource->NeedCount) return false;
+            resources.push_back({stack, resource->NeedCount});
         }
     }
     item.ChangeTier(static_cast<ItemTier>(static_cast<int>(item.Tier()) + 1));

@@ -14,13 +14,10 @@ class GameProgress;
 
 class EquipmentUpgrade {
 public:
-    // Stars for the step from a level: L x (L div 2 + 15) + 50.
-    static int StarsCost(int level);
-    // Units of each upgrade resource for the step from a level, along the shared curve.
-    static int UpgradeCount(int level);
-    // The next step; a tier-4 item at its last level shows where it stands.
-    static ItemUpgradeProgress GetUpgraded(const ItemEquipment& item);
-
+    // Below the tier's maximum with the stars and every upgrade resource for the step;
+    // the tutorial's gate is not asked.
+    static bool CheckUpgradeAbility(const ItemEquipment& item, const GameProgress& progress);
+    // As above, and the tutorial has unlocked upgrades.
     static bool CanUpgrade(const ItemEquipment& item, const GameProgress& progress);
     static bool CanReforge(const ItemEquipment& item);
     // One upgrade step when allowed; marks the profile dirty.

@@ -7,9 +7,11 @@ namespace Tarvok::Progress {
 
 UpgradeAvailability::UpgradeAvailability(core::Ref<ItemEquipment> item, GameProgress& progress)
     : item_(std::move(item))
-    , progress_(&progress) {}
+    , progress_(&progress)
+    , isUpgradeAvailable_(upgradeAvailable_.Shared()) {}
 
 UpgradeAvailability::~UpgradeAvailability() {
+    if (gate_) gate_->Release();
     for (const std::function<void()>& release : releases_)
         release();
 }
@@ -31,18 +33,34 @@ void UpgradeAvailability::SetUp() {
     Follow(item_->LevelObservable());
     Follow(item_->TierObservable());
     Follow(progress->Consumables().Stars());
-    Follow(progress->Features().Flags().GetFlagData(TutorialFlags::SecondFail));
+    // The choice is made once: a profile never unsets the flag.
+    Nimbra::Common::IObservableValueProvider<bool>& unlocked =
+        progress->Features().Flags().GetFlagData(TutorialFlags::SecondFail);
+    if (unlocked.Value()) {
+        isUpgradeAvailable_ = upgradeAvailable_.Shared();
+    } else {
+        gate_ = core::Make<Nimbra::Common::ObservableBoolAnd>(
+            "IsUpgradeAvailable.mixed",
+            std::vector<core::Ref<Nimbra::Common::IObservableValueProvider<bool>>>{upgradeAvailable_.Shared(),
+                                                                                   core::Ref(&unlocked)});
+        isUpgradeAvailable_ = gate_;
+    }
     for (ResourceID resource : item_->EquipmentPrefab().UpgradeResoures())
         if (ItemResourse* stack = progress->Inventory().Storage().GetResource(resource))
             Follow(stack->CountObservable());
     Evaluate();
 }
 
-void UpgradeAvailability::Evaluate() {
+bool UpgradeAvailability::CheckUpgradeAbility() {
     const GameProgress* progress = progress_.Get();
-    if (!progress || !item_) return;
-    upgrade_.Set(EquipmentUpgrade::CanUpgrade(*item_, *progress));
-    reforge_.Set(EquipmentUpgrade::CanReforge(*item_));
+    if (!progress || !item_) return false;
+    const bool available = EquipmentUpgrade::CheckUpgradeAbility(*item_, *progress);
+    upgradeAvailable_.Set(available);
+    return available;
+}
+
+void UpgradeAvailability::UpdateRebirthAbility() {
+    if (item_) reberth_.Set(EquipmentUpgrade::CanReforge(*item_));
 }
 
 } // namespace Tarvok::Progress

@@ -1,10 +1,13 @@
 #pragma once
 // Whether an item can be upgraded or reforged right now, kept up to date for a
-// screen: it follows the item's level and tier, the stars, the item's upgrade
-// resources and the tutorial flag that unlocks upgrades, and re-evaluates the rules
-// of EquipmentUpgrade on each change. Every widget that shows an arrow or a button
-// for it holds one; it lets go of everything it follows when it is destroyed.
+// screen: it follows the item's level and tier, the stars and the item's upgrade
+// resources, and re-evaluates the rules of EquipmentUpgrade on each change. Upgrades
+// stay locked until the tutorial has shown the second failure: while that flag is
+// unset at construction, the published value is the rules' answer combined with the
+// flag. Every widget that shows an arrow or a button for it holds one; it lets go of
+// everything it follows when it is destroyed.
 #include "core/Ref.h"
+#include "framework/observables/ObservableBoolAnd.h"
 #include "progress/items/ItemEquipment.h"
 #include "progress/root/OwnedValue.h"
 
@@ -20,10 +23,19 @@ public:
     UpgradeAvailability(core::Ref<ItemEquipment> item, GameProgress& progress);
     ~UpgradeAvailability() override;
 
-    Nimbra::Common::IObservableValueProvider<bool>& IsUpgradeAvailable() const { return upgrade_.Get(); }
-    Nimbra::Common::IObservableValueProvider<bool>& IsReberthAvailable() const { return reforge_.Get(); }
+    Nimbra::Common::IObservableValueProvider<bool>& IsUpgradeAvailable() const {
+        return *isUpgradeAvailable_;
+    }
+    Nimbra::Common::IObservableValueProvider<bool>& IsReberthAvailable() const { return reberth_.Get(); }
     ItemEquipment& Item() const { return *item_; }
-    void Evaluate();
+    // Publishes and answers the upgrade rules, the tutorial's gate aside.
+    bool CheckUpgradeAbility();
+    // At the tier's last level below tier 4 the item can be reforged.
+    void UpdateRebirthAbility();
+    void Evaluate() {
+        CheckUpgradeAbility();
+        UpdateRebirthAbility();
+    }
 
 protected:
     void SetUp() override;
@@ -34,8 +46,10 @@ private:
 
     core::Ref<ItemEquipment> item_;
     core::Weak<GameProgress> progress_;
-    OwnedValue<bool> upgrade_{"IsUpgradeAvailable", false};
-    OwnedValue<bool> reforge_{"IsReberthAvailable", false};
+    OwnedValue<bool> upgradeAvailable_{"UpgradeAvailable", false};
+    OwnedValue<bool> reberth_{"ReberthAvailable", false};
+    core::Ref<Nimbra::Common::IObservableValueProvider<bool>> isUpgradeAvailable_;
+    core::Ref<Nimbra::Common::ObservableBoolAnd> gate_;
     std::vector<std::function<void()>> releases_;
 };
 

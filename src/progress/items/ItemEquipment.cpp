@@ -27,41 +27,21 @@ void ItemEquipmentPrefab::Read(const ConfigNode& node) {
     const int category = node.Int("category");
     if (category < 1 || category > 5 || category == 4) node.Fail("category", "must be 1, 2, 3 or 5");
     category_ = static_cast<EquipmentCategory>(category);
-    entityID_ = node.String("entity");
+    _defaultEntity = node.String("entity");
     if (node.Has("upgradeResources")) {
         const core::Json& list = node.Value().Get("upgradeResources");
         if (!list.IsArray()) node.Fail("upgradeResources", "must be an array of resource ids");
         for (const core::Json& id : list.Items()) {
             if (!id.IsInteger() || !IsKnownItemID(kResourceItemOffset + id.AsInt()) || id.AsInt() <= 0)
                 node.Fail("upgradeResources", "must hold resource ids (1-15, 20-22)");
-            upgradeResources_.push_back(static_cast<ResourceID>(id.AsInt()));
+            _upgradeResources.push_back(static_cast<ResourceID>(id.AsInt()));
         }
     }
     if (node.Has("recipes")) {
-        for (const ConfigNode& recipe : node.Array("recipes")) {
-            CraftReciept parsed;
-            for (const ConfigNode& material : recipe.Array("materials")) {
-                CraftMaterial entry;
-                if (material.Has("equipment")) {
-                    entry.isEquipment = true;
-                    entry.ItemId = static_cast<Tarvok::Progress::ItemID>(material.Int("equipment"));
-                    const int tier = material.Int("tier", 1);
-                    if (tier < 1 || tier > 4) material.Fail("tier", "must lie between 1 and 4");
-                    entry.Tier = static_cast<ItemTier>(tier);
-                } else {
-                    const int resource = material.Int("resource");
-                    if (resource <= 0 || !IsKnownItemID(kResourceItemOffset + resource))
-                        material.Fail("resource", "names no resource");
-                    entry.Resource = static_cast<ResourceID>(resource);
-                    entry.NeedCount = material.Int("count", 1);
-                    if (entry.NeedCount <= 0) material.Fail("count", "must be above 0");
-                }
-                parsed.Materials.push_back(entry);
-            }
-            recipes_.push_back(std::move(parsed));
-        }
+        for (const ConfigNode& recipe : node.ArrayWithNulls("recipes"))
+            _craftReciepts.push_back(recipe.Value().IsNull() ? nullptr : CraftRecieptPrefab::Read(recipe));
     }
-    if (node.Has("perks")) perks_ = ReadPerkConditions(node, "perks");
+    if (node.Has("perks")) _perks = ReadPerkConditions(node, "perks");
     if (node.Has("entities")) {
         int previousTier = 5;
         for (const ConfigNode& condition : node.Array("entities")) {
@@ -70,21 +50,24 @@ void ItemEquipmentPrefab::Read(const ConfigNode& node) {
             // The first match wins, so the higher tiers come first.
             if (tier >= previousTier) condition.Fail("minTier", "must fall from one condition to the next");
             previousTier = tier;
-            entities_.push_back(
-                {static_cast<ItemTier>(tier), condition.Int("minLevel", 0), condition.String("entity")});
+            _conditionalEntities.emplace_back(static_cast<ItemTier>(tier), condition.Int("minLevel", 0),
+                                              condition.String("entity"));
         }
     }
 }
 
 const std::string& ItemEquipmentPrefab::GetEntity(ItemTier tier) const {
-    for (const EntityCondition& condition : entities_)
-        if (condition.minTier <= tier) return condition.entity;
-    return entityID_;
+    for (const EntityCondition& condition : _conditionalEntities)
+        if (condition.MinTier() <= tier) return condition.Entity();
+    return _defaultEntity;
 }
 
-const CraftReciept* ItemEquipmentPrefab::Recipe(ItemTier tier) const {
-    const size_t index = static_cast<size_t>(static_cast<int>(tier) - 1);
-    return index < recipes_.size() ? &recipes_[index] : nullptr;
+bool ItemEquipmentPrefab::LinkMaterials(const ItemRegistry& items) {
+    for (const core::Ref<CraftRecieptPrefab>& recipe : _craftReciepts)
+        if (recipe)
+            for (const core::Ref<CraftMaterialPrefab>& material : recipe->Materials())
+                if (!material->Link(items)) return false;
+    return true;
 }
 
 core::Ref<InventoryItem> ItemEquipmentPrefab::CreateItem() {
@@ -93,7 +76,22 @@ core::Ref<InventoryItem> ItemEquipmentPrefab::CreateItem() {
 
 ItemEquipment::ItemEquipment(core::Ref<ItemEquipmentPrefab> prefab)
     : InventoryItem(prefab)
-    , category_(prefab->Category()) {}
+    , category_(prefab->Category()) {
+    for (const core::Ref<CraftRecieptPrefab>& recipe : prefab->Reciepts()) {
+        if (!recipe) core::Log::Warning("Reciept materials is null {}", ItemName());
+        _reciepts.push_back(recipe ? core::Make<CraftReciept>(recipe) : nullptr);
+    }
+}
+
+int ItemEquipment::MaxLevelNextTier() const {
+    const int tier = static_cast<int>(Tier());
+    return tier >= 1 && tier <= 3 ? MaxLevelOfTier(static_cast<ItemTier>(tier + 1)) : MaxLevel();
+}
+
+const CraftReciept* ItemEquipment::CurrentReforgeReciept() const {
+    const size_t index = static_cast<size_t>(static_cast<int>(Tier()) - 1);
+    return index < _reciepts.size() ? _reciepts[index].Get() : nullptr;
+}
 
 void ItemEquipment::ChangeTier(ItemTier tier) {
     InventoryItem::ChangeTier(static_cast<ItemTier>(std::clamp(static_cast<int>(tier), 1, 4)));
@@ -107,8 +105,7 @@ void ItemEquipment::SetLevel(int level) {
 ItemUpgradeProgress ItemEquipment::GetUpgraded() const {
     if (Level() < MaxLevel()) return {Tier(), Level() + 1, MaxLevel()};
     if (Tier() == ItemTier::tier_4) return Current();
-    const auto next = static_cast<ItemTier>(static_cast<int>(Tier()) + 1);
-    return {next, Level(), MaxLevelOfTier(next)};
+    return {static_cast<ItemTier>(static_cast<int>(Tier()) + 1), Level(), MaxLevelNextTier()};
 }
 
 void ItemEquipment::GetBasicChareacterictic(std::vector<core::Ref<Characteristic>>& list) const {

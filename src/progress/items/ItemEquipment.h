@@ -3,6 +3,7 @@
 // configuration, a tier from 1 to 4 and a level from 1 to the maximum of its tier.
 #include "model/EquipmentConfig.h"
 #include "progress/items/Characteristic.h"
+#include "progress/items/CraftReciept.h"
 #include "progress/items/InventoryItem.h"
 #include "progress/items/PerkCondition.h"
 #include "progress/root/IPlayerProgress.h"
@@ -12,6 +13,7 @@
 namespace Tarvok::Progress {
 
 class ConfigNode;
+class ItemRegistry;
 
 enum class EquipmentCategory : int32_t {
     Unknown = 0,
@@ -25,21 +27,6 @@ enum class EquipmentCategory : int32_t {
 // The highest level of a tier: 15, 30, 60 and 120.
 int MaxLevelOfTier(ItemTier tier);
 
-// One thing a reforge consumes: an equipment item of an id at exactly a tier, or
-// units of a resource.
-struct CraftMaterial {
-    bool isEquipment = false;
-    ItemID ItemId = ItemID::none;
-    ItemTier Tier = ItemTier::tier_1;
-    ResourceID Resource = ResourceID::Condensator;
-    int NeedCount = 0;
-};
-
-// What reforging out of one tier costs.
-struct CraftReciept {
-    std::vector<CraftMaterial> Materials;
-};
-
 // The state an item reaches with its next step.
 struct ItemUpgradeProgress {
     ItemTier Tier = ItemTier::tier_1;
@@ -47,37 +34,53 @@ struct ItemUpgradeProgress {
     int MaxLevel = 15;
 };
 
-// From a tier on, the item is this battle entity; the first match wins.
-struct EntityCondition {
-    ItemTier minTier = ItemTier::tier_1;
-    int minLevel = 0;
-    std::string entity;
+// From a tier on, the item is this battle entity; the first match wins. The level is
+// kept with the condition but never consulted.
+class EntityCondition {
+public:
+    EntityCondition(ItemTier minTier, int minLevel, std::string entity)
+        : _minTier(minTier)
+        , _minLevel(minLevel)
+        , _entity(std::move(entity)) {}
+    ItemTier MinTier() const { return _minTier; }
+    int MinLevel() const { return _minLevel; }
+    const std::string& Entity() const { return _entity; }
+
+private:
+    ItemTier _minTier;
+    int _minLevel;
+    std::string _entity;
 };
 
 class ItemEquipmentPrefab : public InventoryItemPrefab {
 public:
+    // The level at which a range by tier reaches its end value.
+    static constexpr float MAX_LEVEL = 15.0f;
+
     virtual void Read(const ConfigNode& node);
     EquipmentCategory Category() const { return category_; }
     // Sorted by rising tier.
-    const std::vector<PerkCondition>& Perks() const { return perks_; }
-    const std::string& DefaultEntity() const { return entityID_; }
+    const std::vector<PerkCondition>& Perks() const { return _perks; }
+    const std::string& DefaultEntity() const { return _defaultEntity; }
     // The entity of the first condition the tier meets, else the default.
     const std::string& GetEntity(ItemTier tier) const;
-    const std::vector<ResourceID>& UpgradeResoures() const { return upgradeResources_; }
-    // The recipe that reforges out of a tier; nothing for tier 4.
-    const CraftReciept* Recipe(ItemTier tier) const;
-    const std::vector<CraftReciept>& Reciepts() const { return recipes_; }
+    const std::vector<ResourceID>& UpgradeResoures() const { return _upgradeResources; }
+    // The recipes that reforge out of tier 1, 2 and 3, in that order; an entry the
+    // configuration leaves null stays empty.
+    const std::vector<core::Ref<CraftRecieptPrefab>>& Reciepts() const { return _craftReciepts; }
+    // Links every recipe material to its item; false at the first one with none.
+    bool LinkMaterials(const ItemRegistry& items);
 
 protected:
     core::Ref<InventoryItem> CreateItem() override;
 
 private:
     EquipmentCategory category_ = EquipmentCategory::Unknown;
-    std::string entityID_;
-    std::vector<ResourceID> upgradeResources_;
-    std::vector<CraftReciept> recipes_;
-    std::vector<EntityCondition> entities_;
-    std::vector<PerkCondition> perks_;
+    std::vector<ResourceID> _upgradeResources;
+    std::vector<core::Ref<CraftRecieptPrefab>> _craftReciepts;
+    std::vector<EntityCondition> _conditionalEntities;
+    std::string _defaultEntity;
+    std::vector<PerkCondition> _perks;
 };
 
 class ItemEquipment : public InventoryItem, public IPerkSource {
@@ -91,6 +94,11 @@ public:
     int Level() const { return level_.Value(); }
     Nimbra::Common::IObservableValueProvider<int>& LevelObservable() const { return level_.Get(); }
     int MaxLevel() const { return MaxLevelOfTier(Tier()); }
+    // The maximum level of the tier above; 120 at tier 4.
+    int MaxLevelNextTier() const;
+    // Stars for the next upgrade step: L x (L div 2 + 15) + 50 at level L.
+    int GetUpgaradeCost() const { return GetUpgaradeCost(Level()); }
+    static int GetUpgaradeCost(int level) { return level * (level / 2 + 15) + 50; }
 
     bool IsStakable() const override { return false; }
     // Tiers outside 1 to 4 are clamped: every table of an item has four rows.
@@ -99,10 +107,12 @@ public:
     void Parse(const core::Json& itemData) override;
 
     void SetLevel(int level);
+    // A reward hands out a new item at its tier before the storage takes it.
+    void ChangeTierToNewItem(ItemTier tier) { ChangeTier(tier); }
 
     ItemUpgradeProgress Current() const { return {Tier(), Level(), MaxLevel()}; }
     // The recipe that reforges the item out of its tier; none at tier 4.
-    const CraftReciept* CurrentReforgeReciept() const { return EquipmentPrefab().Recipe(Tier()); }
+    const CraftReciept* CurrentReforgeReciept() const;
     // The next step: a level up, or a reforge at the tier's last level; an item at its
     // last level of tier 4 shows where it stands.
     ItemUpgradeProgress GetUpgraded() const;
@@ -121,6 +131,7 @@ public:
 private:
     EquipmentCategory category_;
     OwnedValue<int> level_{"LevelChanged", 1};
+    std::vector<core::Ref<CraftReciept>> _reciepts;
 };
 
 } // namespace Tarvok::Progress

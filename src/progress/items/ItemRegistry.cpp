@@ -62,13 +62,8 @@ core::Ref<ItemRegistry> ItemRegistry::FromJson(const core::Json& collection, std
         for (ResourceID resource : prefab.UpgradeResoures())
             if (!registry->GetResource(resource))
                 root.Fail(at, "names an upgrade resource with no configuration");
-        for (const CraftReciept& recipe : prefab.Reciepts()) {
-            for (const CraftMaterial& material : recipe.Materials) {
-                if (material.isEquipment ? !dynamic_cast<ItemEquipmentPrefab*>(registry->Get(material.ItemId))
-                                         : !registry->GetResource(material.Resource))
-                    root.Fail(at, "has a recipe material with no configuration");
-            }
-        }
+        if (!registry->equipment_[i]->LinkMaterials(*registry))
+            root.Fail(at, "has a recipe material with no configuration");
     }
     return registry;
 }

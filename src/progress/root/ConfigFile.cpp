@@ -78,14 +78,19 @@ ConfigNode ConfigNode::Child(std::string_view key) const {
     return ConfigNode(file_, path_.empty() ? std::string(key) : path_ + "." + std::string(key), member);
 }
 
-std::vector<ConfigNode> ConfigNode::Array(std::string_view key) const {
+std::vector<ConfigNode> ConfigNode::Array(std::string_view key) const { return Entries(key, false); }
+
+std::vector<ConfigNode> ConfigNode::ArrayWithNulls(std::string_view key) const { return Entries(key, true); }
+
+std::vector<ConfigNode> ConfigNode::Entries(std::string_view key, bool nulls) const {
     const core::Json& member = Member(key);
     if (!member.IsArray()) Fail(key, fmt::format("must be an array, not {}", member.KindName()));
     std::vector<ConfigNode> nodes;
     const std::string base = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
     for (size_t i = 0; i < member.Size(); ++i) {
         std::string at = fmt::format("{}[{}]", base, i);
-        if (!member.At(i).IsObject()) throw ConfigError(fmt::format("{}:{}: must be an object", file_, at));
+        if (!member.At(i).IsObject() && !(nulls && member.At(i).IsNull()))
+            throw ConfigError(fmt::format("{}:{}: must be an object", file_, at));
         nodes.emplace_back(file_, std::move(at), member.At(i));
     }
     return nodes;

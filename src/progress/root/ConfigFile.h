@@ -44,10 +44,13 @@ public:
     ConfigNode Child(std::string_view key) const;
     // The objects of an array member (a missing member is an error).
     std::vector<ConfigNode> Array(std::string_view key) const;
+    // As Array, where a null entry is kept as a node holding null.
+    std::vector<ConfigNode> ArrayWithNulls(std::string_view key) const;
     [[noreturn]] void Fail(std::string_view key, std::string_view why) const;
 
 private:
     const core::Json& Member(std::string_view key) const;
+    std::vector<ConfigNode> Entries(std::string_view key, bool nulls) const;
     std::string file_;
     std::string path_;
     core::Json value_;

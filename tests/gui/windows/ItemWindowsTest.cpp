@@ -11,6 +11,7 @@
 #include "gui/windows/items/blocks/MaterialBlock.h"
 #include "progress/items/Inventory.h"
 #include "progress/items/StackItems.h"
+#include "progress/root/Game.h"
 
 #include <stdexcept>
 
@@ -94,13 +95,14 @@ TEST_F(ItemWindowsTest, ARecipeIsReadyOnlyWithAnotherUnfittedItemForEveryEquipme
     AllowUpgrades();
     core::Ref<ItemEquipment> gun(Fitting().Equipment(FittingSlotID::MainGun));
     gun->SetLevel(gun->MaxLevel());
-    const CraftReciept* recipe = gun->EquipmentPrefab().Recipe(ItemTier::tier_1);
+    const CraftReciept* recipe = gun->CurrentReforgeReciept();
     ASSERT_NE(recipe, nullptr);
     EquipmentItemWindow& w = Open(FittingSlotID::MainGun, gun);
     EXPECT_FALSE(w.recieptBlock().RecieptIsReady()) << "the reforged gun itself never counts";
     window->Remove();
-    for (const CraftMaterial& m : recipe->Materials)
-        if (m.isEquipment) GiveEquipment(m.ItemId, static_cast<int>(m.Tier));
+    for (const core::Ref<CraftMaterial>& entry : recipe->Materials())
+        if (const auto* m = dynamic_cast<const MaterialEquipment*>(entry.Get()))
+            GiveEquipment(m->ItemId, static_cast<int>(m->Tier));
     EquipmentItemWindow& again = Open(FittingSlotID::MainGun, gun);
     EXPECT_TRUE(again.recieptBlock().RecieptIsReady());
     TapOn(again.GetReforgeButton());
@@ -110,16 +112,15 @@ TEST_F(ItemWindowsTest, ARecipeIsReadyOnlyWithAnotherUnfittedItemForEveryEquipme
 
 TEST_F(ItemWindowsTest, ResourceMaterialsTickAtExactlyTheNeededCount) {
     if (IsSkipped()) return;
-    CraftMaterial material;
-    material.Resource = ResourceID::Titanium;
-    material.NeedCount = 5;
+    const core::Ref<MaterialResource> material = core::Make<MaterialResource>(
+        Game::State().Items().GetResource(ResourceID::Titanium), 5, ResourceID::Titanium);
     Storage().GetResource(ResourceID::Titanium)->AddCount(4, "test");
-    auto shortBlock = MaterialBlock::Create(material);
+    auto shortBlock = MaterialBlock::Create(*material);
     ASSERT_NE(shortBlock, nullptr);
     EXPECT_FALSE(shortBlock->IsReady());
     EXPECT_EQ(static_cast<ResourceMaterialBlock&>(*shortBlock).countLabel().text(), "<* c:ff8888;>4</>/5");
     Storage().GetResource(ResourceID::Titanium)->AddCount(1, "test");
-    auto enough = MaterialBlock::Create(material);
+    auto enough = MaterialBlock::Create(*material);
     EXPECT_TRUE(enough->IsReady());
     EXPECT_EQ(static_cast<ResourceMaterialBlock&>(*enough).countLabel().text(), "<* c:fff798;>5</>/5");
     // Blocks on no window go with their own removal.

@@ -46,7 +46,7 @@ void UpgradeButton::SetUp() {
 void UpgradeButton::AvailableChanged(bool available) { SetActive(available, false); }
 
 void UpgradeButton::LevelChanged(int level) {
-    _priceLabel->SetIconedText("<icon> " + std::to_string(EquipmentUpgrade::StarsCost(level)),
+    _priceLabel->SetIconedText("<icon> " + std::to_string(ItemEquipment::GetUpgaradeCost(level)),
                                UI::Atlas::Sprite("main", "icon.star"), Points(5), Points(20));
 }
 

@@ -4,7 +4,6 @@
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/pictures/ItemIcons.h"
 #include "gui/kit/widgets/indicators/TireStars.h"
-#include "progress/items/ItemRegistry.h"
 #include "progress/items/StackItems.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"
@@ -21,21 +20,19 @@ UI::Unit Points(float v) { return UI::Unit(v, UI::UnitType::points); }
 
 MaterialBlock::MaterialBlock(const CraftMaterial& material, const InventoryItemPrefab& prefab)
     : ItemSlot(prefab.Rariry(), kSlotScale)
-    , material_(material)
+    , material_(const_cast<CraftMaterial*>(&material))
     , _prefab(const_cast<InventoryItemPrefab*>(&prefab)) {}
 
 MaterialBlock::~MaterialBlock() = default;
 
 core::Ref<MaterialBlock> MaterialBlock::Create(const CraftMaterial& material) {
-    const ItemRegistry& items = Progress::Game::State().Items();
-    const InventoryItemPrefab* prefab =
-        material.isEquipment ? items.Get(material.ItemId)
-                             : static_cast<const InventoryItemPrefab*>(items.GetResource(material.Resource));
+    const InventoryItemPrefab* prefab = material.ItemPrefab.Get();
     if (!prefab) {
         core::Log::Error(kUnknownMaterial);
         return nullptr;
     }
-    if (material.isEquipment) return UI::New<EquipmentMaterialBlock>(material, *prefab);
+    if (dynamic_cast<const MaterialEquipment*>(&material))
+        return UI::New<EquipmentMaterialBlock>(material, *prefab);
     return UI::New<ResourceMaterialBlock>(material, *prefab);
 }
 
@@ -67,9 +64,10 @@ void ResourceMaterialBlock::CreateElements() {
             .AppendTo(*this)
             .Ref();
     countLabel_->SetColorFilling().SDF_SetThreshold(0.15f, 0.5f);
-    const ItemResourse* stack = Progress::Game::State().Inventory().Storage().GetResource(material_.Resource);
+    const auto& material = static_cast<const MaterialResource&>(*material_);
+    const ItemResourse* stack = Progress::Game::State().Inventory().Storage().GetResource(material.Resource);
     const int have = stack ? stack->Count() : 0;
-    const int need = material_.NeedCount;
+    const int need = material.NeedCount;
     const bool enough = have >= need;
     countLabel_->SetText(std::string(enough ? "<* c:fff798;>" : "<* c:ff8888;>") + std::to_string(have) +
                          "</>/" + std::to_string(need));
@@ -79,7 +77,7 @@ void ResourceMaterialBlock::CreateElements() {
 void EquipmentMaterialBlock::CreateElements() {
     _tireStars = UI::New<Helpers::TireStars>(Helpers::TireStarsAlign::Right, 1.0f);
     _tireStars->Top(5.0f).Right(1.0f).AppendTo(*this);
-    _tireStars->SetTireStars(static_cast<int>(material_.Tier));
+    _tireStars->SetTireStars(static_cast<int>(static_cast<const MaterialEquipment&>(*material_).Tier));
 }
 
 } // namespace Tarvok::GUI::Components

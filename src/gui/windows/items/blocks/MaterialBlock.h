@@ -25,7 +25,7 @@ public:
 
     void SetAsReady();
     bool IsReady() const { return ready_; }
-    const Progress::CraftMaterial& Material() const { return material_; }
+    const Progress::CraftMaterial& Material() const { return *material_; }
 
     MaterialBlock(const Progress::CraftMaterial& material, const Progress::InventoryItemPrefab& prefab);
 
@@ -33,7 +33,7 @@ protected:
     void SetUp() override;
     virtual void CreateElements() {}
 
-    Progress::CraftMaterial material_;
+    core::Ref<Progress::CraftMaterial> material_;
     core::Ref<Progress::InventoryItemPrefab> _prefab;
 
 private:

@@ -6,6 +6,7 @@
 #include "gui/kit/params/UIParams.h"
 #include "gui/windows/items/blocks/MaterialBlock.h"
 #include "progress/equipment/EquipmentUpgrade.h"
+#include "progress/equipment/RequaredResources.h"
 #include "progress/items/StackItems.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"
@@ -78,7 +79,7 @@ void UpgradeRequiredResource::Update(float deltaSeconds) {
     if (!needUpdate_ || !Progress::Game::HasState()) return;
     needUpdate_ = false;
     const ItemResourse* stack = Progress::Game::State().Inventory().Storage().GetResource(ResourceID());
-    SetCounts(EquipmentUpgrade::UpgradeCount(item_->Level()), stack ? stack->Count() : 0);
+    SetCounts(RequaredResources::UpgradeCount(item_->Level()), stack ? stack->Count() : 0);
 }
 
 NewNecesResourcesBlock::NewNecesResourcesBlock(core::Ref<ItemEquipment> item, bool older)
@@ -101,7 +102,7 @@ void NewNecesResourcesBlock::CreateResources() {
     for (const core::Ref<UpgradeRequiredResource>& row : _resourceBlocks)
         row->Remove();
     _resourceBlocks.clear();
-    if (EquipmentUpgrade::UpgradeCount(1) <= 0) return;
+    if (RequaredResources::UpgradeCount(1) <= 0) return;
     for (ResourceID resource : item_->EquipmentPrefab().UpgradeResoures()) {
         auto row = UI::New<UpgradeRequiredResource>(resource, item_);
         row->Style(older_ ? "top:133;" : "middle:40;").AppendTo(*this);
@@ -140,21 +141,22 @@ void NewCraftRecieptBlock::BuildList() {
         return;
     }
     _usedItems.clear();
-    for (const CraftMaterial& material : recipe->Materials) {
-        core::Ref<MaterialBlock> block = MaterialBlock::Create(material);
+    for (const core::Ref<CraftMaterial>& material : recipe->Materials()) {
+        core::Ref<MaterialBlock> block = MaterialBlock::Create(*material);
         if (!block) continue;
         block->Top(133.0f).AppendTo(*this);
-        if (CheckReady(material)) block->SetAsReady();
+        if (CheckReady(*material)) block->SetAsReady();
         _materialsGui.push_back(std::move(block));
     }
     for (size_t i = 0; i < _materialsGui.size(); ++i)
         _materialsGui[i]->Center(SpreadOffset(i, _materialsGui.size()));
 }
 
-bool NewCraftRecieptBlock::CheckReady(const CraftMaterial& material) {
-    if (!material.isEquipment) return false;
+bool NewCraftRecieptBlock::CheckReady(const CraftMaterial& entry) {
+    const auto* material = dynamic_cast<const MaterialEquipment*>(&entry);
+    if (!material) return false;
     for (const core::Ref<ItemEquipment>& stored : Progress::Game::State().Inventory().Storage().Equipment()) {
-        if (stored == item_ || stored->ItemID() != material.ItemId || stored->Tier() != material.Tier)
+        if (stored == item_ || stored->ItemID() != material->ItemId || stored->Tier() != material->Tier)
             continue;
         // A fitted item is never consumed by a reforge, so it does not count.
         if (stored->FittedSlot() != 0 || _usedItems.count(stored.Get())) continue;
