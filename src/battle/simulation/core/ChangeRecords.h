@@ -123,9 +123,9 @@ struct ComponentEvent {
     EventPayload CustomData;
     int32_t Frame = 0;
 
-    static uint8_t PackData(uint8_t id, PackedData filter) {
+    static uint8_t PackData(uint8_t id, PackedData dataFilter) {
         if (id >= 32) throw std::out_of_range("Component event id out mast be less than 32");
-        return static_cast<uint8_t>(id | (static_cast<uint8_t>(filter) << 5));
+        return static_cast<uint8_t>(id | (static_cast<uint8_t>(dataFilter) << 5));
     }
     static uint8_t UnpackID(uint8_t id) { return id & 0x1F; }
     uint8_t EventNumber() const { return UnpackID(Id); }

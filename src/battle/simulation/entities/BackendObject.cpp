@@ -21,29 +21,42 @@ core::Ref<BackendObject> BackendObject::Create(EntityBack& owner, const core::Js
     obj->Name = Core::ReadString(json, "name");
     obj->LocalPosition = Core::ReadVec3(json, "pos");
     obj->LocalRotation = core::Euler(Core::ReadVec3(json, "rot"));
+    obj->ParseChilds(json);
+    obj->ParseColliders(json);
+    obj->ParseComponents(json);
+    // After the children, so the entity lists every object after its descendants.
+    owner.RegisterObject(obj);
+    return obj;
+}
+
+void BackendObject::ParseChilds(const core::Json& json) {
     core::Json childs = json.Get("childs");
     for (size_t i = 0; i < childs.Size(); ++i) {
-        auto child = Create(owner, childs.At(i), false);
-        obj->AddChild(child.Get());
+        auto child = Create(*OwnerEntity, childs.At(i), false);
+        AddChild(child.Get());
     }
+}
+
+void BackendObject::ParseColliders(const core::Json& json) {
     core::Json colliders = json.Get("colliders");
     for (size_t i = 0; i < colliders.Size(); ++i) {
         try {
-            obj->AddCollider(BackCollider::Parse(colliders.At(i)));
+            AddCollider(BackCollider::Parse(colliders.At(i)));
         } catch (const std::exception& e) {
-            throw Core::LoadError(fmt::format("object {} colliders[{}]: {}", obj->Puid, i, e.what()));
+            throw Core::LoadError(fmt::format("object {} colliders[{}]: {}", Puid, i, e.what()));
         }
     }
+}
+
+void BackendObject::ParseComponents(const core::Json& json) {
     core::Json comps = Core::RequiredArray(json, "comp");
     for (size_t i = 0; i < comps.Size(); ++i) {
         try {
-            obj->AddComponent(BackComponent::Parse(comps.At(i)));
+            AddComponent(BackComponent::Parse(comps.At(i)));
         } catch (const std::exception& e) {
-            throw Core::LoadError(fmt::format("object {} comp[{}]: {}", obj->Puid, i, e.what()));
+            throw Core::LoadError(fmt::format("object {} comp[{}]: {}", Puid, i, e.what()));
         }
     }
-    owner.RegisterObject(obj);
-    return obj;
 }
 
 int32_t BackendObject::CurrentFrame() const { return OwnerEntity->BackLevel->CurrentFrame; }

@@ -79,6 +79,9 @@ public:
     int32_t DurtyRotationFrame = 0;
 
 private:
+    void ParseChilds(const core::Json& json);
+    void ParseColliders(const core::Json& json);
+    void ParseComponents(const core::Json& json);
     void MarkPositionDirty(bool own);
     void MarkRotationDirty(bool own);
     int32_t CurrentFrame() const;
