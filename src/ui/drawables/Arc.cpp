@@ -10,21 +10,41 @@
 namespace Nimbra::UI {
 
 namespace {
-// Points scale with the screen; pixels (the placeholder of a missing sprite) are taken as they are.
-float ToPixels(Unit u, const char* what) {
-    if (u.type == UnitType::points) return u.value * Metrics::pointScale;
-    if (u.type == UnitType::pixel) return u.value;
-    throw std::invalid_argument(fmt::format("Unknown {} unit {}", what, UnitTypeName(u.type)));
+// False for a unit a ring cannot be measured in.
+bool ToPixels(Unit u, float& pixels) {
+    if (u.type == UnitType::points) {
+        pixels = u.value * Metrics::pointScale;
+        return true;
+    }
+    if (u.type == UnitType::pixel) {
+        pixels = u.value;
+        return true;
+    }
+    return false;
 }
 } // namespace
 
+float Arc::GetRadius() const {
+    float pixels = 0.0f;
+    if (!ToPixels(radius_, pixels))
+        throw std::invalid_argument(std::string("Unknown radius unit ") + UnitTypeName(radius_.type));
+    return pixels;
+}
+
+float Arc::GetThikness() const {
+    float pixels = 0.0f;
+    if (!ToPixels(_thickness, pixels))
+        throw std::invalid_argument(std::string("Unknown thickness unit ") + UnitTypeName(_thickness.type));
+    return pixels;
+}
+
 Arc::Arc(Unit radius, Unit thickness, float startAngleR, float angularSizeR, float quality)
     : radius_(radius)
-    , thickness_(thickness)
+    , _thickness(thickness)
     , startAngle_(startAngleR)
-    , angularSize_(angularSizeR)
-    , quality_(quality)
-    , invert_(angularSizeR < 0.0f) {}
+    , _angularSize(angularSizeR)
+    , _quality(quality)
+    , _invert(angularSizeR < 0.0f) {}
 
 void Arc::SetUp() {
     Chain::SetUp();
@@ -32,8 +52,8 @@ void Arc::SetUp() {
 }
 
 Arc& Arc::SetAngularSize(float a) {
-    angularSize_ = a;
-    invert_ = a < 0.0f;
+    _angularSize = a;
+    _invert = a < 0.0f;
     return *this;
 }
 
@@ -43,13 +63,13 @@ Arc& Arc::SetStartAngle(float a) {
 }
 
 Arc& Arc::SetSprite(const AtlasSprite& sprite, SpriteSetMode mode) {
-    if (mode == SpriteSetMode::textureAndSize) thickness_ = sprite.Height;
+    if (mode == SpriteSetMode::textureAndSize) _thickness = sprite.Height;
     if (material_) material_->SetTexture("_MainTex", sprite.Texture);
-    textureUV_ = sprite.Uv;
+    _textureUV = sprite.Uv;
     return *this;
 }
 
-int Arc::GetSegmentsCount() const { return static_cast<int>(std::abs(angularSize_) * STEP_SIZE + 0.999f); }
+int Arc::GetSegmentsCount() const { return static_cast<int>(std::abs(_angularSize) * STEP_SIZE + 0.999f); }
 
 void Arc::Update(float deltaSeconds) {
     Element::Update(deltaSeconds);
@@ -64,35 +84,35 @@ void Arc::Rebuild() {
         m.Clear();
         return;
     }
-    const float r = ToPixels(radius_, "radius"), t = ToPixels(thickness_, "thickness");
+    const float r = GetRadius(), t = GetThikness();
     const size_t count = static_cast<size_t>(n);
-    verts_.resize(count * 2);
-    uvs_.resize(count * 2);
-    tris_.resize((count - 1) * 6);
-    const float uL = textureUV_.left, uR = textureUV_.right;
+    _verts.resize(count * 2);
+    _uvs.resize(count * 2);
+    _tris.resize((count - 1) * 6);
+    const float uL = _textureUV.left, uR = _textureUV.right;
     for (int i = 0; i < n; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(n - 1);
-        const float a = angularSize_ * f + startAngle_;
+        const float a = _angularSize * f + startAngle_;
         const float c = std::cos(a), s = std::sin(a);
-        verts_[2 * i] = {r * c, r * s, 0.0f};
-        verts_[2 * i + 1] = {(r - t) * c, (r - t) * s, 0.0f};
+        _verts[2 * i] = {r * c, r * s, 0.0f};
+        _verts[2 * i + 1] = {(r - t) * c, (r - t) * s, 0.0f};
         const float u = uL + (uR - uL) * f;
-        uvs_[2 * i] = {u, textureUV_.top};
-        uvs_[2 * i + 1] = {u, textureUV_.bottom};
+        _uvs[2 * i] = {u, _textureUV.top};
+        _uvs[2 * i + 1] = {u, _textureUV.bottom};
     }
     for (int i = 1; i < n; ++i) {
         const uint32_t o = static_cast<uint32_t>(2 * i - 2), p = o + 1, o2 = o + 2, p2 = o + 3;
-        uint32_t* q = &tris_[static_cast<size_t>(i - 1) * 6];
-        if (!invert_) {
+        uint32_t* q = &_tris[static_cast<size_t>(i - 1) * 6];
+        if (!_invert) {
             q[0] = p, q[1] = o, q[2] = o2, q[3] = p, q[4] = o2, q[5] = p2;
         } else {
             q[0] = p, q[1] = o2, q[2] = o, q[3] = p, q[4] = p2, q[5] = o2;
         }
     }
     m.Clear();
-    m.SetPositions(verts_);
-    m.SetUv0(uvs_);
-    m.SetIndices(tris_);
+    m.SetPositions(_verts);
+    m.SetUv0(_uvs);
+    m.SetIndices(_tris);
 }
 
 } // namespace Nimbra::UI

@@ -19,22 +19,26 @@ public:
     Arc& SetStartAngle(float startAngleR);
     Arc& SetSprite(const AtlasSprite& sprite, SpriteSetMode mode = SpriteSetMode::textureOnly);
     int GetSegmentsCount() const;
-    float angularSize() const { return angularSize_; }
+    float angularSize() const { return _angularSize; }
 
     void Update(float deltaSeconds) override;
     void Rebuild();
+    // Radius and thickness in pixels: points scale with the screen; pixels (the
+    // placeholder of a missing sprite) are taken as they are.
+    float GetRadius() const;
+    float GetThikness() const;
 
 protected:
     void SetUp() override;
 
 private:
-    Unit radius_, thickness_;
-    float startAngle_, angularSize_, quality_;
-    bool invert_ = false;
-    StyleRect textureUV_{0, 1, 1, 0, UnitType::uv};
-    std::vector<core::Vec3> verts_;
-    std::vector<core::Vec2> uvs_;
-    std::vector<uint32_t> tris_;
+    Unit radius_, _thickness;
+    float startAngle_, _angularSize, _quality;
+    bool _invert = false;
+    StyleRect _textureUV{0, 1, 1, 0, UnitType::uv};
+    std::vector<core::Vec3> _verts;
+    std::vector<core::Vec2> _uvs;
+    std::vector<uint32_t> _tris;
 };
 
 } // namespace Nimbra::UI

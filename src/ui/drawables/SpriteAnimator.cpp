@@ -17,13 +17,13 @@ void SpriteAnimator::clip(const SpriteClip& c) {
     const int frameW = static_cast<int>(std::floor(c.framePixelSize.x + 0.5f));
     // A frame wider than its sheet still gets one column, so sampling never divides by zero.
     frameRowCount_ = frameW > 0 ? std::max(1, static_cast<int>(W) / frameW) : 1;
-    frameSizeU_ = c.framePixelSize.x / W;
-    frameSizeV_ = c.framePixelSize.y / H;
+    frameSizeU = c.framePixelSize.x / W;
+    frameSizeV = c.framePixelSize.y / H;
     clipLength_ = c.length;
     if (first && c.clipTexture) {
         target_.ApplyTexture(c.clipTexture, {0.0f, H - c.framePixelSize.y}, {c.framePixelSize.x, H},
                              UnitType::pixel);
-        if (affect_ == ApriteAnimatorAffect::size) target_.Width(c.width).Height(c.height);
+        if (affectMask == ApriteAnimatorAffect::size) target_.Width(c.width).Height(c.height);
     }
     onStateChanged.Raise(*this, SpriteAnimatorEvent::clipChanged);
 }
@@ -53,18 +53,18 @@ void SpriteAnimator::SampleFloor() { ShowFrame(Frame(true)); }
 
 void SpriteAnimator::ShowFrame(int frame) {
     const int column = frame % frameRowCount_, row = frame / frameRowCount_;
-    target_.textureOffsetScale(core::Vec4(frameSizeU_ * static_cast<float>(column),
-                                          frameSizeV_ * static_cast<float>(row), 1.0f, 1.0f));
+    target_.textureOffsetScale(core::Vec4(frameSizeU * static_cast<float>(column),
+                                          frameSizeV * static_cast<float>(row), 1.0f, 1.0f));
 }
 
 void SpriteAnimator::AtEnd(bool atStart) {
-    ++currentLoopIndex_;
-    if (loopMode_ == SpriteAnimatorLoopMode::none || (loopCount_ > 0 && currentLoopIndex_ >= loopCount_)) {
+    ++currentLoopIndex;
+    if (loopMode == SpriteAnimatorLoopMode::none || (loopCount > 0 && currentLoopIndex >= loopCount)) {
         playing_ = false;
         onStateChanged.Raise(*this, SpriteAnimatorEvent::ended);
         return;
     }
-    if (loopMode_ == SpriteAnimatorLoopMode::repeat) {
+    if (loopMode == SpriteAnimatorLoopMode::repeat) {
         time_ = atStart ? clipLength_ : 0.0f;
     } else {
         speed_ = -speed_;

@@ -55,7 +55,7 @@ public:
     bool isPlaying() const { return playing_; }
     void Play() {
         playing_ = true;
-        currentLoopIndex_ = 0;
+        currentLoopIndex = 0;
     }
     void Play(float time, float speed) {
         time_ = time;
@@ -64,11 +64,11 @@ public:
     }
     void Stop() { playing_ = false; }
     SpriteAnimator& SetAffect(ApriteAnimatorAffect affect) {
-        affect_ = affect;
+        affectMask = affect;
         return *this;
     }
     SpriteAnimator& SetLoopMode(SpriteAnimatorLoopMode mode) {
-        loopMode_ = mode;
+        loopMode = mode;
         return *this;
     }
     void Sample();
@@ -88,14 +88,14 @@ private:
     SpriteClip clip_{0, 0, 0.0f, nullptr, core::Vec2(1.0f)};
     bool hasClip_ = false;
     int frameRowCount_ = 1;
-    float frameSizeU_ = 1.0f, frameSizeV_ = 1.0f;
+    float frameSizeU = 1.0f, frameSizeV = 1.0f;
     float clipLength_ = 0.0f;
     float time_ = 0.0f;
     float speed_ = 1.0f;
-    SpriteAnimatorLoopMode loopMode_ = SpriteAnimatorLoopMode::none;
-    ApriteAnimatorAffect affect_ = ApriteAnimatorAffect::none;
-    int loopCount_ = 0;
-    int currentLoopIndex_ = 0;
+    SpriteAnimatorLoopMode loopMode = SpriteAnimatorLoopMode::none;
+    ApriteAnimatorAffect affectMask = ApriteAnimatorAffect::none;
+    int loopCount = 0;
+    int currentLoopIndex = 0;
     bool playing_ = false;
 };
 

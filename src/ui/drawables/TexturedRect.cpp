@@ -25,7 +25,7 @@ constexpr int kBillboardLayer = 0;
 TexturedRectBase::~TexturedRectBase() = default;
 
 void TexturedRectBase::WriteCorners() {
-    const core::Vec2 s = v2Size(), p = pivot_;
+    const core::Vec2 s = v2Size(), p = _pivot;
     sVertex[0] = {-p.x, -p.y, 0.0f};
     sVertex[1] = {s.x - p.x, -p.y, 0.0f};
     sVertex[2] = {s.x - p.x, s.y - p.y, 0.0f};
@@ -33,14 +33,14 @@ void TexturedRectBase::WriteCorners() {
 }
 
 void TexturedRectBase::PrepareMesh() {
-    if (meshInited_ || !renderObject_) return;
-    meshInited_ = true;
+    if (meshInited || !renderObject_) return;
+    meshInited = true;
     engine::Mesh& m = mesh();
     WriteCorners();
     m.SetPositions(sVertex);
     m.SetUv0(uv_);
     m.SetIndices(kTris);
-    if (colored_) m.SetColors(std::span<const engine::Color>(colors_));
+    if (_colored) m.SetColors(std::span<const engine::Color>(colors_));
 }
 
 void TexturedRectBase::ApplySize(const core::Vec2& size) {
@@ -49,7 +49,7 @@ void TexturedRectBase::ApplySize(const core::Vec2& size) {
     if (d.x * d.x + d.y * d.y < 1e-10f && !pivotChanged_) return;
     Element::ApplySize(size);
     pivotChanged_ = false;
-    if (!meshInited_) {
+    if (!meshInited) {
         PrepareMesh();
         return;
     }
@@ -58,7 +58,7 @@ void TexturedRectBase::ApplySize(const core::Vec2& size) {
 }
 
 void TexturedRectBase::ApplyPivot(const core::Vec2& pivot) {
-    pivot_ = pivot;
+    _pivot = pivot;
     pivotChanged_ = true;
     Invalidate();
 }
@@ -105,7 +105,7 @@ void TexturedRectBase::ApplyTexture(core::Ref<engine::Texture> texture, core::Ve
         return;
     }
     uv_ = {core::Vec2(uL, vT), core::Vec2(uR, vT), core::Vec2(uR, vB), core::Vec2(uL, vB)};
-    if (!meshInited_) {
+    if (!meshInited) {
         PrepareMesh();
         return;
     }
@@ -134,24 +134,24 @@ void TexturedRectBase::ApplyVertexPaint(const std::array<core::Vec4, 4>* colors)
     if (!renderObject_) return;
     PrepareMesh();
     if (colors) {
-        if (!colored_) Render_MeshColor(RMode_MeshColor::multiplay);
-        colored_ = true;
+        if (!_colored) Render_MeshColor(RMode_MeshColor::multiplay);
+        _colored = true;
         colors_ = *colors;
         mesh().SetColors(std::span<const engine::Color>(colors_));
     } else {
         Render_MeshColor(RMode_MeshColor::disabled);
-        colored_ = false;
+        _colored = false;
     }
 }
 
 SpriteAnimator& TexturedRectBase::PrepareAnimator() {
-    if (animator_) throw std::logic_error("Spote animator already exists");
-    animator_ = std::make_unique<SpriteAnimator>(*this);
-    return *animator_;
+    if (_spriteAnimator) throw std::logic_error("Spote animator already exists");
+    _spriteAnimator = std::make_unique<SpriteAnimator>(*this);
+    return *_spriteAnimator;
 }
 
 void TexturedRectBase::ApplyBillboard() {
-    isBillBoard_ = true;
+    _isBillBoard = true;
     if (is3d()) {
         SetLayer(kBillboardLayer);
         return;
@@ -159,11 +159,11 @@ void TexturedRectBase::ApplyBillboard() {
     SetAs3D();
 }
 
-void TexturedRectBase::Become3D() { SetLayer(isBillBoard_ ? kBillboardLayer : kDefaultLayer3d); }
+void TexturedRectBase::Become3D() { SetLayer(_isBillBoard ? kBillboardLayer : kDefaultLayer3d); }
 
 void TexturedRectBase::Update(float deltaSeconds) {
     Element::Update(deltaSeconds);
-    if (animator_ && realVisible()) animator_->Update(deltaSeconds);
+    if (_spriteAnimator && realVisible()) _spriteAnimator->Update(deltaSeconds);
 }
 
 } // namespace Nimbra::UI

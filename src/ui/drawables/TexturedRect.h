@@ -37,15 +37,15 @@ public:
     void ApplyVertexPaint(const std::array<core::Vec4, 4>* colors);
     void ApplyPivot(const core::Vec2& pivot);
 
-    const core::Vec2& pivot() const { return pivot_; }
+    const core::Vec2& pivot() const { return _pivot; }
     engine::Texture* texture() const { return texture_.Get(); }
     // The four uv in vertex order (upper left, upper right, lower right, lower left).
     const std::array<core::Vec2, 4>& uv() const { return uv_; }
-    SpriteAnimator* spriteAnimator() const { return animator_.get(); }
+    SpriteAnimator* spriteAnimator() const { return _spriteAnimator.get(); }
     SpriteAnimator& PrepareAnimator();
     // A billboard is a 3-D quad that always faces the camera drawing it.
     void ApplyBillboard();
-    bool isBillboard() const { return isBillBoard_; }
+    bool isBillboard() const { return _isBillBoard; }
 
     void Update(float deltaSeconds) override;
 
@@ -57,15 +57,15 @@ private:
     void PrepareMesh();
     void WriteCorners();
 
-    core::Vec2 pivot_{0.0f};
+    core::Vec2 _pivot{0.0f};
     bool pivotChanged_ = false;
-    bool meshInited_ = false;
+    bool meshInited = false;
     core::Ref<engine::Texture> texture_;
     std::array<core::Vec2, 4> uv_{core::Vec2(0, 1), core::Vec2(1, 1), core::Vec2(1, 0), core::Vec2(0, 0)};
-    bool colored_ = false;
-    bool isBillBoard_ = false;
+    bool _colored = false;
+    bool _isBillBoard = false;
     std::array<core::Vec4, 4> colors_{};
-    std::unique_ptr<SpriteAnimator> animator_;
+    std::unique_ptr<SpriteAnimator> _spriteAnimator;
 };
 
 template <class Self, class Base = TexturedRectBase>

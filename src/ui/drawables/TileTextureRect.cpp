@@ -34,7 +34,7 @@ std::vector<Span> Spans(float total, float tile, float offset) {
 } // namespace
 
 TileTextureRect& TileTextureRect::SetPivot(const core::Vec2& pivot) {
-    pivot_ = pivot;
+    _pivot = pivot;
     Invalidate();
     return *this;
 }
@@ -42,13 +42,13 @@ TileTextureRect& TileTextureRect::SetPivot(const core::Vec2& pivot) {
 TileTextureRect& TileTextureRect::SetTexture(core::Ref<engine::Texture> texture) {
     if (!texture) return *this;
     const core::Vec2 p1(static_cast<float>(texture->Width() - 1), static_cast<float>(texture->Height() - 1));
-    return SetTexture(std::move(texture), core::Vec2(0.0f), p1, UnitType::pixel, tileSize_, tileOffset_);
+    return SetTexture(std::move(texture), core::Vec2(0.0f), p1, UnitType::pixel, _v2TileSize, _v2TileOffset);
 }
 
 TileTextureRect& TileTextureRect::SetTexture(core::Ref<engine::Texture> texture, core::Vec2 p0, core::Vec2 p1,
                                              UnitType unit, core::Vec2 tileSize, core::Vec2 tileOffset) {
-    lastP0_ = p0, lastP1_ = p1, lastUnit_ = unit;
-    tileSize_ = tileSize, tileOffset_ = tileOffset;
+    lastP0 = p0, lastP1 = p1, lastUnit = unit;
+    _v2TileSize = tileSize, _v2TileOffset = tileOffset;
     if (IsRemoved() || !material_) return *this;
     if (texture) {
         material_->SetTexture("_MainTex", texture);
@@ -56,11 +56,11 @@ TileTextureRect& TileTextureRect::SetTexture(core::Ref<engine::Texture> texture,
         texture = material_->GetTexture("_MainTex");
         if (!texture && unit == UnitType::pixel) return *this;
     }
-    txr_ = texture;
+    txr = texture;
     const core::Vec2 size = v2Size();
     if (size.x == 0.0f || size.y == 0.0f) return *this;
-    if (tileSize_.x == 0.0f || tileSize_.y == 0.0f) tileSize_ = core::Vec2(kDefaultTilePixels);
-    tileOffset_ = {std::fmod(tileOffset_.x, tileSize_.x), std::fmod(tileOffset_.y, tileSize_.y)};
+    if (_v2TileSize.x == 0.0f || _v2TileSize.y == 0.0f) _v2TileSize = core::Vec2(kDefaultTilePixels);
+    _v2TileOffset = {std::fmod(_v2TileOffset.x, _v2TileSize.x), std::fmod(_v2TileOffset.y, _v2TileSize.y)};
     float uL, vT, uR, vB;
     if (unit == UnitType::uv) {
         uL = p0.x, vT = p0.y, uR = p1.x, vB = p1.y;
@@ -71,29 +71,29 @@ TileTextureRect& TileTextureRect::SetTexture(core::Ref<engine::Texture> texture,
         core::Log::Warning("invalid texture coordinate type for gui #{}", iUID());
         return *this;
     }
-    const auto xs = Spans(size.x, tileSize_.x, tileOffset_.x);
-    const auto ys = Spans(size.y, tileSize_.y, tileOffset_.y);
+    const auto xs = Spans(size.x, _v2TileSize.x, _v2TileOffset.x);
+    const auto ys = Spans(size.y, _v2TileSize.y, _v2TileOffset.y);
     countX_ = static_cast<int>(xs.size());
     countY_ = static_cast<int>(ys.size());
-    verts_.clear();
-    uvs_.clear();
-    tris_.clear();
+    _verts.clear();
+    _uvs.clear();
+    _tris.clear();
     for (const Span& y : ys)
         for (const Span& x : xs) {
-            const uint32_t base = static_cast<uint32_t>(verts_.size());
-            const float x0 = x.start - pivot_.x, x1 = x.start + x.length - pivot_.x;
-            const float y0 = y.start - pivot_.y, y1 = y.start + y.length - pivot_.y;
-            verts_.insert(verts_.end(), {{x0, y0, 0.0f}, {x1, y0, 0.0f}, {x1, y1, 0.0f}, {x0, y1, 0.0f}});
+            const uint32_t base = static_cast<uint32_t>(_verts.size());
+            const float x0 = x.start - _pivot.x, x1 = x.start + x.length - _pivot.x;
+            const float y0 = y.start - _pivot.y, y1 = y.start + y.length - _pivot.y;
+            _verts.insert(_verts.end(), {{x0, y0, 0.0f}, {x1, y0, 0.0f}, {x1, y1, 0.0f}, {x0, y1, 0.0f}});
             const float u0 = uL + (uR - uL) * x.from, u1 = uL + (uR - uL) * x.to;
             const float v0 = vT + (vB - vT) * y.from, v1 = vT + (vB - vT) * y.to;
-            uvs_.insert(uvs_.end(), {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
-            tris_.insert(tris_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            _uvs.insert(_uvs.end(), {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
+            _tris.insert(_tris.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
     engine::Mesh& m = mesh();
     m.Clear();
-    m.SetPositions(verts_);
-    m.SetUv0(uvs_);
-    m.SetIndices(tris_);
+    m.SetPositions(_verts);
+    m.SetUv0(_uvs);
+    m.SetIndices(_tris);
     return *this;
 }
 
@@ -101,7 +101,7 @@ void TileTextureRect::ApplySize(const core::Vec2& size) {
     const core::Vec2 d = size - v2Size();
     if (d.x * d.x + d.y * d.y < 1e-10f || IsRemoved()) return;
     Element::ApplySize(size);
-    SetTexture(nullptr, lastP0_, lastP1_, lastUnit_, tileSize_, tileOffset_);
+    SetTexture(nullptr, lastP0, lastP1, lastUnit, _v2TileSize, _v2TileOffset);
 }
 
 } // namespace Nimbra::UI

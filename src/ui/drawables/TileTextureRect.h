@@ -15,19 +15,19 @@ public:
                                 UnitType unit, core::Vec2 tileSize, core::Vec2 tileOffset);
     TileTextureRect& SetTexture(core::Ref<engine::Texture> texture);
     TileTextureRect& SetTexture(core::Ref<engine::Texture> texture, const StyleRect& rect) {
-        return SetTexture(std::move(texture), rect.topLeft(), rect.bottomRight(), rect.unitType, tileSize_,
-                          tileOffset_);
+        return SetTexture(std::move(texture), rect.topLeft(), rect.bottomRight(), rect.unitType, _v2TileSize,
+                          _v2TileOffset);
     }
     TileTextureRect& SetPivot(const core::Vec2& pivot);
-    const core::Vec2& v2TileOffset() const { return tileOffset_; }
+    const core::Vec2& v2TileOffset() const { return _v2TileOffset; }
     TileTextureRect& v2TileOffset(const core::Vec2& offset) {
-        return SetTexture(nullptr, lastP0_, lastP1_, lastUnit_, tileSize_, offset);
+        return SetTexture(nullptr, lastP0, lastP1, lastUnit, _v2TileSize, offset);
     }
-    const core::Vec2& tileOnTexOffset() const { return lastP0_; }
+    const core::Vec2& tileOnTexOffset() const { return lastP0; }
     TileTextureRect& tileOnTexOffset(const core::Vec2& p) {
-        return SetTexture(nullptr, p, p + (lastP1_ - lastP0_), lastUnit_, tileSize_, tileOffset_);
+        return SetTexture(nullptr, p, p + (lastP1 - lastP0), lastUnit, _v2TileSize, _v2TileOffset);
     }
-    core::Vec2 tileOnTexSize() const { return lastP1_ - lastP0_; }
+    core::Vec2 tileOnTexSize() const { return lastP1 - lastP0; }
     int countTileX() const { return countX_; }
     int countTileY() const { return countY_; }
 
@@ -35,16 +35,16 @@ protected:
     void ApplySize(const core::Vec2& size) override;
 
 private:
-    core::Vec2 pivot_{0.0f};
-    core::Vec2 lastP0_{0.0f}, lastP1_{0.0f};
-    UnitType lastUnit_ = UnitType::uv;
-    core::Ref<engine::Texture> txr_;
-    core::Vec2 tileSize_{kDefaultTilePixels};
-    core::Vec2 tileOffset_{0.0f};
+    core::Vec2 _pivot{0.0f};
+    core::Vec2 lastP0{0.0f}, lastP1{0.0f};
+    UnitType lastUnit = UnitType::uv;
+    core::Ref<engine::Texture> txr;
+    core::Vec2 _v2TileSize{kDefaultTilePixels};
+    core::Vec2 _v2TileOffset{0.0f};
     int countX_ = 0, countY_ = 0;
-    std::vector<core::Vec3> verts_;
-    std::vector<core::Vec2> uvs_;
-    std::vector<uint32_t> tris_;
+    std::vector<core::Vec3> _verts;
+    std::vector<core::Vec2> _uvs;
+    std::vector<uint32_t> _tris;
 };
 
 } // namespace Nimbra::UI

@@ -39,17 +39,17 @@ const char* EventTypeName(EventType type);
 
 class Event {
 public:
-    EventType eventType() const { return type_; }
+    EventType eventType() const { return _eventType; }
     void eventType(EventType type) {
-        type_ = type;
-        stopDefault_ = false;
-        stopPropagation_ = false;
+        _eventType = type;
+        _stopDefault = false;
+        _stopPropagation = false;
     }
 
-    void StopPropagation() { stopPropagation_ = true; }
-    bool propagationStoped() const { return stopPropagation_; }
-    void CanselDefault() { stopDefault_ = true; }
-    bool defaultCanceled() const { return stopDefault_; }
+    void StopPropagation() { _stopPropagation = true; }
+    bool propagationStoped() const { return _stopPropagation; }
+    void CanselDefault() { _stopDefault = true; }
+    bool defaultCanceled() const { return _stopDefault; }
 
     // The finger of a touch event, or null.
     FingerTouchState* touchState() const {
@@ -62,9 +62,9 @@ public:
     std::variant<std::monostate, FingerTouchState*, int> addParams;
 
 private:
-    EventType type_ = EventType::tap;
-    bool stopDefault_ = false;
-    bool stopPropagation_ = false;
+    EventType _eventType = EventType::tap;
+    bool _stopDefault = false;
+    bool _stopPropagation = false;
 };
 
 } // namespace Nimbra::UI

@@ -36,7 +36,7 @@ struct LineTokens {
     std::vector<NamedValue> values;
 };
 
-void Tokenize(std::string_view line, LineTokens& out) {
+void ParceNamedValues(std::string_view line, LineTokens& out) {
     out.tag = {};
     out.values.clear();
     size_t pos = 0;
@@ -104,6 +104,11 @@ void CharacterList::Parce() {
     ParceText(text->Text(), path);
 }
 
+struct CharacterList::ParseLine {
+    const std::vector<NamedValue>& values;
+    LineError at;
+};
+
 void CharacterList::ParceText(std::string_view text, std::string_view where) {
     LineTokens tokens;
     int lineNumber = 0;
@@ -114,72 +119,90 @@ void CharacterList::ParceText(std::string_view text, std::string_view where) {
         const std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
         ++lineNumber;
-        Tokenize(line, tokens);
-        const LineError at(where, lineNumber);
+        ParceNamedValues(line, tokens);
+        const ParseLine parsed{tokens.values, LineError(where, lineNumber)};
+        // Lines tagged "page", "kerning", "kernings" or anything else are not read.
         if (tokens.tag == "info") {
-            for (const NamedValue& v : tokens.values)
-                if (v.key == "size") {
-                    commonParams.baseSize = at.Int(v);
-                    commonParams.baseSizeInv = 1.0f / static_cast<float>(commonParams.baseSize);
-                }
+            ParseBaseInfo(parsed);
         } else if (tokens.tag == "common") {
-            for (const NamedValue& v : tokens.values) {
-                if (v.key == "pages") {
-                    const int count = at.Int(v);
-                    if (count < 0 || !pages_.empty()) at.Fail("bad or repeated page count");
-                    SetPagesCount(count);
-                } else if (v.key == "base") {
-                    commonParams.baseLine = at.Int(v);
-                    if (commonParams.baseLine <= 0) at.Fail("the base must be above 0");
-                    commonParams.baseLineInv = 1.0f / static_cast<float>(commonParams.baseLine);
-                }
-            }
+            ParseCommonInfo(parsed);
         } else if (tokens.tag == "chars") {
-            for (const NamedValue& v : tokens.values)
-                if (v.key == "count") {
-                    glyphs_.reserve(static_cast<size_t>(std::max(0, at.Int(v))) + 5);
-                    glyphsCreated_ = true;
-                }
+            ParceCharactersHeader(parsed);
         } else if (tokens.tag == "char") {
-            if (!glyphsCreated_ || commonParams.baseLine <= 0)
-                at.Fail("a char line before the chars or common line");
-            if (tokens.values.empty() || tokens.values.front().key != "id")
-                at.Fail("a char line must begin with its id");
-            const int id = at.Int(tokens.values.front());
-            auto [it, added] = glyphs_.try_emplace(id, id);
-            if (!added) at.Fail("character " + std::to_string(id) + " is defined twice");
-            Glyph& g = it->second;
-            const float inv = commonParams.baseLineInv;
-            for (size_t i = 1; i < tokens.values.size(); ++i) {
-                const NamedValue& v = tokens.values[i];
-                if (v.key == "x") {
-                    g.sourcePositionX = at.Int(v);
-                } else if (v.key == "y") {
-                    g.sourcePositionY = at.Int(v);
-                } else if (v.key == "width") {
-                    g.sourceWidth = at.Int(v);
-                    g.planeSize.x = static_cast<float>(g.sourceWidth) * inv;
-                } else if (v.key == "height") {
-                    g.sourceHeight = at.Int(v);
-                    g.planeSize.y = static_cast<float>(g.sourceHeight) * inv;
-                } else if (v.key == "xoffset") {
-                    g.planeOffset.x = at.Float(v) * inv;
-                } else if (v.key == "yoffset") {
-                    g.planeOffset.y = at.Float(v) * inv;
-                } else if (v.key == "xadvance") {
-                    g.addX = at.Float(v) * inv;
-                } else if (v.key == "page") {
-                    const int page = at.Int(v);
-                    if (page < 0 || static_cast<size_t>(page) >= pages_.size())
-                        at.Fail("page " + std::to_string(page) + " is outside the " +
-                                std::to_string(pages_.size()) + " pages");
-                    g.SetPage(pages_[static_cast<size_t>(page)].get());
-                }
-            }
-            if (g.sourceWidth < 0 || g.sourceHeight < 0 || g.sourcePositionX < 0 || g.sourcePositionY < 0)
-                at.Fail("character " + std::to_string(id) + " has a negative rectangle");
+            ParceCharacter(parsed);
         }
     }
+}
+
+void CharacterList::ParseBaseInfo(const ParseLine& line) {
+    for (const NamedValue& v : line.values)
+        if (v.key == "size") {
+            commonParams.baseSize = line.at.Int(v);
+            commonParams.baseSizeInv = 1.0f / static_cast<float>(commonParams.baseSize);
+        }
+}
+
+void CharacterList::ParseCommonInfo(const ParseLine& line) {
+    const LineError& at = line.at;
+    for (const NamedValue& v : line.values) {
+        if (v.key == "pages") {
+            const int count = at.Int(v);
+            if (count < 0 || !pages_.empty()) at.Fail("bad or repeated page count");
+            SetPagesCount(count);
+        } else if (v.key == "base") {
+            commonParams.baseLine = at.Int(v);
+            if (commonParams.baseLine <= 0) at.Fail("the base must be above 0");
+            commonParams.baseLineInv = 1.0f / static_cast<float>(commonParams.baseLine);
+        }
+    }
+}
+
+void CharacterList::ParceCharactersHeader(const ParseLine& line) {
+    for (const NamedValue& v : line.values)
+        if (v.key == "count") {
+            glyphs_.reserve(static_cast<size_t>(std::max(0, line.at.Int(v))) + 5);
+            glyphsCreated_ = true;
+        }
+}
+
+void CharacterList::ParceCharacter(const ParseLine& line) {
+    const LineError& at = line.at;
+    const std::vector<NamedValue>& values = line.values;
+    if (!glyphsCreated_ || commonParams.baseLine <= 0) at.Fail("a char line before the chars or common line");
+    if (values.empty() || values.front().key != "id") at.Fail("a char line must begin with its id");
+    const int id = at.Int(values.front());
+    auto [it, added] = glyphs_.try_emplace(id, id);
+    if (!added) at.Fail("character " + std::to_string(id) + " is defined twice");
+    Glyph& g = it->second;
+    const float inv = commonParams.baseLineInv;
+    for (size_t i = 1; i < values.size(); ++i) {
+        const NamedValue& v = values[i];
+        if (v.key == "x") {
+            g.sourcePositionX = at.Int(v);
+        } else if (v.key == "y") {
+            g.sourcePositionY = at.Int(v);
+        } else if (v.key == "width") {
+            g.sourceWidth = at.Int(v);
+            g.planeSize.x = static_cast<float>(g.sourceWidth) * inv;
+        } else if (v.key == "height") {
+            g.sourceHeight = at.Int(v);
+            g.planeSize.y = static_cast<float>(g.sourceHeight) * inv;
+        } else if (v.key == "xoffset") {
+            g.planeOffset.x = at.Float(v) * inv;
+        } else if (v.key == "yoffset") {
+            g.planeOffset.y = at.Float(v) * inv;
+        } else if (v.key == "xadvance") {
+            g.addX = at.Float(v) * inv;
+        } else if (v.key == "page") {
+            const int page = at.Int(v);
+            if (page < 0 || static_cast<size_t>(page) >= pages_.size())
+                at.Fail("page " + std::to_string(page) + " is outside the " + std::to_string(pages_.size()) +
+                        " pages");
+            g.SetPage(pages_[static_cast<size_t>(page)].get());
+        }
+    }
+    if (g.sourceWidth < 0 || g.sourceHeight < 0 || g.sourcePositionX < 0 || g.sourcePositionY < 0)
+        at.Fail("character " + std::to_string(id) + " has a negative rectangle");
 }
 
 bool CharacterList::TryGetGlyph(int charIndex, Glyph*& glyph) {

@@ -51,6 +51,12 @@ public:
     GlyphsPage& Page(size_t index) { return *pages_.at(index); }
 
 private:
+    // One line's key/value pairs and where it stands, for messages.
+    struct ParseLine;
+    void ParseBaseInfo(const ParseLine& line);
+    void ParseCommonInfo(const ParseLine& line);
+    void ParceCharactersHeader(const ParseLine& line);
+    void ParceCharacter(const ParseLine& line);
     void SetPagesCount(int count);
 
     std::unordered_map<int, Glyph> glyphs_;

@@ -51,13 +51,13 @@ void Label::Init() {
 Label::Label(core::Ref<Font> font, Unit size, TextAlign align, TextVAlign valign,
              core::Ref<engine::Material> sharedMaterial)
     : Chain<Label, MeshRendererElement>(nullptr, NormalShader()) {
-    fontTexture_ = GlyphPacker::texture();
+    fontTexture = GlyphPacker::texture();
     if (sharedMaterial) {
         RenderPools::ReleaseMaterial(std::move(material_));
         material_ = std::move(sharedMaterial);
         materialIsShared_ = true;
     }
-    material_->SetTexture("_MainTex", fontTexture_);
+    material_->SetTexture("_MainTex", fontTexture);
     textMesh_.mesh = core::Ref<engine::Mesh>(&renderObject_->mesh());
     textMesh_.mesh->SetDynamic(true);
     font_ = font ? std::move(font) : Font::Get();
@@ -67,7 +67,7 @@ Label::Label(core::Ref<Font> font, Unit size, TextAlign align, TextVAlign valign
     MarkRebuild();
     // Only the distance-field mode exists in practice; the modes of a fresh element
     // follow, without the virtual reset.
-    fontRenderMode_ = FontRenderMode::destantionField;
+    fontRenderMode = FontRenderMode::destantionField;
     if (material_->GetShader() != NormalShader())
         material_->SetShader(core::Ref<engine::Shader>(NormalShader()));
     Render_Correction(RMode_Correction::disabled);
@@ -76,8 +76,8 @@ Label::Label(core::Ref<Font> font, Unit size, TextAlign align, TextVAlign valign
     Render_Mask(RMode_Mask::dissable);
     Element::Render_Blending(RMode_Blending::normal);
     Render_MeshColor(RMode_MeshColor::disabled);
-    sdfSmooth_ = kDefaultSmooth;
-    sdfThreshold_ = kDefaultThreshold;
+    _sdf_smooth = kDefaultSmooth;
+    _sdf_threshold = kDefaultThreshold;
     SDF_ApplaySharedParams();
 }
 
@@ -252,7 +252,7 @@ void Label::Update(float deltaSeconds) {
         // and that change must wait for the next update instead of being lost.
         fontParams.needRebuild = false;
         RebuildTextMesh();
-        if (material_ && !materialIsShared_) material_->SetTexture("_MainTex", fontTexture_);
+        if (material_ && !materialIsShared_) material_->SetTexture("_MainTex", fontTexture);
     }
     Element::Update(deltaSeconds);
 }
@@ -261,8 +261,8 @@ void Label::OnRemoveElement() {
     // The mesh goes back to the pool with the render object; a removed label writes nothing.
     textMesh_.mesh.Reset();
     UnbindLocal();
-    formatedObjs_.clear();
-    afterLocalSet_ = nullptr;
+    _formatedObjs.clear();
+    _afterLocalSet = nullptr;
 }
 
 } // namespace Nimbra::UI

@@ -127,8 +127,8 @@ public:
                                  const core::Vec2& offset);
     Label& SetFontRenderMode(FontRenderMode mode);
     LabelEffect activeEffect() const { return activeEffect_; }
-    float sdfSmooth() const { return sdfSmooth_; }
-    float sdfThreshold() const { return sdfThreshold_; }
+    float sdfSmooth() const { return _sdf_smooth; }
+    float sdfThreshold() const { return _sdf_threshold; }
 
     // Raised after every rebuild that built a mesh.
     EventHandler onTextRebuild;
@@ -164,16 +164,16 @@ private:
 
     std::string text_;
     core::Ref<Font> font_;
-    float sdfSmooth_ = kDefaultSmooth;
-    float sdfThreshold_ = kDefaultThreshold;
+    float _sdf_smooth = kDefaultSmooth;
+    float _sdf_threshold = kDefaultThreshold;
     LabelEffect activeEffect_ = LabelEffect::none;
-    FontRenderMode fontRenderMode_ = FontRenderMode::destantionField;
-    core::Ref<engine::Texture> fontTexture_;
+    FontRenderMode fontRenderMode = FontRenderMode::destantionField;
+    core::Ref<engine::Texture> fontTexture;
     int currentFontTextureVersion_ = 0;
     TextMesh textMesh_;
-    bool localBound_ = false;
-    std::vector<LabelArg> formatedObjs_;
-    AfterLocalSet afterLocalSet_;
+    bool _localBindex = false;
+    std::vector<LabelArg> _formatedObjs;
+    AfterLocalSet _afterLocalSet;
 };
 
 } // namespace Nimbra::UI

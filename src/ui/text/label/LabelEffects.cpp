@@ -15,8 +15,8 @@ engine::Shader* Find(const char* name) { return engine::ShaderLibrary::Find(name
 } // namespace
 
 Label& Label::SDF_SetThreshold(float smooth, float threshold) {
-    sdfSmooth_ = smooth;
-    sdfThreshold_ = threshold;
+    _sdf_smooth = smooth;
+    _sdf_threshold = threshold;
     if (material_) {
         material_->SetFloat("_Smooth", smooth);
         material_->SetFloat("_Threshold", threshold);
@@ -26,8 +26,8 @@ Label& Label::SDF_SetThreshold(float smooth, float threshold) {
 
 void Label::SDF_ApplaySharedParams() {
     if (!material_) return;
-    material_->SetFloat("_Smooth", sdfSmooth_);
-    material_->SetFloat("_Threshold", sdfThreshold_);
+    material_->SetFloat("_Smooth", _sdf_smooth);
+    material_->SetFloat("_Threshold", _sdf_threshold);
     material_->SetVector("_MeshModifMatrix", matrixMeshModif());
 }
 
@@ -71,15 +71,15 @@ Label& Label::SDF_Effect_DropShadow(const core::Vec4& color, float width, float 
                                     const core::Vec2& offset) {
     SetEffectShader(LabelEffect::dropShadow, Find(kShaderDropShadow));
     SetEffectValues(color, width, smooth);
-    if (material_ && fontTexture_)
+    if (material_ && fontTexture)
         material_->SetVector("_effect_Offset",
-                             core::Vec4(offset.x / static_cast<float>(fontTexture_->Width()),
-                                        offset.y / static_cast<float>(fontTexture_->Height()), 0.0f, 0.0f));
+                             core::Vec4(offset.x / static_cast<float>(fontTexture->Width()),
+                                        offset.y / static_cast<float>(fontTexture->Height()), 0.0f, 0.0f));
     return *this;
 }
 
 Label& Label::SetFontRenderMode(FontRenderMode mode) {
-    fontRenderMode_ = mode;
+    fontRenderMode = mode;
     if (mode == FontRenderMode::destantionField && material_)
         material_->SetShader(core::Ref<engine::Shader>(Find(kShaderNormal)));
     return *this;
@@ -94,7 +94,7 @@ Element& Label::SetSharedMaterial(core::Ref<engine::Material> material) {
 void Label::Render_Blending(RMode_Blending blending) {
     if (blending != RMode_Blending::normal && blending != RMode_Blending::additive) return;
     if (!material_) return;
-    const char* shader = fontRenderMode_ == FontRenderMode::pixelCorrection ? kShaderAlpha : kShaderNormal;
+    const char* shader = fontRenderMode == FontRenderMode::pixelCorrection ? kShaderAlpha : kShaderNormal;
     material_->SetShader(core::Ref<engine::Shader>(Find(shader)));
 }
 

@@ -9,23 +9,23 @@ namespace Nimbra::UI {
 
 std::string Label::LocalText(const std::string& key) const {
     std::string text;
-    if (formatedObjs_.empty()) {
+    if (_formatedObjs.empty()) {
         text = Common::Localization::GetString(key);
     } else {
         std::vector<core::FormatArg> args;
-        args.reserve(formatedObjs_.size());
-        for (const LabelArg& a : formatedObjs_)
+        args.reserve(_formatedObjs.size());
+        for (const LabelArg& a : _formatedObjs)
             args.push_back(a.Arg());
         text = Common::Localization::GetFormatetString(key, std::span<const core::FormatArg>(args));
     }
-    return afterLocalSet_ ? afterLocalSet_(text) : text;
+    return _afterLocalSet ? _afterLocalSet(text) : text;
 }
 
 Label& Label::SetTextByID(const std::string& stringID, AfterLocalSet afterLocalSet) {
-    afterLocalSet_ = std::move(afterLocalSet);
+    _afterLocalSet = std::move(afterLocalSet);
     SetAttribute(kLocalizationAttribute, stringID);
     std::string text = Common::Localization::GetString(stringID);
-    if (afterLocalSet_) text = afterLocalSet_(text);
+    if (_afterLocalSet) text = _afterLocalSet(text);
     SetText(std::move(text), false);
     BindLocal();
     return *this;
@@ -33,8 +33,8 @@ Label& Label::SetTextByID(const std::string& stringID, AfterLocalSet afterLocalS
 
 Label& Label::SetFormatedTextByID(const std::string& stringID, AfterLocalSet afterLocalSet,
                                   std::vector<LabelArg> obj) {
-    afterLocalSet_ = std::move(afterLocalSet);
-    formatedObjs_ = std::move(obj);
+    _afterLocalSet = std::move(afterLocalSet);
+    _formatedObjs = std::move(obj);
     SetAttribute(kLocalizationAttribute, stringID);
     SetText(LocalText(stringID), false);
     BindLocal();
@@ -42,15 +42,15 @@ Label& Label::SetFormatedTextByID(const std::string& stringID, AfterLocalSet aft
 }
 
 void Label::BindLocal() {
-    if (localBound_) return;
-    localBound_ = true;
+    if (_localBindex) return;
+    _localBindex = true;
     Common::Localization::onLocalizationChanged().Add(
         Events::Delegate<Common::LocalizationChanged&>(this, &Label::UpdateLocal));
 }
 
 void Label::UnbindLocal() {
-    if (!localBound_) return;
-    localBound_ = false;
+    if (!_localBindex) return;
+    _localBindex = false;
     Common::Localization::onLocalizationChanged().Remove(
         Events::Delegate<Common::LocalizationChanged&>(this, &Label::UpdateLocal));
 }

@@ -12,12 +12,12 @@ namespace Nimbra::UI {
 
 namespace {
 
-std::unique_ptr<Style::PropertyTable>& Table() {
+std::unique_ptr<Style::PropertyTable>& s_LabelPropirties() {
     static std::unique_ptr<Style::PropertyTable> table;
     return table;
 }
 
-const core::ResetHook kReset([] { Table().reset(); });
+const core::ResetHook kReset([] { s_LabelPropirties().reset(); });
 
 // Both label properties check their target first.
 Label& Validate(Element& target) {
@@ -52,12 +52,12 @@ void Label::InitParser() {
                           const float smooth = Number(target, tokens[0], expected);
                           label.SDF_SetThreshold(smooth, Number(target, tokens[1], expected));
                       }});
-    Table() = std::move(table);
+    s_LabelPropirties() = std::move(table);
 }
 
 const Style::PropertyTable& Label::propertyTable() const {
-    if (!Table()) InitParser();
-    return *Table();
+    if (!s_LabelPropirties()) InitParser();
+    return *s_LabelPropirties();
 }
 
 } // namespace Nimbra::UI
