@@ -114,8 +114,8 @@ TEST_F(OfferWindows, TheJetWindowComparesTheFittingOnTheActiveJetWithTheOfferedO
     ASSERT_NE(kestrel, nullptr);
     const ShipParametrUI& defence = jet->statsBlock()->defenceStat();
     EXPECT_EQ(defence.valueDelta(),
-              ShipParametrUI::Difference(defence.currentValue(), active->Characteristics().hpKoef,
-                                         kestrel->Characteristics().hpKoef));
+              ShipParametrUI::Difference(defence.currentValue(), active->Characteristics().HpKoef,
+                                         kestrel->Characteristics().HpKoef));
     EXPECT_GT(defence.valueDelta(), 0) << "the offered jet is the tougher one";
     window->Close();
 
