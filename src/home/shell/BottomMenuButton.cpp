@@ -55,7 +55,7 @@ void BottomMenuButton::BaseInit() {
 void BottomMenuButton::CreateComponents() {
     _icon = UI::New<UI::TexturedRect>()
                 ->SetSprite(UI::Atlas::Sprite("home", _iconID))
-                .Style("center:0;")
+                .Style("center:0;middle:-18;")
                 .Middle(iconMiddle_)
                 .SetName("_icon")
                 .IgnoreEvents(true)

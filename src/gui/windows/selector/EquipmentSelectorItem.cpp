@@ -102,13 +102,8 @@ void EquipmentSelectorItem::ShowValue(const std::string& sprite, int value) {
 void EquipmentSelectorItem::BindData() {
     if (Progress::Game::HasState()) {
         availability_ = core::Make<UpgradeAvailability>(_equipment, Progress::Game::State());
-        BindWhileAlive(*this, availability_->IsUpgradeAvailable(), [this](bool available) {
-            if (available) {
-                _upgradableIcon->Show();
-            } else {
-                _upgradableIcon->Hide();
-            }
-        });
+        BindWhileAlive(*this, availability_->IsUpgradeAvailable(),
+                       [this](bool available) { ProcessUpgradeAvailable(available); });
     }
     BindWhileAlive(*this, _equipment->SlotObservable(), [this](int slot) { ProcessSlot(slot); });
     BindWhileAlive(*this, _equipment->LevelObservable(), [this](int level) {
@@ -116,6 +111,13 @@ void EquipmentSelectorItem::BindData() {
         UpdateCustomData();
     });
     BindWhileAlive(*this, _equipment->TierObservable(), [this](ItemTier tier) { ProcessTier(tier); });
+}
+
+void EquipmentSelectorItem::ProcessUpgradeAvailable(bool available) {
+    if (available)
+        _upgradableIcon->Show();
+    else
+        _upgradableIcon->Hide();
 }
 
 void EquipmentSelectorItem::ProcessSlot(int slot) { FadeArmed(*_armedLabel, *_armedBorder, slot != 0); }

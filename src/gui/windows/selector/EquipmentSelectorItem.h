@@ -45,6 +45,7 @@ protected:
 
 private:
     void ProcessSlot(int slot);
+    void ProcessUpgradeAvailable(bool available);
     void ProcessTier(Progress::ItemTier tier);
 
     Progress::FittingSlotID _fittingSlot;
