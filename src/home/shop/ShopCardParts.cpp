@@ -1,5 +1,6 @@
 #include "home/shop/ShopCardParts.h"
 
+#include "gui/kit/labels/LabelExtention.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/pictures/LazyTexture.h"
 #include "progress/economy/Chest.h"
@@ -68,6 +69,18 @@ core::Ref<UI::Label> ShopCardParts::HintLabel(UI::Element& parent, const std::st
     label->SetColorFilling().SetLineHeight(lineHeight).SetColor(kHintInk);
     label->SetTextByID(key);
     return label;
+}
+
+void ShopCardParts::FitOnOneLine(UI::Label& label, float widthPoints, float maxSizePoints) {
+    label.SetMultyline(false);
+    // A shrunken line moves down by half what it lost, to stay in the bubble's middle.
+    const float top = label.top().value;
+    GUI::LabelExtention::AutoRecalcSizeByWidth(
+        label, widthPoints, maxSizePoints, [weak = core::Weak<UI::Label>(&label), top, maxSizePoints](float) {
+            UI::Label* l = weak.Get();
+            if (!l) return;
+            l->Top(top + 0.5f * (maxSizePoints - GUI::LabelExtention::FontSizePoints(*l)));
+        });
 }
 
 UI::Element& ShopCardParts::TapZone(UI::Element& parent, const char* style, const char* name) {

@@ -25,6 +25,9 @@ struct ShopCardParts {
                                                          float sizePoints, const char* style);
     static core::Ref<Nimbra::UI::TexturedRect>
     CratePicture(Nimbra::UI::Element& parent, Progress::Chest& crate, float scale, const char* style);
+    // A hint bubble holds one line: a longer text in some language shrinks instead of
+    // spilling out of the bubble.
+    static void FitOnOneLine(Nimbra::UI::Label& label, float widthPoints, float maxSizePoints);
     static core::Ref<Nimbra::UI::Label> HintLabel(Nimbra::UI::Element& parent, const std::string& key,
                                                   float sizePoints, float lineHeight, const char* style,
                                                   const char* name);

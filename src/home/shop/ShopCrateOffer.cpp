@@ -126,6 +126,7 @@ void ShopCrateOffer::CreateEpicItemHint() {
     _epicItemHintLabel =
         ShopCardParts::HintLabel(*_epicItemHintBack, "crate.epic.item.loot", 24.0f, 1.1f,
                                  "top:6;center:0;width:88%;opacity:0;", "_epicItemHintLabel");
+    ShopCardParts::FitOnOneLine(*_epicItemHintLabel, 310.0f, 24.0f);
 }
 
 void ShopCrateOffer::CreateRareLootMark() {

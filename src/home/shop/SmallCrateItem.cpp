@@ -50,7 +50,7 @@ void SmallCrateItem::CreateComponents() {
     Progress::Chest& crate = _slot->Crate();
     _crateName = ShopCardParts::CrateName(*_canvas, crate, 28.0f, "top:34;center:0;width:100%;opacity:0;");
     _crateDesc = ShopCardParts::CrateDescription(*_canvas, crate, 20.0f,
-                                                 "top:318;center:0;width:82%;height:0;opacity:0;z-index:5;");
+                                                 "top:306;center:0;width:82%;height:0;opacity:0;z-index:5;");
     _icon = ShopCardParts::CratePicture(*_canvas, crate, 1.05f, "middle:-124;center:0;opacity:0;");
     CreateButtons();
     if (_oneEpicItemInX10) CreateEpicItemHint();
@@ -93,6 +93,7 @@ void SmallCrateItem::CreateEpicItemHint() {
     _epicItemHintLabel =
         ShopCardParts::HintLabel(*_epicItemHintBack, "crate.epic.item.loot", 24.0f, 1.1f,
                                  "top:6;center:0;width:88%;opacity:0;", "_epicItemHintLabel");
+    ShopCardParts::FitOnOneLine(*_epicItemHintLabel, 300.0f, 24.0f);
 }
 
 void SmallCrateItem::CreateRareLootMark() {
