@@ -86,6 +86,25 @@ TEST_F(ClientCoreTest, ThePlaneIsShotDownOnBothSides) {
         }
 }
 
+TEST_F(ClientCoreTest, TheClientBuildsWhatTheServerSpawns) {
+    UseSpawnerLevel();
+    LoadConfigs();
+    ClientCore client(EGameMode::esm_Single, true, false);
+    while (!client.server()->FindActive(7) && client.server()->ScrollCounter() < 3)
+        client.Tick(0.25f);
+    client.Tick(0.01f);
+    const auto& spawned = client.server()->ActiveObjects().at(3);
+    ASSERT_GE(spawned.size(), 3u);
+    for (const auto& plane : spawned) {
+        auto mine = client.FindActive(plane->UniqueID);
+        ASSERT_TRUE(mine) << plane->UniqueID;
+        EXPECT_EQ(mine->ScenePrefabID, 3);
+    }
+    RecordingScene scene;
+    client.ProcessSceneQueue(scene);
+    EXPECT_EQ(scene.instantiated[3], static_cast<int>(spawned.size()));
+}
+
 TEST_F(ClientCoreTest, OverLoopbackDatagramsAStrangersInputChangesNothing) {
     LoadConfigs();
     ServerCore server(EGameMode::esm_Remote, false);

@@ -108,6 +108,26 @@ TEST(LibraryTest, LevelAndObjectLibrariesSurviveTheirDocuments) {
     EXPECT_EQ(back->States.at(0).Activities.at(0).Animation, "roll");
     EXPECT_EQ(back->Animations, plane.Animations);
 
+    // The object data text: one entry a template, read back as the file's entries are.
+    ObjectDataLibrary viaText;
+    ASSERT_TRUE(viaText.Deserialize(objects.Serialize()));
+    const ObjectDataSerialized* read = viaText.GetConfigByID(3);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->PrefabDescription, "plane");
+    EXPECT_TRUE(read->RegularUpdated);
+    ASSERT_EQ(read->Colliders.size(), 1u);
+    EXPECT_EQ(read->Colliders[0].ShapeType, E2DColliderType::e2ct_circle);
+    EXPECT_EQ(read->Colliders[0].Shape, plane.Colliders[0].Shape);
+    EXPECT_EQ(read->Colliders[0].Radius, 2);
+    ASSERT_EQ(read->States.size(), 1u);
+    EXPECT_EQ(read->States[0].Direction, core::Vec3(0, 0, 1));
+    const SerializedActivity& activity = read->States[0].Activities.at(0);
+    EXPECT_EQ(activity.Animation, "roll");
+    EXPECT_TRUE(activity.Looped);
+    EXPECT_EQ(activity.Duration, 2);
+    EXPECT_FLOAT_EQ(activity.Path.curve.Evaluate(1), 1) << "the path survives as its spline";
+    EXPECT_EQ(read->Animations, plane.Animations);
+
     EXPECT_THROW(levels.Serialize(), std::logic_error) << "the single-level text holds one level";
     levels.Library.pop_back();
     LevelDataLibrary single;

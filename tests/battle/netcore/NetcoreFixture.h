@@ -66,6 +66,14 @@ inline const char* kObjects = R"~({
     "DamageValue": 6, "ScenePrefabID": 11}
 })~";
 
+// A spawner (5) that sends out planes (3); its placement gives what they are built with.
+inline const char* kSpawnerTemplate =
+    R"~(, "ObjectPrefab_5": {"PrefabID": 5, "PrefabDescription": "nest", "ObjectCategoryID": 5,
+    "RegularUpdated": false, "ScenePrefabID": 0, "Colliders": {}, "States": {}, "Animations": {}}})~";
+inline const char* kSpawnerLevel =
+    R"~({"LevelQueue":{"1":{"7":{"PrefabID":5,"Position":"(0, 0, 1100)","Angle":90,"SpawnPeriod":1,)~"
+    R"~("SpawnedPrefabID":3,"SpawnerMode":1,"HitPoints":4,"ScenePrefabID":3}}}})~";
+
 class NetcoreFixture : public testing::Test {
 protected:
     void SetUp() override {
@@ -100,6 +108,12 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
     }
     void WriteLevel(std::string_view text) { Write(data / "level1.json", text); }
+    void UseSpawnerLevel() {
+        std::string objects(kObjects);
+        objects.replace(objects.rfind('}'), 1, kSpawnerTemplate);
+        Write(data / "objects.json", objects);
+        WriteLevel(kSpawnerLevel);
+    }
     void WriteServer(int packetSize, std::string extra = "") {
         Write(
             data / "Resources/data/Objects/server_cfg.json",

@@ -163,6 +163,45 @@ TEST_F(ServerCoreTest, AScheduledPlaneComesOnceAndTheSecondHitRemovesIt) {
     EXPECT_EQ(server->Shots().WaitingCount(), 50u) << "both shots ended on their hit";
 }
 
+TEST_F(ServerCoreTest, ASpawnerSendsOutAFanEveryPeriodAndItsPlanesLeaveForGood) {
+    UseSpawnerLevel();
+    Start();
+    Connect();
+    while (!server->FindActive(7) && server->ScrollCounter() < 3)
+        server->Tick(0.25f);
+    ASSERT_TRUE(server->FindActive(7));
+    auto planes = [&] {
+        auto list = server->ActiveObjects().find(3);
+        return list == server->ActiveObjects().end() ? std::vector<std::shared_ptr<ABaseGameObject>>()
+                                                     : list->second;
+    };
+    ASSERT_EQ(planes().size(), 3u) << "the first fan leaves at once";
+    std::vector<float> angles;
+    for (const auto& plane : planes()) {
+        angles.push_back(plane->Angle());
+        EXPECT_EQ(std::static_pointer_cast<DestroyableGameObject>(plane)->Health, 4);
+        EXPECT_NEAR(plane->Position.z, 1100, 1) << "from the spawner's place";
+        EXPECT_NE(plane->UniqueID, 7);
+    }
+    // A fan about the spawner's heading of 90.
+    EXPECT_NEAR(angles[0], 75, 1);
+    EXPECT_FLOAT_EQ(angles[1] - angles[0], 15);
+    EXPECT_FLOAT_EQ(angles[2] - angles[1], 15);
+    // A tick is three updates of a third of a second: one fan a tick, give or take rounding.
+    server->Tick(0.25f);
+    server->Tick(0.25f);
+    const size_t count = planes().size();
+    EXPECT_EQ(count % 3, 0u);
+    EXPECT_GE(count, 6u);
+    EXPECT_LE(count, 9u);
+
+    // A spawned plane shot down is gone, not kept for a later second.
+    const auto first = planes().front();
+    static_cast<DestroyableGameObject&>(*first).ChangeHealth(10);
+    EXPECT_FALSE(server->FindActive(first->UniqueID));
+    EXPECT_EQ(server->Pool().count(first->UniqueID), 0u);
+}
+
 TEST_F(ServerCoreTest, AnUnderSizedPacketIsAConfigurationError) {
     WriteServer(18);
     LoadConfigs();

@@ -297,6 +297,36 @@ TEST_F(ClipTest, AClipPlaysItsKeyFramesAndReportsCountsThatDisagree) {
     EXPECT_EQ(state.AnimationStep, 0);
 }
 
+TEST_F(ClipTest, TheAnimatorPlaysItsOwnersClipForwardThenBack) {
+    std::string frames;
+    for (int i = 0; i < 30; ++i)
+        frames += std::string(i ? "," : "") + R"({"Position":{"x":0,"y":0,"z":0},"CollidersCount":0})";
+    Write(data / "clip.json",
+          R"({"AnimationFile":"roll","FrameRate":30,"KeyframesCount":30,"Keyframes":[)" + frames + "]}");
+    auto clip = std::make_shared<TarvokAnimationClip>();
+    ASSERT_TRUE(clip->LoadFromFile((data / "clip.json").string()));
+    clip->SceneClipName = "roll";
+    EmptyGameObject owner;
+    owner.animations = {std::make_shared<TarvokAnimationClip>(), clip};
+    AnimatorComponent animator;
+    animator.Owner = &owner;
+    animator.Update(0.5f);
+    EXPECT_FALSE(owner.animationState.clip) << "nothing plays before a clip is chosen";
+
+    animator.Action(1);
+    ASSERT_EQ(owner.animationState.clip, clip);
+    animator.Update(0.5f);
+    EXPECT_EQ(owner.animationState.AnimationStep, 15);
+    animator.Update(1.0f);
+    EXPECT_EQ(owner.animationState.AnimationStep, 29) << "held at the last frame";
+    animator.Action(1);
+    EXPECT_TRUE(owner.animationState.RevertPlaying);
+    animator.Update(0.1f);
+    EXPECT_EQ(owner.animationState.AnimationStep, 26) << "back from the end";
+    animator.Action(5);
+    EXPECT_EQ(owner.animationState.AnimationStep, 26) << "no such clip";
+}
+
 TEST(ObjectDataTest, TheDataEntryReadsItsMarkedEntriesAndScalesThePath) {
     const core::Json entry = Nimbra::DataProcess::Json::Parse(R"j({
       "PrefabID": "7", "PrefabDescription": "d", "ObjectCategoryID": 3, "RegularUpdated": "true", "ScenePrefabID": 4,

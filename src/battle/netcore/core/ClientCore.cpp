@@ -174,7 +174,7 @@ void ClientCore::HandleEvent(const GameEvent& e) {
         fire();
         break;
     case EGameEventType::eget_createEnemy:
-        ActivateObject(id);
+        ActivateObject(id, e.CreateID);
         break;
     case EGameEventType::eget_killShot:
         shotsManager->DeactivateShot(e.CreateID, e.ObjectID);
@@ -194,7 +194,16 @@ std::shared_ptr<ABaseGameObject> ClientCore::FindActive(uint16_t id) const {
     return found == activeObjects.end() ? nullptr : found->second;
 }
 
-void ClientCore::ActivateObject(uint16_t id) {
+void ClientCore::ActivateObject(uint16_t id, uint16_t spawnerID) {
+    if (spawnerID != 0 && !activeObjects.count(id))
+        if (std::shared_ptr<ABaseGameObject> source = FindActive(spawnerID))
+            if (std::shared_ptr<SpawnerComponent> spawner = source->GetComponent<SpawnerComponent>()) {
+                // An id the server gave out again may name an object that left: this one replaces it.
+                inactiveObjecPool.erase(id);
+                std::shared_ptr<ABaseGameObject> object = LevelBuilderFabric::CreateObjectInstance(
+                    id, spawner->SpawnRecord, inactiveObjecPool, true, links);
+                if (object) object->Position = source->Position;
+            }
     auto pooled = inactiveObjecPool.find(id);
     if (pooled == inactiveObjecPool.end()) return;
     std::shared_ptr<ABaseGameObject> object = pooled->second;

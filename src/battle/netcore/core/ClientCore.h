@@ -59,7 +59,8 @@ private:
     void ClientThread();
     void Update(float dt);
     void AddObjectToQueue(ABaseGameObject& item);
-    void ActivateObject(uint16_t id);
+    // An id the level does not hold is an object the server spawned from spawnerID.
+    void ActivateObject(uint16_t id, uint16_t spawnerID = 0);
     void ActivatePlayer(uint16_t id);
     void DeactivateObject(uint16_t id);
     void HandleEvent(const GameEvent& e);

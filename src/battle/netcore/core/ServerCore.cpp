@@ -48,6 +48,9 @@ ServerCore::ServerCore(EGameMode mode, bool startThread)
     shotsManager->UpdateCallback = [this](ABaseGameObject& obj) { GetObjectData(obj); };
     links.shotsManager = shotsManager.get();
     links.DeadCallback = [this](ABaseGameObject& obj) { DeactivateObject(obj); };
+    links.SpawnCallback = [this](SpawnerComponent& spawner, core::Vec3 position, float angle) {
+        SpawnObject(spawner, position, angle);
+    };
     links.clipFolder = ServerConfig::DataFolder;
 
     const LevelConfig& level = ServerConfig::CurrentLevel();
@@ -196,7 +199,8 @@ void ServerCore::UpdateLevel(float scrollCounter) {
     }
 }
 
-void ServerCore::ActivateObjectAtPosition(uint16_t objID, core::Vec3 position, float angle) {
+void ServerCore::ActivateObjectAtPosition(uint16_t objID, core::Vec3 position, float angle,
+                                          uint16_t spawnerID) {
     auto pooled = inactiveObjecPool.find(objID);
     if (pooled == inactiveObjecPool.end()) return;
     std::shared_ptr<ABaseGameObject> object = pooled->second;
@@ -208,7 +212,21 @@ void ServerCore::ActivateObjectAtPosition(uint16_t objID, core::Vec3 position, f
     object->Angle(angle);
     object->Active(true);
     physManager->RegisterColliders(*object);
-    NewEventRised(EGameEventType::eget_createEnemy, objID, 0);
+    NewEventRised(EGameEventType::eget_createEnemy, objID, spawnerID);
+}
+
+void ServerCore::SpawnObject(SpawnerComponent& spawner, core::Vec3 position, float angle) {
+    const core::Json prefab = LevelBuilderFabric::GetConfigData(spawner.SpawnerData.SpawnedPrefabID);
+    if (!prefab.IsObject()) return;
+    std::shared_ptr<ABaseGameObject> object = InstantiateObject(prefab, spawner.SpawnRecord);
+    if (!object) return;
+    LevelBuilderFabric::LinkWeapon(*object, shotsManager.get());
+    if (std::shared_ptr<SpawnerComponent> inner = object->GetComponent<SpawnerComponent>())
+        inner->SpawnObjectCallback = links.SpawnCallback;
+    const uint16_t id = object->UniqueID;
+    inactiveObjecPool.emplace(id, std::move(object));
+    spawned_.insert(id);
+    ActivateObjectAtPosition(id, position, angle, spawner.Owner ? spawner.Owner->UniqueID : 0);
 }
 
 void ServerCore::DeactivateObject(ABaseGameObject& obj) {
@@ -226,7 +244,7 @@ void ServerCore::DeactivateObject(ABaseGameObject& obj) {
     take(activePlayers);
     if (!owned) return;
     obj.Active(false);
-    inactiveObjecPool.emplace(obj.UniqueID, owned);
+    if (spawned_.erase(obj.UniqueID) == 0) inactiveObjecPool.emplace(obj.UniqueID, owned);
     physManager->UnRegisterColliders(obj);
     NewEventRised(EGameEventType::eget_removeObject, obj.UniqueID, 0);
 }

@@ -16,6 +16,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -45,7 +46,10 @@ public:
     std::shared_ptr<ABaseGameObject> GetNearestObjectInCategory(ABaseGameObject& point, uint8_t category);
     void GetObjectData(const ABaseGameObject& obj);
     void DeactivateObject(ABaseGameObject& obj);
-    void ActivateObjectAtPosition(uint16_t objID, core::Vec3 position, float angle);
+    // The creation event names the spawner an object came from, or 0.
+    void ActivateObjectAtPosition(uint16_t objID, core::Vec3 position, float angle, uint16_t spawnerID = 0);
+    // Builds one object of the spawner's template with a free id and activates it there.
+    void SpawnObject(SpawnerComponent& spawner, core::Vec3 position, float angle);
     void UpdateLevel(float scrollCounter);
     void UpdateObjects(int upd_cnt);
     void CheckCollisions();
@@ -105,6 +109,8 @@ private:
     uint16_t lastApprovedEvent = 0;
     std::vector<std::vector<uint8_t>> lastImage_;
     bool refusedEvents_ = false;
+    // Spawned objects are dropped when they leave, so their ids come free again.
+    std::set<uint16_t> spawned_;
 };
 
 } // namespace Tarvok::Core::Battle

@@ -161,9 +161,25 @@ std::shared_ptr<ABaseGameObject> TurretBuilder::InstantiateObject(const ObjectDa
     return object;
 }
 
-std::shared_ptr<ABaseGameObject> SpawnerBuilder::InstantiateObject(const ObjectDataSerialized*,
-                                                                   const core::Json&) {
-    throw std::logic_error("The method or operation is not implemented.");
+std::shared_ptr<ABaseGameObject> SpawnerBuilder::InstantiateObject(const ObjectDataSerialized* data,
+                                                                   const core::Json& record) {
+    auto object = std::make_shared<EmptyGameObject>();
+    if (data) {
+        // A spawner is never hit: its template gives its category and updates only.
+        object->ObjectCategoryID = data->ObjectCategoryID;
+        object->RegularUpdated = data->RegularUpdated;
+    }
+    auto spawner = std::make_shared<SpawnerComponent>();
+    spawner->SpawnerData.SpawnPeriod = Read::Number(Read::Required(record, "SpawnPeriod"), "SpawnPeriod");
+    spawner->SpawnerData.SpawnedPrefabID = static_cast<uint16_t>(Int(record, "SpawnedPrefabID"));
+    const int32_t mode = record.Has("SpawnerMode") ? Int(record, "SpawnerMode") : 0;
+    if (mode < 0 || mode > 2) throw std::invalid_argument("\"SpawnerMode\" is " + std::to_string(mode));
+    spawner->SpawnerData.SpawnerMode = static_cast<ESpawnerMode>(mode);
+    spawner->SpawnRecord = record.Clone();
+    spawner->SpawnRecord.Set("PrefabID", static_cast<int64_t>(spawner->SpawnerData.SpawnedPrefabID));
+    spawner->SpawnRecord.Erase("Childs");
+    object->AddComponent(std::move(spawner));
+    return object;
 }
 
 std::shared_ptr<ABaseGameObject> TransformBuilder::InstantiateObject(const ObjectDataSerialized*,

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace Tarvok::Core::Battle {
 
@@ -50,10 +49,57 @@ void WeaponComponent::RotateWeapon(float deltaTime) {
     Owner->Angle(currentAngle);
 }
 
-void SpawnerComponent::Action(int) { throw std::logic_error("The method or operation is not implemented."); }
-void AnimatorComponent::Action(int) { throw std::logic_error("The method or operation is not implemented."); }
-void AnimatorComponent::Update(float) {
-    throw std::logic_error("The method or operation is not implemented.");
+void SpawnerComponent::Action(int) {
+    if (!SpawnObjectCallback || !Owner) return;
+    const float heading = Owner->Angle();
+    switch (SpawnerData.SpawnerMode) {
+    case ESpawnerMode::esm_Single:
+        SpawnObjectCallback(*this, Owner->Position, heading);
+        break;
+    case ESpawnerMode::esm_Spray:
+        for (float turn : {-kSprayDegrees, 0.0f, kSprayDegrees})
+            SpawnObjectCallback(*this, Owner->Position, heading + turn);
+        break;
+    case ESpawnerMode::esm_Radial:
+        for (int i = 0; i < kRadialCount; ++i)
+            SpawnObjectCallback(*this, Owner->Position,
+                                heading + 360.0f * static_cast<float>(i) / kRadialCount);
+        break;
+    }
+}
+
+void SpawnerComponent::Update(float deltaTime) {
+    if (!spawnedOnce) {
+        spawnedOnce = true;
+        spawnTimer = SpawnerData.SpawnPeriod;
+        Action(0);
+        return;
+    }
+    if (SpawnerData.SpawnPeriod <= 0) return;
+    spawnTimer -= deltaTime;
+    // One spawn an update at most, however long the update.
+    if (spawnTimer > 0) return;
+    spawnTimer = std::max(spawnTimer + SpawnerData.SpawnPeriod, 0.0f);
+    Action(0);
+}
+
+void AnimatorComponent::Action(int clipIndex) {
+    if (!Owner) return;
+    std::shared_ptr<TarvokAnimationClip> clip = Owner->GetClipByIndex(clipIndex);
+    if (!clip) return;
+    Owner->SetNewAnimationClip(clip->SceneClipName);
+    // Played again, the clip runs back from its end: its time starts over either way.
+    Owner->animationState.AnimationProgress = 0;
+}
+
+void AnimatorComponent::Update(float deltaTime) {
+    if (!Owner) return;
+    AnimationState& state = Owner->animationState;
+    if (!state.clip || state.clip->MaxFrameIndex() < 0) return;
+    state.AnimationProgress += deltaTime;
+    const int last = state.clip->MaxFrameIndex();
+    const int frames = std::min(static_cast<int>(state.AnimationProgress * state.clip->FrameRate), last);
+    state.AnimationStep = state.RevertPlaying ? last - frames : frames;
 }
 
 } // namespace Tarvok::Core::Battle

@@ -1,10 +1,13 @@
 #pragma once
 // Behaviour attached to an object: the weapon aims at the nearest target of a
-// category, turns its mount toward it at a limited rate, and fires when reloaded.
-// The spawner and animator exist with their data and no behaviour yet.
+// category, turns its mount toward it at a limited rate, and fires when reloaded;
+// the spawner sends out objects of one template at a fixed period; the animator
+// plays the owner's clips.
 #include "battle/netcore/world/IShotManager.h"
 #include "core/Math.h"
+#include "core/json/Json.h"
 
+#include <functional>
 #include <memory>
 
 namespace Tarvok::Core::Battle {
@@ -47,17 +50,38 @@ struct SSpawnerConfig {
     ESpawnerMode SpawnerMode = ESpawnerMode::esm_Single;
 };
 
+class SpawnerComponent;
+// Builds one object of the spawner's kind at a place, heading the given way.
+using SpawnCallBack = std::function<void(SpawnerComponent& spawner, core::Vec3 position, float angle)>;
+
 class SpawnerComponent : public ATarvokComponent {
 public:
+    static constexpr float kSprayDegrees = 15;
+    static constexpr int kRadialCount = 8;
+
+    // One spawn now at the owner's place: one object ahead (single), a fan of three
+    // (spray) or a ring of eight (radial), turned with the owner.
     void Action(int) override;
-    void Update(float) override {}
+    // Spawns at once, then every SpawnPeriod seconds; a period of 0 or less never repeats.
+    void Update(float deltaTime) override;
+
     SSpawnerConfig SpawnerData;
+    // The placement the spawned objects are built from: the spawner's own, naming
+    // SpawnedPrefabID as its template.
+    core::Json SpawnRecord;
+    SpawnCallBack SpawnObjectCallback;
+    float spawnTimer = 0;
+    bool spawnedOnce = false;
 };
 
 class AnimatorComponent : public ATarvokComponent {
 public:
-    void Action(int) override;
-    void Update(float) override;
+    // Plays the owner's clip of that index (the first is 1); the same clip again
+    // plays it backwards.
+    void Action(int clipIndex) override;
+    // Moves the playing clip's frame on with the time, forwards or backwards, and
+    // holds it at the last frame.
+    void Update(float deltaTime) override;
 };
 
 // A target is worth keeping while it is in play and alive.

@@ -116,6 +116,8 @@ std::shared_ptr<ABaseGameObject> LevelBuilderFabric::CreateObjectInstance(uint16
     if (pool.count(oID)) return object;
     pool.emplace(oID, object);
     LinkWeapon(*object, links.shotsManager);
+    if (std::shared_ptr<SpawnerComponent> spawner = object->GetComponent<SpawnerComponent>())
+        spawner->SpawnObjectCallback = links.SpawnCallback;
     if (auto* destroyable = dynamic_cast<DestroyableGameObject*>(object.get()))
         destroyable->DeadCallback = links.DeadCallback;
     return object;

@@ -4,6 +4,7 @@
 // builder from a table. Each core passes its own links (shots manager, death
 // callback, scene-object callback) with every build, so objects built on one core's
 // thread never take another core's links.
+#include "battle/netcore/world/Components.h"
 #include "battle/netcore/world/GameObject.h"
 #include "battle/netcore/world/IShotManager.h"
 #include "core/json/Json.h"
@@ -22,6 +23,9 @@ struct BuildLinks {
     IShotManager* shotsManager = nullptr;
     std::function<void(ABaseGameObject&)> DeadCallback;
     std::function<void(ABaseGameObject&)> InstantiateDelegate;
+    // Builds what a spawner sends out; the client leaves it unset and learns of
+    // spawned objects from the server.
+    SpawnCallBack SpawnCallback;
     // Clip files are named relative to this folder.
     std::filesystem::path clipFolder;
 };

@@ -110,7 +110,12 @@ const ObjectDataSerialized* ObjectDataLibrary::GetConfigByID(int configNum) cons
 }
 
 std::string ObjectDataLibrary::Serialize() const {
-    throw std::logic_error("The method or operation is not implemented.");
+    core::Json root = core::Json::NewObject();
+    // Numbered keys keep two templates of one id apart; the first stays the one found.
+    for (size_t i = 0; i < Library.size(); ++i)
+        root.Set("ObjectPrefab_" + std::to_string(i),
+                 Nimbra::DataProcess::Json::Encode(Library[i].ToDataEntry(), false));
+    return Nimbra::DataProcess::Json::Encode(root, true);
 }
 
 bool ObjectDataLibrary::Deserialize(std::string_view input) {

@@ -69,7 +69,8 @@ protected:
 class ObjectDataLibrary : public ABaseScriptable<ObjectDataSerialized> {
 public:
     const ObjectDataSerialized* GetConfigByID(int configNum) const;
-    [[noreturn]] std::string Serialize() const;
+    // One "ObjectPrefab_<n>" entry a template, holding the template's text.
+    std::string Serialize() const;
     // Entries whose key begins with "ObjectPrefab" hold a template's text each.
     bool Deserialize(std::string_view input);
 

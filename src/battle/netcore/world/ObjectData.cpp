@@ -7,6 +7,7 @@
 #include "framework/json/JSON_Extension.h"
 #include "framework/json/JsonFacade.h"
 
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace Tarvok::Core::Baking {
@@ -229,6 +230,73 @@ bool ObjectDataSerialized::Deserialize(const core::Json& map) {
     EachMarked(Read::Required(map, "Animations"), "AnimationClip_",
                [&](const core::Json& entry) { Animations.push_back(Read::Text(entry, "AnimationClip_")); });
     return true;
+}
+
+namespace {
+// The file's vector text, "(x, y, z)", read back by Read::Vector2 and Read::Vector3.
+std::string VectorText(core::Vec2 v) { return fmt::format("({}, {})", v.x, v.y); }
+std::string VectorText(core::Vec3 v) { return fmt::format("({}, {}, {})", v.x, v.y, v.z); }
+
+std::string SplineText(const SerializedActivity& activity) {
+    if (activity.Traectory) return activity.Traectory->serializedText();
+    Nimbra::Common::HermiteSpline spline;
+    for (const core::CurveKey& key : activity.Path.curve.Keys())
+        spline.AddKey({key.time, key.value * activity.Path.scale, key.inTangent, key.outTangent});
+    return spline.serializedText();
+}
+} // namespace
+
+core::Json ObjectDataSerialized::ToDataEntry() const {
+    core::Json entry = core::Json::NewObject();
+    entry.Set("PrefabID", static_cast<int64_t>(PrefabID));
+    entry.Set("PrefabDescription", PrefabDescription);
+    entry.Set("ObjectCategoryID", static_cast<int64_t>(ObjectCategoryID));
+    entry.Set("RegularUpdated", RegularUpdated);
+    entry.Set("ScenePrefabID", static_cast<int64_t>(ScenePrefabID));
+    core::Json colliders = core::Json::NewObject();
+    for (size_t i = 0; i < Colliders.size(); ++i) {
+        const SerializedCollider& c = Colliders[i];
+        core::Json collider = core::Json::NewObject();
+        collider.Set("ShapeType", static_cast<int64_t>(c.ShapeType));
+        core::Json shape = core::Json::NewArray();
+        for (const core::Vec2& v : c.Shape)
+            shape.Push(VectorText(v));
+        collider.Set("Shape", std::move(shape));
+        collider.Set("Center", VectorText(c.Center));
+        collider.Set("Radius", c.Radius);
+        colliders.Set("Collider_" + std::to_string(i), std::move(collider));
+    }
+    entry.Set("Colliders", std::move(colliders));
+    core::Json states = core::Json::NewObject();
+    for (size_t i = 0; i < States.size(); ++i) {
+        const SerializedStates& from = States[i];
+        core::Json state = core::Json::NewObject();
+        state.Set("StateName", from.StateName);
+        state.Set("StateID", static_cast<int64_t>(from.StateID));
+        state.Set("Looped", from.Looped);
+        state.Set("Speed", from.Speed);
+        state.Set("AngleSpeed", from.AngleSpeed);
+        state.Set("Direction", VectorText(from.Direction));
+        core::Json activities = core::Json::NewObject();
+        for (size_t k = 0; k < from.Activities.size(); ++k) {
+            const SerializedActivity& a = from.Activities[k];
+            core::Json activity = core::Json::NewObject();
+            activity.Set("DefaultAnimation", a.Animation);
+            activity.Set("Looped", a.Looped);
+            activity.Set("Duration", a.Duration);
+            activity.Set("TraectoryScale", a.Path.scale);
+            activity.Set("Traectory", SplineText(a));
+            activities.Set("Activity_" + std::to_string(k), std::move(activity));
+        }
+        state.Set("Activitities", std::move(activities));
+        states.Set("State_" + std::to_string(i), std::move(state));
+    }
+    entry.Set("States", std::move(states));
+    core::Json animations = core::Json::NewObject();
+    for (size_t i = 0; i < Animations.size(); ++i)
+        animations.Set("AnimationClip_" + std::to_string(i), Animations[i]);
+    entry.Set("Animations", std::move(animations));
+    return entry;
 }
 
 void ObjectDataSerialized::Write(JSON_Writer& writer, const std::string* name) const {

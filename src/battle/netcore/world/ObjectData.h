@@ -69,6 +69,9 @@ public:
 
     // The library item: a named map, or an anonymous one without a name.
     void Write(JSON_Writer& writer, const std::string* name) const;
+    // The object data file's entry, which Deserialize reads back. An activity without
+    // its spline writes the spline of its scaled path.
+    core::Json ToDataEntry() const;
     void Parse(const core::Json& map);
 
     uint16_t PrefabID = 0;
