@@ -34,6 +34,30 @@ TEST(JsonGetters, MapConversions) {
     EXPECT_EQ(DictionaryExtension::GetString(m, "d"), "7");
 }
 
+// Reads itself from the map it is given; remembers whether that was an object.
+struct Readable {
+    int value = -1;
+    bool fromObject = false;
+    void Parse(const core::Json& map) {
+        fromObject = map.IsObject();
+        value = DictionaryExtension::GetInt(map, "v", 0);
+    }
+};
+static_assert(IJSONReadable<Readable>);
+static_assert(!IJSONReadable<int>);
+
+TEST(JsonGetters, AReadableObjectReadsItselfFromItsMapOrFromNothing) {
+    const core::Json m = Json::Parse(R"({"o":{"v":3},"n":5})");
+    const Readable read = DictionaryExtension::GetObject<Readable>(m, "o");
+    EXPECT_TRUE(read.fromObject);
+    EXPECT_EQ(read.value, 3);
+    for (const char* key : {"n", "missing"}) {
+        const Readable none = DictionaryExtension::GetObject<Readable>(m, key);
+        EXPECT_FALSE(none.fromObject) << key;
+        EXPECT_EQ(none.value, 0) << "always a new one, read from nothing";
+    }
+}
+
 TEST(JsonGetters, LiveChildrenAndCapacities) {
     core::Json m = core::Json::NewObject();
     core::Json child = DictionaryExtension::GetJSON(m, "k", 4);

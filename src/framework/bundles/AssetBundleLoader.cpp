@@ -69,7 +69,7 @@ std::vector<std::string> AssetBundleLoader::GetAssetsNames() {
 
 void AssetBundleLoader::Unload() {
     CheckUnloadAllowed();
-    if (bundle_ && !unloadDisabled_) bundle_->Unload();
+    if (bundle_ && !unloadDisabled) bundle_->Unload();
     bundle_.Reset();
 }
 

@@ -10,7 +10,7 @@ namespace Nimbra::Bundles {
 
 AvatarAtlas::AvatarAtlas(int size, core::Ref<engine::Texture> placeHolder)
     : size_(size)
-    , fullSize_(size + 1)
+    , fullSize(size + 1)
     , arrayWidth_(kAtlasSize / (size + 1))
     , arrayHeight_(kAtlasSize / (size + 1))
     , placeholder_(std::move(placeHolder)) {
@@ -20,7 +20,7 @@ AvatarAtlas::AvatarAtlas(int size, core::Ref<engine::Texture> placeHolder)
             placeholder_->Format() != engine::TextureFormat::Rgba8)
             throw std::invalid_argument("Atlas placeholder size exception");
         const auto pixels = placeholder_->Pixels();
-        placeholderColors_.assign(pixels.begin(), pixels.end());
+        placeholderColors.assign(pixels.begin(), pixels.end());
     }
     const std::string side = std::to_string(size);
     atlas_ = core::Make<engine::Texture>(kAtlasSize, kAtlasSize, engine::TextureFormat::Rgba8,
@@ -28,11 +28,10 @@ AvatarAtlas::AvatarAtlas(int size, core::Ref<engine::Texture> placeHolder)
     atlas_->SetFilter(engine::TextureFilter::Point);
     atlas_->SetReadable(true);
     // A new texture is cleared to zero, so every pixel already has alpha 0.
-    slices_.resize(static_cast<size_t>(arrayWidth_ * arrayHeight_));
+    slices.resize(static_cast<size_t>(arrayWidth_ * arrayHeight_));
     for (int x = 0; x < arrayWidth_; ++x)
         for (int y = 0; y < arrayHeight_; ++y)
-            Edit(x, y).textureRect = {fullSize_ * x, fullSize_ * y, size_ + fullSize_ * x,
-                                      size_ + fullSize_ * y};
+            Edit(x, y).textureRect = {fullSize * x, fullSize * y, size_ + fullSize * x, size_ + fullSize * y};
 }
 
 void AvatarAtlas::SetPlaceholder(IAvatarTarget& dest) const {
@@ -62,7 +61,7 @@ void AvatarAtlas::SetAvatar(const std::string& url, IAvatarTarget& dest) {
         SetPlaceholder(dest);
         return;
     }
-    if (auto found = sliceByURL_.find(url); found != sliceByURL_.end()) {
+    if (auto found = sliceByURL.find(url); found != sliceByURL.end()) {
         Edit(found->second.x, found->second.y).usedTime = Common::Clocks::RealTime();
         Show(found->second, dest);
         return;
@@ -74,27 +73,27 @@ void AvatarAtlas::SetAvatar(const std::string& url, IAvatarTarget& dest) {
         return;
     }
     Slice& slice = Edit(position.x, position.y);
-    if (slice.used) sliceByURL_.erase(slice.url);
+    if (slice.used) sliceByURL.erase(slice.url);
     slice.used = true;
     slice.usedTime = Common::Clocks::RealTime();
     slice.url = url;
-    sliceByURL_[url] = position;
-    if (!placeholderColors_.empty()) {
+    sliceByURL[url] = position;
+    if (!placeholderColors.empty()) {
         std::vector<uint8_t>& pixels = atlas_->EditPixels();
         const size_t row = static_cast<size_t>(size_) * 4;
         for (int line = 0; line < size_; ++line) {
-            const size_t to = (static_cast<size_t>(fullSize_ * position.y + line) * kAtlasSize +
-                               static_cast<size_t>(fullSize_ * position.x)) *
+            const size_t to = (static_cast<size_t>(fullSize * position.y + line) * kAtlasSize +
+                               static_cast<size_t>(fullSize * position.x)) *
                               4;
-            std::memcpy(pixels.data() + to, placeholderColors_.data() + static_cast<size_t>(line) * row, row);
+            std::memcpy(pixels.data() + to, placeholderColors.data() + static_cast<size_t>(line) * row, row);
         }
     }
     Show(position, dest);
 }
 
 void AvatarAtlas::Show(SlicePosition p, IAvatarTarget& dest) const {
-    dest.ShowTexture(atlas_, {fullSize_ * p.x, kAtlasSize - size_ - fullSize_ * p.y, size_ + fullSize_ * p.x,
-                              kAtlasSize - fullSize_ * p.y});
+    dest.ShowTexture(atlas_, {fullSize * p.x, kAtlasSize - size_ - fullSize * p.y, size_ + fullSize * p.x,
+                              kAtlasSize - fullSize * p.y});
 }
 
 } // namespace Nimbra::Bundles

@@ -48,25 +48,25 @@ public:
     const core::Ref<engine::Texture>& Texture() const { return atlas_; }
     int arrayWidth() const { return arrayWidth_; }
     int arrayHeight() const { return arrayHeight_; }
-    const Slice& At(int x, int y) const { return slices_[static_cast<size_t>(x * arrayHeight_ + y)]; }
+    const Slice& At(int x, int y) const { return slices[static_cast<size_t>(x * arrayHeight_ + y)]; }
     // Slices that must keep their picture whatever comes next.
     void Lock(int x, int y, bool locked) { Edit(x, y).locked = locked; }
 
 private:
-    Slice& Edit(int x, int y) { return slices_[static_cast<size_t>(x * arrayHeight_ + y)]; }
+    Slice& Edit(int x, int y) { return slices[static_cast<size_t>(x * arrayHeight_ + y)]; }
     SlicePosition Take();
     void Show(SlicePosition position, IAvatarTarget& dest) const;
 
     int size_;
     int padding_ = 1;
-    int fullSize_;
+    int fullSize;
     int arrayWidth_;
     int arrayHeight_;
     core::Ref<engine::Texture> atlas_;
     core::Ref<engine::Texture> placeholder_;
-    std::vector<uint8_t> placeholderColors_;
-    std::vector<Slice> slices_;
-    std::map<std::string, SlicePosition> sliceByURL_;
+    std::vector<uint8_t> placeholderColors;
+    std::vector<Slice> slices;
+    std::map<std::string, SlicePosition> sliceByURL;
 };
 
 } // namespace Nimbra::Bundles

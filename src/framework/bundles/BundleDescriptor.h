@@ -63,7 +63,7 @@ public:
     void Loaded();
     bool loaded() const { return loaded_; }
     void AddCallback(Callback callback);
-    void DisableFullUnload() { unloadDisabled_ = true; }
+    void DisableFullUnload() { unloadDisabled = true; }
 
     const std::string& path() const { return path_; }
     const std::string& name() const { return name_; }
@@ -76,7 +76,7 @@ public:
 protected:
     // Throws unless the manager itself is unloading.
     static void CheckUnloadAllowed();
-    bool unloadDisabled_ = false;
+    bool unloadDisabled = false;
 
 private:
     template <class T>

@@ -15,7 +15,7 @@ namespace {
 struct State {
     std::unordered_map<std::string, core::Ref<BundleDescriptor>> bundles;
     bool inited = false;
-    bool removeAllow = false;
+    bool _removeAllow = false;
 };
 State gState;
 const core::ResetHook kReset([] { gState = State{}; });
@@ -37,15 +37,15 @@ core::Ref<BundleDescriptor> MakeLoader(const std::string& url, const std::string
 
 void Unload(const std::string& name, BundleDescriptor& bundle) {
     core::Ref<BundleDescriptor> keep(&bundle);
-    gState.removeAllow = true;
+    gState._removeAllow = true;
     try {
         bundle.Unload();
     } catch (...) {
-        gState.removeAllow = false;
+        gState._removeAllow = false;
         gState.bundles.erase(name);
         throw;
     }
-    gState.removeAllow = false;
+    gState._removeAllow = false;
     gState.bundles.erase(name);
 }
 
@@ -119,7 +119,7 @@ void BundleManager::UnloadAllAssets() {
     }
 }
 
-bool BundleManager::unloadAllow() { return gState.removeAllow; }
+bool BundleManager::unloadAllow() { return gState._removeAllow; }
 int BundleManager::Count() { return static_cast<int>(gState.bundles.size()); }
 
 } // namespace Nimbra::Bundles

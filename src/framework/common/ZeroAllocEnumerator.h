@@ -11,16 +11,16 @@ template <class T>
 class ZeroAllocEnumerator {
 public:
     explicit ZeroAllocEnumerator(const std::vector<T>& listView)
-        : listView_(&listView) {}
+        : _listView(&listView) {}
 
     ZeroAllocEnumerator GetEnumerator() const { return *this; }
     bool MoveNext() {
-        ++seek_;
-        if (seek_ >= static_cast<int>(listView_->size())) return false;
-        current_ = (*listView_)[static_cast<size_t>(seek_)];
+        ++seek;
+        if (seek >= static_cast<int>(_listView->size())) return false;
+        _current = (*_listView)[static_cast<size_t>(seek)];
         return true;
     }
-    const T& Current() const { return current_; }
+    const T& Current() const { return _current; }
 
     // For range-for: `for (const T& item : FreeAllocEnumerator(list))`.
     struct Sentinel {};
@@ -38,9 +38,9 @@ public:
     Sentinel end() const { return {}; }
 
 private:
-    int seek_ = -1;
-    const std::vector<T>* listView_;
-    T current_{};
+    int seek = -1;
+    const std::vector<T>* _listView;
+    T _current{};
 };
 
 template <class T>

@@ -5,11 +5,18 @@
 // not a number.
 #include "core/json/Json.h"
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace Nimbra::DataProcess {
+
+// A type that fills itself from a parsed JSON object (or from null).
+template <class T>
+concept IJSONReadable = std::default_initializable<T> && requires(T value, const core::Json& map) {
+    value.Parse(map);
+};
 
 class DictionaryExtension {
 public:
@@ -31,7 +38,7 @@ public:
     static core::Json GetJSON(core::Json& map, std::string_view name, std::string_view defaultValue);
 
     // A T that reads itself (Parse) from the object under the key, or from null.
-    template <class T>
+    template <IJSONReadable T>
     static T GetObject(const core::Json& map, std::string_view name) {
         T value{};
         core::Json child = map.Get(name);

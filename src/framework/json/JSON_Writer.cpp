@@ -21,43 +21,43 @@ const char* ScopeName(SerizlizerScopeType scope) {
 }
 
 JSON_Writer::JSON_Writer(std::string& target)
-    : writer_(std::make_unique<StringBuilderWriter>(target)) {
-    scopeStack_.reserve(10);
+    : _writer(std::make_unique<StringBuilderWriter>(target)) {
+    _scopeStack.reserve(10);
 }
 
 void JSON_Writer::RestoreState() {
-    writer_->Clear();
-    scopeStack_.clear();
+    _writer->Clear();
+    _scopeStack.clear();
 }
 
 void JSON_Writer::BeginDocument() {
     RestoreState();
     Open(SerizlizerScopeType::document);
-    writer_->Write('{');
+    _writer->Write('{');
 }
 void JSON_Writer::EndDocument() { Close(SerizlizerScopeType::document, '}'); }
 
 void JSON_Writer::BeginMap(std::string_view name) {
     Named(name);
     Open(SerizlizerScopeType::map);
-    writer_->Write('{');
+    _writer->Write('{');
 }
 void JSON_Writer::BeginMap() {
     Anonymous();
     Open(SerizlizerScopeType::map);
-    writer_->Write('{');
+    _writer->Write('{');
 }
 void JSON_Writer::EndMap() { Close(SerizlizerScopeType::map, '}'); }
 
 void JSON_Writer::BeginArray(std::string_view name) {
     Named(name);
     Open(SerizlizerScopeType::array);
-    writer_->Write('[');
+    _writer->Write('[');
 }
 void JSON_Writer::BeginArray() {
     Anonymous();
     Open(SerizlizerScopeType::array);
-    writer_->Write('[');
+    _writer->Write('[');
 }
 void JSON_Writer::EndArray() { Close(SerizlizerScopeType::array, ']'); }
 
@@ -80,54 +80,54 @@ void JSON_Writer::WriteArray(std::string_view name, std::span<const IJSONWritabl
 }
 
 void JSON_Writer::WriteFormating(int offset) {
-    writer_->Write('\n');
-    for (int i = 0; i < offset + static_cast<int>(scopeStack_.size()); ++i)
-        writer_->Write('\t');
+    _writer->Write('\n');
+    for (int i = 0; i < offset + static_cast<int>(_scopeStack.size()); ++i)
+        _writer->Write('\t');
 }
 
 // The check comes before anything is written, so a refused call leaves the buffer as it was.
 WriteStream& JSON_Writer::Named(std::string_view name) {
-    if (currentScope_ != SerizlizerScopeType::document && currentScope_ != SerizlizerScopeType::map) {
+    if (_currentScope != SerizlizerScopeType::document && _currentScope != SerizlizerScopeType::map) {
         throw std::runtime_error(std::string("JSON Serialize named value is not allowed in scope ") +
-                                 ScopeName(currentScope_));
+                                 ScopeName(_currentScope));
     }
     Separator();
-    return writer_->Write('"').WriteEscaped(name).Write('"').Write(':');
+    return _writer->Write('"').WriteEscaped(name).Write('"').Write(':');
 }
 
 WriteStream& JSON_Writer::Anonymous() {
-    if (currentScope_ != SerizlizerScopeType::array) {
+    if (_currentScope != SerizlizerScopeType::array) {
         throw std::runtime_error(std::string("JSON Serialize anonimus value is not allowed in scope ") +
-                                 ScopeName(currentScope_));
+                                 ScopeName(_currentScope));
     }
     Separator();
-    return *writer_;
+    return *_writer;
 }
 
 void JSON_Writer::Separator() {
-    if (isScopeBegin_) {
-        isScopeBegin_ = false;
+    if (_isScopeBegin) {
+        _isScopeBegin = false;
         return;
     }
-    writer_->Write(',');
+    _writer->Write(',');
 }
 
 void JSON_Writer::Open(SerizlizerScopeType scope) {
-    scopeStack_.push_back(currentScope_);
-    currentScope_ = scope;
-    isScopeBegin_ = true;
+    _scopeStack.push_back(_currentScope);
+    _currentScope = scope;
+    _isScopeBegin = true;
 }
 
 void JSON_Writer::Close(SerizlizerScopeType scope, char bracket) {
-    if (scopeStack_.empty()) throw std::runtime_error("JSON Serialize scope is empty");
-    if (scope != currentScope_) {
+    if (_scopeStack.empty()) throw std::runtime_error("JSON Serialize scope is empty");
+    if (scope != _currentScope) {
         throw std::runtime_error(std::string("JSON Serialize popscope mistake ") + ScopeName(scope) + " " +
-                                 ScopeName(currentScope_));
+                                 ScopeName(_currentScope));
     }
-    currentScope_ = scopeStack_.back();
-    scopeStack_.pop_back();
-    isScopeBegin_ = false;
-    writer_->Write(bracket);
+    _currentScope = _scopeStack.back();
+    _scopeStack.pop_back();
+    _isScopeBegin = false;
+    _writer->Write(bracket);
 }
 
 } // namespace Nimbra::DataProcess

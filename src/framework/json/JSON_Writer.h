@@ -76,10 +76,10 @@ private:
     void Open(SerizlizerScopeType scope);
     void Close(SerizlizerScopeType scope, char bracket);
 
-    std::unique_ptr<WriteStream> writer_;
-    std::vector<SerizlizerScopeType> scopeStack_;
-    SerizlizerScopeType currentScope_ = SerizlizerScopeType::none;
-    bool isScopeBegin_ = false;
+    std::unique_ptr<WriteStream> _writer;
+    std::vector<SerizlizerScopeType> _scopeStack;
+    SerizlizerScopeType _currentScope = SerizlizerScopeType::none;
+    bool _isScopeBegin = false;
 };
 
 } // namespace Nimbra::DataProcess

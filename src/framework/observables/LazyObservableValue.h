@@ -15,8 +15,8 @@ public:
     using Observer = typename IObservableValueProvider<T>::Observer;
 
     explicit LazyObservableValue(Factory factory)
-        : factory_(std::move(factory)) {
-        if (!factory_) throw std::invalid_argument("factory");
+        : _factory(std::move(factory)) {
+        if (!_factory) throw std::invalid_argument("factory");
     }
 
     T Value() const override { return Source().Value(); }
@@ -30,11 +30,11 @@ public:
 private:
     // A factory that yields nothing is asked again on every use.
     IObservableValueProvider<T>& Source() const {
-        if (!data_) data_ = factory_();
-        return *data_;
+        if (!_data) _data = _factory();
+        return *_data;
     }
-    Factory factory_;
-    mutable core::Ref<IObservableValueProvider<T>> data_;
+    Factory _factory;
+    mutable core::Ref<IObservableValueProvider<T>> _data;
 };
 
 } // namespace Nimbra::Common

@@ -7,18 +7,18 @@ namespace Nimbra::Common {
 ObservableBoolAnd::ObservableBoolAnd(std::string name,
                                      std::vector<core::Ref<IObservableValueProvider<bool>>> sources)
     : name_(std::move(name))
-    , observables_(std::move(sources))
-    , changeEvent_(name_, this) {}
+    , _observables(std::move(sources))
+    , _changeEvent(name_, this) {}
 
 // Binding calls the handler at once, which is a call on this object: not for the constructor.
 void ObservableBoolAnd::SetUp() {
-    for (auto& source : observables_)
+    for (auto& source : _observables)
         source->BindObserver(CombineHandler());
 }
 
 void ObservableBoolAnd::Combine(ObservableValueChanged<bool>&) {
     bool combined = true;
-    for (auto& source : observables_) {
+    for (auto& source : _observables) {
         if (!source->Value()) {
             combined = false;
             break;
@@ -26,12 +26,12 @@ void ObservableBoolAnd::Combine(ObservableValueChanged<bool>&) {
     }
     if (combined == value_) return;
     value_ = combined;
-    Events::EvensExtention::Execute(onChanged_, changeEvent_);
+    Events::EvensExtention::Execute(_onChanged, _changeEvent);
 }
 
 void ObservableBoolAnd::BindObserver(Observer observer) {
-    onChanged_.Add(observer);
-    observer(changeEvent_);
+    _onChanged.Add(observer);
+    observer(_changeEvent);
 }
 
 void ObservableBoolAnd::BindObserver(Observer observer, ObservableBinding<bool>& binding) {
@@ -40,7 +40,7 @@ void ObservableBoolAnd::BindObserver(Observer observer, ObservableBinding<bool>&
 }
 
 void ObservableBoolAnd::Release() {
-    for (auto& source : observables_)
+    for (auto& source : _observables)
         source->RemoveObserver(CombineHandler());
 }
 

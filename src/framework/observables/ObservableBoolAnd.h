@@ -15,7 +15,7 @@ public:
     const std::string& Name() const override { return name_; }
     void BindObserver(Observer observer) override;
     void BindObserver(Observer observer, ObservableBinding<bool>& binding) override;
-    void RemoveObserver(const Observer& observer) override { onChanged_.Remove(observer); }
+    void RemoveObserver(const Observer& observer) override { _onChanged.Remove(observer); }
     void Release() override;
 
 protected:
@@ -27,10 +27,10 @@ private:
     Observer CombineHandler() { return Observer(this, &ObservableBoolAnd::Combine); }
 
     std::string name_;
-    std::vector<core::Ref<IObservableValueProvider<bool>>> observables_;
-    ObservableValueChanged<bool> changeEvent_;
+    std::vector<core::Ref<IObservableValueProvider<bool>>> _observables;
+    ObservableValueChanged<bool> _changeEvent;
     bool value_ = false;
-    Events::FEventHandler<ObservableValueChanged<bool>> onChanged_;
+    Events::FEventHandler<ObservableValueChanged<bool>> _onChanged;
 };
 
 } // namespace Nimbra::Common

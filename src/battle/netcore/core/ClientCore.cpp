@@ -6,6 +6,7 @@
 #include "battle/netcore/world/Components.h"
 #include "core/Log.h"
 
+#include <array>
 #include <cmath>
 
 namespace Tarvok::Core::Battle::Client {
@@ -153,41 +154,47 @@ void ClientCore::DecodeIncomingMessage(const std::vector<uint8_t>& message) {
 }
 
 void ClientCore::HandleEvent(const GameEvent& e) {
-    const uint16_t id = e.ObjectID;
-    auto fire = [&] {
-        std::shared_ptr<ABaseGameObject> shooter = FindActive(id);
-        if (!shooter) return;
-        if (auto weapon = shooter->GetComponent<WeaponComponent>()) {
-            // The server has decided the shot: the local reload timer does not hold it back.
-            weapon->shotTimer = 0;
-            weapon->Action(e.CreateID);
-        }
+    // The handler of each event type, by its number; a type past the table has none.
+    static constexpr std::array<EventHandle, kEventTypeCount> kHandlers = {
+        &ClientCore::EmptyEventHandle,           &ClientCore::PlayerDeadEventHandle,
+        &ClientCore::EnemyShotCreateEventHandle, &ClientCore::EnemyCreateEventHandle,
+        &ClientCore::EnemyKilledEventHandle,     &ClientCore::ShotKilledEventHandle,
+        &ClientCore::ObjectHittedEventHandle,    &ClientCore::PlayerContactedEventHandle,
+        &ClientCore::PlayerCreateEventHandle,    &ClientCore::PlayerCreateShotEventHandle,
+        &ClientCore::TriggerHittedEventHandle,   &ClientCore::RemoveObjectEventHandle,
     };
-    switch (e.EventType) {
-    case EGameEventType::eget_playerDead:
-    case EGameEventType::eget_killEnemy:
-    case EGameEventType::eget_removeObject:
-        DeactivateObject(id);
-        break;
-    case EGameEventType::eget_makeEnemyShot:
-    case EGameEventType::eget_makePlayerShot:
-        fire();
-        break;
-    case EGameEventType::eget_createEnemy:
-        ActivateObject(id, e.CreateID);
-        break;
-    case EGameEventType::eget_killShot:
-        shotsManager->DeactivateShot(e.CreateID, e.ObjectID);
-        break;
-    case EGameEventType::eget_createPlayer:
-        ActivatePlayer(id);
-        // The first player announced is this client's own.
-        if (playerID_ == 0) playerID_ = id;
-        break;
-    default:
-        break;
+    const auto type = static_cast<size_t>(e.EventType);
+    if (type < kHandlers.size()) (this->*kHandlers[type])(e);
+}
+
+void ClientCore::Fire(const GameEvent& e) {
+    std::shared_ptr<ABaseGameObject> shooter = FindActive(e.ObjectID);
+    if (!shooter) return;
+    if (auto weapon = shooter->GetComponent<WeaponComponent>()) {
+        // The server has decided the shot: the local reload timer does not hold it back.
+        weapon->shotTimer = 0;
+        weapon->Action(e.CreateID);
     }
 }
+
+void ClientCore::EmptyEventHandle(const GameEvent&) {}
+void ClientCore::PlayerDeadEventHandle(const GameEvent& e) { DeactivateObject(e.ObjectID); }
+void ClientCore::EnemyShotCreateEventHandle(const GameEvent& e) { Fire(e); }
+void ClientCore::EnemyCreateEventHandle(const GameEvent& e) { ActivateObject(e.ObjectID, e.CreateID); }
+void ClientCore::EnemyKilledEventHandle(const GameEvent& e) { DeactivateObject(e.ObjectID); }
+void ClientCore::ShotKilledEventHandle(const GameEvent& e) {
+    shotsManager->DeactivateShot(e.CreateID, e.ObjectID);
+}
+void ClientCore::ObjectHittedEventHandle(const GameEvent&) {}
+void ClientCore::PlayerContactedEventHandle(const GameEvent&) {}
+void ClientCore::PlayerCreateEventHandle(const GameEvent& e) {
+    ActivatePlayer(e.ObjectID);
+    // The first player announced is this client's own.
+    if (playerID_ == 0) playerID_ = e.ObjectID;
+}
+void ClientCore::PlayerCreateShotEventHandle(const GameEvent& e) { Fire(e); }
+void ClientCore::TriggerHittedEventHandle(const GameEvent&) {}
+void ClientCore::RemoveObjectEventHandle(const GameEvent& e) { DeactivateObject(e.ObjectID); }
 
 std::shared_ptr<ABaseGameObject> ClientCore::FindActive(uint16_t id) const {
     auto found = activeObjects.find(id);

@@ -65,6 +65,23 @@ private:
     void DeactivateObject(uint16_t id);
     void HandleEvent(const GameEvent& e);
 
+    // One handler an event type.
+    using EventHandle = void (ClientCore::*)(const GameEvent&);
+    void EmptyEventHandle(const GameEvent& e);
+    void PlayerDeadEventHandle(const GameEvent& e);
+    void EnemyShotCreateEventHandle(const GameEvent& e);
+    void EnemyCreateEventHandle(const GameEvent& e);
+    void EnemyKilledEventHandle(const GameEvent& e);
+    void ShotKilledEventHandle(const GameEvent& e);
+    void ObjectHittedEventHandle(const GameEvent& e);
+    void PlayerContactedEventHandle(const GameEvent& e);
+    void PlayerCreateEventHandle(const GameEvent& e);
+    void PlayerCreateShotEventHandle(const GameEvent& e);
+    void TriggerHittedEventHandle(const GameEvent& e);
+    void RemoveObjectEventHandle(const GameEvent& e);
+    // The shooter's weapon fires the shot the server decided on.
+    void Fire(const GameEvent& e);
+
     std::atomic<bool> isRunning{false};
     std::shared_ptr<SceneQueue> scene_ = std::make_shared<SceneQueue>();
     ConcurrentQueue<std::vector<uint8_t>> InputQueue{256};

@@ -161,8 +161,7 @@ void ServerCore::CreateStateImage(float dt) {
             it = activeEvents.erase(it);
             continue;
         }
-        const auto record = e.GetEventAsBuffer();
-        AppendRecord(eventsPackets2Send, 1, record.data(), GameEvent::kRecordSize);
+        GetEventData(e);
         ++it;
     }
     levelScrollCounter += dt;
@@ -250,6 +249,7 @@ void ServerCore::DeactivateObject(ABaseGameObject& obj) {
 }
 
 void ServerCore::UpdateObjects(int upd_cnt) {
+    core::Log::Message("Start updating objects");
     const float step = RaceTimeInterval::PhysDt();
     for (int u = 0; u < upd_cnt; ++u) {
         for (const auto& player : std::vector(activePlayers)) {
@@ -272,6 +272,7 @@ void ServerCore::UpdateObjects(int upd_cnt) {
                 if (shot->RegularUpdated) GetObjectData(*shot);
         CheckCollisions();
     }
+    if (isRunning) core::Log::Message("Finish updating objects");
 }
 
 void ServerCore::CheckCollisions() {
@@ -297,6 +298,11 @@ void ServerCore::CheckCollisions() {
 void ServerCore::GetObjectData(const ABaseGameObject& obj) {
     const auto record = obj.GetObjectAsBuffer();
     AppendRecord(objectPackets2Send, 0, record.data(), ABaseGameObject::kRecordSize);
+}
+
+void ServerCore::GetEventData(const GameEvent& e) {
+    const auto record = e.GetEventAsBuffer();
+    AppendRecord(eventsPackets2Send, 1, record.data(), GameEvent::kRecordSize);
 }
 
 void ServerCore::NewEventRised(EGameEventType eventT, uint16_t objID, uint16_t setID) {

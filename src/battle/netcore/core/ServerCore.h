@@ -45,6 +45,7 @@ public:
     void NewEventRised(EGameEventType eventT, uint16_t objID, uint16_t setID);
     std::shared_ptr<ABaseGameObject> GetNearestObjectInCategory(ABaseGameObject& point, uint8_t category);
     void GetObjectData(const ABaseGameObject& obj);
+    void GetEventData(const GameEvent& e);
     void DeactivateObject(ABaseGameObject& obj);
     // The creation event names the spawner an object came from, or 0.
     void ActivateObjectAtPosition(uint16_t objID, core::Vec3 position, float angle, uint16_t spawnerID = 0);
