@@ -57,7 +57,12 @@ void ABaseScriptable<T>::Parse(const core::Json& map) {
     core::Log::Message("Parse");
     const core::Json* library = map.Find("library");
     if (!library || !library->IsObject()) throw std::invalid_argument("missing key \"library\"");
-    const core::Json* items = library->Find("items");
+    ParseLibrary(*library);
+}
+
+template <class T>
+void ABaseScriptable<T>::ParseLibrary(const core::Json& library) {
+    const core::Json* items = library.Find("items");
     if (!items || !items->IsArray()) throw std::invalid_argument("missing key \"items\"");
     Library.clear();
     for (const core::Json& item : items->Items()) {

@@ -33,16 +33,8 @@ public:
 
     // Writes "head" and "library" into the map the caller has opened.
     void SerializeTo(JSON_Writer& writer) const {
-        writer.BeginMap("head");
-        writer.WriteInt("version", 1);
-        writer.EndMap();
-        writer.BeginMap("library");
-        writer.WriteInt("count", static_cast<int32_t>(Library.size()));
-        writer.BeginArray("items");
-        for (const T& item : Library)
-            WriteItem(writer, item);
-        writer.EndArray();
-        writer.EndMap();
+        WriteHead(writer);
+        WriteLibrary(writer);
     }
     // Throws std::invalid_argument without "library" or its "items".
     void Parse(const core::Json& map);
@@ -52,6 +44,23 @@ public:
 
 protected:
     virtual void WriteItem(JSON_Writer& writer, const T& item) const = 0;
+
+private:
+    void WriteHead(JSON_Writer& writer) const {
+        writer.BeginMap("head");
+        writer.WriteInt("version", 1);
+        writer.EndMap();
+    }
+    void WriteLibrary(JSON_Writer& writer) const {
+        writer.BeginMap("library");
+        writer.WriteInt("count", static_cast<int32_t>(Library.size()));
+        writer.BeginArray("items");
+        for (const T& item : Library)
+            WriteItem(writer, item);
+        writer.EndArray();
+        writer.EndMap();
+    }
+    void ParseLibrary(const core::Json& library);
 };
 
 class LevelDataLibrary : public ABaseScriptable<Battle::LevelConfig> {

@@ -301,44 +301,76 @@ core::Json ObjectDataSerialized::ToDataEntry() const {
 
 void ObjectDataSerialized::Write(JSON_Writer& writer, const std::string* name) const {
     name ? writer.BeginMap(*name) : writer.BeginMap();
+    WriteCommon(writer);
+    WriteColliders(writer);
+    WriteStates(writer);
+    WriteAnimations(writer);
+    writer.EndMap();
+}
+
+void ObjectDataSerialized::WriteCommon(JSON_Writer& writer) const {
     writer.WriteInt("PrefabID", PrefabID);
     writer.WriteInt("ObjectCategoryID", ObjectCategoryID);
     writer.WriteInt("RegularUpdated", RegularUpdated ? 1 : 0);
     writer.WriteString("PrefabDescription", PrefabDescription);
     writer.WriteUShort("ScenePrefabID", ScenePrefabID);
+}
+
+void ObjectDataSerialized::WriteColliders(JSON_Writer& writer) const {
     writer.BeginArray("colliders");
     for (const SerializedCollider& c : Colliders)
         c.Write(writer);
     writer.EndArray();
+}
+
+void ObjectDataSerialized::WriteStates(JSON_Writer& writer) const {
     writer.BeginArray("states");
     for (const SerializedStates& s : States)
         s.Write(writer);
     writer.EndArray();
+}
+
+void ObjectDataSerialized::WriteAnimations(JSON_Writer& writer) const {
     writer.BeginArray("animations");
     for (const std::string& a : Animations)
         writer.WriteString(a);
     writer.EndArray();
-    writer.EndMap();
 }
 
 void ObjectDataSerialized::Parse(const core::Json& map) {
+    ParseCommon(map);
+    ParseColliders(map);
+    ParseStates(map);
+    ParseAnimations(map);
+}
+
+void ObjectDataSerialized::ParseCommon(const core::Json& map) {
     PrefabID = static_cast<uint16_t>(DictionaryExtension::GetUInt(map, "PrefabID"));
     ObjectCategoryID = static_cast<uint8_t>(DictionaryExtension::GetUInt(map, "ObjectCategoryID"));
     RegularUpdated = DictionaryExtension::GetInt(map, "RegularUpdated") != 0;
     PrefabDescription = DictionaryExtension::GetString(map, "PrefabDescription");
     ScenePrefabID = static_cast<uint16_t>(DictionaryExtension::GetUInt(map, "ScenePrefabID"));
+}
+
+void ObjectDataSerialized::ParseColliders(const core::Json& map) {
     Colliders.clear();
     for (const core::Json& c : map.Get("colliders").Items()) {
         SerializedCollider collider;
         collider.Parse(c);
         Colliders.push_back(std::move(collider));
     }
+}
+
+void ObjectDataSerialized::ParseStates(const core::Json& map) {
     States.clear();
     for (const core::Json& s : map.Get("states").Items()) {
         SerializedStates state;
         state.Parse(s);
         States.push_back(std::move(state));
     }
+}
+
+void ObjectDataSerialized::ParseAnimations(const core::Json& map) {
     Animations.clear();
     for (const core::Json& a : Read::Required(map, "animations").Items())
         Animations.push_back(Read::Text(a, "animations"));

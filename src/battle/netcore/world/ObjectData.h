@@ -74,6 +74,17 @@ public:
     core::Json ToDataEntry() const;
     void Parse(const core::Json& map);
 
+private:
+    void WriteCommon(JSON_Writer& writer) const;
+    void WriteColliders(JSON_Writer& writer) const;
+    void WriteStates(JSON_Writer& writer) const;
+    void WriteAnimations(JSON_Writer& writer) const;
+    void ParseCommon(const core::Json& map);
+    void ParseColliders(const core::Json& map);
+    void ParseStates(const core::Json& map);
+    void ParseAnimations(const core::Json& map);
+
+public:
     uint16_t PrefabID = 0;
     std::string PrefabDescription;
     uint8_t ObjectCategoryID = 0;
