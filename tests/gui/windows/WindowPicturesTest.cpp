@@ -1,13 +1,9 @@
 // Draws the game windows through GL ES at 540 x 1170 in every language into pictures
 // left in the temporary folder to look at, and checks that no label lacks its text.
 // Skips where the machine has no GL ES or the content is not baked.
-#include "../../engine/render/EglTestContext.h"
+#include "gui/kit/support/PictureFixture.h"
 #include "support/WindowsFixture.h"
 
-#include "engine/render/FrameRenderer.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Screenshot.h"
-#include "engine/scene/rendering/SceneRenderer.h"
 #include "framework/localization/Localization.h"
 #include "gui/kit/labels/TitleLine.h"
 #include "gui/kit/windows/PopUpWindow.h"
@@ -25,7 +21,6 @@
 #include "progress/offers/OffersSection.h"
 #include "support/LogGuard.h"
 #include "ui/elements/Metrics.h"
-#include "ui/gui/CameraGUI.h"
 #include "ui/text/label/Label.h"
 
 #include <algorithm>
@@ -39,50 +34,12 @@ namespace UI = Nimbra::UI;
 using namespace Tarvok::GUI::Components;
 using namespace Tarvok::Progress;
 
-constexpr int kPictureWidth = 540;
-constexpr int kPictureHeight = 1170;
-
-class WindowPictures : public WindowsFixture {
+class WindowPictures : public kit_test::PictureFixture<WindowsFixture> {
 protected:
-    bool UseGles() const override { return true; }
-    void SetUp() override {
-        const auto& context = render_test::EglTestContext::Get();
-        if (!context.Available()) GTEST_SKIP() << "no GL ES: " << context.Why();
-        WindowsFixture::SetUp();
-        if (IsSkipped()) return;
-        Tarvok::GUI::Helpers::TitleLineStyle::Init();
-        UI::CameraGUI::Update(kPictureWidth, kPictureHeight);
-        UI::Metrics::SetScreenPixelsHigh(static_cast<float>(kPictureHeight));
-        engine::SceneRenderer::Get().SetScreenPixels({kPictureWidth, kPictureHeight});
-        target = core::Make<engine::RenderTexture>(kPictureWidth, kPictureHeight, true, 1);
-    }
-    void TearDown() override {
-        target.Reset();
-        WindowsFixture::TearDown();
-    }
-    // The scene's cameras draw their textures first, then the GUI over them.
+    // Reward icons name items by the item windows' strings.
     void Draw(const std::string& name) {
-        Frame();
-        engine::SceneRenderer::Get().RenderFrame();
-        std::vector<engine::DrawItem> items;
-        Gui().CollectDrawItems(items);
-        engine::CameraView view = UI::CameraGUI::View();
-        view.clearColor = {0.0f, 0.106f, 0.161f, 1.0f};
-        view.clear = engine::ClearFlags::Color;
-        view.target = target.Get();
-        renderer.Render(view, items);
-        const auto folder = std::filesystem::temp_directory_path() / "tarvok-windows";
-        std::filesystem::create_directories(folder);
-        std::string error;
-        engine::SavePng(engine::CaptureTexture(*target), folder / (name + ".png"), error);
-        Gui().RootNode().SelfAndEachChildren(
-            [&](UI::Element& e) {
-                auto* label = dynamic_cast<UI::Label*>(&e);
-                // Reward icons name items by the item windows' strings.
-                if (!label || e.IsRemoved() || e.name() == "TitleLabel") return;
-                EXPECT_EQ(label->text().find("#UNDEF#"), std::string::npos) << name << ": " << e.name();
-            },
-            true);
+        DrawPicture(Gui(), "tarvok-windows", name, true,
+                    [](const UI::Element& e) { return e.name() == "TitleLabel"; });
     }
     // Each language in turn, with the windows the scene builds.
     void EachLanguage(const std::string& name, const std::function<void()>& scene) {

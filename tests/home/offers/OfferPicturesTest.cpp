@@ -1,13 +1,9 @@
 // Draws every kind of offer banner through GL ES at 540 x 1170 in
 // every language into pictures left in the temporary folder to look at, and checks
 // that no label lacks its text. Skips where the machine has no GL ES.
-#include "../../engine/render/EglTestContext.h"
 #include "../support/HomeFixture.h"
+#include "gui/kit/support/PictureFixture.h"
 
-#include "engine/render/FrameRenderer.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Screenshot.h"
-#include "engine/scene/rendering/SceneRenderer.h"
 #include "framework/localization/Localization.h"
 #include "gui/kit/labels/TitleLine.h"
 #include "home/offers/AdsOffersButton.h"
@@ -22,7 +18,6 @@
 #include "progress/store/StoreState.h"
 #include "support/LogGuard.h"
 #include "ui/elements/Metrics.h"
-#include "ui/gui/CameraGUI.h"
 
 #include <filesystem>
 #include <functional>
@@ -34,56 +29,14 @@ namespace UI = Nimbra::UI;
 using namespace Tarvok::Emvironments::Base;
 using namespace Tarvok::Progress;
 
-constexpr int kPictureWidth = 540;
-constexpr int kPictureHeight = 1170;
-
-class OfferPictures : public HomeFixture {
+class OfferPictures : public kit_test::PictureFixture<HomeFixture> {
 protected:
-    bool UseGles() const override { return true; }
-    void SetUp() override {
-        const auto& context = render_test::EglTestContext::Get();
-        if (!context.Available()) GTEST_SKIP() << "no GL ES: " << context.Why();
-        HomeFixture::SetUp();
-        if (IsSkipped()) return;
-        Tarvok::GUI::Helpers::TitleLineStyle::Init();
-        UI::CameraGUI::Update(kPictureWidth, kPictureHeight);
-        UI::Metrics::SetScreenPixelsHigh(static_cast<float>(kPictureHeight));
-        engine::SceneRenderer::Get().SetScreenPixels({kPictureWidth, kPictureHeight});
-    }
-    void TearDown() override {
-        target.Reset();
-        HomeFixture::TearDown();
-    }
     Offer& Fired(const char* name) {
         OffersSection& offers = Profile().Store().OffersSection();
         if (Offer* offer = offers.GetByName(name)) return *offer;
         return *offers.Fire(*offers.GetPrefabByName(name));
     }
-    void Draw(const std::string& name) {
-        // Made here: pushing the home loads a scene, which drops earlier targets.
-        target = core::Make<engine::RenderTexture>(kPictureWidth, kPictureHeight, true, 1);
-        Frame();
-        engine::SceneRenderer::Get().RenderFrame();
-        std::vector<engine::DrawItem> items;
-        Gui().CollectDrawItems(items);
-        engine::CameraView view = UI::CameraGUI::View();
-        view.clearColor = {0.0f, 0.106f, 0.161f, 1.0f};
-        view.clear = engine::ClearFlags::Color;
-        view.target = target.Get();
-        renderer.Render(view, items);
-        const auto folder = std::filesystem::temp_directory_path() / "tarvok-offers";
-        std::filesystem::create_directories(folder);
-        std::string error;
-        EXPECT_TRUE(engine::SavePng(engine::CaptureTexture(*target), folder / (name + ".png"), error))
-            << error;
-        Gui().RootNode().SelfAndEachChildren(
-            [&](UI::Element& e) {
-                auto* label = dynamic_cast<UI::Label*>(&e);
-                if (!label || e.IsRemoved()) return;
-                EXPECT_EQ(label->text().find("#UNDEF#"), std::string::npos) << name << ": " << e.name();
-            },
-            true);
-    }
+    void Draw(const std::string& name) { DrawPicture(Gui(), "tarvok-offers", name); }
     void EachLanguage(const std::string& name, const std::function<void()>& scene) {
         for (const char* language : {"en", "ru", "fr"}) {
             Nimbra::Common::Localization::ReloadLocalization(language,
@@ -97,8 +50,6 @@ protected:
         }
         Nimbra::Common::Localization::ReloadLocalization("en", "local/en/strings/");
     }
-    core::Ref<engine::RenderTexture> target;
-    engine::FrameRenderer renderer;
     std::vector<core::Ref<UI::Element>> shown;
 };
 

@@ -1,14 +1,10 @@
 // Draws every storage tab, with its 3-D hall behind, through GL ES at 540 x 1170 in
 // every language into pictures in the temporary folder; checks that no text is
 // missing. Skips where the machine has no GL ES.
-#include "../../engine/render/EglTestContext.h"
 #include "../support/HomeFixture.h"
+#include "gui/kit/support/PictureFixture.h"
 #include "support/LogGuard.h"
 
-#include "engine/render/FrameRenderer.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Screenshot.h"
-#include "engine/scene/rendering/SceneRenderer.h"
 #include "framework/localization/Localization.h"
 #include "gui/kit/labels/TitleLine.h"
 #include "gui/kit/windows/SceneOverridedWindow.h"
@@ -19,7 +15,6 @@
 #include "progress/items/ItemRegistry.h"
 #include "progress/items/Storage.h"
 #include "ui/elements/Metrics.h"
-#include "ui/gui/CameraGUI.h"
 #include "ui/text/label/Label.h"
 
 #include <filesystem>
@@ -31,51 +26,13 @@ namespace UI = Nimbra::UI;
 using namespace Tarvok::Emvironments::Base;
 using namespace Tarvok::Progress;
 
-constexpr int kPictureWidth = 540;
-constexpr int kPictureHeight = 1170;
-
-class StoragePictures : public HomeFixture {
+class StoragePictures : public kit_test::PictureFixture<HomeFixture> {
 protected:
-    bool UseGles() const override { return true; }
-    void SetUp() override {
-        const auto& context = render_test::EglTestContext::Get();
-        if (!context.Available()) GTEST_SKIP() << "no GL ES: " << context.Why();
-        HomeFixture::SetUp();
-        if (IsSkipped()) return;
-        Tarvok::GUI::Helpers::TitleLineStyle::Init();
-        UI::CameraGUI::Update(kPictureWidth, kPictureHeight);
-        UI::Metrics::SetScreenPixelsHigh(static_cast<float>(kPictureHeight));
-        engine::SceneRenderer::Get().SetScreenPixels({kPictureWidth, kPictureHeight});
-        target = core::Make<engine::RenderTexture>(kPictureWidth, kPictureHeight, true, 1);
-    }
     void TearDown() override {
-        target.Reset();
         Nimbra::Common::Localization::ReloadLocalization("en", "local/en/strings/");
-        HomeFixture::TearDown();
+        PictureFixture::TearDown();
     }
-    void Draw(const std::string& name) {
-        Frame();
-        engine::SceneRenderer::Get().RenderFrame();
-        std::vector<engine::DrawItem> items;
-        Gui().CollectDrawItems(items);
-        engine::CameraView view = UI::CameraGUI::View();
-        view.clearColor = {0.0f, 0.106f, 0.161f, 1.0f};
-        view.clear = engine::ClearFlags::Color;
-        view.target = target.Get();
-        renderer.Render(view, items);
-        const auto folder = std::filesystem::temp_directory_path() / "tarvok-storage";
-        std::filesystem::create_directories(folder);
-        std::string error;
-        EXPECT_TRUE(engine::SavePng(engine::CaptureTexture(*target), folder / (name + ".png"), error))
-            << error;
-        Gui().RootNode().SelfAndEachChildren(
-            [&](UI::Element& e) {
-                auto* label = dynamic_cast<UI::Label*>(&e);
-                if (!label || e.IsRemoved()) return;
-                EXPECT_EQ(label->text().find("#UNDEF#"), std::string::npos) << name << ": " << e.name();
-            },
-            true);
-    }
+    void Draw(const std::string& name) { DrawPicture(Gui(), "tarvok-storage", name); }
     void Give(ItemID id, int tier, int level) {
         core::Ref<InventoryItem> item = Profile().Items().Get(id)->BuildItem();
         if (auto* equipment = dynamic_cast<ItemEquipment*>(item.Get())) {
@@ -84,9 +41,6 @@ protected:
         }
         Profile().Inventory().Storage().AddItem(item, "test");
     }
-
-    core::Ref<engine::RenderTexture> target;
-    engine::FrameRenderer renderer;
 };
 
 TEST_F(StoragePictures, EveryTabInEveryLanguage) {

@@ -31,15 +31,6 @@ void ShowIcon(ItemSlot& slot, const Reward& reward) {
     if (!model.empty()) ItemIcons::ShowThumb(slot.ItemIcon(), model, 1.3f * slot.SlotScale());
 }
 
-// Resources, gold and stars show their range, or one number when there is none.
-void ShowAmount(ItemSlot& slot, const AmountReward& amount) {
-    if (amount.MinCount() < amount.MaxCount()) {
-        slot.CreateCountLabel(amount.MinCount(), amount.MaxCount());
-    } else {
-        slot.CreateCountLabel(amount.MinCount());
-    }
-}
-
 template <class Kind, class Icon>
 core::Ref<Icon> MakeAs(const core::Ref<Reward>& reward, float scale) {
     core::Ref<Kind> kind(static_cast<Kind*>(reward.Get()));
@@ -47,6 +38,15 @@ core::Ref<Icon> MakeAs(const core::Ref<Reward>& reward, float scale) {
 }
 
 } // namespace
+
+void ShowRewardAmount(ItemSlot& slot, const Reward& reward) {
+    const auto& amount = static_cast<const AmountReward&>(reward);
+    if (amount.MinCount() < amount.MaxCount()) {
+        slot.CreateCountLabel(amount.MinCount(), amount.MaxCount());
+    } else {
+        slot.CreateCountLabel(amount.MinCount());
+    }
+}
 
 core::Ref<RewardIconCompact> RewardIconCompact::Create(const core::Ref<Reward>& reward, float scale) {
     const Reward* r = reward.Get();
@@ -71,30 +71,6 @@ void RewardIconCompact::SetUp() {
     ItemSlot::SetUp();
     Size(SlotScale() * kSidePoints, SlotScale() * kSidePoints);
     ShowIcon(*this, *_reward);
-}
-
-RewardIconCompact_Resorces::RewardIconCompact_Resorces(core::Ref<Reward_Resources> reward, float scale)
-    : RewardIconCompact(std::move(reward), scale) {}
-
-void RewardIconCompact_Resorces::SetUp() {
-    RewardIconCompact::SetUp();
-    ShowAmount(*this, static_cast<const AmountReward&>(*_reward));
-}
-
-RewardIconCompact_Gold::RewardIconCompact_Gold(core::Ref<Reward_Gold> reward, float scale)
-    : RewardIconCompact(std::move(reward), scale) {}
-
-void RewardIconCompact_Gold::SetUp() {
-    RewardIconCompact::SetUp();
-    ShowAmount(*this, static_cast<const AmountReward&>(*_reward));
-}
-
-RewardIconCompact_Stars::RewardIconCompact_Stars(core::Ref<Reward_Stars> reward, float scale)
-    : RewardIconCompact(std::move(reward), scale) {}
-
-void RewardIconCompact_Stars::SetUp() {
-    RewardIconCompact::SetUp();
-    ShowAmount(*this, static_cast<const AmountReward&>(*_reward));
 }
 
 RewardIconCompact_Crate::RewardIconCompact_Crate(core::Ref<Reward_Crate> reward, float scale)
@@ -174,30 +150,6 @@ void RewardIconExtended::SetUp() {
 void RewardIconExtended::AlignTitleLeft() {
     _titleLabel->SetAlign(UI::TextAlign::left);
     _titleLabel->Left(10.0f);
-}
-
-RewardIconExtended_Resorces::RewardIconExtended_Resorces(core::Ref<Reward_Resources> reward, float scale)
-    : RewardIconExtended(std::move(reward), scale) {}
-
-void RewardIconExtended_Resorces::SetUp() {
-    RewardIconExtended::SetUp();
-    ShowAmount(*this, static_cast<const AmountReward&>(*_reward));
-}
-
-RewardIconExtended_Gold::RewardIconExtended_Gold(core::Ref<Reward_Gold> reward, float scale)
-    : RewardIconExtended(std::move(reward), scale) {}
-
-void RewardIconExtended_Gold::SetUp() {
-    RewardIconExtended::SetUp();
-    ShowAmount(*this, static_cast<const AmountReward&>(*_reward));
-}
-
-RewardIconExtended_Stars::RewardIconExtended_Stars(core::Ref<Reward_Stars> reward, float scale)
-    : RewardIconExtended(std::move(reward), scale) {}
-
-void RewardIconExtended_Stars::SetUp() {
-    RewardIconExtended::SetUp();
-    ShowAmount(*this, static_cast<const AmountReward&>(*_reward));
 }
 
 RewardIconExtended_Crate::RewardIconExtended_Crate(core::Ref<Reward_Crate> reward, float scale)

@@ -18,6 +18,9 @@ class Reward_Booster;
 
 namespace Tarvok::Common {
 
+// The count of an amount reward on its slot.
+void ShowRewardAmount(ItemSlot& slot, const Progress::Reward& reward);
+
 class RewardIconCompact : public ItemSlot {
 public:
     static constexpr float kSidePoints = 275.0f;
@@ -32,29 +35,33 @@ protected:
     core::Ref<Progress::Reward> _reward;
 };
 
-// Resources, gold and stars show their range, or one number.
-class RewardIconCompact_Resorces : public RewardIconCompact {
+// Resources, gold and stars show their range, or one number, in either form.
+template <class Icon, class Kind>
+class AmountRewardIcon : public Icon {
 public:
-    RewardIconCompact_Resorces(core::Ref<Progress::Reward_Resources> reward, float scale);
+    AmountRewardIcon(core::Ref<Kind> reward, float scale)
+        : Icon(std::move(reward), scale) {}
 
 protected:
-    void SetUp() override;
+    void SetUp() override {
+        Icon::SetUp();
+        ShowRewardAmount(*this, *this->_reward);
+    }
 };
 
-class RewardIconCompact_Gold : public RewardIconCompact {
+class RewardIconCompact_Resorces : public AmountRewardIcon<RewardIconCompact, Progress::Reward_Resources> {
 public:
-    RewardIconCompact_Gold(core::Ref<Progress::Reward_Gold> reward, float scale);
-
-protected:
-    void SetUp() override;
+    using AmountRewardIcon::AmountRewardIcon;
 };
 
-class RewardIconCompact_Stars : public RewardIconCompact {
+class RewardIconCompact_Gold : public AmountRewardIcon<RewardIconCompact, Progress::Reward_Gold> {
 public:
-    RewardIconCompact_Stars(core::Ref<Progress::Reward_Stars> reward, float scale);
+    using AmountRewardIcon::AmountRewardIcon;
+};
 
-protected:
-    void SetUp() override;
+class RewardIconCompact_Stars : public AmountRewardIcon<RewardIconCompact, Progress::Reward_Stars> {
+public:
+    using AmountRewardIcon::AmountRewardIcon;
 };
 
 // The crate's name under its picture, with the count in front when there are several.
@@ -97,28 +104,19 @@ private:
     core::Ref<Nimbra::UI::Label> _titleLabel;
 };
 
-class RewardIconExtended_Resorces : public RewardIconExtended {
+class RewardIconExtended_Resorces : public AmountRewardIcon<RewardIconExtended, Progress::Reward_Resources> {
 public:
-    RewardIconExtended_Resorces(core::Ref<Progress::Reward_Resources> reward, float scale);
-
-protected:
-    void SetUp() override;
+    using AmountRewardIcon::AmountRewardIcon;
 };
 
-class RewardIconExtended_Gold : public RewardIconExtended {
+class RewardIconExtended_Gold : public AmountRewardIcon<RewardIconExtended, Progress::Reward_Gold> {
 public:
-    RewardIconExtended_Gold(core::Ref<Progress::Reward_Gold> reward, float scale);
-
-protected:
-    void SetUp() override;
+    using AmountRewardIcon::AmountRewardIcon;
 };
 
-class RewardIconExtended_Stars : public RewardIconExtended {
+class RewardIconExtended_Stars : public AmountRewardIcon<RewardIconExtended, Progress::Reward_Stars> {
 public:
-    RewardIconExtended_Stars(core::Ref<Progress::Reward_Stars> reward, float scale);
-
-protected:
-    void SetUp() override;
+    using AmountRewardIcon::AmountRewardIcon;
 };
 
 class RewardIconExtended_Crate : public RewardIconExtended {
