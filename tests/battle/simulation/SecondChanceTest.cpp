@@ -1,7 +1,11 @@
 #include "BattleHarness.h"
 
 #include "battle/simulation/damage/DestroyableAllied.h"
+#include "battle/simulation/interact/Interractable.h"
+#include "battle/simulation/pickups/BackPickupManager.h"
 #include "battle/simulation/player/PlayerDataBack.h"
+#include "battle/simulation/player/PlayerPlane.h"
+#include "battle/simulation/player/Player_Interractor.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +74,36 @@ TEST(SecondChance, AutoRestorePerkSpendsItselfOnTheFirstLethalHit) {
     battle.RunUntil([&] { return plane.InvulnerableTime() <= 0.0f; });
     plane.HitFrom(1000, 9);
     EXPECT_EQ(battle.level->State(), LevelState::WaitAdv);
+}
+
+TEST(SecondChance, BoosterPerksReachTheirPlayerAndLevelHooks) {
+    auto player = DefaultPlayer();
+    auto add = [&](int id, const char* key, float value) {
+        core::Json perk = core::Json::NewObject();
+        perk.Set("perkID", id);
+        perk.Set(key, value);
+        player.BoostersData.push_back(perk);
+    };
+    add(200, "_coef", 0.5f);
+    add(200, "_coef", 0.5f);
+    add(202, "_coef", 1.1f);
+    add(202, "_coef", 1.1f);
+    add(203, "_coef", 2.0f);
+    add(204, "_factor", 0.5f);
+    Battle battle("minimal", std::move(player));
+    auto& data = *battle.level->Players()[0];
+    // Two loot perks compound on the count each finds: 10, then 15, then 22.5.
+    BackEnd::SpawnCoinsData coins(nullptr, core::Vec3(0.0f), 10.0f);
+    battle.level->PickupsManager().OnSpawnCoin.Raise(coins);
+    EXPECT_FLOAT_EQ(coins.Count, 22.5f);
+    EXPECT_NEAR(data.PlaneComponent->SpeedMultipler->Value().Get(), 1.21f, 1e-5f);
+    EXPECT_FLOAT_EQ(data.Interractor->GetInterractSpeed(BackEnd::InterractableType::Agent), 0.5f);
+    // The star perk adds its own factor; the listed modification stays the fixed one.
+    const auto& progress = *battle.level->PlayerProgress;
+    ASSERT_EQ(progress.StarFactors.size(), 1u);
+    EXPECT_FLOAT_EQ(progress.StarFactors[0], 0.5f);
+    ASSERT_EQ(progress.StarAccrualModifications.size(), 1u);
+    EXPECT_EQ(progress.StarAccrualModifications[0].ModificationSourceName, "booster.30");
 }
 
 TEST(SecondChance, AnUnknownPerkFailsTheLoad) {
