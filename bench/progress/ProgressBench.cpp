@@ -49,11 +49,11 @@ int main() {
             auto item = equipment[static_cast<size_t>(i) % equipment.size()]->BuildItem();
             profile->Inventory().Storage().AddItem(item, "bench");
         }
-        std::string document = profile->GetSaveDocument();
+        std::string document = profile->GetSaveBlob();
         std::vector<double> runs;
         for (int run = 0; run < kRuns; ++run) {
             const auto start = std::chrono::steady_clock::now();
-            document = profile->GetSaveDocument();
+            document = profile->GetSaveBlob();
             runs.push_back(
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }

@@ -12,9 +12,9 @@ namespace Tarvok::Model {
 class IFittingConfigProvider {
 public:
     virtual ~IFittingConfigProvider() = default;
-    virtual int32_t GetHitPoints() const = 0;
-    virtual std::vector<EquipmentConfig> GetEquipmentConfigs() const = 0;
-    virtual std::vector<core::Json> GetBoostersData() const = 0;
+    virtual int32_t HitPoints() const = 0;
+    virtual std::vector<EquipmentConfig> GetEqipmentsConfig() const = 0;
+    virtual std::vector<core::Json> GetPerksData() const = 0;
 };
 
 } // namespace Tarvok::Model

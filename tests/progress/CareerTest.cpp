@@ -128,7 +128,7 @@ TEST_F(CareerTest, TheRankRisesWithTakenStagesAndMaySkip) {
     EXPECT_EQ(&ranks.GetRangConfig(99), &baseSetup.achievements->RanksConfig().back());
 
     // Ranks end at 2, 5, 9, 14 and 18: five stages taken skip straight past the second.
-    core::Json document = core::ParseJson(profile->GetSaveDocument());
+    core::Json document = core::ParseJson(profile->GetSaveBlob());
     core::Json list = core::ParseJson(R"([
         {"id":"ClearSky","stage":{"idx":3,"prg":0,"st":0}},
         {"id":"SaveAgents","stage":{"idx":2,"prg":0,"st":0}}])");

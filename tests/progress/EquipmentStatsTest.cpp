@@ -1,6 +1,5 @@
 #include "ProgressFixture.h"
 #include "core/json/JsonReader.h"
-#include "progress/equipment/EquipmentEvents.h"
 #include "progress/items/EquipmentKinds.h"
 
 #include <fstream>
@@ -79,6 +78,11 @@ TEST_F(EquipmentStatsTest, WeaponsArmourAndBaysComputeTheirStats) {
     EXPECT_EQ(RoundStat(range.AtLevel(ItemTier::tier_1, 8)), 2);
     EXPECT_EQ(RoundStat(range.AtLevel(ItemTier::tier_2, 30)), 3);
     EXPECT_THROW(range.GetValue(static_cast<ItemTier>(5)), std::invalid_argument);
+
+    const IncrementableValue curve{10.0f, 2.0f};
+    EXPECT_FLOAT_EQ(curve.GetValue(1), 10.0f);
+    EXPECT_FLOAT_EQ(curve.GetValue(5), 18.0f);
+    EXPECT_FLOAT_EQ(curve.GetValue(0), 10.0f);
 }
 
 TEST_F(EquipmentStatsTest, TheFittingTotalsFollowThePlaneArmourPerksAndReforges) {
@@ -86,7 +90,7 @@ TEST_F(EquipmentStatsTest, TheFittingTotalsFollowThePlaneArmourPerksAndReforges)
     core::Json first = planes.Get("ships").At(0);
     first.Set("damage", 1.5);
     first.Set("hp", 1.5);
-    ships = ShipCollection::FromJson(planes, "planes");
+    ships = ShipCollectionPrefab::FromJson(planes, "planes");
     core::Json config = ShippedAsset("ItemsPrefabsConfig");
     for (core::Json& entry : config.Get("equipment").Items())
         if (entry.Get("id").AsInt() == 40)
@@ -97,19 +101,16 @@ TEST_F(EquipmentStatsTest, TheFittingTotalsFollowThePlaneArmourPerksAndReforges)
     EXPECT_EQ(fitting.HitPints().Value(), 120);
     auto* gun = profile->Inventory().Storage().GetFirstEquipment(EquipmentCategory::MainWeapon);
     gun->SetLevel(5);
-    fitting.Recalculate();
     EXPECT_EQ(fitting.AttackPower().Value(), 65);
 
     auto armour = items->Get(ItemID::ArmorComposite)->BuildItem().As<ItemEquipment>();
     profile->Inventory().Storage().AddItem(armour, "test");
     fitting.SetEquipment(FittingSlotID::Armor, armour);
     EXPECT_EQ(fitting.HitPints().Value(), 360);
-    EXPECT_EQ(profile->Inventory().Fitting().GetHitPoints(), 360);
+    EXPECT_EQ(profile->Inventory().Fitting().HitPoints(), 360);
 
     // A reforge changes the tier but not the level; the totals follow it.
-    EquipmentReforged reforged(core::Ref<ItemEquipment>(gun), 2);
     gun->ChangeTier(ItemTier::tier_2);
-    profile->EventBus().RaiseImmediately(reforged);
     EXPECT_EQ(fitting.AttackPower().Value(),
               static_cast<int>(static_cast<float>(gun->AttackPower()) * 1.5f + 0.5f));
     EXPECT_GT(fitting.AttackPower().Value(), 65);

@@ -1,4 +1,5 @@
 #include "ProgressFixture.h"
+#include "core/json/JsonReader.h"
 #include "progress/equipment/UpgradeAvailability.h"
 #include "progress/features/Features.h"
 #include "progress/items/Inventory.h"
@@ -114,11 +115,38 @@ TEST_F(FittingSlotsTest, UpgradeAvailabilityFollowsStarsResourcesFlagAndLevel) {
     EXPECT_FALSE(availability->IsUpgradeAvailable().Value()) << "the tutorial has not unlocked upgrades";
     profile->Features().Flags().SetFlag(TutorialFlags::SecondFail);
     EXPECT_FALSE(availability->IsUpgradeAvailable().Value()) << "level 1 costs 65 stars";
+    EXPECT_FALSE(Fit().AnyUpgradeAvailable().Value());
     profile->Consumables().AddStars(1, "test");
     EXPECT_TRUE(availability->IsUpgradeAvailable().Value());
+    // The fitting follows its items without being asked.
+    EXPECT_TRUE(Fit().AnyUpgradeAvailable().Value());
+    Fit().SetEquipment(FittingSlotID::MainGun, nullptr);
+    EXPECT_FALSE(Fit().AnyUpgradeAvailable().Value());
+    Fit().SetEquipment(FittingSlotID::MainGun, gun);
+    EXPECT_TRUE(Fit().AnyUpgradeAvailable().Value());
     gun->SetLevel(gun->MaxLevel());
     EXPECT_FALSE(availability->IsUpgradeAvailable().Value());
     EXPECT_TRUE(availability->IsReberthAvailable().Value());
+    EXPECT_FALSE(Fit().AnyUpgradeAvailable().Value());
+}
+
+TEST_F(FittingSlotsTest, SavedSlotIdsOutsideTheTableStartTheSectionNew) {
+    EXPECT_EQ(Fitting::GetSlot(3), FittingSlotID::Armor);
+    EXPECT_EQ(Fitting::GetSlot(0), std::nullopt);
+    EXPECT_EQ(Fitting::GetSlot(7), std::nullopt);
+    EXPECT_THROW(Fitting::GetSlot(10), std::out_of_range);
+    EXPECT_THROW(Fitting::GetSlot(-1), std::out_of_range);
+    EXPECT_THROW(Fitting::CategoryOf(FittingSlotID::Booster_1), std::logic_error);
+
+    // Id 6 names a booster, not an equipment slot: passed over. Id 12 fails the load.
+    core::Ref<ItemEquipment> armour = Give(ItemID::ArmorComposite);
+    const auto fitting = [&](int id) {
+        return core::ParseJson(R"({"slt":[{"id":)" + std::to_string(id) + R"(,"item":)" +
+                               std::to_string(armour->Uid()) + "}]}");
+    };
+    Fit().Parse(fitting(6), 0);
+    EXPECT_FALSE(Fit().IsFitted(*armour));
+    EXPECT_THROW(Fit().Parse(fitting(12), 0), std::out_of_range);
 }
 
 TEST_F(FittingSlotsTest, ItemLinesListLockedPerksAsAbilitiesOfTheirTier) {

@@ -56,13 +56,13 @@ TEST_F(HangarTest, OpenedAndActivePlanesSurviveAReload) {
 }
 
 TEST_F(HangarTest, ThePlaneListNeedsPlanesWithDistinctUids) {
-    EXPECT_THROW(ShipCollection::FromJson(core::ParseJson(R"({"ships":[]})"), "config/ShipsCollection"),
+    EXPECT_THROW(ShipCollectionPrefab::FromJson(core::ParseJson(R"({"ships":[]})"), "config/ShipsCollection"),
                  ConfigError);
-    EXPECT_THROW(
-        ShipCollection::FromJson(core::ParseJson(R"({"ships":[{"uid":1,"entity":"a","name":"A","icon":"i"},)"
-                                                 R"({"uid":1,"entity":"b","name":"B","icon":"i"}]})"),
-                                 "config/ShipsCollection"),
-        ConfigError);
+    EXPECT_THROW(ShipCollectionPrefab::FromJson(
+                     core::ParseJson(R"({"ships":[{"uid":1,"entity":"a","name":"A","icon":"i"},)"
+                                     R"({"uid":1,"entity":"b","name":"B","icon":"i"}]})"),
+                     "config/ShipsCollection"),
+                 ConfigError);
 }
 
 } // namespace
@@ -74,8 +74,8 @@ TEST_F(HangarTest, TheFittingFollowsThePlaneAndBuildsTheBattleDefinition) {
     Fitting& fitting = profile->Inventory().Fitting();
     ASSERT_NE(fitting.Equipment(FittingSlotID::MainGun), nullptr);
     EXPECT_EQ(fitting.Equipment(FittingSlotID::MainGun)->ItemID(), ItemID::WeaponMainMachinegun);
-    EXPECT_EQ(fitting.GetHitPoints(), 80);
-    const std::vector<Tarvok::Model::EquipmentConfig> configs = fitting.GetEquipmentConfigs();
+    EXPECT_EQ(fitting.HitPoints(), 80);
+    const std::vector<Tarvok::Model::EquipmentConfig> configs = fitting.GetEqipmentsConfig();
     ASSERT_EQ(configs.size(), 5u);
     EXPECT_EQ(configs[0].EntityID, "player.wpn.main.machingun");
     for (size_t i = 1; i < configs.size(); ++i)
@@ -85,7 +85,7 @@ TEST_F(HangarTest, TheFittingFollowsThePlaneAndBuildsTheBattleDefinition) {
         testing_support::ExpectLog made(core::LogLevel::Warning, "Check it!");
         Planes().SetActiveSlot(Planes().Slots()[2]);
     }
-    EXPECT_EQ(fitting.GetHitPoints(), 120);
+    EXPECT_EQ(fitting.HitPoints(), 120);
     EXPECT_EQ(fitting.Agility().Value(), 88);
 
     // A one-battle booster goes with the battle; a timed one stays until it runs out.
@@ -94,7 +94,7 @@ TEST_F(HangarTest, TheFittingFollowsThePlaneAndBuildsTheBattleDefinition) {
     storage.AddItem(items->Get(ItemID::Booster_Stars)->BuildItem());
     fitting.SetBooster(1, storage.Boosters()[0]);
     fitting.SetBooster(2, storage.Boosters()[1]);
-    EXPECT_EQ(fitting.GetBoostersData().size(), 2u);
+    EXPECT_EQ(fitting.GetPerksData().size(), 2u);
     fitting.BattleStarted();
     EXPECT_EQ(fitting.Booster(1), nullptr);
     ASSERT_NE(fitting.Booster(2), nullptr);
@@ -102,7 +102,7 @@ TEST_F(HangarTest, TheFittingFollowsThePlaneAndBuildsTheBattleDefinition) {
     Tick();
     Load();
     ASSERT_NE(profile->Inventory().Fitting().Booster(2), nullptr);
-    EXPECT_EQ(profile->Inventory().Fitting().GetHitPoints(), 120);
+    EXPECT_EQ(profile->Inventory().Fitting().HitPoints(), 120);
     Tick(1801);
     EXPECT_EQ(profile->Inventory().Fitting().Booster(2), nullptr);
     EXPECT_TRUE(profile->Inventory().Storage().Boosters().empty());

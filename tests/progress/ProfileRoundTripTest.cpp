@@ -77,9 +77,9 @@ TEST_F(ProfileRoundTripTest, ALongSeededRunSurvivesEveryReload) {
         }
         profile->MarkAsDirty();
         profile->SaveImmedeate();
-        const std::string before = profile->GetSaveDocument();
+        const std::string before = profile->GetSaveBlob();
         Load();
-        const std::string after = profile->GetSaveDocument();
+        const std::string after = profile->GetSaveBlob();
         const size_t at =
             std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first - before.begin();
         ASSERT_EQ(after, before) << "round " << round << " at " << before.substr(at > 80 ? at - 80 : 0, 160);

@@ -40,7 +40,7 @@ protected:
     // Every shipped configuration asset.
     Tarvok::Progress::ProgressSetup baseSetup;
     core::Ref<Tarvok::Progress::ItemRegistry> items;
-    core::Ref<Tarvok::Progress::ShipCollection> ships;
+    core::Ref<Tarvok::Progress::ShipCollectionPrefab> ships;
     core::Ref<Tarvok::Progress::JourneyStructure> journey;
     core::Ref<Tarvok::Progress::ChestsCollectionPrefab> crates;
     std::shared_ptr<Tarvok::Progress::IProgressPresenter> presenter;

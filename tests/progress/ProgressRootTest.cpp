@@ -55,10 +55,10 @@ TEST_F(ProgressRootTest, NewProfileIsWrittenOnTheFirstTickAndReloadsUnchanged) {
     EXPECT_EQ(saved.Get("inventory").Get("storage").Get("nuid").AsInt(), 19);
     EXPECT_EQ(saved.Get("consumables").Get("fuel").Get("count").AsInt(), 5);
 
-    const std::string before = profile->GetSaveDocument();
+    const std::string before = profile->GetSaveBlob();
     Load();
     EXPECT_TRUE(profile->WasLoaded());
-    EXPECT_EQ(profile->GetSaveDocument(), before);
+    EXPECT_EQ(profile->GetSaveBlob(), before);
     EXPECT_EQ(profile->Inventory().Storage().Equipment()[0]->Uid(), 19);
 }
 
@@ -120,7 +120,7 @@ TEST_F(ProgressRootTest, CloudCopyIsThePlainDocumentAtMostEveryFiveMinutes) {
     profile = GameProgress::TryLoadOrCreate(setup, nullptr);
     Tick(); // the refill
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(copies[0], profile->GetSaveDocument());
+    EXPECT_EQ(copies[0], profile->GetSaveBlob());
     profile->Consumables().AddStars(1, "level");
     Tick(10);
     EXPECT_EQ(copies.size(), 1u);

@@ -105,7 +105,7 @@ TEST_F(RewardsTest, LevelJsonReadsOnlyResourcesCratesAndBoosters) {
 
 TEST_F(RewardsTest, WritingKeepsTheKindsKeysInOrder) {
     Load();
-    auto plane = PlaneRewardPrefab(77, ItemRarity::Elite, ships->Ships()[1]).CreateReward();
+    auto plane = PlaneRewardPrefab(77, ItemRarity::Elite, ships->ShipPrefabs()[1]).CreateReward();
     EXPECT_EQ(plane->ToJson(), R"({"type":7,"rarity":4,"uid":77,"uid":1002})");
     EXPECT_EQ(plane->Name(), "Kestrel");
     auto resource = Read(R"({"type":1,"rarity":2,"uid":5,"resource":20,"min":3,"max":9})");
@@ -137,7 +137,7 @@ TEST_F(RewardsTest, GrantsReachTheirSections) {
     ResourceRevardPrefab(core::Ref(uranium), 2000, ItemRarity::Rare).CreateReward()->Apply(*profile, "test");
     EXPECT_EQ(profile->Inventory().Storage().GetResource(ResourceID::Uranium)->Count(), 999);
 
-    PlaneRewardPrefab(0, ItemRarity::Rare, ships->Ships()[2]).CreateReward()->Apply(*profile, "test");
+    PlaneRewardPrefab(0, ItemRarity::Rare, ships->ShipPrefabs()[2]).CreateReward()->Apply(*profile, "test");
     EXPECT_TRUE(profile->Hangar().GetSlotByUid(1003)->IsOpened().Value());
 
     NoAdsRewardPrefab(0, "", 86400).CreateReward()->Apply(*profile, "test");

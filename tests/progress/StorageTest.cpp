@@ -166,9 +166,9 @@ TEST_F(StorageTest, ALongRandomSequenceSurvivesReloads) {
             parsed.Get("store").Erase("ads_offers");
             return core::WriteJson(parsed);
         };
-        const std::string before = withoutDailyDraw(profile->GetSaveDocument());
+        const std::string before = withoutDailyDraw(profile->GetSaveBlob());
         Load();
-        const std::string after = withoutDailyDraw(profile->GetSaveDocument());
+        const std::string after = withoutDailyDraw(profile->GetSaveBlob());
         const size_t at =
             std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first - before.begin();
         ASSERT_EQ(after, before) << "round " << round << " at " << before.substr(at > 80 ? at - 80 : 0, 160);

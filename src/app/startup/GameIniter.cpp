@@ -9,7 +9,7 @@
 #include "gui/windows/rewards/WindowsPresenter.h"
 #include "home/tutorials/TutorialManager.h"
 #include "progress/economy/ChestsCollectionPrefab.h"
-#include "progress/hangar/ShipCollection.h"
+#include "progress/hangar/ShipCollectionPrefab.h"
 #include "progress/items/ItemRegistry.h"
 #include "progress/journey/Journay.h"
 #include "progress/root/Game.h"

@@ -106,8 +106,8 @@ void BottomMenu::BindSlider() {
             if (BottomMenu* self = weak.Get(); self && !self->IsRemoved())
                 self->PageSlider_onPageChanged(page);
         });
-    if (Progress::Game::HasState()) upgradeWatch_.Refresh(Progress::Game::State());
-    ButtonHangar().BindEvents(upgradeWatch_.AnyUpgradeAvailable());
+    if (Progress::Game::HasState())
+        ButtonHangar().BindEvents(Progress::Game::State().Inventory().Fitting().AnyUpgradeAvailable());
 }
 
 void BottomMenu::UnbindSlider() {
@@ -123,11 +123,6 @@ void BottomMenu::UnbindSlider() {
 void BottomMenu::OnRemove() {
     UnbindSlider();
     QuadApi::OnRemove();
-}
-
-void BottomMenu::Update(float deltaSeconds) {
-    QuadApi::Update(deltaSeconds);
-    if (Progress::Game::HasState()) upgradeWatch_.Tick(deltaSeconds, Progress::Game::State());
 }
 
 void BottomMenu::ButtonAction(BottomMenuButton& button) {

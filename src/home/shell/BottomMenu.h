@@ -5,7 +5,6 @@
 // are dropped while the pages slide.
 #include "core/Signal.h"
 #include "home/shell/BottomMenuButton.h"
-#include "home/shell/FittingUpgradeWatch.h"
 #include "ui/drawables/TexturedRect.h"
 
 #include <array>
@@ -40,10 +39,8 @@ public:
     int currentButton() const { return currentButton_; }
     bool pageChanging() const { return pageChanging_; }
     Nimbra::UI::TexturedRect& selectedBack() const { return *selectedBack_; }
-    FittingUpgradeWatch& upgradeWatch() { return upgradeWatch_; }
 
     void ButtonAction(BottomMenuButton& button);
-    void Update(float deltaSeconds) override;
 
 protected:
     void SetUp() override;
@@ -64,7 +61,6 @@ private:
     int currentButton_ = 2;
     bool pageChanging_ = false;
     core::Token startedToken_, changedToken_;
-    FittingUpgradeWatch upgradeWatch_;
 };
 
 } // namespace Tarvok::Emvironments::Base

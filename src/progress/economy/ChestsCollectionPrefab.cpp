@@ -42,14 +42,14 @@ core::Ref<ChestSlot> AdaSlotPrefab::CreateSlot(ChestsCollection& owner) const {
 
 core::Ref<ChestsCollectionPrefab> ChestsCollectionPrefab::Load(const ConfigSource& source,
                                                                const ItemRegistry& items,
-                                                               const ShipCollection& ships) {
+                                                               const ShipCollectionPrefab& ships) {
     return FromJson(LoadConfig(source, kConfigPath), kConfigPath, items, ships);
 }
 
 core::Ref<ChestsCollectionPrefab> ChestsCollectionPrefab::FromJson(const core::Json& collection,
                                                                    std::string_view file,
                                                                    const ItemRegistry& items,
-                                                                   const ShipCollection& ships) {
+                                                                   const ShipCollectionPrefab& ships) {
     auto result = core::Make<ChestsCollectionPrefab>();
     const ConfigNode root(std::string(file), "", collection);
     const std::vector<ConfigNode> crates = root.Array("crates");

@@ -69,9 +69,10 @@ public:
     // {"crates":[{"uid","unifyId","name","desc","picture","model","pools":[...]}],
     //  "slots":[{"uid","kind":"buy"|"ads","crate",...}]}; throws ConfigError.
     static core::Ref<ChestsCollectionPrefab> Load(const ConfigSource& source, const ItemRegistry& items,
-                                                  const ShipCollection& ships);
+                                                  const ShipCollectionPrefab& ships);
     static core::Ref<ChestsCollectionPrefab> FromJson(const core::Json& collection, std::string_view file,
-                                                      const ItemRegistry& items, const ShipCollection& ships);
+                                                      const ItemRegistry& items,
+                                                      const ShipCollectionPrefab& ships);
 
     const std::vector<core::Ref<ChestSlotPrefab>>& SlotPrefabs() const { return _slotPrefabs; }
     const std::vector<core::Ref<ChestConfig>>& CratesPrefabs() const { return _cratesPrefab; }

@@ -3,7 +3,7 @@
 // slot, a plane in the hangar, and periods of unlimited fuel or no adverts.
 #include "progress/economy/ChestConfig.h"
 #include "progress/economy/Reward.h"
-#include "progress/hangar/ShipCollection.h"
+#include "progress/hangar/ShipCollectionPrefab.h"
 
 namespace Tarvok::Progress {
 

@@ -4,7 +4,7 @@
 #include "progress/economy/ChestsCollectionPrefab.h"
 #include "progress/economy/GrantRewards.h"
 #include "progress/economy/ItemRewards.h"
-#include "progress/hangar/ShipCollection.h"
+#include "progress/hangar/ShipCollectionPrefab.h"
 #include "progress/items/BoosterItems.h"
 #include "progress/items/ItemEquipment.h"
 #include "progress/items/ItemRegistry.h"
@@ -183,7 +183,7 @@ core::Ref<RewardPrefab> ReadRewardPrefab(const ConfigNode& node, const RewardPre
     case RewardType::Plane: {
         if (!context.ships) node.Fail("plane", "planes cannot be granted here");
         const int32_t planeUid = node.Int("plane");
-        for (const core::Ref<ShipPrefab>& ship : context.ships->Ships())
+        for (const core::Ref<ShipPrefab>& ship : context.ships->ShipPrefabs())
             if (ship->Uid == planeUid)
                 return core::Make<PlaneRewardPrefab>(uid, ReadRarity(node, "rarity", ItemRarity::Common),
                                                      ship);

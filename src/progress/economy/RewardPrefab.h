@@ -5,7 +5,7 @@
 // with "type" (the reward kind's number), an optional "uid" and the kind's members.
 #include "core/Ref.h"
 #include "progress/economy/RewardType.h"
-#include "progress/hangar/ShipCollection.h"
+#include "progress/hangar/ShipCollectionPrefab.h"
 #include "progress/items/ItemID.h"
 #include "progress/items/StackItems.h"
 
@@ -24,7 +24,7 @@ class ItemEquipmentPrefab;
 class ItemRegistry;
 class ItemResoursePrefab;
 class Reward;
-class ShipCollection;
+class ShipCollectionPrefab;
 class ShipPrefab;
 
 class RewardPrefab : public core::Object {
@@ -189,7 +189,7 @@ public:
 // collection itself is read; a crate template then names a crate of that collection.
 struct RewardPrefabContext {
     const ItemRegistry& items;
-    const ShipCollection* ships = nullptr;
+    const ShipCollectionPrefab* ships = nullptr;
     const ChestsCollectionPrefab* crates = nullptr;
     // Crates by uid while the crate collection is being read.
     const std::function<ChestConfig*(int32_t uid)>* pendingCrates = nullptr;

@@ -1,6 +1,6 @@
 #include "progress/fitting/Fitting.h"
 
-#include "progress/equipment/EquipmentEvents.h"
+#include "battle/simulation/perks/PerkPrefabs.h"
 #include "progress/items/EquipmentKinds.h"
 
 #include "core/Errors.h"
@@ -27,23 +27,18 @@ int WeaponPower(const ItemEquipment* item) {
 Fitting::Fitting(GameProgress& progress, Storage& storage, IPlayerProgress& owner)
     : progress_(progress)
     , storage_(storage)
-    , owner_(owner) {
-    // A level or a tier changes the stats of a fitted item.
-    progress_.EventBus().RegisterHandler<EquipmentUpgraded>(
-        {this, [this](EquipmentUpgraded& e) { OnItemChanged(*e.Equipment); }});
-    progress_.EventBus().RegisterHandler<EquipmentReforged>(
-        {this, [this](EquipmentReforged& e) { OnItemChanged(*e.Equipment); }});
-}
+    , owner_(owner) {}
 
 Fitting::~Fitting() {
-    progress_.EventBus().RemoveHandler<EquipmentUpgraded>(
-        {this, [this](EquipmentUpgraded& e) { OnItemChanged(*e.Equipment); }});
-    progress_.EventBus().RemoveHandler<EquipmentReforged>(
-        {this, [this](EquipmentReforged& e) { OnItemChanged(*e.Equipment); }});
+    for (SlotWatch& watch : slotWatches_)
+        watch.Release();
 }
 
-void Fitting::OnItemChanged(const ItemEquipment& item) {
-    if (IsFitted(item)) Recalculate();
+void Fitting::SlotWatch::Release() {
+    upgrade.Release();
+    level.Release();
+    tier.Release();
+    *this = {};
 }
 
 std::vector<core::Json> Fitting::ActivePerks() const {
@@ -91,8 +86,15 @@ EquipmentCategory Fitting::CategoryOf(FittingSlotID slot) {
     case FittingSlotID::Drone_1:
     case FittingSlotID::Drone_2:
         return EquipmentCategory::DroneBay;
+    default:
+        throw std::logic_error("Unknown slot id");
     }
-    return EquipmentCategory::Unknown;
+}
+
+std::optional<FittingSlotID> Fitting::GetSlot(int id) {
+    if (id < 0 || id >= kSlotIds) throw std::out_of_range("FitSlotID: " + std::to_string(id));
+    if (id < 1 || id > kSlots) return std::nullopt;
+    return static_cast<FittingSlotID>(id);
 }
 
 Nimbra::Common::IObservableValueProvider<core::Ref<ItemBooster>>&
@@ -122,6 +124,49 @@ void Fitting::Publish() {
         if (slotValues_[i].Value() != slots[i]) slotValues_[i].Set(slots[i]);
     for (size_t i = 0; i < boosters.size(); ++i)
         if (boosterValues_[i].Value() != boosters[i]) boosterValues_[i].Set(boosters[i]);
+    WatchSlots();
+}
+
+void Fitting::PlayerCreated() {
+    watching_ = true;
+    WatchSlots();
+}
+
+void Fitting::WatchSlots() {
+    if (!watching_) return;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        SlotWatch& watch = slotWatches_[i];
+        if (watch.availability ? &watch.availability->Item() == slots_[i].Get() : !slots_[i]) continue;
+        watch.Release();
+        if (!slots_[i]) continue;
+        ItemEquipment& item = *slots_[i];
+        // The fitting releases these before it or the item's slot goes, so they may
+        // name it directly. A reforge changes the tier and keeps the level: both count.
+        const void* owner = static_cast<const void*>(this);
+        levelMuted_ = true;
+        item.LevelObservable().BindObserver({owner,
+                                             [this](auto&) {
+                                                 if (!levelMuted_) Recalculate();
+                                             }},
+                                            watch.level);
+        item.TierObservable().BindObserver({owner,
+                                            [this](auto&) {
+                                                if (!levelMuted_) Recalculate();
+                                            }},
+                                           watch.tier);
+        levelMuted_ = false;
+        watch.availability = core::Make<UpgradeAvailability>(slots_[i], progress_);
+        watch.availability->IsUpgradeAvailable().BindObserver(
+            {owner, [this](auto&) { EvaluateAnyUpgrade(); }}, watch.upgrade);
+    }
+    EvaluateAnyUpgrade();
+}
+
+void Fitting::EvaluateAnyUpgrade() {
+    bool any = false;
+    for (const SlotWatch& watch : slotWatches_)
+        any = any || (watch.availability && watch.availability->IsUpgradeAvailable().Value());
+    if (anyUpgrade_.Value() != any) anyUpgrade_.Set(any);
 }
 
 ItemBooster* Fitting::Booster(int index) const {
@@ -181,12 +226,15 @@ int Fitting::GetBoosterSlotForEquipment() const {
 
 void Fitting::Recalculate() {
     const Model::ShipCharacteristics plane = progress_.Hangar().ActiveSlot().Value()->Characteristics();
-    float multiplier = 1.0f;
+    // Fitted perks reach the fitting as their saved maps; those that adjust it are
+    // made into their processors here.
+    Battle::BackEnd::FittingProcessRequest request;
     for (const core::Json& perk : ActivePerks())
-        if (perk.Get("perkID").AsInt(0) == kHpMultiplierPerk) multiplier *= perk.Get("_coef").AsFloat(1.0f);
+        if (perk.Get("perkID").AsInt(0) == static_cast<int>(Battle::BackEnd::PerkID::Ship_HpMultipler))
+            Battle::BackEnd::HpMultipler(perk.Get("_coef").AsFloat(1.0f)).Process(request);
     const auto* armor = dynamic_cast<const ItemArmor*>(Equipment(FittingSlotID::Armor));
     const float hp = static_cast<float>(kBaseHitPoints + (armor ? armor->CurrentHP() : 0));
-    hitPoints_.Set(static_cast<int>(hp * plane.HpKoef * multiplier + 0.5f));
+    hitPoints_.Set(static_cast<int>(hp * plane.HpKoef * request.HpMultypler + 0.5f));
     const int power =
         WeaponPower(Equipment(FittingSlotID::MainGun)) + WeaponPower(Equipment(FittingSlotID::SecondaryGun));
     attackPower_.Set(static_cast<int>(static_cast<float>(power) * plane.PowerKoef() + 0.5f));
@@ -195,7 +243,7 @@ void Fitting::Recalculate() {
     Publish();
 }
 
-std::vector<Model::EquipmentConfig> Fitting::GetEquipmentConfigs() const {
+std::vector<Model::EquipmentConfig> Fitting::GetEqipmentsConfig() const {
     std::vector<Model::EquipmentConfig> configs;
     for (size_t i = 0; i < slots_.size(); ++i) {
         if (slots_[i]) {
@@ -209,7 +257,7 @@ std::vector<Model::EquipmentConfig> Fitting::GetEquipmentConfigs() const {
     return configs;
 }
 
-std::vector<core::Json> Fitting::GetBoostersData() const {
+std::vector<core::Json> Fitting::GetPerksData() const {
     std::vector<core::Json> perks;
     for (const core::Ref<ItemBooster>& booster : boosters_)
         if (booster) perks.push_back(booster->BoostersPrefab().Perk().Clone());
@@ -246,10 +294,10 @@ void Fitting::Parse(const core::Json& map, int32_t now) {
     slots_ = {};
     boosters_ = {};
     for (const core::Json& entry : map.Get("slt").Items()) {
-        const int id = entry.Get("id").AsInt(0);
-        if (id < 1 || id > kSlots) continue;
+        const std::optional<FittingSlotID> slot = GetSlot(entry.Get("id").AsInt(0));
+        if (!slot) continue;
         if (auto* item = storage_.GetItem<ItemEquipment>(entry.Get("item").AsInt(0)))
-            if (!IsFitted(*item)) slots_[static_cast<size_t>(id - 1)] = core::Ref<ItemEquipment>(item);
+            if (!IsFitted(*item)) slots_[Index(*slot)] = core::Ref<ItemEquipment>(item);
     }
     for (const core::Json& entry : map.Get("bSlt").Items()) {
         const int id = entry.Get("id").AsInt(0);

@@ -22,9 +22,20 @@ void ShipSlot::Open(std::string_view source, std::vector<Nimbra::Statistic::Cust
     opened_.Set(true);
 }
 
+void ShipSlot::GetJSON(Nimbra::DataProcess::JSON_Writer& writer) const {
+    writer.BeginMap();
+    writer.WriteInt(JSON_UID, ship_->Uid);
+    writer.WriteInt(JSON_STATE, opened_.Value() ? 1 : 0);
+    writer.EndMap();
+}
+
+void ShipSlot::Parse(const core::Json& map) {
+    if (map.Get(JSON_STATE).AsInt(0) > 0) Open({});
+}
+
 Hangar::Hangar(GameProgress& progress)
     : ProgressComponent(progress, "hangar") {
-    for (const core::Ref<ShipPrefab>& ship : progress.Ships().Ships())
+    for (const core::Ref<ShipPrefab>& ship : progress.Ships().ShipPrefabs())
         slots_.push_back(core::Make<ShipSlot>(ship));
     active_.Set(slots_.front());
     QueueBasePlaneOpening();
@@ -42,8 +53,7 @@ void Hangar::Parse(const core::Json& map) {
     if (!slots || !slots->IsArray()) throw std::invalid_argument("the hangar has no slot list");
     for (const core::Json& entry : slots->Items()) {
         if (!entry.IsObject()) continue;
-        ShipSlot* slot = GetSlotByUid(entry.Get("uid").AsInt(0));
-        if (slot && entry.Get("state").AsInt(0) > 0) slot->Open({});
+        if (ShipSlot* slot = GetSlotByUid(entry.Get(ShipSlot::JSON_UID).AsInt(0))) slot->Parse(entry);
     }
     ShipSlot* active = GetSlotByUid(map.Get(JSON_ACTIVE_SLOT).AsInt(0));
     QueueBasePlaneOpening();
@@ -53,12 +63,8 @@ void Hangar::Parse(const core::Json& map) {
 void Hangar::SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer) {
     writer.WriteInt(JSON_ACTIVE_SLOT, active_.Value()->Ship().Uid);
     writer.BeginArray(JSON_SLOTS_STATE);
-    for (const core::Ref<ShipSlot>& slot : slots_) {
-        writer.BeginMap();
-        writer.WriteInt("uid", slot->Ship().Uid);
-        writer.WriteInt("state", slot->IsOpened().Value() ? 1 : 0);
-        writer.EndMap();
-    }
+    for (const core::Ref<ShipSlot>& slot : slots_)
+        slot->GetJSON(writer);
     writer.EndArray();
 }
 

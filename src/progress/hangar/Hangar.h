@@ -4,7 +4,7 @@
 // after the section starts.
 #include "battle/simulation/core/PlayerDefinition.h"
 #include "framework/statistic/CustomEventParam.h"
-#include "progress/hangar/ShipCollection.h"
+#include "progress/hangar/ShipCollectionPrefab.h"
 #include "progress/root/OwnedValue.h"
 #include "progress/root/ProgressComponent.h"
 
@@ -12,6 +12,9 @@ namespace Tarvok::Progress {
 
 class ShipSlot : public core::Object {
 public:
+    static constexpr const char* JSON_UID = "uid";
+    static constexpr const char* JSON_STATE = "state";
+
     explicit ShipSlot(core::Ref<ShipPrefab> ship)
         : ship_(std::move(ship)) {}
 
@@ -25,6 +28,9 @@ public:
     // The plane a battle starts with: its entity and characteristics; planes carry no
     // perks of their own.
     Battle::Core::PlayerPlaneConfig CreateConfig() const;
+    // {"uid", "state"}; a saved state never closes a plane opened already.
+    void GetJSON(Nimbra::DataProcess::JSON_Writer& writer) const;
+    void Parse(const core::Json& map);
 
 private:
     core::Ref<ShipPrefab> ship_;

@@ -84,6 +84,9 @@ public:
 class ItemDroneBayPrefab : public ItemEquipmentPrefab {
 public:
     const std::string& BaseSpawnObject() const { return baseSpawnObject_; }
+    const RangeByTier& DroneTier() const { return droneTier_; }
+    const RangeByTier& ReSpawnTime() const { return respawnTime_; }
+    const RangeByTier& DroneCount() const { return droneCount_; }
     int GetDroneTier(ItemTier tier, int level) const { return RoundStat(droneTier_.AtLevel(tier, level)); }
     int GetDroneCount(ItemTier tier, int level) const { return RoundStat(droneCount_.AtLevel(tier, level)); }
     float GetDroneRespawnTime(ItemTier tier, int level) const { return respawnTime_.AtLevel(tier, level); }
@@ -117,6 +120,9 @@ public:
     }
     float GetPowerMultypler(ItemTier tier) const override { return powerMultipler_.GetValue(tier); }
     float GetRateOfFire(ItemTier tier, int level) const override { return attackData_.GetValue(tier, level); }
+    const IncrementablesCollection& Damage() const { return damageData_; }
+    const IncrementablesCollection& AttackRate() const { return attackData_; }
+    const RangeByTier& ArmorPiercing() const { return armorPiercing_; }
     WeaponDamageType DamageType() const { return damageType_; }
     void Read(const ConfigNode& node) override;
 
@@ -147,6 +153,9 @@ protected:
 class ItemAttackDroneBay : public ItemDroneBay {
 public:
     using ItemDroneBay::ItemDroneBay;
+    ItemAttackDroneBayPrefab& AttackDroneBayPrefab() const {
+        return static_cast<ItemAttackDroneBayPrefab&>(DroneBayPrefab());
+    }
     int CurrentArmorPiercing() const { return DroneBayPrefab().GetArmorPiercing(Tier(), Level()); }
     EDroneTypes GetDroneType() const override { return EDroneTypes::edr_machineGun; }
     // Damage over attack time, without the multiplier or the drone count.
@@ -213,6 +222,10 @@ public:
     float GetAbilityBossAffect(ItemTier tier, int level) const override {
         return abilityBossAffect_.AtLevel(tier, level);
     }
+    const RangeByTier& AbilityTime() const { return abilityTime_; }
+    const RangeByTier& AbilityRange() const { return abilityRange_; }
+    const RangeByTier& AbilityPower() const { return abilityPower_; }
+    const RangeByTier& AbilityBossAffect() const { return abilityBossAffect_; }
     void Read(const ConfigNode& node) override;
 
 protected:

@@ -20,7 +20,10 @@ void Inventory::ResourceSpent(const ItemResourse& resource, int delta, std::stri
     Progress().Stat().LogSpendingResources(resource, delta, target);
 }
 
-void Inventory::PlayerCreated() { storage_.PrepireItems(); }
+void Inventory::PlayerCreated() {
+    storage_.PrepireItems();
+    fitting_.PlayerCreated();
+}
 
 void Inventory::InitNew() {
     storage_.InitNew();

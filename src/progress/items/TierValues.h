@@ -14,7 +14,10 @@ class ConfigNode;
 struct IncrementableValue {
     float BasicValue = 0.0f;
     float LevelIncrement = 0.0f;
-    float GetValue(int level) const { return BasicValue + LevelIncrement * static_cast<float>(level - 1); }
+    // Levels 0 and 1 both give the basic value.
+    float GetValue(int level) const {
+        return BasicValue + LevelIncrement * static_cast<float>(level >= 1 ? level - 1 : level);
+    }
 };
 
 struct IncrementablesCollection {

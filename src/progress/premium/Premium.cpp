@@ -12,8 +12,8 @@ namespace Tarvok::Progress {
 Premium::Premium(GameProgress& progress)
     : ProgressComponent(progress, "premium") {}
 
-void Premium::SetNoAdsTime(int32_t seconds) {
-    const int64_t end = int64_t{Nimbra::FApplication::Time().ServerTime()} + std::max(seconds, 0);
+void Premium::SetNoAdsTime(int32_t untilTime) {
+    const int64_t end = int64_t{Nimbra::FApplication::Time().ServerTime()} + std::max(untilTime, 0);
     adsSuppressEndTime_ =
         std::max<int32_t>(adsSuppressEndTime_,
                           static_cast<int32_t>(std::min<int64_t>(end, std::numeric_limits<int32_t>::max())));

@@ -13,7 +13,7 @@ public:
 
     int32_t NoAdsEndTime() const { return adsSuppressEndTime_; }
     // A period of so many seconds from now; a shorter one never cuts a running one short.
-    void SetNoAdsTime(int32_t seconds);
+    void SetNoAdsTime(int32_t untilTime);
 
     void PlayerReady() override;
     void Parse(const core::Json& map) override;

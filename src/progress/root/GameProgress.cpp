@@ -33,7 +33,7 @@ std::string SectionMember(ProgressComponent& section) {
 ProgressSetup LoadProgressSetup(const ConfigSource& source) {
     ProgressSetup setup;
     setup.items = ItemRegistry::Load(source);
-    setup.ships = ShipCollection::Load(source);
+    setup.ships = ShipCollectionPrefab::Load(source);
     setup.journey = JourneyStructure::Load(source);
     setup.crates = ChestsCollectionPrefab::Load(source, *setup.items, *setup.ships);
     const RewardPrefabContext context{*setup.items, setup.ships.Get(), setup.crates.Get()};
@@ -156,7 +156,7 @@ void GameProgress::ParseSection(ProgressComponent& section, const core::Json* me
     }
 }
 
-std::string GameProgress::GetSaveDocument() {
+std::string GameProgress::GetSaveBlob() {
     std::string document = "{";
     for (const core::Ref<ProgressComponent>& section : components_) {
         try {
@@ -175,7 +175,7 @@ std::string GameProgress::GetSaveDocument() {
 }
 
 bool GameProgress::SaveAction(std::vector<uint8_t>& bytes) {
-    const std::string document = GetSaveDocument();
+    const std::string document = GetSaveBlob();
     bytes.assign(document.begin(), document.end());
     try {
         Nimbra::DataProcess::ProgressWriter::Write(std::span<const uint8_t>(bytes), setup_.saveName);

@@ -46,7 +46,7 @@ class GameProgress;
 // What a profile is built from. The registry is shared by the profiles of a run.
 struct ProgressSetup {
     core::Ref<ItemRegistry> items;
-    core::Ref<ShipCollection> ships;
+    core::Ref<ShipCollectionPrefab> ships;
     core::Ref<JourneyStructure> journey;
     core::Ref<ChestsCollectionPrefab> crates;
     core::Ref<PilotPathConfig> pilotPath;
@@ -89,11 +89,11 @@ public:
     // Writes at once when dirty, without a cloud copy.
     void SaveImmedeate();
     // The document as it would be written now.
-    std::string GetSaveDocument();
+    std::string GetSaveBlob();
 
     ProgressBus& EventBus() { return *eventBus_; }
     const ItemRegistry& Items() const { return *setup_.items; }
-    const ShipCollection& Ships() const { return *setup_.ships; }
+    const ShipCollectionPrefab& Ships() const { return *setup_.ships; }
     const JourneyStructure& JourneyData() const { return *setup_.journey; }
     const ChestsCollectionPrefab& CratesData() const { return *setup_.crates; }
     IProgressPresenter& Presenter() const { return *setup_.presenter; }

@@ -29,8 +29,8 @@ public:
         : hp_(hp)
         , atime_(atime)
         , damage_(damage) {}
-    int32_t GetHitPoints() const override { return hp_; }
-    std::vector<Tarvok::Model::EquipmentConfig> GetEquipmentConfigs() const override {
+    int32_t HitPoints() const override { return hp_; }
+    std::vector<Tarvok::Model::EquipmentConfig> GetEqipmentsConfig() const override {
         Tarvok::Model::EquipmentConfig weapon;
         weapon.EntityID = "player.wpn.main.machingun";
         weapon.Config = core::Json::NewObject();
@@ -40,7 +40,7 @@ public:
         weapon.Config.Set("wpn", wpn);
         return {weapon};
     }
-    std::vector<core::Json> GetBoostersData() const override { return {}; }
+    std::vector<core::Json> GetPerksData() const override { return {}; }
 
 private:
     int32_t hp_;

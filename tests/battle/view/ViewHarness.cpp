@@ -22,8 +22,8 @@ std::string Folder(const char* below) { return std::string(TARVOK_SOURCE_DIR) + 
 
 class Fitting : public Tarvok::Model::IFittingConfigProvider {
 public:
-    int32_t GetHitPoints() const override { return 100; }
-    std::vector<Tarvok::Model::EquipmentConfig> GetEquipmentConfigs() const override {
+    int32_t HitPoints() const override { return 100; }
+    std::vector<Tarvok::Model::EquipmentConfig> GetEqipmentsConfig() const override {
         Tarvok::Model::EquipmentConfig weapon;
         weapon.EntityID = "player.wpn.main.machingun";
         weapon.Config = core::Json::NewObject();
@@ -33,7 +33,7 @@ public:
         weapon.Config.Set("wpn", wpn);
         return {weapon};
     }
-    std::vector<core::Json> GetBoostersData() const override { return {}; }
+    std::vector<core::Json> GetPerksData() const override { return {}; }
 };
 } // namespace
 

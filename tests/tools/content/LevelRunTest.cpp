@@ -63,8 +63,8 @@ class Fitting : public Tarvok::Model::IFittingConfigProvider {
 public:
     explicit Fitting(Loadout loadout)
         : _loadout(std::move(loadout)) {}
-    int32_t GetHitPoints() const override { return _loadout.hitPoints; }
-    std::vector<Tarvok::Model::EquipmentConfig> GetEquipmentConfigs() const override {
+    int32_t HitPoints() const override { return _loadout.hitPoints; }
+    std::vector<Tarvok::Model::EquipmentConfig> GetEqipmentsConfig() const override {
         Tarvok::Model::EquipmentConfig weapon;
         weapon.EntityID = _loadout.weapon;
         weapon.Config = core::ParseJson(
@@ -85,7 +85,7 @@ public:
         }
         return fitted;
     }
-    std::vector<core::Json> GetBoostersData() const override { return {}; }
+    std::vector<core::Json> GetPerksData() const override { return {}; }
 
 private:
     Loadout _loadout;

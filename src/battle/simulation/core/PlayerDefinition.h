@@ -22,9 +22,9 @@ public:
     PlayerDefinition_New() = default;
     PlayerDefinition_New(PlayerPlaneConfig planeConfig, const Model::IFittingConfigProvider& playerFit)
         : PlaneData(std::move(planeConfig))
-        , hitPoints(playerFit.GetHitPoints())
-        , EquipmentConfigs(playerFit.GetEquipmentConfigs())
-        , BoostersData(playerFit.GetBoostersData()) {}
+        , hitPoints(playerFit.HitPoints())
+        , EquipmentConfigs(playerFit.GetEqipmentsConfig())
+        , BoostersData(playerFit.GetPerksData()) {}
 
     PlayerPlaneConfig PlaneData;
     int32_t hitPoints = 0;

@@ -12,19 +12,16 @@ namespace Tarvok::GUI::Tutorial {
 
 class TutorialPlaneProvider : public Model::IFittingConfigProvider {
 public:
-    static constexpr int32_t HitPoints = 100;
+    static constexpr int32_t kHitPoints = 100;
     static constexpr const char* kPlaneEntity = "player.plane.falcon";
     static constexpr const char* kGunData = R"({"lvl": 16, "tier": 2})";
 
     explicit TutorialPlaneProvider(const Progress::ItemRegistry& items)
         : items_(items) {}
 
-    int32_t GetHitPoints() const override { return HitPoints; }
-    std::vector<Model::EquipmentConfig> GetEquipmentConfigs() const override { return GetEqipmentsConfig(); }
-    std::vector<core::Json> GetBoostersData() const override { return GetPerksData(); }
-
-    std::vector<Model::EquipmentConfig> GetEqipmentsConfig() const;
-    std::vector<core::Json> GetPerksData() const { return {}; }
+    int32_t HitPoints() const override { return kHitPoints; }
+    std::vector<Model::EquipmentConfig> GetEqipmentsConfig() const override;
+    std::vector<core::Json> GetPerksData() const override { return {}; }
     Battle::Core::PlayerPlaneConfig GetStartPlane() const;
 
 private:

@@ -12,7 +12,7 @@
 #include "framework/environments/EnvironmentsManager.h"
 #include "progress/fitting/Fitting.h"
 #include "progress/hangar/Hangar.h"
-#include "progress/hangar/ShipCollection.h"
+#include "progress/hangar/ShipCollectionPrefab.h"
 #include "progress/items/Inventory.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"

@@ -1,15 +1,15 @@
-#include "progress/hangar/ShipCollection.h"
+#include "progress/hangar/ShipCollectionPrefab.h"
 
 #include <stdexcept>
 
 namespace Tarvok::Progress {
 
-core::Ref<ShipCollection> ShipCollection::Load(const ConfigSource& source) {
+core::Ref<ShipCollectionPrefab> ShipCollectionPrefab::Load(const ConfigSource& source) {
     return FromJson(LoadConfig(source, kConfigPath), kConfigPath);
 }
 
-core::Ref<ShipCollection> ShipCollection::FromJson(const core::Json& collection, std::string_view file) {
-    auto result = core::Make<ShipCollection>();
+core::Ref<ShipCollectionPrefab> ShipCollectionPrefab::FromJson(const core::Json& collection, std::string_view file) {
+    auto result = core::Make<ShipCollectionPrefab>();
     const ConfigNode root(std::string(file), "", collection);
     for (const ConfigNode& node : root.Array("ships")) {
         auto ship = core::Make<ShipPrefab>();
@@ -31,7 +31,7 @@ core::Ref<ShipCollection> ShipCollection::FromJson(const core::Json& collection,
     return result;
 }
 
-ShipPrefab& ShipCollection::GetShipPrefabData(int uid) const {
+ShipPrefab& ShipCollectionPrefab::GetShipPrefabData(int uid) const {
     for (const core::Ref<ShipPrefab>& ship : ships_)
         if (ship->Uid == uid) return *ship;
     throw std::out_of_range("no plane has the uid " + std::to_string(uid));

@@ -20,15 +20,15 @@ public:
     Model::ShipCharacteristics Characteristics;
 };
 
-class ShipCollection : public core::Object {
+class ShipCollectionPrefab : public core::Object {
 public:
     static constexpr const char* kConfigPath = "config/ShipsCollection";
 
     // Throws ConfigError: no plane, a repeated uid, a missing member.
-    static core::Ref<ShipCollection> Load(const ConfigSource& source);
-    static core::Ref<ShipCollection> FromJson(const core::Json& collection, std::string_view file);
+    static core::Ref<ShipCollectionPrefab> Load(const ConfigSource& source);
+    static core::Ref<ShipCollectionPrefab> FromJson(const core::Json& collection, std::string_view file);
 
-    const std::vector<core::Ref<ShipPrefab>>& Ships() const { return ships_; }
+    const std::vector<core::Ref<ShipPrefab>>& ShipPrefabs() const { return ships_; }
     // Throws std::out_of_range naming the uid when no plane has it.
     ShipPrefab& GetShipPrefabData(int uid) const;
 
