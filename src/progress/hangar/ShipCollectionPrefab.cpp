@@ -8,7 +8,8 @@ core::Ref<ShipCollectionPrefab> ShipCollectionPrefab::Load(const ConfigSource& s
     return FromJson(LoadConfig(source, kConfigPath), kConfigPath);
 }
 
-core::Ref<ShipCollectionPrefab> ShipCollectionPrefab::FromJson(const core::Json& collection, std::string_view file) {
+core::Ref<ShipCollectionPrefab> ShipCollectionPrefab::FromJson(const core::Json& collection,
+                                                               std::string_view file) {
     auto result = core::Make<ShipCollectionPrefab>();
     const ConfigNode root(std::string(file), "", collection);
     for (const ConfigNode& node : root.Array("ships")) {
