@@ -113,7 +113,8 @@ TEST_F(ProgressRootTest, CloudCopyIsThePlainDocumentAtMostEveryFiveMinutes) {
     std::vector<int32_t> played;
     ProgressSetup setup = baseSetup;
     setup.cloudReady = [] { return true; };
-    setup.cloudWrite = [&](std::span<const uint8_t> bytes, int32_t seconds) {
+    setup.cloudWrite = [&](std::span<const uint8_t> bytes, std::string_view slot, int32_t seconds) {
+        EXPECT_EQ(slot, "progress00.sav");
         copies.emplace_back(bytes.begin(), bytes.end());
         played.push_back(seconds);
     };

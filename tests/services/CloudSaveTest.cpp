@@ -20,8 +20,7 @@ protected:
             std::make_unique<PlatformCloudSaveProvider>(games, std::make_unique<AutoConflictResolver>());
     }
     SaveRequestParams Params(std::string_view text, int32_t seconds) {
-        return SaveRequestParams(Bytes(text), PlatformCloudSaveProvider::kSlotName, seconds,
-                                 CloudLoadType::Silent);
+        return SaveRequestParams(Bytes(text), "progress00.sav", seconds, CloudLoadType::Silent);
     }
 };
 

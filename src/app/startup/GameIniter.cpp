@@ -38,11 +38,10 @@ Tarvok::Progress::ConfigSource PackagedConfig() {
     };
 }
 
-void WriteToCloud(std::span<const uint8_t> document, int32_t playedSeconds) {
+void WriteToCloud(std::span<const uint8_t> document, std::string_view slot, int32_t playedSeconds) {
     if (!gCloud) return;
     CloudSave::SaveRequestParams params(std::vector<uint8_t>(document.begin(), document.end()),
-                                        CloudSave::PlatformCloudSaveProvider::kSlotName, playedSeconds,
-                                        CloudSave::CloudLoadType::Silent);
+                                        std::string(slot), playedSeconds, CloudSave::CloudLoadType::Silent);
     // Null while the previous copy is still on its way; the next save tries again.
     if (auto request = gCloud->CreateWriteRequest(std::move(params))) request->Execute([] {}, [](auto) {});
 }

@@ -92,7 +92,7 @@ EquipmentCategory Fitting::CategoryOf(FittingSlotID slot) {
 }
 
 std::optional<FittingSlotID> Fitting::GetSlot(int id) {
-    if (id < 0 || id >= kSlotIds) throw std::out_of_range("FitSlotID: " + std::to_string(id));
+    if (id < 0 || id >= kSlotIds) throw std::out_of_range("FitSlotID: id " + std::to_string(id));
     if (id < 1 || id > kSlots) return std::nullopt;
     return static_cast<FittingSlotID>(id);
 }

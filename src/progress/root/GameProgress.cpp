@@ -215,7 +215,7 @@ void GameProgress::TryCloudSave(std::span<const uint8_t> bytes) {
     const int32_t now = FApplication::Time().LocalTime();
     if (now < nextCloudSave_) return;
     nextCloudSave_ = now + kCloudSaveIntervalSeconds;
-    setup_.cloudWrite(bytes, statistic_->IngameTime());
+    setup_.cloudWrite(bytes, CLOUD_SAVE_FILE, statistic_->IngameTime());
 }
 
 void GameProgress::Update() {

@@ -60,10 +60,11 @@ struct ProgressSetup {
     // The screens above the profile; empty runs headless.
     std::shared_ptr<IProgressPresenter> presenter;
     std::string saveName = "progress";
-    // The saved-games slot, when the player is signed in; both may stay empty. The copy
-    // carries the play time in game seconds.
+    // The saved-games service, when the player is signed in; both may stay empty. The
+    // copy goes to the profile's slot and carries the play time in game seconds.
     std::function<bool()> cloudReady;
-    std::function<void(std::span<const uint8_t> document, int32_t playedSeconds)> cloudWrite;
+    std::function<void(std::span<const uint8_t> document, std::string_view slot, int32_t playedSeconds)>
+        cloudWrite;
     // Starts the tutorials once the player is ready; they live above the profile.
     std::function<void(GameProgress&)> tutorialStart;
     // Holds interstitial adverts back until a Unix second.
@@ -76,6 +77,7 @@ ProgressSetup LoadProgressSetup(const ConfigSource& source);
 class GameProgress : public core::Object, public IPlayerProgress {
 public:
     static constexpr int kCloudSaveIntervalSeconds = 300;
+    static constexpr const char* CLOUD_SAVE_FILE = "progress00.sav";
 
     // Reads the save, builds the profile, hands it to onCreated before the sections
     // exist (so their constructors can already reach it), then loads or starts new.

@@ -69,8 +69,6 @@ private:
 
 class PlatformCloudSaveProvider : public ICloudSaveProvider, public ICloudSaveRequestManager {
 public:
-    static constexpr const char* kSlotName = "progress00.sav";
-
     PlatformCloudSaveProvider(core::Ref<ISaveGamesClient> client,
                               std::unique_ptr<ICloudSaveConflictResolver> resolver);
 
