@@ -198,8 +198,13 @@ void RotationByCurve::Update() {
             _isPlaying = false;
         }
     }
-    if (_tweenerType != TweenerType::Abslute) throw std::runtime_error("NotImplemented tweener type");
-    Owner()->SetRotation(core::AngleAxis(_curve.Evaluate(_playTime), core::Vec3(0.0f, 1.0f, 0.0f)));
+    // Like the other tweeners: an absolute turn replaces the rotation, a relative one
+    // turns on from where the object stood when it started, and no type leaves it be.
+    const core::Quat turn = core::AngleAxis(_curve.Evaluate(_playTime), core::Vec3(0.0f, 1.0f, 0.0f));
+    if (_tweenerType == TweenerType::Abslute)
+        Owner()->SetRotation(turn);
+    else if (_tweenerType == TweenerType::Relative)
+        Owner()->SetRotation(StartRotation * turn);
 }
 
 void RotationByCurve::ActionImplementation() {
