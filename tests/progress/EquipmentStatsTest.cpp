@@ -74,9 +74,9 @@ TEST_F(EquipmentStatsTest, WeaponsArmourAndBaysComputeTheirStats) {
     RangeByTier range;
     range.values[0] = {1.0f, 3.0f};
     range.values[1] = {1.0f, 3.0f};
-    EXPECT_EQ(RoundStat(range.AtLevel(ItemTier::tier_1, 1)), 1);
-    EXPECT_EQ(RoundStat(range.AtLevel(ItemTier::tier_1, 8)), 2);
-    EXPECT_EQ(RoundStat(range.AtLevel(ItemTier::tier_2, 30)), 3);
+    EXPECT_EQ(RoundStat(ItemEquipmentPrefab::AtLevel(range, ItemTier::tier_1, 1)), 1);
+    EXPECT_EQ(RoundStat(ItemEquipmentPrefab::AtLevel(range, ItemTier::tier_1, 8)), 2);
+    EXPECT_EQ(RoundStat(ItemEquipmentPrefab::AtLevel(range, ItemTier::tier_2, 30)), 3);
     EXPECT_THROW(range.GetValue(static_cast<ItemTier>(5)), std::invalid_argument);
 
     const IncrementableValue curve{10.0f, 2.0f};

@@ -8,6 +8,7 @@
 #include "model/Reward.h"
 #include "progress/economy/RewardType.h"
 #include "progress/items/ItemID.h"
+#include "progress/items/LazyIcon.h"
 
 #include <optional>
 #include <string>
@@ -18,13 +19,6 @@ namespace Tarvok::Progress {
 class GameProgress;
 class ItemRegistry;
 class ChestsCollectionPrefab;
-
-// A texture the interface loads lazily: the packaged path and its drawing scale.
-struct LazyIcon {
-    std::string path;
-    float scale = 1.0f;
-    bool operator==(const LazyIcon&) const = default;
-};
 
 // The configurations that reward JSON refers to by number.
 struct RewardLookup {

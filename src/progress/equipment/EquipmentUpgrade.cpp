@@ -12,6 +12,13 @@ bool Unlocked(const GameProgress& progress) {
     return progress.Features().Flags().GetFlag(TutorialFlags::SecondFail);
 }
 
+// A step marks the profile dirty however it ends, a thrown error included, for what
+// it changed before the error stays changed.
+struct MarkDirtyOnExit {
+    GameProgress& progress;
+    ~MarkDirtyOnExit() { progress.MarkAsDirty(); }
+};
+
 struct ResourceUse {
     ItemResourse* stack;
     int count;
@@ -38,6 +45,7 @@ bool EquipmentUpgrade::CanReforge(const ItemEquipment& item) {
 bool EquipmentUpgrade::TryUpdate(ItemEquipment& item, GameProgress& progress) {
     if (!CanUpgrade(item, progress)) return false;
     core::Ref<ItemEquipment> keep(&item);
+    const MarkDirtyOnExit dirty{progress};
     const int level = item.Level();
     const int stars = item.GetUpgaradeCost();
     const int units = RequaredResources::UpgradeCount(level);
@@ -49,7 +57,6 @@ bool EquipmentUpgrade::TryUpdate(ItemEquipment& item, GameProgress& progress) {
     progress.Consumables().ReduceStars(stars, "eqip.upgrade");
     EquipmentUpgraded upgraded(keep, level + 1);
     progress.EventBus().RaiseImmediately(upgraded);
-    progress.MarkAsDirty();
     return true;
 }
 
@@ -59,6 +66,7 @@ bool EquipmentUpgrade::TryReforge(ItemEquipment& item, GameProgress& progress,
     const CraftReciept* recipe = item.CurrentReforgeReciept();
     if (!recipe) return false;
     core::Ref<ItemEquipment> keep(&item);
+    const MarkDirtyOnExit dirty{progress};
     Storage& storage = progress.Inventory().Storage();
     std::vector<core::Ref<ItemEquipment>> chosen;
     std::vector<ResourceUse> resources;
@@ -96,7 +104,6 @@ bool EquipmentUpgrade::TryReforge(ItemEquipment& item, GameProgress& progress,
         use.stack->ReduceCount(use.count, "item.reforge");
     EquipmentReforged reforged(keep, static_cast<int>(item.Tier()));
     progress.EventBus().RaiseImmediately(reforged);
-    progress.MarkAsDirty();
     return true;
 }
 

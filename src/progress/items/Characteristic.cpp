@@ -71,8 +71,8 @@ std::string IntLine(int current, int upgraded, bool upgrade, float progress, boo
     const int a = static_cast<int>(static_cast<float>(upgraded - current) * progress);
     const int d = (upgraded - current) - a;
     if (d != 0 || (upgrade && upgraded != current))
-        return fmt::format("<* c:fff;>{}</>  {}{}</>", text(current + a), Prefix(d, invert, 1), text(d));
-    return fmt::format("<* c:fff;>{}</>", text(current));
+        return fmt::format("<* c:fff;>{0}</>  {1}{2}</>", text(current + a), Prefix(d, invert, 1), text(d));
+    return fmt::format("<* c:fff;>{0}</>", text(current));
 }
 } // namespace
 
@@ -102,7 +102,7 @@ std::string Characteristic::Wrap(const std::string& value) const {
 }
 
 std::string Characteristic_Int::GetString(bool upgrade, float progress) const {
-    return Wrap(IntLine(currentValue_, upgradedValue_, upgrade, progress, invert_,
+    return Wrap(IntLine(_currentValue, _upgradedValue, upgrade, progress, _invert,
                         [](int value) { return std::to_string(value); }));
 }
 
@@ -112,33 +112,33 @@ std::string Characteristic_Duration::TimeText(int seconds) {
 }
 
 std::string Characteristic_Duration::GetString(bool upgrade, float progress) const {
-    return Wrap(IntLine(currentDuration_, upgradedDiration_, upgrade, progress, invert_, &TimeText));
+    return Wrap(IntLine(_currentDuration, _upgradedDiration, upgrade, progress, _invert, &TimeText));
 }
 
 std::string Characteristic_Float::GetString(bool upgrade, float progress) const {
-    const float change = upgradedValue_ - currentValue_;
-    const float shown = currentValue_ + change * progress;
+    const float change = _upgradedValue - _currentValue;
+    const float shown = _currentValue + change * progress;
     const float d = change - change * progress;
     const bool quiet = d < THRESHOLD && d > -THRESHOLD;
-    if ((!upgrade || upgradedValue_ == currentValue_) && quiet)
-        return Wrap(fmt::format("<* c:fff;>{}{}</>", Number(currentValue_, precision_), Unit()));
-    return Wrap(fmt::format("<* c:fff;>{}{}</>  {}{}{}</>", Number(shown, precision_), Unit(),
-                            Prefix(d, invert_, THRESHOLD), Number(d, precision_), Unit()));
+    if ((!upgrade || _upgradedValue == _currentValue) && quiet)
+        return Wrap(fmt::format(fmt::runtime(ValueFormat()), Number(_currentValue, precision_)));
+    return Wrap(fmt::format(fmt::runtime(ChangeFormat()), Number(shown, precision_),
+                            Prefix(d, _invert, THRESHOLD), Number(d, precision_)));
 }
 
 std::string Characteristic_Tier::GetString(bool upgrade, float) const {
     auto name = [](ItemTier tier) {
         return Localization::GetString(fmt::format("item.tiername.{}", static_cast<int>(tier)));
     };
-    auto color = [this](ItemTier tier) { return tier == currentTier_ ? "<* c:fff>" : "<* c:8c8>"; };
-    if (upgrade && upgradedTier_ != currentTier_)
-        return Wrap(fmt::format("{}{}</>{} -> {}</>", color(currentTier_), name(currentTier_),
-                                color(upgradedTier_), name(upgradedTier_)));
-    return Wrap(fmt::format("{}{}</>", color(currentTier_), name(currentTier_)));
+    auto color = [this](ItemTier tier) { return tier == _currentTier ? "<* c:fff>" : "<* c:8c8>"; };
+    if (upgrade && _upgradedTier != _currentTier)
+        return Wrap(fmt::format("{0}{1}</>{2} -> {3}</>", color(_currentTier), name(_currentTier),
+                                color(_upgradedTier), name(_upgradedTier)));
+    return Wrap(fmt::format("{0}{1}</>", color(_currentTier), name(_currentTier)));
 }
 
 std::string Characteristic_CustomString::GetString(bool, float) const {
-    const std::string value = fmt::format("<* c:fff;>{}</>", Localization::GetString(value_));
+    const std::string value = fmt::format("<* c:fff;>{0}</>", Localization::GetString(_value));
     return Localization::GetFormatetString(TemplateKey(Id), value, std::string(kTitleColor));
 }
 

@@ -78,30 +78,30 @@ class Characteristic_Int final : public Characteristic {
 public:
     Characteristic_Int(int current, int upgraded, CharacteristicID id, bool invert = false)
         : Characteristic(id)
-        , currentValue_(current)
-        , upgradedValue_(upgraded)
-        , invert_(invert) {}
+        , _currentValue(current)
+        , _upgradedValue(upgraded)
+        , _invert(invert) {}
     std::string GetString(bool upgrade, float animationProgress) const override;
 
 private:
-    int currentValue_, upgradedValue_;
-    bool invert_;
+    int _currentValue, _upgradedValue;
+    bool _invert;
 };
 
 class Characteristic_Duration final : public Characteristic {
 public:
     Characteristic_Duration(int current, int upgraded, CharacteristicID id, bool invert = false)
         : Characteristic(id)
-        , currentDuration_(current)
-        , upgradedDiration_(upgraded)
-        , invert_(invert) {}
+        , _currentDuration(current)
+        , _upgradedDiration(upgraded)
+        , _invert(invert) {}
     std::string GetString(bool upgrade, float animationProgress) const override;
     // 60 s or less as "45s", longer as "2m 05s".
     static std::string TimeText(int seconds);
 
 private:
-    int currentDuration_, upgradedDiration_;
-    bool invert_;
+    int _currentDuration, _upgradedDiration;
+    bool _invert;
 };
 
 class Characteristic_Float : public Characteristic {
@@ -110,19 +110,21 @@ public:
     Characteristic_Float(float current, float upgraded, int precision, CharacteristicID id,
                          bool invert = false)
         : Characteristic(id)
-        , currentValue_(current)
-        , upgradedValue_(upgraded)
+        , _currentValue(current)
+        , _upgradedValue(upgraded)
         , precision_(precision)
-        , invert_(invert) {}
+        , _invert(invert) {}
     std::string GetString(bool upgrade, float animationProgress) const override;
 
 protected:
-    virtual const char* Unit() const { return ""; }
+    // The value alone, and the value with its change.
+    virtual const char* ValueFormat() const { return "<* c:fff;>{0}</>"; }
+    virtual const char* ChangeFormat() const { return "<* c:fff;>{0}</>  {1}{2}</>"; }
 
 private:
-    float currentValue_, upgradedValue_;
+    float _currentValue, _upgradedValue;
     int precision_;
-    bool invert_;
+    bool _invert;
 };
 
 class Characteristic_Persent final : public Characteristic_Float {
@@ -130,30 +132,31 @@ public:
     using Characteristic_Float::Characteristic_Float;
 
 protected:
-    const char* Unit() const override { return "%"; }
+    const char* ValueFormat() const override { return "<* c:fff;>{0}%</>"; }
+    const char* ChangeFormat() const override { return "<* c:fff;>{0}%</>  {1}{2}%</>"; }
 };
 
 class Characteristic_Tier final : public Characteristic {
 public:
     Characteristic_Tier(ItemTier current, ItemTier upgraded, CharacteristicID id)
         : Characteristic(id)
-        , currentTier_(current)
-        , upgradedTier_(upgraded) {}
+        , _currentTier(current)
+        , _upgradedTier(upgraded) {}
     std::string GetString(bool upgrade, float animationProgress) const override;
 
 private:
-    ItemTier currentTier_, upgradedTier_;
+    ItemTier _currentTier, _upgradedTier;
 };
 
 class Characteristic_CustomString final : public Characteristic {
 public:
     Characteristic_CustomString(CharacteristicID id, std::string value)
         : Characteristic(id)
-        , value_(std::move(value)) {}
+        , _value(std::move(value)) {}
     std::string GetString(bool upgrade, float animationProgress) const override;
 
 private:
-    std::string value_;
+    std::string _value;
 };
 
 class Characteristic_SingleString final : public Characteristic {

@@ -87,9 +87,9 @@ public:
     const RangeByTier& DroneTier() const { return droneTier_; }
     const RangeByTier& ReSpawnTime() const { return respawnTime_; }
     const RangeByTier& DroneCount() const { return droneCount_; }
-    int GetDroneTier(ItemTier tier, int level) const { return RoundStat(droneTier_.AtLevel(tier, level)); }
-    int GetDroneCount(ItemTier tier, int level) const { return RoundStat(droneCount_.AtLevel(tier, level)); }
-    float GetDroneRespawnTime(ItemTier tier, int level) const { return respawnTime_.AtLevel(tier, level); }
+    int GetDroneTier(ItemTier tier, int level) const { return RoundStat(AtLevel(droneTier_, tier, level)); }
+    int GetDroneCount(ItemTier tier, int level) const { return RoundStat(AtLevel(droneCount_, tier, level)); }
+    float GetDroneRespawnTime(ItemTier tier, int level) const { return AtLevel(respawnTime_, tier, level); }
     std::string GetDronePrefab(ItemTier tier, int level) const;
     virtual int GetDamage(ItemTier tier, int level) const = 0;
     virtual float GetAttackTime(ItemTier tier, int level) const = 0;
@@ -116,7 +116,7 @@ public:
     }
     float GetAttackTime(ItemTier tier, int level) const override { return 1.0f / GetRateOfFire(tier, level); }
     int GetArmorPiercing(ItemTier tier, int level) const override {
-        return RoundStat(armorPiercing_.AtLevel(tier, level));
+        return RoundStat(AtLevel(armorPiercing_, tier, level));
     }
     float GetPowerMultypler(ItemTier tier) const override { return powerMultipler_.GetValue(tier); }
     float GetRateOfFire(ItemTier tier, int level) const override { return attackData_.GetValue(tier, level); }
@@ -211,16 +211,16 @@ using ItemMolohDroneBayPrefab = ItemAttackDroneBayKind<MolohDroneBay>;
 class ItemAvengerDroneBayPrefab final : public ItemAttackDroneBayPrefab {
 public:
     float GetAbilityCooldown(ItemTier tier, int level) const override {
-        return abilityTime_.AtLevel(tier, level);
+        return AtLevel(abilityTime_, tier, level);
     }
     float GetAbilityRange(ItemTier tier, int level) const override {
-        return abilityRange_.AtLevel(tier, level);
+        return AtLevel(abilityRange_, tier, level);
     }
     float GetAbilityPower(ItemTier tier, int level) const override {
-        return abilityPower_.AtLevel(tier, level);
+        return AtLevel(abilityPower_, tier, level);
     }
     float GetAbilityBossAffect(ItemTier tier, int level) const override {
-        return abilityBossAffect_.AtLevel(tier, level);
+        return AtLevel(abilityBossAffect_, tier, level);
     }
     const RangeByTier& AbilityTime() const { return abilityTime_; }
     const RangeByTier& AbilityRange() const { return abilityRange_; }

@@ -10,8 +10,8 @@ InventoryItem::InventoryItem(core::Ref<InventoryItemPrefab> prefab)
     , prefab_(std::move(prefab)) {}
 
 const std::string& InventoryItem::ItemName() {
-    if (itemName_.empty()) itemName_ = Tarvok::Progress::ItemName(itemID_);
-    return itemName_;
+    if (_itemName.empty()) _itemName = Tarvok::Progress::ItemName(itemID_);
+    return _itemName;
 }
 
 void InventoryItem::StackWith(InventoryItem&, std::string_view) {

@@ -66,7 +66,7 @@ protected:
 private:
     Tarvok::Progress::ItemID itemID_;
     ItemRarity rarity_;
-    std::string itemName_;
+    std::string _itemName;
     OwnedValue<ItemTier> tier_{"ItemTier", ItemTier::tier_1};
     OwnedValue<int> fittedSlot_{"slotChanged", 0};
     core::Ref<InventoryItemPrefab> prefab_;

@@ -3,6 +3,7 @@
 // an owned item of its kind. The kinds add their own members.
 #include "core/Ref.h"
 #include "progress/items/ItemID.h"
+#include "progress/items/LazyIcon.h"
 
 #include <string>
 
@@ -13,15 +14,15 @@ class ConfigNode;
 
 class InventoryItemPrefab : public core::Object {
 public:
-    Tarvok::Progress::ItemID ItemID() const { return itemID_; }
-    ItemRarity Rariry() const { return rarity_; }
+    Tarvok::Progress::ItemID ItemID() const { return _itemID; }
+    ItemRarity Rariry() const { return _itemRarity; }
     // Texture paths of the packaged icons; the wide icon may be empty.
-    const std::string& IconRect() const { return icon_; }
-    const std::string& IconWide() const { return wideIcon_; }
-    float IconScale() const { return iconScale_ < 0.1f ? 1.0f : iconScale_; }
-    const std::string& ThumbsModel() const { return thumbsModel_; }
-    const std::string& CardModel() const { return cardModel_; }
-    const std::string& InfoModel() const { return infoModel_; }
+    const std::string& IconRect() const { return _iconRectData.path; }
+    const std::string& IconWide() const { return _iconWideData.path; }
+    float IconScale() const { return _iconRectData.Scale(); }
+    const std::string& ThumbsModel() const { return _thumbsModel; }
+    const std::string& CardModel() const { return _cardModel; }
+    const std::string& InfoModel() const { return _infoModel; }
 
     // A new owned item of this configuration: uid 0, tier 1, count 0.
     core::Ref<InventoryItem> BuildItem();
@@ -33,14 +34,14 @@ protected:
     virtual core::Ref<InventoryItem> CreateItem() = 0;
 
 private:
-    Tarvok::Progress::ItemID itemID_ = Tarvok::Progress::ItemID::none;
-    ItemRarity rarity_ = ItemRarity::Common;
-    std::string icon_;
-    std::string wideIcon_;
-    float iconScale_ = 1.0f;
-    std::string thumbsModel_;
-    std::string cardModel_;
-    std::string infoModel_;
+    Tarvok::Progress::ItemID _itemID = Tarvok::Progress::ItemID::none;
+    ItemRarity _itemRarity = ItemRarity::Common;
+    LazyIcon _iconRectData;
+    // Equipment and boosters show a wide icon in slots; other items leave it empty.
+    LazyIcon _iconWideData;
+    std::string _thumbsModel;
+    std::string _cardModel;
+    std::string _infoModel;
 };
 
 } // namespace Tarvok::Progress

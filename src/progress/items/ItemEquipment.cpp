@@ -119,16 +119,27 @@ void ItemEquipment::GetBasicChareacterictic(std::vector<core::Ref<Characteristic
 Model::EquipmentConfig ItemEquipment::GetConfig() const {
     Model::EquipmentConfig config;
     config.EntityID = EquipmentPrefab().GetEntity(Tier());
-    config.Config = core::Json::NewObject();
-    config.Config.Set("itemId", static_cast<int>(ItemID()));
-    config.Config.Set("entity", config.EntityID);
+    config.Config = CreateConfig();
+    config.Perks = CreatePrefabsConfig();
+    return config;
+}
+
+core::Json ItemEquipment::CreateConfig() const {
+    core::Json map = core::Json::NewObject();
+    map.Set("itemId", static_cast<int>(ItemID()));
+    map.Set("entity", EquipmentPrefab().GetEntity(Tier()));
+    return map;
+}
+
+core::Json ItemEquipment::CreatePrefabsConfig() const {
+    // Every unlocked perk goes in, whatever stands locked before it.
     core::Json list = core::Json::NewArray();
     if (EquipmentPrefab().Perks().empty()) core::Log::Message("Item have not perks");
     for (const PerkCondition& perk : EquipmentPrefab().Perks())
         if (perk.IsUnlocked(Tier())) list.Push(perk.Perk().Clone());
-    config.Perks = core::Json::NewObject();
-    config.Perks.Set("list", list);
-    return config;
+    core::Json map = core::Json::NewObject();
+    map.Set("list", list);
+    return map;
 }
 
 void ItemEquipment::GetAbilities(CharacteristicList& list) const {

@@ -6,6 +6,7 @@
 #include "progress/items/CraftReciept.h"
 #include "progress/items/InventoryItem.h"
 #include "progress/items/PerkCondition.h"
+#include "progress/items/TierValues.h"
 #include "progress/root/IPlayerProgress.h"
 
 #include <vector>
@@ -65,6 +66,10 @@ public:
     // The entity of the first condition the tier meets, else the default.
     const std::string& GetEntity(ItemTier tier) const;
     const std::vector<ResourceID>& UpgradeResoures() const { return _upgradeResources; }
+    // A range by tier walked from its start at level 0 to its end at MAX_LEVEL.
+    static float AtLevel(const RangeByTier& range, ItemTier tier, int level) {
+        return range.GetValue(tier).GetValue(static_cast<float>(level) / MAX_LEVEL);
+    }
     // The recipes that reforge out of tier 1, 2 and 3, in that order; an entry the
     // configuration leaves null stays empty.
     const std::vector<core::Ref<CraftRecieptPrefab>>& Reciepts() const { return _craftReciepts; }
@@ -125,6 +130,10 @@ public:
     void GetAbilities(CharacteristicList& list) const override;
     // The item as the battle builds it: entity, configuration and unlocked perks.
     virtual Model::EquipmentConfig GetConfig() const;
+    // {"itemId", "entity"}; the kinds add their own keys to it.
+    core::Json CreateConfig() const;
+    // {"list": the serialised perks unlocked at the item's tier}.
+    core::Json CreatePrefabsConfig() const;
     // The perks active at the item's tier, up to the first one still locked.
     ItemActivePerkEnumerator ActivePerks() const override { return {Tier(), &EquipmentPrefab().Perks()}; }
 

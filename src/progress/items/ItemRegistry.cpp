@@ -4,6 +4,7 @@
 #include "progress/items/BoosterItems.h"
 #include "progress/items/EquipmentKinds.h"
 #include "progress/items/ItemEquipment.h"
+#include "progress/items/ItemPrefabsCollection.h"
 #include "progress/items/StackItems.h"
 
 namespace Tarvok::Progress {
@@ -13,46 +14,21 @@ core::Ref<ItemRegistry> ItemRegistry::Load(const ConfigSource& source) {
 }
 
 core::Ref<ItemRegistry> ItemRegistry::FromJson(const core::Json& collection, std::string_view file) {
+    const core::Ref<ItemPrefabsCollection> prefabs = ItemPrefabsCollection::Read(collection, file);
     core::Ref<ItemRegistry> registry = core::Make<ItemRegistry>();
-    const ConfigNode root(std::string(file), "", collection);
-    for (const ConfigNode& node : root.Array("resources")) {
-        auto prefab = core::Make<ItemResoursePrefab>();
-        prefab->Read(node);
-        registry->Register(prefab, node);
+    for (const core::Ref<ItemResoursePrefab>& prefab : prefabs->Resources()) {
+        registry->Register(prefab);
         registry->resources_.push_back(prefab);
     }
-    for (const ConfigNode& node : root.Array("equipment")) {
-        auto prefab = MakeEquipmentPrefab(node);
-        prefab->Read(node);
-        registry->Register(prefab, node);
+    for (const core::Ref<ItemEquipmentPrefab>& prefab : prefabs->Equipments()) {
+        registry->Register(prefab);
         registry->equipment_.push_back(prefab);
     }
-    for (const ConfigNode& node : root.Array("boosters")) {
-        const std::string kind = node.String("kind");
-        core::Ref<ItemBoosterPrefab> prefab;
-        if (kind == "temporal") {
-            prefab = core::Make<TemporalBoosterPrefab>();
-        } else if (kind == "usable") {
-            prefab = core::Make<UsableBoosterPrefab>();
-        } else {
-            node.Fail("kind", "must be \"temporal\" or \"usable\"");
-        }
-        prefab->Read(node);
-        registry->Register(prefab, node);
-    }
-    for (const ConfigNode& node : root.Array("other")) {
-        const std::string kind = node.String("kind");
-        core::Ref<InventoryItemPrefab> prefab;
-        if (kind == "gold") {
-            prefab = core::Make<ItemGoldPrefab>();
-        } else if (kind == "stars") {
-            prefab = core::Make<ItemStarsPrefab>();
-        } else {
-            node.Fail("kind", "must be \"gold\" or \"stars\"");
-        }
-        prefab->ReadCommon(node);
-        registry->Register(prefab, node);
-    }
+    for (const core::Ref<ItemBoosterPrefab>& prefab : prefabs->Boosters())
+        registry->Register(prefab);
+    for (const core::Ref<InventoryItemPrefab>& prefab : prefabs->Other())
+        registry->Register(prefab);
+    const ConfigNode root(std::string(file), "", collection);
     if (!registry->Get(ItemID::WeaponMainMachinegun))
         root.Fail("equipment", "must hold the machine gun (id 1)");
     // Every resource and item an equipment names must exist, or its upgrade fails later.
@@ -68,10 +44,8 @@ core::Ref<ItemRegistry> ItemRegistry::FromJson(const core::Json& collection, std
     return registry;
 }
 
-void ItemRegistry::Register(core::Ref<InventoryItemPrefab> prefab, const ConfigNode& node) {
-    const int id = static_cast<int>(prefab->ItemID());
-    if (byId_[static_cast<size_t>(id)]) node.Fail("id", "is used twice");
-    byId_[static_cast<size_t>(id)] = prefab;
+void ItemRegistry::Register(core::Ref<InventoryItemPrefab> prefab) {
+    byId_[static_cast<size_t>(prefab->ItemID())] = prefab;
     prefabs_.push_back(std::move(prefab));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Every item configuration of the game by id, read once from "config/ItemsPrefabsConfig"
-// with its four lists (resources, equipment, boosters, other). A profile turns saved
-// item ids back into configurations through it.
+// Every item configuration of the game by id, registered once from the four lists of
+// "config/ItemsPrefabsConfig" (resources, equipment, boosters, other). A profile turns
+// saved item ids back into configurations through it. It is an owned object rather
+// than process-wide state, so that tests can boot several games in one process.
 #include "core/List.h"
 #include "core/Ref.h"
 #include "progress/items/InventoryItemPrefab.h"
@@ -33,7 +34,7 @@ public:
     const std::vector<core::Ref<ItemEquipmentPrefab>>& EquipmentsPrefabs() const { return equipment_; }
 
 private:
-    void Register(core::Ref<InventoryItemPrefab> prefab, const ConfigNode& node);
+    void Register(core::Ref<InventoryItemPrefab> prefab);
 
     std::array<core::Ref<InventoryItemPrefab>, kItemTableSize> byId_;
     std::vector<core::Ref<InventoryItemPrefab>> prefabs_;

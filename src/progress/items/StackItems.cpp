@@ -39,14 +39,14 @@ void ItemResoursePrefab::Read(const ConfigNode& node) {
     const int resource = node.Int("resource");
     if (static_cast<int>(ItemID()) != kResourceItemOffset + resource)
         node.Fail("resource", "must be the item id minus 200");
-    resourceID_ = static_cast<ResourceID>(resource);
+    _resourceID = static_cast<ResourceID>(resource);
     const int type = node.Int("type");
     if (type < 1 || type > 6) node.Fail("type", "must lie between 1 and 6");
-    type_ = static_cast<ResourceType>(type);
+    _resourceType = static_cast<ResourceType>(type);
     const int tier = node.Int("tier");
     if (tier < 1 || tier > 3) node.Fail("tier", "must lie between 1 and 3");
-    tier_ = static_cast<ResourceTier>(tier);
-    reactable_ = node.Bool("reactable", false);
+    _resourceTier = static_cast<ResourceTier>(tier);
+    _isReactable = node.Bool("reactable", false);
 }
 
 core::Ref<InventoryItem> ItemResoursePrefab::CreateItem() {

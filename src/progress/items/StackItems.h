@@ -36,19 +36,19 @@ private:
 class ItemResoursePrefab : public InventoryItemPrefab {
 public:
     void Read(const ConfigNode& node);
-    ResourceID Resource() const { return resourceID_; }
-    ResourceType Type() const { return type_; }
-    ResourceTier Tier() const { return tier_; }
-    bool IsReactable() const { return reactable_; }
+    ResourceID Resource() const { return _resourceID; }
+    ResourceType Type() const { return _resourceType; }
+    ResourceTier Tier() const { return _resourceTier; }
+    bool IsReactable() const { return _isReactable; }
 
 protected:
     core::Ref<InventoryItem> CreateItem() override;
 
 private:
-    ResourceID resourceID_ = ResourceID::Condensator;
-    ResourceType type_ = ResourceType::Energy;
-    ResourceTier tier_ = ResourceTier::T1;
-    bool reactable_ = false;
+    ResourceType _resourceType = ResourceType::Energy;
+    ResourceTier _resourceTier = ResourceTier::T1;
+    ResourceID _resourceID = ResourceID::Condensator;
+    bool _isReactable = false;
 };
 
 class ItemResourse : public StackItem {
@@ -68,12 +68,15 @@ private:
     IResourceJournal* journal_ = nullptr;
 };
 
-class ItemGoldPrefab : public InventoryItemPrefab {
+// The currencies' configurations add nothing to the base.
+class ConsumableItemrefab : public InventoryItemPrefab {};
+
+class ItemGoldPrefab : public ConsumableItemrefab {
 protected:
     core::Ref<InventoryItem> CreateItem() override;
 };
 
-class ItemStarsPrefab : public InventoryItemPrefab {
+class ItemStarsPrefab : public ConsumableItemrefab {
 protected:
     core::Ref<InventoryItem> CreateItem() override;
 };

@@ -7,7 +7,6 @@
 
 namespace Tarvok::Progress {
 namespace {
-constexpr float kRangeLevels = 15.0f;
 
 size_t TierIndex(ItemTier tier) {
     const int value = static_cast<int>(tier);
@@ -47,10 +46,6 @@ float UpgradableValueRange::GetValue(float param) const {
 }
 
 const UpgradableValueRange& RangeByTier::GetValue(ItemTier tier) const { return values[TierIndex(tier)]; }
-
-float RangeByTier::AtLevel(ItemTier tier, int level) const {
-    return GetValue(tier).GetValue(static_cast<float>(level) / kRangeLevels);
-}
 
 RangeByTier RangeByTier::Read(const ConfigNode& node, std::string_view key) {
     RangeByTier range;

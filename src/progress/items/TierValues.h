@@ -36,8 +36,6 @@ struct UpgradableValueRange {
 struct RangeByTier {
     std::array<UpgradableValueRange, 4> values;
     const UpgradableValueRange& GetValue(ItemTier tier) const;
-    // The tier's range at a level: its end value from level 15 on.
-    float AtLevel(ItemTier tier, int level) const;
     // [[start, end], ...] with four rows; missing reads as zeros.
     static RangeByTier Read(const ConfigNode& node, std::string_view key);
 };
