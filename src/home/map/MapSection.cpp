@@ -1,6 +1,5 @@
 #include "home/map/MapSection.h"
 
-#include "battle/view/scopes/RenderBufferSource.h"
 #include "battle/view/scopes/RenderScopeTools.h"
 #include "core/Deferred.h"
 #include "core/Log.h"
@@ -9,7 +8,7 @@
 #include "framework/FApplication.h"
 #include "framework/common/RoutineQueuePrivate.h"
 #include "framework/common/Utillities.h"
-#include "gui/kit/params/Bindings.h"
+#include "gui/kit/scene/ScopeBackground.h"
 #include "gui/kit/windows/PopUpWindow.h"
 #include "gui/kit/windows/RateWindow.h"
 #include "home/map/AchievementsButton.h"
@@ -25,7 +24,6 @@
 namespace Tarvok::Emvironments::Base {
 
 namespace UI = Nimbra::UI;
-using Battle::FrontEnd::RenderBufferSource;
 
 namespace {
 // What the page shows until its scope has drawn a picture.
@@ -90,17 +88,7 @@ void MapSection::CreateRenderScope() {
 
 void MapSection::BindRenderBuffer() {
     if (bufferBound_ || !_mapGO) return;
-    auto* source = _mapGO->GetComponentInChildren<RenderBufferSource>(true);
-    if (!source || !source->RenderBuffer()) return;
-    bufferBound_ = true;
-    GUI::BindWhileAlive<RenderBufferSource::Texture>(
-        *_background, *source->RenderBuffer(),
-        [weak = core::Weak<UI::TexturedRect>(_background.Get())](const RenderBufferSource::Texture& texture) {
-            UI::TexturedRect* back = weak.Get();
-            if (!back || !texture) return;
-            back->SetTexture(texture);
-            back->SetColor(core::Vec4(1.0f));
-        });
+    bufferBound_ = GUI::Helpers::ScopeBackground::Bind(*_mapGO, *_background);
 }
 
 void MapSection::BindData() {

@@ -14,6 +14,8 @@
 #include "ui/drawables/TexturedRect.h"
 #include "ui/text/label/Label.h"
 
+#include <string>
+
 namespace Tarvok::Emvironments::Base {
 
 namespace UI = Nimbra::UI;
@@ -89,7 +91,8 @@ void GoldOfferBanner::CreateLots() {
         const auto& rewards = products[i]->Config().Rewards();
         if (rewards.empty() || !dynamic_cast<Progress::Reward_Gold*>(rewards.front().Get())) continue;
         auto pack = UI::New<GUI::Components::ShopGoldItemOffer>(*products[i], 0.91f, nullptr);
-        pack->Style("top:175;z-index:10;").Center(PackCenter(static_cast<int>(i))).AppendTo(*this);
+        const int center = static_cast<int>(PackCenter(static_cast<int>(i)));
+        pack->Style("top:175;center:" + std::to_string(center) + ";z-index:10;").AppendTo(*this);
         pack->Appear();
         _productItems.push_back(pack);
     }

@@ -1,9 +1,8 @@
 #include "home/offers/ScopedShopBanner.h"
 
-#include "battle/view/scopes/CustomSizeRenderBufferSource.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "gui/kit/params/Bindings.h"
+#include "gui/kit/scene/ScopeBackground.h"
 #include "gui/windows/scopes/ScopeTemplates.h"
 #include "gui/windows/scopes/gui/GuiConstructors.h"
 #include "gui/windows/scopes/gui/OfferContext.h"
@@ -16,8 +15,6 @@
 namespace Tarvok::Emvironments::Base {
 
 namespace UI = Nimbra::UI;
-using Battle::FrontEnd::CustomSizeRenderBufferSource;
-using Battle::FrontEnd::RenderBufferSource;
 
 int ScopedShopBanner::s_ScopeIndex = 0;
 
@@ -64,15 +61,8 @@ void ScopedShopBanner::PrepareScope() {
     // The scene outlives scene loads for as long as the banner does.
     _scopeGO->DontDestroyOnLoad();
     SetUniquePosition(*_scopeGO);
-    if (auto* source = _scopeGO->GetComponentInChildren<CustomSizeRenderBufferSource>(true)) {
-        source->SetTextureSize(TexturePixels(1092.0f), TexturePixels(565.0f));
-        if (auto* buffer = source->RenderBuffer())
-            GUI::BindWhileAlive(
-                Back(), *buffer,
-                [view = core::Weak<UI::TexturedRect>(&Back())](const RenderBufferSource::Texture& t) {
-                    if (UI::TexturedRect* v = view.Get(); v && t) v->SetTexture(t);
-                });
-    }
+    GUI::Helpers::ScopeBackground::Bind(*_scopeGO, Back(),
+                                        {TexturePixels(1092.0f), TexturePixels(565.0f), {}});
     Back().Render_Blending(UI::RMode_Blending::none);
     _scopeGO->SetActive(true);
     ProcessScope();

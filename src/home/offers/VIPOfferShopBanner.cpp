@@ -68,14 +68,22 @@ void VIPOfferShopBanner::CreateTitle() {
 }
 
 void VIPOfferShopBanner::CreateRewards() {
-    static const char* const kKeys[] = {"offer.vip.text_1", "offer.vip.text_2", "offer.vip.text_3",
-                                        "offer.vip.text_4"};
+    struct Row {
+        const char* key;
+        const char* style;
+    };
+    static constexpr Row kRows[] = {
+        {"offer.vip.text_1", "width:400;height:20;middle:-120;center:-50;z-index:5;"},
+        {"offer.vip.text_2", "width:400;height:20;middle:-60;center:-50;z-index:5;"},
+        {"offer.vip.text_3", "width:400;height:20;middle:0;center:-50;z-index:5;"},
+        {"offer.vip.text_4", "width:400;height:20;middle:60;center:-50;z-index:5;"},
+    };
     const UI::AtlasSprite icon = UI::Atlas::Sprite("home", "maps.levelIcon.difficulty.normal");
-    for (int i = 0; i < 4; ++i) {
+    for (const Row& row : kRows) {
         auto line = UI::New<GUI::Helpers::IconedLabel>(Offers::OfferFont(), Points(30.0f),
                                                        UI::TextAlign::center, UI::TextVAlign::middle);
-        line->Style("width:400;height:20;center:-50;z-index:5;").Middle(-120.0f + 60.0f * i).AppendTo(Back());
-        line->SetIconedTextByID(kKeys[i], "<icon> string", icon);
+        line->Style(row.style).AppendTo(Back());
+        line->SetIconedTextByID(row.key, "<icon> string", icon);
         if (auto* picture = line->Icon()) picture->SetScale(core::Vec2(0.8f));
         _lines.push_back(line);
     }

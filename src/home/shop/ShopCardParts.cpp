@@ -4,6 +4,7 @@
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/pictures/LazyTexture.h"
 #include "progress/economy/Chest.h"
+#include "ui/drawables/Atlas.h"
 #include "ui/drawables/TexturedRect.h"
 #include "ui/elements/Rect.h"
 #include "ui/text/label/Label.h"
@@ -81,6 +82,22 @@ void ShopCardParts::FitOnOneLine(UI::Label& label, float widthPoints, float maxS
             if (!l) return;
             l->Top(top + 0.5f * (maxSizePoints - GUI::LabelExtention::FontSizePoints(*l)));
         });
+}
+
+core::Ref<UI::TexturedRect> ShopCardParts::EpicItemHint(UI::Element& parent, const char* backStyle,
+                                                        float lineHeight, float fitWidth,
+                                                        core::Ref<UI::Label>& label) {
+    constexpr float kSize = 27.0f;
+    core::Ref<UI::TexturedRect> back = UI::New<UI::TexturedRect>()
+                                           ->SetSprite(UI::Atlas::Sprite("home", "shop.crate.hint.back"))
+                                           .Style(backStyle)
+                                           .SetName("_epicItemHintBack")
+                                           .AppendTo(parent)
+                                           .Ref();
+    label = HintLabel(*back, "crate.epic.item.loot", kSize, lineHeight, "top:8;center:0;width:80%;opacity:0;",
+                      "_epicItemHintLabel");
+    FitOnOneLine(*label, fitWidth, kSize);
+    return back;
 }
 
 UI::Element& ShopCardParts::TapZone(UI::Element& parent, const char* style, const char* name) {

@@ -31,6 +31,12 @@ struct ShopCardParts {
     static core::Ref<Nimbra::UI::Label> HintLabel(Nimbra::UI::Element& parent, const std::string& key,
                                                   float sizePoints, float lineHeight, const char* style,
                                                   const char* name);
+    // The bubble that tells one epic item comes with every stack: the sprite at its
+    // own size, its text on one line within fitWidth.
+    static core::Ref<Nimbra::UI::TexturedRect> EpicItemHint(Nimbra::UI::Element& parent,
+                                                            const char* backStyle, float lineHeight,
+                                                            float fitWidth,
+                                                            core::Ref<Nimbra::UI::Label>& label);
     // A larger invisible zone, drawn outside the parent's clip, for a button to bind.
     static Nimbra::UI::Element& TapZone(Nimbra::UI::Element& parent, const char* style, const char* name);
 };

@@ -1,18 +1,12 @@
 #include "home/shop/ShopCrateOffer.h"
 
-#include "core/Deferred.h"
 #include "framework/FApplication.h"
 #include "framework/common/TimeManager.h"
-#include "gui/kit/buttons/ButtonStyles.h"
-#include "gui/kit/buttons/BuyButton.h"
-#include "gui/kit/buttons/LabelButton.h"
-#include "gui/kit/buttons/SpriteButton.h"
 #include "gui/kit/params/Fades.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/timer/ExpireTimer.h"
-#include "home/shop/CratePurchase.h"
+#include "home/shop/CrateCardButtons.h"
 #include "home/shop/ShopCardParts.h"
-#include "home/shop/ShopConfirmPopUp.h"
 #include "progress/economy/ChestSlot.h"
 #include "ui/animation/KeyFrames.h"
 #include "ui/drawables/Atlas.h"
@@ -23,11 +17,6 @@ namespace Tarvok::Emvironments::Base {
 
 namespace UI = Nimbra::UI;
 using GUI::UIParams;
-using GUI::Components::ButtonStyles;
-using GUI::Components::BuyButtonSmall;
-using GUI::Components::HoveringType;
-using GUI::Components::LabelButton;
-using GUI::Components::SpriteButton;
 
 namespace {
 
@@ -36,6 +25,8 @@ constexpr core::Vec4 kShade{0.0f, 0.0f, 0.0f, 0.2f};
 constexpr core::Vec4 kNoShade{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr core::Vec4 kTimerBack{0.0353f, 0.0824f, 0.1529f, 1.0f};
 constexpr float kGlowOpacity = 0.1f;
+// Four fifths of the hint bubble.
+constexpr float kHintTextWidth = 296.0f;
 
 core::Ref<UI::TexturedRect> Quad(UI::Element& parent, const char* style, const char* name) {
     return UI::New<UI::TexturedRect>()->Style(style).SetName(name).AppendTo(parent).Ref();
@@ -59,14 +50,15 @@ void ShopCrateOffer::SetUp() {
 
 void ShopCrateOffer::CreateComponents() {
     _icon = ShopCardParts::CratePicture(*this, _slot->Crate(), 2.3f, "middle:5;center:-200;opacity:0;");
-    _infoButton = UI::New<SpriteButton>(ButtonStyles::InfoButton, HoveringType::StyleOnly);
-    _infoButton->Style("width:79;height:75;top:23;left:27;z-index:10;").SetName("infoButton").AppendTo(*this);
-    _infoButton->BindEventAdapter(ShopCardParts::TapZone(
-        *this, "width:250;height:250;top:-30;left:-30;z-index:11;", "infoButton_eventAdapter"));
-    _infoButton->SetAction(
-        core::Weakly(this, [](ShopCrateOffer& self) { CratePurchase::ShowInfo(self._slot->Crate()); }));
     CreateRightCanvas();
-    CreateButtons();
+    _buttons = core::Make<CrateCardButtons>(
+        *_slot, CrateCardButtons::Layout{
+                    this, "width:79;height:75;top:23;left:27;z-index:10;",
+                    "width:250;height:250;top:-30;left:-30;z-index:11;", _rightCanvas.Get(), "_butX10",
+                    "width:330;height:116;center:0;bottom:100;z-index:3;", "butX10_eventAdapter",
+                    "width:350;height:150;center:0;bottom:115;z-index:8;", "_buyButton",
+                    "center:0;bottom:14;z-index:3;", "width:350;height:140;center:0;bottom:-25;z-index:8;",
+                    "bottom:100;center:0;z-index:10;"});
     if (_oneEpicItemInX10) CreateEpicItemHint();
     if (_rareLoot) CreateRareLootMark();
 }
@@ -99,34 +91,10 @@ void ShopCrateOffer::CreateRightCanvas() {
     _rightCanvasShadow->VertexPaint(std::array<core::Vec4, 4>{kNoShade, kShade, kShade, kNoShade});
 }
 
-void ShopCrateOffer::CreateButtons() {
-    _butX10 = UI::New<LabelButton>(ButtonStyles::GreenButton, 44.0f, "x" + std::to_string(_slot->StackSize()),
-                                   false);
-    _butX10->Style("width:330;height:116;center:0;bottom:100;z-index:3;")
-        .SetName("_butX10")
-        .AppendTo(*_rightCanvas);
-    _butX10->BindEventAdapter(ShopCardParts::TapZone(
-        *_rightCanvas, "width:350;height:150;center:0;bottom:115;z-index:8;", "butX10_eventAdapter"));
-    _butX10->SetAction(core::Weakly(this, [](ShopCrateOffer& self) { self.OpenBuyStackMenu(); }));
-
-    _buyButton = UI::New<BuyButtonSmall>(_slot->IsGold(), _slot->Price());
-    _buyButton->Style("center:0;bottom:14;z-index:3;").SetName("_buyButton").AppendTo(*_rightCanvas);
-    _buyButton->BindEventAdapter(ShopCardParts::TapZone(
-        *_rightCanvas, "width:350;height:140;center:0;bottom:-25;z-index:8;", "buyButton_eventAdapter"));
-    _buyButton->SetAction(core::Weakly(this, [](ShopCrateOffer& self) { self.BuyAction(); }));
-}
-
 void ShopCrateOffer::CreateEpicItemHint() {
-    _epicItemHintBack = UI::New<UI::TexturedRect>()
-                            ->SetSprite(UI::Atlas::Sprite("home", "shop.crate.hint.back"))
-                            .Style("top:202;center:0;width:360;height:92;z-index:7;opacity:0;")
-                            .SetName("_epicItemHintBack")
-                            .AppendTo(*_rightCanvas)
-                            .Ref();
-    _epicItemHintLabel =
-        ShopCardParts::HintLabel(*_epicItemHintBack, "crate.epic.item.loot", 24.0f, 1.1f,
-                                 "top:6;center:0;width:88%;opacity:0;", "_epicItemHintLabel");
-    ShopCardParts::FitOnOneLine(*_epicItemHintLabel, 310.0f, 24.0f);
+    _epicItemHintBack = ShopCardParts::EpicItemHint(*_rightCanvas, "top:228;center:0;z-index:7;opacity:0;",
+                                                    1.2f, kHintTextWidth, _epicItemHintLabel);
+    _buttons->SetHint(_epicItemHintBack.Get());
 }
 
 void ShopCrateOffer::CreateRareLootMark() {
@@ -149,27 +117,14 @@ void ShopCrateOffer::CreateTimer() {
     _timer->StartTimer(_endTime);
 }
 
-ShopConfirmPopUp* ShopCrateOffer::confirmPopUp() const {
-    ShopConfirmPopUp* popUp = _confirm.Get();
-    return popUp && !popUp->IsRemoved() ? popUp : nullptr;
-}
+GUI::Components::LabelButton& ShopCrateOffer::stackButton() const { return _buttons->stackButton(); }
+GUI::Components::BuyButtonSmall& ShopCrateOffer::buyButton() const { return _buttons->buyButton(); }
+GUI::Components::SpriteButton& ShopCrateOffer::infoButton() const { return _buttons->infoButton(); }
+ShopConfirmPopUp* ShopCrateOffer::confirmPopUp() const { return _buttons->confirmPopUp(); }
 
-void ShopCrateOffer::BuyAction() { CratePurchase::BuyOne(*_slot); }
-
-void ShopCrateOffer::OpenBuyStackMenu() {
-    if (confirmPopUp()) return;
-    if (_epicItemHintBack) _epicItemHintBack->Hide();
-    auto popUp =
-        UI::New<ShopConfirmPopUp>(core::Weakly(this, [](ShopCrateOffer& self) { self.BuyStackAction(); }),
-                                  _slot->IsGold(), _slot->Price() * _slot->StackSize(), 330, 200);
-    popUp->Style("bottom:100;center:0;z-index:10;").AppendTo(*_rightCanvas);
-    popUp->closeAction.Connect(core::Weakly(this, [](ShopCrateOffer& self) {
-        if (self._epicItemHintBack) self._epicItemHintBack->Show();
-    }));
-    _confirm = popUp.Get();
-}
-
-void ShopCrateOffer::BuyStackAction() { CratePurchase::BuyStack(*_slot); }
+void ShopCrateOffer::BuyAction() { _buttons->BuyAction(); }
+void ShopCrateOffer::OpenBuyStackMenu() { _buttons->OpenBuyStackMenu(); }
+void ShopCrateOffer::BuyStackAction() { _buttons->BuyStackAction(); }
 
 void ShopCrateOffer::Appear() {
     Show();
@@ -184,9 +139,7 @@ void ShopCrateOffer::Appear() {
              _rareLootMarkBack.Get(), _rareLootLabel.Get(), _timerBack.Get()})
         if (e) GUI::FadeTo(*e, 1.0f, UIParams::appearTime, &UIParams::smoothStop());
     GUI::FadeTo(*_rightCanvasGlow, kGlowOpacity, UIParams::appearTime, &UIParams::smoothStop());
-    _infoButton->Appear();
-    _butX10->Appear();
-    _buyButton->Appear();
+    _buttons->Appear();
 }
 
 } // namespace Tarvok::Emvironments::Base

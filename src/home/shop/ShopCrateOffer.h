@@ -23,6 +23,7 @@ class ExpireTimer;
 
 namespace Tarvok::Emvironments::Base {
 
+class CrateCardButtons;
 class ShopConfirmPopUp;
 
 class ShopCrateOffer : public Nimbra::UI::Chain<ShopCrateOffer, Nimbra::UI::Panel> {
@@ -39,9 +40,9 @@ public:
     void CreateTimer();
 
     Progress::BuyableSlot& slot() const { return *_slot.Get(); }
-    GUI::Components::LabelButton& stackButton() const { return *_butX10.Get(); }
-    GUI::Components::BuyButtonSmall& buyButton() const { return *_buyButton.Get(); }
-    GUI::Components::SpriteButton& infoButton() const { return *_infoButton.Get(); }
+    GUI::Components::LabelButton& stackButton() const;
+    GUI::Components::BuyButtonSmall& buyButton() const;
+    GUI::Components::SpriteButton& infoButton() const;
     Nimbra::UI::TexturedRect& epicItemHint() const { return *_epicItemHintBack.Get(); }
     ShopConfirmPopUp* confirmPopUp() const;
     GUI::Helpers::ExpireTimer* timer() const { return _timer.Get(); }
@@ -52,7 +53,6 @@ protected:
 private:
     void CreateComponents();
     void CreateRightCanvas();
-    void CreateButtons();
     void CreateEpicItemHint();
     void CreateRareLootMark();
 
@@ -64,12 +64,9 @@ private:
         _rightCanvasShadow, _epicItemHintBack, _timerBack;
     core::Ref<Nimbra::UI::Panel> _rightCanvas;
     core::Ref<Nimbra::UI::Label> _nameLabel, _descLabel, _epicItemHintLabel, _rareLootLabel;
-    core::Ref<GUI::Components::SpriteButton> _infoButton;
-    core::Ref<GUI::Components::LabelButton> _butX10;
-    core::Ref<GUI::Components::BuyButtonSmall> _buyButton;
+    core::Ref<CrateCardButtons> _buttons;
     core::Ref<Nimbra::UI::StretchHorizontal> _rareLootMarkBack;
     core::Ref<GUI::Helpers::ExpireTimer> _timer;
-    core::Weak<ShopConfirmPopUp> _confirm;
 };
 
 } // namespace Tarvok::Emvironments::Base

@@ -20,6 +20,7 @@ class SpriteButton;
 
 namespace Tarvok::Emvironments::Base {
 
+class CrateCardButtons;
 class ShopConfirmPopUp;
 
 class SmallCrateItem : public Nimbra::UI::Chain<SmallCrateItem, Nimbra::UI::Rect> {
@@ -33,9 +34,9 @@ public:
     void BuyStackAction();
 
     Progress::BuyableSlot& slot() const { return *_slot.Get(); }
-    GUI::Components::LabelButton& stackButton() const { return *_butStackButton.Get(); }
-    GUI::Components::BuyButtonSmall& buyOneButton() const { return *_buyOneButton.Get(); }
-    GUI::Components::SpriteButton& infoButton() const { return *_infoButton.Get(); }
+    GUI::Components::LabelButton& stackButton() const;
+    GUI::Components::BuyButtonSmall& buyOneButton() const;
+    GUI::Components::SpriteButton& infoButton() const;
     Nimbra::UI::TexturedRect& epicItemHint() const { return *_epicItemHintBack.Get(); }
     // The stack question while it is open.
     ShopConfirmPopUp* confirmPopUp() const;
@@ -45,7 +46,6 @@ protected:
 
 private:
     void CreateComponents();
-    void CreateButtons();
     void CreateEpicItemHint();
     void CreateRareLootMark();
 
@@ -54,11 +54,8 @@ private:
     const bool _oneEpicItemInX10 = true;
     core::Ref<Nimbra::UI::TexturedRect> _canvas, _icon, _epicItemHintBack;
     core::Ref<Nimbra::UI::Label> _crateName, _crateDesc, _epicItemHintLabel, _rareLootLabel;
-    core::Ref<GUI::Components::SpriteButton> _infoButton;
-    core::Ref<GUI::Components::LabelButton> _butStackButton;
-    core::Ref<GUI::Components::BuyButtonSmall> _buyOneButton;
+    core::Ref<CrateCardButtons> _buttons;
     core::Ref<Nimbra::UI::Panel> _rareLootMarkBack;
-    core::Weak<ShopConfirmPopUp> _confirm;
 };
 
 } // namespace Tarvok::Emvironments::Base

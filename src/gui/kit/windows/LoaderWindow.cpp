@@ -1,6 +1,5 @@
 #include "gui/kit/windows/LoaderWindow.h"
 
-#include "battle/view/scopes/RenderBufferSource.h"
 #include "battle/view/scopes/RenderScopeTools.h"
 #include "core/Deferred.h"
 #include "core/Statics.h"
@@ -13,8 +12,8 @@
 #include "framework/common/Timer.h"
 #include "framework/common/Utillities.h"
 #include "framework/localization/Localization.h"
-#include "gui/kit/params/Bindings.h"
 #include "gui/kit/params/UIParams.h"
+#include "gui/kit/scene/ScopeBackground.h"
 #include "ui/animation/KeyFrames.h"
 #include "ui/drawables/Atlas.h"
 
@@ -120,15 +119,7 @@ bool LoaderWindow::CreateScope() {
     // The scene is built in the home and shown on until the battle's level has loaded.
     _scopeGO->DontDestroyOnLoad();
     Battle::FrontEnd::RenderScopeTools::SetLayerRecursively(*_scopeGO, kScopeLayer);
-    using Battle::FrontEnd::RenderBufferSource;
-    if (auto* source = _scopeGO->GetComponentInChildren<RenderBufferSource>(true)) {
-        if (auto* buffer = source->RenderBuffer()) {
-            BindWhileAlive<RenderBufferSource::Texture>(*this, *buffer,
-                                                        [this](const RenderBufferSource::Texture& t) {
-                                                            if (t) SetTexture(t);
-                                                        });
-        }
-    }
+    Helpers::ScopeBackground::Bind(*_scopeGO, *this);
     // The rendered picture covers the window unaltered.
     Render_Blending(UI::RMode_Blending::none);
     SetColor(core::Vec4(1.0f));

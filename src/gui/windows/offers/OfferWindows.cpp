@@ -1,14 +1,13 @@
 #include "gui/windows/offers/OfferWindows.h"
 
-#include "battle/view/scopes/CustomSizeRenderBufferSource.h"
 #include "core/Deferred.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "gui/kit/buttons/ButtonStyles.h"
 #include "gui/kit/buttons/LabelButton.h"
-#include "gui/kit/params/Bindings.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/pictures/LazyTexture.h"
+#include "gui/kit/scene/ScopeBackground.h"
 #include "gui/kit/slots/RewardIcons.h"
 #include "gui/kit/timer/ExpireTimer.h"
 #include "gui/windows/rewards/RewardCard.h"
@@ -16,6 +15,7 @@
 #include "gui/windows/scopes/ScopeTemplates.h"
 #include "gui/windows/scopes/gui/GuiConstructors.h"
 #include "gui/windows/scopes/gui/OfferContext.h"
+#include "gui/windows/shop/ShopGoldItemOffer.h"
 #include "gui/windows/stats/ShipStatsBlock.h"
 #include "progress/economy/AmountRewards.h"
 #include "progress/economy/GrantRewards.h"
@@ -37,6 +37,7 @@
 #include "ui/text/label/Label.h"
 
 #include <cmath>
+#include <string>
 
 namespace Tarvok::GUI::Components {
 
@@ -288,20 +289,15 @@ void OneToChooseWindow::SetUp() {
     for (size_t i = 0; i < products.size(); ++i) {
         const auto& rewards = products[i]->Config().Rewards();
         if (rewards.empty() || !dynamic_cast<Progress::Reward_Gold*>(rewards.front().Get())) continue;
-        // The entry: the gold it gives and its own take button.
-        auto entry = UI::New<UI::Rect>();
-        entry->Style("width:310;height:560;")
-            .Top(350.0f)
-            .Center((static_cast<float>(i) - 1.0f) * 335.0f - 12.0f)
-            .SetName("OfferProductItem")
-            .AppendTo(*canvas());
-        auto icon = Common::RewardIconExtended::Create(rewards.front(), 1.0f);
-        icon->Style("top:0;center:0;").AppendTo(*entry);
-        auto take = UI::New<LabelButton>(ButtonStyles::GreenButton, 40.0f, "offer.take", true);
-        take->Style("bottom:0;center:0;width:290;height:140;").SetName("_takeButton").AppendTo(*entry);
+        // The entry is the shop's gold card of the product; its button takes through the
+        // window, so one take closes it and no second product is granted.
+        const int center = static_cast<int>(i) * 335 - 335 - 12;
+        auto entry = UI::New<ShopGoldItemOffer>(*products[i], 0.91f, nullptr);
+        entry->Style("top:350;center:" + std::to_string(center) + ";").AppendTo(*canvas());
         core::Ref<Progress::OfferProduct> product = products[i];
-        take->SetAction(core::Keep(this, [product](OneToChooseWindow& self) { self.Take(*product); }), true);
-        take->Appear();
+        entry->buyButton().SetAction(
+            core::Keep(this, [product](OneToChooseWindow& self) { self.Take(*product); }), true);
+        entry->Appear();
         _productItems.push_back(entry);
     }
 }
@@ -316,17 +312,7 @@ void ScopedWindow::SetUp() {
     const std::string& name = _scopePrefab->ScopeName();
     _scopeGO = Scopes::InstantiateScope(std::string(kScopeFolder) + name + "/window_" + name);
     if (!_scopeGO) return;
-    if (auto* source =
-            _scopeGO->GetComponentInChildren<Battle::FrontEnd::CustomSizeRenderBufferSource>(true)) {
-        source->SetTextureSize(PixelsOf(812.0f), PixelsOf(1195.0f));
-        if (auto* buffer = source->RenderBuffer()) {
-            core::Weak<UI::TexturedRect> view(_scopeView.Get());
-            BindWhileAlive(*_scopeView, *buffer,
-                           [view](const Battle::FrontEnd::RenderBufferSource::Texture& t) {
-                               if (UI::TexturedRect* v = view.Get(); v && t) v->SetTexture(t);
-                           });
-        }
-    }
+    Helpers::ScopeBackground::Bind(*_scopeGO, *_scopeView, {PixelsOf(812.0f), PixelsOf(1195.0f), {}});
     _scopeView->Render_Blending(UI::RMode_Blending::none);
     _scopeGO->SetActive(true);
     ProcessScope();

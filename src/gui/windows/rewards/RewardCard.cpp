@@ -1,6 +1,5 @@
 #include "gui/windows/rewards/RewardCard.h"
 
-#include "battle/view/scopes/CustomSizeRenderBufferSource.h"
 #include "core/Deferred.h"
 #include "core/Log.h"
 #include "core/text/Utf8.h"
@@ -14,6 +13,7 @@
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/pictures/LazyTexture.h"
 #include "gui/kit/pictures/TumbsScopeDescripter.h"
+#include "gui/kit/scene/ScopeBackground.h"
 #include "gui/kit/timer/ExpireTimer.h"
 #include "gui/windows/rewards/RewardCardKinds.h"
 #include "gui/windows/scopes/ScopeTemplates.h"
@@ -211,19 +211,11 @@ void RewardCard::SetIcon(const core::Ref<Common::LazyTexture>& iconLazy, UI::Tex
 void RewardCard::CreateScope(UI::TexturedRect& target, const std::string& thumbModel) {
     _scopeGO = Scopes::InstantiateScope(kThumbScope);
     if (!_scopeGO) return;
-    auto* source = _scopeGO->GetComponentInChildren<Battle::FrontEnd::CustomSizeRenderBufferSource>(true);
-    if (source) {
-        const int side = static_cast<int>(UI::Metrics::pointScale * 512.0f * 2.0f + 0.5f);
-        source->SetTextureSize(side, side);
-        if (auto* buffer = source->RenderBuffer()) {
-            core::Weak<UI::TexturedRect> weak(&target);
-            BindWhileAlive(
-                *this, *buffer, [weak](const Battle::FrontEnd::RenderBufferSource::Texture& texture) {
-                    if (weak.Dead() || !texture) return;
-                    weak.Lock()->SetTexture(texture).Width(Px(kPictureSide)).Height(Px(kPictureSide));
-                });
-        }
-    }
+    const int side = static_cast<int>(UI::Metrics::pointScale * 512.0f * 2.0f + 0.5f);
+    Helpers::ScopeBackground::Bind(*_scopeGO, target, {side, side, [](UI::TexturedRectBase& picture) {
+                                                           picture.Width(Px(kPictureSide));
+                                                           picture.Height(Px(kPictureSide));
+                                                       }});
     auto* descripter = _scopeGO->GetComponentInChildren<Common::TumbsScopeDescripter>(true);
     if (!descripter) throw std::runtime_error(kNoDescripterError);
     engine::SceneObject* holder = descripter->modelHolder.Get();

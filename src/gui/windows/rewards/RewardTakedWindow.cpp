@@ -1,6 +1,5 @@
 #include "gui/windows/rewards/RewardTakedWindow.h"
 
-#include "battle/view/scopes/RenderBufferSource.h"
 #include "core/Deferred.h"
 #include "core/Log.h"
 #include "engine/scene/SceneManager.h"
@@ -10,9 +9,9 @@
 #include "gui/kit/buttons/ButtonStyles.h"
 #include "gui/kit/buttons/LabelButton.h"
 #include "gui/kit/labels/IconedLabel.h"
-#include "gui/kit/params/Bindings.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/pictures/LazyTexture.h"
+#include "gui/kit/scene/ScopeBackground.h"
 #include "gui/windows/rewards/RewardCard.h"
 #include "gui/windows/scopes/ChestModelDefinition.h"
 #include "gui/windows/scopes/RewardOpenScope.h"
@@ -25,7 +24,6 @@
 namespace Tarvok::GUI::Components {
 
 namespace UI = Nimbra::UI;
-using Battle::FrontEnd::RenderBufferSource;
 
 namespace {
 
@@ -87,12 +85,7 @@ void RewardTakedWindow::CreateScene() {
     _scopeGO = Scopes::InstantiateScopeAt(kScenePath, kScenePosition);
     if (!_scopeGO) return;
     _scope = _scopeGO->GetComponentInChildren<Scopes::RewardOpenScope>(true);
-    if (auto* source = _scopeGO->GetComponentInChildren<RenderBufferSource>(true);
-        source && source->RenderBuffer()) {
-        BindWhileAlive(*this, *source->RenderBuffer(), [this](const RenderBufferSource::Texture& texture) {
-            if (texture) SetTexture(texture);
-        });
-    }
+    Helpers::ScopeBackground::Bind(*_scopeGO, *this);
     Render_Blending(UI::RMode_Blending::none);
     SetColor(core::Vec4(1.0f));
 }

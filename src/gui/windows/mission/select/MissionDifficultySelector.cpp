@@ -102,7 +102,7 @@ void MissionDifficultySelector::CheckNewDifficulty() {
 
 void MissionDifficultySelector::CreateHint() {
     _newDiffHintBack = UI::New<UI::TexturedRect>()
-                           ->SetSprite(UI::Atlas::Sprite("home", "shop.crate.hint.back"))
+                           ->SetSprite(UI::Atlas::Sprite("home", "difficulty.hint.back"))
                            .Style("top:-90;center:0;width:490;height:115;z-index:5;")
                            .SetName("_newDiffHintBack")
                            .AppendTo(*this)

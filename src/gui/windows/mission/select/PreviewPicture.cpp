@@ -1,6 +1,5 @@
 #include "gui/windows/mission/select/PreviewPicture.h"
 
-#include "battle/view/scopes/CustomSizeRenderBufferSource.h"
 #include "battle/view/scopes/RenderScopeTools.h"
 #include "core/Log.h"
 #include "engine/assets/Resources.h"
@@ -11,7 +10,7 @@
 #include "framework/environments/Environment.h"
 #include "framework/environments/EnvironmentEvents.h"
 #include "framework/environments/EnvironmentsManager.h"
-#include "gui/kit/params/Bindings.h"
+#include "gui/kit/scene/ScopeBackground.h"
 #include "progress/journey/JourneyLevelProgress.h"
 #include "ui/elements/Metrics.h"
 #include "ui/gui/CameraGUI.h"
@@ -21,8 +20,6 @@
 namespace Tarvok::GUI::Components {
 
 namespace UI = Nimbra::UI;
-using Battle::FrontEnd::CustomSizeRenderBufferSource;
-using Battle::FrontEnd::RenderBufferSource;
 
 namespace {
 constexpr core::Vec4 kSkyTop{0.149f, 0.271f, 0.6f, 1.0f};
@@ -50,21 +47,12 @@ void PreviewPicture::CreateScope() {
     _scopeGO->SetName("LevelPreviewScope");
     // The window outlives the battle's scene load under it.
     _scopeGO->DontDestroyOnLoad();
-    auto* source = _scopeGO->GetComponentInChildren<CustomSizeRenderBufferSource>(true);
-    if (source) {
-        source->SetTextureSize(UI::CameraGUI::width() * 2,
-                               static_cast<int>(UI::Metrics::pointScale * kHeightPoints * 2.0f));
-        if (auto* buffer = source->RenderBuffer()) {
-            BindWhileAlive<RenderBufferSource::Texture>(*this, *buffer,
-                                                        [this](const RenderBufferSource::Texture& t) {
-                                                            if (!t) return;
-                                                            SetTexture(t);
-                                                            VertexPaint(nullptr);
-                                                            SetColor(core::Vec4(1.0f));
-                                                        });
-        }
+    // The sky gradient stands in until the first picture comes.
+    if (Helpers::ScopeBackground::Bind(
+            *_scopeGO, *this,
+            {UI::CameraGUI::width() * 2, static_cast<int>(UI::Metrics::pointScale * kHeightPoints * 2.0f),
+             [](UI::TexturedRectBase& picture) { picture.ApplyVertexPaint(nullptr); }}))
         Render_Blending(UI::RMode_Blending::none);
-    }
     if (engine::SceneObject* holder = _scopeGO->Find(kModelHolder)) LoadModel(*holder);
     Battle::FrontEnd::RenderScopeTools::SetLayerRecursively(*_scopeGO, kScopeLayer);
 
