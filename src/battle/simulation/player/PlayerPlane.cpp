@@ -35,6 +35,8 @@ void PlayerPlane::SetCharacteristics(const Model::ShipCharacteristics& character
 void PlayerPlane::CreateData() {
     _damageMultipler = core::Make<Nimbra::Common::ObservableValuePrivate<float>>(
         "planeDamageMultypler", _characteristics.DamageKoef, _setDamageMultypler);
+    _interractRadiusMultipler = core::Make<Nimbra::Common::ObservableValuePrivate<float>>(
+        "planeInterractRAdiusMul", 1.0f, _setInterractRadiusMultipler);
     AttackTimeMultipler = std::make_unique<Core::MultyplerModificatorM>(
         "planeAttackTimeMultypler", _characteristics.AttakKoef, _setAttackTimeMultypler);
     SpeedMultipler = std::make_unique<Core::MultyplerModificatorM>(

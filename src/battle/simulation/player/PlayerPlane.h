@@ -31,6 +31,8 @@ public:
     void UnRegisterDrone(EntityBack* entity);
     void AddDamageMultipler(float k);
     void AddAttackTimeMultipler(float k);
+    void AddAttackTimeModificator(const std::string& name, float k) { AttackTimeMultipler->Add(name, k); }
+    void RemoveAttackTimeModificator(const std::string& name) { AttackTimeMultipler->Remove(name); }
     void AddSpeedModificator(const std::string& name, float k) { SpeedMultipler->Add(name, k); }
     void DamageBoosterPickuped(float k);
     void AttackTimeBoosterPickuped(float k);
@@ -46,6 +48,10 @@ public:
     DestroyablePlayerPlane* PlaneDestroyable() const { return _planeDestroyable; }
     Nimbra::Common::ObservableValuePrivate<float>& DamageMultipler() { return *_damageMultipler; }
     Nimbra::Common::ObservableValuePrivate<float>& AttackTimeValue() { return AttackTimeMultipler->Value(); }
+    Nimbra::Common::ObservableValuePrivate<float>& InterractRadiusMultipler() {
+        return *_interractRadiusMultipler;
+    }
+    Nimbra::Common::ObservableValuePrivate<float>& SpeedValue() { return SpeedMultipler->Value(); }
     float MaxSpeed() const { return _maxSpeed; }
     core::Vec2 ControllOffset() const { return _controllOffset; }
 
@@ -66,6 +72,8 @@ private:
     std::array<EntityBack*, 4> _activeDrones{};
     core::Ref<Nimbra::Common::ObservableValuePrivate<float>> _damageMultipler;
     Core::MultiplerModificator::Setter _setDamageMultypler;
+    core::Ref<Nimbra::Common::ObservableValuePrivate<float>> _interractRadiusMultipler;
+    Core::MultiplerModificator::Setter _setInterractRadiusMultipler;
     Core::MultiplerModificator::Setter _setAttackTimeMultypler;
     Core::MultiplerModificator::Setter _setSpeedRadiusMultipler;
     float _mainWeaponZOffset = 0.0f;
