@@ -71,6 +71,7 @@ Battle::Battle(const std::string& levelID, Core::PlayerDefinition_New player, Te
     connection->OnDataReady.Connect([this](const Core::UpdateData& data) { Apply(data); });
     BackEnd::BattleServices services;
     services.Resources = resources;
+    services.Rewards = &rewards;
     level = BackEnd::LevelBackend::Create(*start, {&socket}, services);
     level->Start();
     Core::UpdateInterval::Update();

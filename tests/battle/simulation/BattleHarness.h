@@ -6,6 +6,7 @@
 #include "battle/simulation/connection/LevelConnection.h"
 #include "battle/simulation/core/StartLevelData.h"
 #include "battle/simulation/core/TextResources.h"
+#include "model/Reward.h"
 
 #include <map>
 #include <memory>
@@ -26,6 +27,23 @@ public:
 
 private:
     Core::FolderTextResources folder_;
+};
+
+// A reward that only keeps the JSON it was made from.
+class TestReward : public Tarvok::Model::Reward {
+public:
+    explicit TestReward(core::Json data)
+        : Data(std::move(data)) {}
+    bool IsStackable(const Tarvok::Model::Reward&) const override { return false; }
+    void StackWith(const Tarvok::Model::Reward&) override {}
+    core::Json Data;
+};
+
+class TestRewardFactory : public Tarvok::Model::IRewardFactory {
+public:
+    core::Ref<Tarvok::Model::Reward> Create(const core::Json& data) override {
+        return core::Make<TestReward>(data);
+    }
 };
 
 Core::PlayerDefinition_New DefaultPlayer(float attackKoef = 1.0f, int32_t hitPoints = 100, double atime = 0.2,
@@ -51,6 +69,7 @@ public:
     void Touch() { connection->Controll.StartNewTarget(); }
 
     TestResources ownResources;
+    TestRewardFactory rewards;
     TestResources* resources;
     std::unique_ptr<Core::StartLevelData> start;
     BackEnd::DirectPlayerSocket socket;

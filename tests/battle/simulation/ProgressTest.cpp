@@ -81,6 +81,61 @@ TEST(Progress, TwentyOneCoinsDropAsTwelveFourAndOnesAndAreCollected) {
     EXPECT_EQ(battle.level->PlayerProgress->StarsCollected, 21);
 }
 
+TEST(Progress, CoinCountsAndTiersFollowTheirRules) {
+    struct Case {
+        int32_t count;
+        int32_t tier;
+    };
+    for (const Case& c : {Case{1, 1}, Case{5, 1}, Case{6, 2}, Case{15, 2}, Case{16, 3}, Case{100, 3}})
+        EXPECT_EQ(BackEnd::BackPickupManager::GetMaxTier(c.count), c.tier) << c.count;
+
+    Core::FastRandom random;
+    random.SetSeed(7);
+    int whole = 0, rounded = 0;
+    for (int i = 0; i < 400; ++i) {
+        EXPECT_EQ(BackEnd::SpawnCoinsData::GetResultCoins(5.0f, random), 5);
+        const int32_t n = BackEnd::SpawnCoinsData::GetResultCoins(5.5f, random);
+        ASSERT_TRUE(n == 5 || n == 6) << n;
+        (n == 5 ? whole : rounded)++;
+    }
+    EXPECT_GT(whole, 150);
+    EXPECT_GT(rounded, 150);
+
+    Battle battle("minimal");
+    int tiers[4] = {};
+    for (int i = 0; i < 2000; ++i)
+        ++tiers[battle.level->PickupsManager().GetCoinTier()];
+    EXPECT_EQ(tiers[0], 0);
+    EXPECT_NEAR(tiers[1] / 2000.0, 0.5, 0.05);
+    EXPECT_NEAR(tiers[2] / 2000.0, 0.35, 0.05);
+    EXPECT_NEAR(tiers[3] / 2000.0, 0.15, 0.05);
+}
+
+TEST(Progress, AContainerDropAsksFirstAndAlwaysDropsARewardFromThePools) {
+    TestResources resources;
+    resources.extra["data/levels/pooled"] =
+        R"({"head":{"scene":"s","difficulties":[1,2,3,4],"starsMultypler":1},
+ "Rewards":{"randomData":{"t1":{"wht":0,"pool":[{"type":1,"resource":1,"min":5,"max":5}]},
+                          "t2":{"wht":3,"pool":[{"type":1,"resource":2,"min":7,"max":7}]}},
+            "winReward":{"easy":[{"type":1,"resource":1,"min":1,"max":2}]}},
+ "entities":[{"object":"finish","iid":1,"aAct":1,"aPoint":"0;100;300","modif":{"modif":[]}}]})";
+    Battle battle("pooled", DefaultPlayer(), &resources);
+    auto& pickups = battle.level->PickupsManager();
+    std::vector<float> asked;
+    [[maybe_unused]] const core::Token token = pickups.OnRandomRewardRequest.Connect(
+        [&](BackEnd::RandomRewardSpawnRequest& request) { asked.push_back(request.Probability); });
+    for (int i = 0; i < 5; ++i)
+        pickups.CheckRandomRewardSpawn(nullptr, core::Vec3(0.0f, 100.0f, 50.0f));
+    EXPECT_EQ(asked, std::vector<float>(5, BackEnd::BackPickupManager::BASE_RESOURCE_RATIO));
+    ASSERT_EQ(pickups.ActivePickups().size(), 5u);
+    for (const auto& p : pickups.ActivePickups()) {
+        EXPECT_EQ(p->Type, Core::PickupType::Reward);
+        auto* reward = dynamic_cast<TestReward*>(p->RewardOf().Get());
+        ASSERT_NE(reward, nullptr);
+        EXPECT_EQ(reward->Data.Get("resource").AsInt(), 2) << "a pool of weight 0 never wins";
+    }
+}
+
 TEST(Progress, MaxHealthAndMoneyBoostersActWhenTaken) {
     Battle battle("minimal");
     battle.Touch();

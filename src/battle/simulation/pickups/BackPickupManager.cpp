@@ -119,9 +119,9 @@ void RewardPickupBack::ConsumeAction(PlayerPlane& consumer) {
     consumer.BackLevel().PlayerProgress->AddReward(_reward);
 }
 
-int32_t SpawnCoinsData::ResultCount(Core::FastRandom& random) const {
-    const float whole = std::floor(Count);
-    const float fraction = Count - whole;
+int32_t SpawnCoinsData::GetResultCoins(float count, Core::FastRandom& random) {
+    const float whole = std::floor(count);
+    const float fraction = count - whole;
     int32_t n = static_cast<int32_t>(whole);
     if (fraction > 0.0f && fraction >= random.NextFloat()) ++n;
     return n;
@@ -167,6 +167,14 @@ int32_t BackPickupManager::GetCoinCount(int32_t tier) {
     }
 }
 
+int32_t BackPickupManager::GetMaxTier(int32_t count) { return count >= 16 ? 3 : (count < 6 ? 1 : 2); }
+
+int32_t BackPickupManager::GetCoinTier() {
+    const float draw = _randomizer.NextFloat();
+    if (draw < 0.5f) return 1;
+    return draw < 0.85f ? 2 : 3;
+}
+
 float BackPickupManager::CalculateCoinsCount(float srcCount) {
     static const float tierFactor[] = {1.0f, 2.0f, 4.0f, 8.0f};
     const int32_t tier = static_cast<int32_t>(_level->DifficultyTier);
@@ -179,7 +187,7 @@ void BackPickupManager::SpawnCoins(SpawnCoinsData& data) {
     OnSpawnCoin.Raise(data);
     int32_t n = data.ResultCount(_randomizer);
     while (n > 0) {
-        const int32_t tier = n >= 16 ? 3 : (n < 6 ? 1 : 2);
+        const int32_t tier = GetMaxTier(n);
         const int32_t worth = GetCoinCount(tier);
         auto coin = std::make_unique<CoinBack>(static_cast<Core::PickupTier>(tier), worth);
         CoinBack& added = *coin;
@@ -189,7 +197,9 @@ void BackPickupManager::SpawnCoins(SpawnCoinsData& data) {
     }
 }
 
-void BackPickupManager::CheckRandomRewardSpawn(BackComponent*, core::Vec3 worldPosition) {
+void BackPickupManager::CheckRandomRewardSpawn(BackComponent* owner, core::Vec3 worldPosition) {
+    RandomRewardSpawnRequest request{owner, worldPosition, BASE_RESOURCE_RATIO};
+    OnRandomRewardRequest.Raise(request);
     RandomRewardGenerator* generator = _level->RandomRewards();
     if (!generator) return;
     const RewardData& data = generator->GetRandomRewardData();

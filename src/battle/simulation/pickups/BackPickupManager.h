@@ -89,12 +89,21 @@ struct SpawnCoinsData {
         , Count(count)
         , StartCount(count) {}
     void AddCoins(float n) { Count += n; }
-    int32_t ResultCount(Core::FastRandom& random) const;
+    int32_t ResultCount(Core::FastRandom& random) const { return GetResultCoins(Count, random); }
+    // The whole coins of a count: its whole part, plus one with the chance of its fraction.
+    static int32_t GetResultCoins(float count, Core::FastRandom& random);
 
     BackComponent* Spawner;
     core::Vec3 SpawnPosition;
     float Count;
     float StartCount;
+};
+
+// Asked of every random reward drop, before the reward is drawn.
+struct RandomRewardSpawnRequest {
+    BackComponent* Spawner;
+    core::Vec3 SpawnPosition;
+    float Probability;
 };
 
 class BackPickupManager {
@@ -119,12 +128,17 @@ public:
     void RemovePickup(BackPickup& pickup);
     void RemoveProcessed(int32_t frame);
     static int32_t GetCoinCount(int32_t tier);
+    // The tier of the next coin for a count still to drop: big counts shed big coins.
+    static int32_t GetMaxTier(int32_t count);
+    // A random tier: half of the draws give 1, a third 2, the rest 3.
+    int32_t GetCoinTier();
 
     LevelBackend& BackLevel() const { return *_level; }
     const Core::PickupsUpdateData& GetUpdateData() const { return _updateData; }
     const std::vector<std::unique_ptr<BackPickup>>& ActivePickups() const { return _activePickups; }
 
     core::Signal<SpawnCoinsData&> OnSpawnCoin;
+    core::Signal<RandomRewardSpawnRequest&> OnRandomRewardRequest;
 
 private:
     LevelBackend* _level;
