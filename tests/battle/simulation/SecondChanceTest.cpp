@@ -100,8 +100,10 @@ TEST(SecondChance, BoosterPerksReachTheirPlayerAndLevelHooks) {
     EXPECT_FLOAT_EQ(data.Interractor->GetInterractSpeed(BackEnd::InterractableType::Agent), 0.5f);
     // The star perk adds its own factor; the listed modification stays the fixed one.
     const auto& progress = *battle.level->PlayerProgress;
-    ASSERT_EQ(progress.StarFactors.size(), 1u);
-    EXPECT_FLOAT_EQ(progress.StarFactors[0], 0.5f);
+    ASSERT_EQ(progress.StarsModificators.size(), 1u);
+    Core::StarsAccrualData accrual(10, 1.0f);
+    progress.StarsModificators[0]->OnStarsAccrual(accrual);
+    EXPECT_EQ(accrual.Count(), 15);
     ASSERT_EQ(progress.StarAccrualModifications.size(), 1u);
     EXPECT_EQ(progress.StarAccrualModifications[0].ModificationSourceName, "booster.30");
 }

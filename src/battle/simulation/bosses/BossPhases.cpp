@@ -38,7 +38,7 @@ float Dt(const BackComponent& c) { return c.BackLevel().CurrentInterval.DeltaTim
 
 } // namespace
 
-bool StallRoll::Step(BackendObject& owner, float dt) {
+bool StallRoll::ExecuteStall(BackendObject& owner, float dt) {
     const float t = reactionTime;
     float r = 0.0f;
     float l = 0.0f;
@@ -170,7 +170,7 @@ void Boss1_Phase1_Behaviour::StartDrop() {
 }
 
 void Boss1_Phase1_Behaviour::Roll() {
-    if (!_roll.Step(*Owner(), Dt(*this)) && _stopped) Deactivate();
+    if (!_roll.ExecuteStall(*Owner(), Dt(*this)) && _stopped) Deactivate();
 }
 
 void Boss1_Phase1_Behaviour::Update() {
@@ -295,7 +295,7 @@ void StallEffect::Update() {
         }
     }
     if (!_doStall) return;
-    if (!_roll.Step(*Owner(), Dt(*this))) {
+    if (!_roll.ExecuteStall(*Owner(), Dt(*this))) {
         _doStall = false;
         if (_stopped) Deactivate();
     }

@@ -44,7 +44,7 @@ struct StallRoll {
     float leftTimer = 0.0f;
     float rightTimer = 0.0f;
     // Returns false once both rolls have run out.
-    bool Step(BackendObject& owner, float dt);
+    bool ExecuteStall(BackendObject& owner, float dt);
 };
 
 class BossPhaseController : public BackComponent {

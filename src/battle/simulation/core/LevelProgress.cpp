@@ -53,9 +53,28 @@ void LevelProgress::AddReward(const core::Ref<Model::Reward>& reward) {
     Rewards.push_back(reward);
 }
 
+namespace {
+class FixedStarsModificator : public IStarsModificator {
+public:
+    FixedStarsModificator(float factor, StarAccrualModification shown)
+        : _factor(factor)
+        , _shown(std::move(shown)) {}
+    void OnStarsAccrual(StarsAccrualData& data) const override { data.AddModificatorFactor(_factor); }
+    StarAccrualModification AccrualModification() const override { return _shown; }
+
+private:
+    float _factor;
+    StarAccrualModification _shown;
+};
+} // namespace
+
+void LevelProgress::RegisterStarsModificator(std::shared_ptr<const IStarsModificator> modificator) {
+    StarAccrualModifications.push_back(modificator->AccrualModification());
+    StarsModificators.push_back(std::move(modificator));
+}
+
 void LevelProgress::RegisterStarsModificator(float factor, StarAccrualModification shown) {
-    StarFactors.push_back(factor);
-    StarAccrualModifications.push_back(std::move(shown));
+    RegisterStarsModificator(std::make_shared<FixedStarsModificator>(factor, std::move(shown)));
 }
 
 void LevelProgress::SetContinueAfterDefeat(int32_t choice) {
@@ -65,8 +84,8 @@ void LevelProgress::SetContinueAfterDefeat(int32_t choice) {
 
 int32_t LevelProgress::AccrualStars(IStarsSink& sink) {
     StarsAccrualData data(StarsCollected, 1.0f);
-    for (float factor : StarFactors)
-        data.AddModificatorFactor(factor);
+    for (const auto& modificator : StarsModificators)
+        modificator->OnStarsAccrual(data);
     const int32_t count = data.Count() * (StarsDoubled + 1);
     sink.AddStars(count, "level");
     return count;

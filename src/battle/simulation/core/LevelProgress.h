@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,14 @@ struct StarBooster30 : StarAccrualModification {
         : StarAccrualModification{"booster.30", 0.3f} {}
 };
 
+// A perk that changes the stars credited at the end, and what the end screen lists for it.
+class IStarsModificator {
+public:
+    virtual ~IStarsModificator() = default;
+    virtual void OnStarsAccrual(StarsAccrualData& data) const = 0;
+    virtual StarAccrualModification AccrualModification() const = 0;
+};
+
 // Where the end screen's crediting of stars goes (the player's consumables).
 class IStarsSink {
 public:
@@ -69,8 +78,10 @@ public:
     void PlayerHited() { Hited = true; }
     void FixPlayerDeath(float scrollValue, int32_t byUniqID, core::Vec2 position, bool killedByBoss);
     void AddReward(const core::Ref<Model::Reward>& reward);
-    // A star modifier of a perk: its factor joins the crediting; the display list
-    // gets the shown modifier.
+    // A star modifier of a perk: it joins the crediting, and the display list gets
+    // its modification. It is kept alive for as long as the result.
+    void RegisterStarsModificator(std::shared_ptr<const IStarsModificator> modificator);
+    // A modifier that adds a fixed factor and lists the shown modification.
     void RegisterStarsModificator(float factor, StarAccrualModification shown);
     void SetStarsDoubled(bool doubled) { StarsDoubled = doubled ? 1 : 0; }
     void SetRewardByAds(bool value) { RewardsGetByAds = value; }
@@ -102,7 +113,7 @@ public:
     bool RewardsGetByAds = false;
     int32_t StarsDoubled = 0;
     std::vector<StarAccrualModification> StarAccrualModifications;
-    std::vector<float> StarFactors;
+    std::vector<std::shared_ptr<const IStarsModificator>> StarsModificators;
     SecondChance SecondChanceChoose = SecondChance::None;
 };
 

@@ -105,24 +105,26 @@ private:
 };
 
 // "_factor" is the added fraction of the credited stars: 0.3 adds 30 %.
-class PerkBackLevel_StarMultiplier : public Perk, public ILevelPerk {
+class PerkBackLevel_StarMultiplier : public Perk, public ILevelPerk, public Core::IStarsModificator {
 public:
     explicit PerkBackLevel_StarMultiplier(const core::Json& map)
         : Perk(PerkID::Level_StarMultiplier)
         , _factor(Core::ReadFloat(map, "_factor", 0.0f)) {}
     void ProcessLevel(LevelBackend& level) override {
-        level.PlayerProgress->RegisterStarsModificator(_factor, AccrualModification());
+        level.PlayerProgress->RegisterStarsModificator(
+            std::shared_ptr<const Core::IStarsModificator>(shared_from_this(), this));
     }
+    void OnStarsAccrual(Core::StarsAccrualData& data) const override { data.AddModificatorFactor(_factor); }
     // The listed modification is fixed; the stars gained follow "_factor".
-    Core::StarAccrualModification AccrualModification() const { return Core::StarBooster30(); }
+    Core::StarAccrualModification AccrualModification() const override { return Core::StarBooster30(); }
 
 private:
     float _factor;
 };
 
 template <class T>
-std::unique_ptr<Perk> Make(const core::Json& map) {
-    return std::make_unique<T>(map);
+std::shared_ptr<Perk> Make(const core::Json& map) {
+    return std::make_shared<T>(map);
 }
 
 } // namespace
@@ -164,7 +166,7 @@ std::string PerkIDName(PerkID id) {
 }
 
 namespace {
-using PerkFactory = std::unique_ptr<Perk> (*)(const core::Json&);
+using PerkFactory = std::shared_ptr<Perk> (*)(const core::Json&);
 
 template <class T>
 void Register(std::unordered_map<PerkID, PerkFactory>& table, PerkID id) {
@@ -188,7 +190,7 @@ const std::unordered_map<PerkID, PerkFactory>& s_factories() {
 }
 } // namespace
 
-std::unique_ptr<Perk> Perk::Create(const core::Json& map) {
+std::shared_ptr<Perk> Perk::Create(const core::Json& map) {
     const auto id = static_cast<PerkID>(Core::ReadInt(map, "perkID", 0));
     const auto& factories = s_factories();
     auto found = factories.find(id);

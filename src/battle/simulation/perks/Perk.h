@@ -34,14 +34,15 @@ enum class PerkID : int32_t {
 
 std::string PerkIDName(PerkID id);
 
-class Perk {
+// Perks are shared: a star modifier stays with the level's result after the battle.
+class Perk : public std::enable_shared_from_this<Perk> {
 public:
     explicit Perk(PerkID id)
         : Id(id) {}
     virtual ~Perk() = default;
 
     // Throws "UnknownPerk " + the id's name for an id without a perk.
-    static std::unique_ptr<Perk> Create(const core::Json& map);
+    static std::shared_ptr<Perk> Create(const core::Json& map);
 
     const PerkID Id;
 };

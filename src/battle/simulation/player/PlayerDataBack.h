@@ -27,7 +27,7 @@ public:
 
     core::Ref<EntityBack> BackEntity;
     std::vector<PlayerEquipment*> Equipment;
-    std::vector<std::unique_ptr<Perk>> Perks;
+    std::vector<std::shared_ptr<Perk>> Perks;
     Model::EquipmentConfig Config;
 };
 
@@ -55,7 +55,7 @@ private:
     void CreatePlayerEntities(const Core::PlayerDefinition_New& definition);
     void Prepair(EntityBack& entity);
 
-    std::vector<std::unique_ptr<Perk>> _perks;
+    std::vector<std::shared_ptr<Perk>> _perks;
     std::vector<std::unique_ptr<EquipmentData>> _equipments;
 };
 

@@ -38,6 +38,10 @@ void TimelineBase::Update() {
     if (!_isPlayed) return;
     _cycleTime += BackLevel().CurrentInterval.DeltaTime * _playbackSpeedModificator;
     CheckEvents();
+    CheckCycle();
+}
+
+void TimelineBase::CheckCycle() {
     if (_cycleTime < _cycleLength) return;
     if (_looped) {
         _startFrom = 0.0f;
@@ -146,29 +150,36 @@ void BehaviourTimelineBack::CheckEvents() {
     }
 }
 
-BehaviourTimelineCommandsBack::BehaviourTimelineCommandsBack(const Json& root)
-    : TimelineBase(root) {
-    Json map = root.Get("timelineCommands");
+CommandFrame::CommandFrame(const Json& frame)
+    : _command(Command::Create(Core::Required(frame, "cmd")))
+    , _time(Core::ReadFloat(frame, "t", 0.0f)) {}
+
+TimelineCommandsCollection::TimelineCommandsCollection(const Json& map) {
     Json list = map.IsObject() ? map.Get("lst") : Json();
-    for (size_t i = 0; i < list.Size(); ++i) {
-        const Json& frame = list.At(i);
-        _frames.push_back(
-            CommandFrame{Command::Create(Core::Required(frame, "cmd")), Core::ReadFloat(frame, "t", 0.0f)});
-    }
+    for (size_t i = 0; i < list.Size(); ++i)
+        _commands.emplace_back(list.At(i));
 }
 
+void TimelineCommandsCollection::ProccessLinks(EntityBack& ownerEntity) {
+    for (auto& frame : _commands)
+        frame.ProccessLinks(ownerEntity);
+}
+
+BehaviourTimelineCommandsBack::BehaviourTimelineCommandsBack(const Json& root)
+    : TimelineBase(root)
+    , _timelineCommands(root.Get("timelineCommands")) {}
+
 void BehaviourTimelineCommandsBack::CustomLinkProcess(const Json&) {
-    for (auto& frame : _frames)
-        frame.Cmd->ProccessLinks(OwnerEntity());
+    _timelineCommands.ProccessLinks(OwnerEntity());
 }
 
 void BehaviourTimelineCommandsBack::CheckEvents() {
     while (_cycleEventIndex >= 0) {
-        CommandFrame& frame = _frames[static_cast<size_t>(_cycleEventIndex)];
-        if (frame.Time > _cycleTime) break;
-        frame.Cmd->Execute(*this);
+        CommandFrame& frame = _timelineCommands.PeekFrame(static_cast<size_t>(_cycleEventIndex));
+        if (frame.Time() > _cycleTime) break;
+        frame.Execute(*this);
         ++_cycleEventIndex;
-        if (_cycleEventIndex >= static_cast<int32_t>(_frames.size())) _cycleEventIndex = -1;
+        if (_cycleEventIndex >= static_cast<int32_t>(_timelineCommands.Length())) _cycleEventIndex = -1;
     }
 }
 

@@ -15,6 +15,8 @@ public:
     explicit TimelineBase(const Json& root);
     void Update() override;
     void StartNewCycle();
+    // The end of a cycle: a looped timeline starts over at 0, another one stops.
+    void CheckCycle();
     bool IsPlayed() const { return _isPlayed; }
 
 protected:
@@ -61,6 +63,33 @@ private:
     std::vector<TimelineEventBinding> _events;
 };
 
+// One command of a command timeline and the cycle time at which it runs.
+class CommandFrame {
+public:
+    explicit CommandFrame(const Json& frame);
+    float Time() const { return _time; }
+    void Execute(BackComponent& sender) { _command->Execute(sender); }
+    void ProccessLinks(EntityBack& ownerEntity) { _command->ProccessLinks(ownerEntity); }
+
+private:
+    std::unique_ptr<Command> _command;
+    float _time = 0.0f;
+};
+
+// The frames of a command timeline, from {"lst": [frame, ...]}; missing parts give none.
+class TimelineCommandsCollection {
+public:
+    TimelineCommandsCollection() = default;
+    explicit TimelineCommandsCollection(const Json& map);
+    size_t Length() const { return _commands.size(); }
+    CommandFrame& PeekFrame(size_t index) { return _commands[index]; }
+    const CommandFrame& PeekFrame(size_t index) const { return _commands[index]; }
+    void ProccessLinks(EntityBack& ownerEntity);
+
+private:
+    std::vector<CommandFrame> _commands;
+};
+
 class BehaviourTimelineCommandsBack : public TimelineBase {
 public:
     TARVOK_COMPONENT_TYPE(Behaviour_TimelineCommands)
@@ -69,16 +98,12 @@ public:
 
 protected:
     void CustomLinkProcess(const Json&) override;
-    size_t EventCount() const override { return _frames.size(); }
-    float EventTime(size_t index) const override { return _frames[index].Time; }
+    size_t EventCount() const override { return _timelineCommands.Length(); }
+    float EventTime(size_t index) const override { return _timelineCommands.PeekFrame(index).Time(); }
     void CheckEvents() override;
 
 private:
-    struct CommandFrame {
-        std::unique_ptr<Command> Cmd;
-        float Time = 0.0f;
-    };
-    std::vector<CommandFrame> _frames;
+    TimelineCommandsCollection _timelineCommands;
 };
 
 } // namespace Tarvok::Battle::BackEnd
