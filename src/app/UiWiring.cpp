@@ -7,10 +7,12 @@
 #include "engine/scene/rendering/SceneRenderer.h"
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentParts.h"
+#include "ui/drawables/Atlas.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/gui/GUI.h"
 #include "ui/input/Cursor.h"
 #include "ui/input/GuiFrame.h"
+#include "ui/text/Font.h"
 #include "ui/text/TextStartup.h"
 #include "ui/text/area/TextInputKeys.h"
 
@@ -64,6 +66,12 @@ void WireUi(Application& application) {
     ApplicationHooks& hooks = FApplication::Hooks();
     hooks.initSdk = [&engine] { InitUi(engine.ScreenPixels()); };
     hooks.guiCameraUpdate = [&engine] { UpdateGuiCamera(engine); };
+    hooks.prepareToReload = [] {
+        UI::Atlas::UnloadAllAtlas();
+        UI::Font::UnloadAllFonts();
+        UI::CameraGUI::Reset();
+        UI::Cursor::Reset();
+    };
     Environments::Services().guiCameraMode = [](bool stackedOver3d) {
         if (stackedOver3d)
             UI::CameraGUI::Camers3DEnabled();

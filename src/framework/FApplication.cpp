@@ -2,10 +2,14 @@
 
 #include "core/Log.h"
 #include "core/Statics.h"
+#include "framework/audio/MusicManager.h"
+#include "framework/bundles/BundleManager.h"
+#include "framework/bundles/CachManager.h"
 #include "framework/common/Timer.h"
 #include "framework/develop/DevTools.h"
 #include "framework/develop/Tracer.h"
 #include "framework/events/EvensExtention.h"
+#include "framework/net/Asset.h"
 
 #include <stdexcept>
 #include <vector>
@@ -151,6 +155,27 @@ void FApplication::Close() {
     }
     s.isClosed = true;
     Run(s.hooks.quit);
+}
+
+void FApplication::PrepareToRestert(const std::function<void()>& restartPrepared) {
+    State& s = S();
+    s.suspended = true;
+    if (s.environments) s.environments->Remove();
+    Bundles::BundleManager::UnloadAllAssets();
+    Bundles::CachManager::UnloadAllAssets();
+    Net::Request::Asset::UnloadAllAssets();
+    Common::MusicManager::RemoveManager();
+    Run(s.hooks.prepareToReload);
+    try {
+        s.onApplicationRestartPreparing.Invoke();
+    } catch (const std::exception&) {
+        // The restart goes on whatever a subscriber does.
+    }
+    s.onApplicationRestartPreparing.Clear();
+    try {
+        if (restartPrepared) restartPrepared();
+    } catch (const std::exception&) {}
+    Run(s.hooks.loadFirstScene);
 }
 
 void FApplication::ScreenSizeChanged() { S().onScreenSizeChanged.Invoke(); }

@@ -32,6 +32,8 @@ struct ApplicationHooks {
     std::function<void(bool focus)> soundFocus;   // interface sounds hear the focus
     std::function<void()> quit;                   // asks the engine to end the loop
     std::function<bool(engine::Key)> keyWentDown; // pressed this frame
+    std::function<void()> prepareToReload;        // atlases, fonts, GUI camera, cursor let go
+    std::function<void()> loadFirstScene;         // starts the game over after a restart
 };
 
 class FApplication {
@@ -42,6 +44,11 @@ public:
     // Raises applicationClosed once, then asks the engine to quit.
     static void Close();
     static void ScreenSizeChanged();
+    // Suspends the frame loop and lets go of environments, assets, music and the GUI's
+    // resources, tells the subscribers of onApplicationRestartPreparing (then drops
+    // them), runs restartPrepared and loads the first scene again. Failures of the
+    // subscribers and of restartPrepared are dropped.
+    static void PrepareToRestert(const std::function<void()>& restartPrepared = {});
 
     static void RegisterUpdatableObject(IUpdatableObject* object);
     static void RemoveUpdatableObject(IUpdatableObject* object);

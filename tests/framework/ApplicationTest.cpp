@@ -5,6 +5,7 @@
 #include "framework/develop/DevTools.h"
 #include "support/LogGuard.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Nimbra;
@@ -119,6 +120,32 @@ TEST_F(ApplicationTest, CloseRaisesOnceEvenWhenASubscriberThrows) {
     EXPECT_EQ(second, 0);
     EXPECT_TRUE(FApplication::IsClosed());
     EXPECT_EQ(quits, 1);
+}
+
+TEST_F(ApplicationTest, RestartPreparationSuspendsReleasesAndDropsFailures) {
+    std::vector<std::string> steps;
+    FApplication::Hooks().prepareToReload = [&] { steps.push_back("reload"); };
+    FApplication::Hooks().loadFirstScene = [&] { steps.push_back("scene"); };
+    FApplication::onApplicationRestartPreparing() += [&] {
+        steps.push_back("first");
+        throw std::runtime_error("subscriber");
+    };
+    FApplication::onApplicationRestartPreparing() += [&] { steps.push_back("second"); };
+    int queued = 0;
+    FApplication::BeforeUpdate().Add([&] { ++queued; }, "waits");
+
+    FApplication::PrepareToRestert([&] {
+        steps.push_back("prepared");
+        throw std::runtime_error("callback");
+    });
+    EXPECT_EQ(steps, (std::vector<std::string>{"reload", "first", "prepared", "scene"}));
+    EXPECT_NE(std::find(log.begin(), log.end(), "Startup.delete"), log.end());
+    Frame();
+    EXPECT_EQ(queued, 0) << "a suspended loop runs no queue";
+
+    steps.clear();
+    FApplication::PrepareToRestert();
+    EXPECT_EQ(steps, (std::vector<std::string>{"reload", "scene"})) << "subscribers were dropped";
 }
 
 TEST_F(ApplicationTest, PushThenPopAndTheBoundTimerPausesUnderThePush) {

@@ -1,5 +1,6 @@
 #include "framework/json/DictionaryExtension.h"
 #include "framework/json/JSON_Extension.h"
+#include "framework/json/JSON_Writer.h"
 #include "framework/json/JsonFacade.h"
 #include "framework/json/ListExtention.h"
 #include "framework/json/NumberFormatError.h"
@@ -100,6 +101,45 @@ TEST(JsonGetters, Vectors) {
             "invalid format for vector3 'v3bad' parsing.  Expected 'x;y;z' but '1' , 'a' , '3' 1;a;3");
     }
     EXPECT_EQ(JSON_Extension::ToFormattedString(core::Vec3(0.5f, -2, 1.0f / 3)), "0.5;-2;0.3333333");
+}
+
+TEST(JsonGetters, VectorTextsWithAWrongPieceCount) {
+    EXPECT_EQ(JSON_Extension::ParseVector2("1.5;-2"), core::Vec2(1.5f, -2));
+    for (const char* text : {"1", "1;2;3", ""}) {
+        try {
+            JSON_Extension::ParseVector2(text);
+            ADD_FAILURE() << text;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), "invalid format for vector2  parsing.  Expected 'x;y'") << text;
+        }
+    }
+    core::Json m = Json::Parse(R"({"p":"7"})");
+    try {
+        JSON_Extension::GetVector2(m, "p");
+        ADD_FAILURE();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "invalid format for vector2 'p' parsing.  Expected 'x;y'");
+    }
+}
+
+TEST(JsonGetters, CurvesAndSplinesInJson) {
+    const core::AnimationCurve curve({{0, 1, 0, 0}, {2.5f, 0.5f, -1, -1}});
+    std::string out;
+    JSON_Writer w(out);
+    w.BeginDocument();
+    const std::string name = "c";
+    JSON_Extension::ToJSON(curve, w, &name, 2);
+    w.EndDocument();
+    EXPECT_EQ(out, R"({"c":"0:2:0:0;2.5:1:-1:-1;"})") << "values scaled, tangents not";
+
+    core::Json m = core::Json::NewObject();
+    EXPECT_EQ(JSON_Extension::GetCurve(m, "k", "0:1:0:0", false).Length(), 1);
+    EXPECT_FALSE(m.Has("k")) << "the default is stored only when asked";
+    JSON_Extension::GetCurve(m, "k", "0:1:0:0;1:3:0:0", true);
+    EXPECT_EQ(DictionaryExtension::GetString(m, "k"), "0:1:0:0;1:3:0:0");
+    JSON_Extension::SetCurve(m, "k", curve);
+    EXPECT_EQ(DictionaryExtension::GetString(m, "k"), "0:1:0:0;2.5:0.5:-1:-1");
+    EXPECT_EQ(JSON_Extension::GetCurve(m, "k", "", true), curve);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "framework/json/JSON_Extension.h"
 
+#include "framework/common/Common.h"
 #include "framework/json/DictionaryExtension.h"
 #include "framework/json/NumberFormatError.h"
 
@@ -7,6 +8,7 @@
 #include "core/text/NumberParse.h"
 #include "core/text/NumberText.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace Nimbra::DataProcess {
@@ -28,22 +30,24 @@ void JSON_Extension::ToJSON(core::Vec3 vector, JSON_Writer& writer, const std::s
 }
 
 namespace {
-core::Vec2 Vector2From(std::string_view text, std::string_view name) {
+// Null when the text does not hold exactly two pieces.
+std::optional<core::Vec2> Vector2From(std::string_view text) {
     auto pieces = core::Split(text, ';');
-    if (pieces.size() != 2) {
-        throw std::invalid_argument("invalid format for vector2 " +
-                                    (name.empty() ? std::string() : "'" + std::string(name) + "'") +
-                                    " parsing.  Expected 'x;y'");
-    }
-    return {ParseFloatOrThrow(pieces[0]), ParseFloatOrThrow(pieces[1])};
+    if (pieces.size() != 2) return std::nullopt;
+    return core::Vec2(ParseFloatOrThrow(pieces[0]), ParseFloatOrThrow(pieces[1]));
 }
 } // namespace
 
 core::Vec2 JSON_Extension::GetVector2(const core::Json& map, std::string_view name) {
-    return Vector2From(DictionaryExtension::GetString(map, name, "0;0"), name);
+    if (auto v = Vector2From(DictionaryExtension::GetString(map, name, "0;0"))) return *v;
+    throw std::invalid_argument("invalid format for vector2 '" + std::string(name) +
+                                "' parsing.  Expected 'x;y'");
 }
 
-core::Vec2 JSON_Extension::ParseVector2(std::string_view text) { return Vector2From(text, {}); }
+core::Vec2 JSON_Extension::ParseVector2(std::string_view text) {
+    if (auto v = Vector2From(text)) return *v;
+    throw std::invalid_argument("invalid format for vector2  parsing.  Expected 'x;y'");
+}
 
 core::Vec3 JSON_Extension::ParseVector3(std::string_view text) {
     auto pieces = core::Split(text, ';');
@@ -67,6 +71,35 @@ core::Vec3 JSON_Extension::GetVector3(const core::Json& map, std::string_view na
                                     "' , '" + std::string(pieces[2]) + "' " + text);
     }
     throw std::invalid_argument(message + text + "' ");
+}
+
+Common::HermiteSpline JSON_Extension::AnimCurve2HermitSpline(const core::AnimationCurve& curve, float scale) {
+    Common::HermiteSpline spline;
+    for (const core::CurveKey& key : curve.Keys())
+        spline.AddKey({key.time, key.value * scale, key.inTangent, key.outTangent});
+    return spline;
+}
+
+void JSON_Extension::ToJSON(const core::AnimationCurve& curve, JSON_Writer& writer, const std::string* name,
+                            float scale) {
+    ToJSON(AnimCurve2HermitSpline(curve, scale), writer, name);
+}
+
+void JSON_Extension::ToJSON(const Common::HermiteSpline& spline, JSON_Writer& writer,
+                            const std::string* name) {
+    name ? writer.WriteString(*name, spline.serializedText()) : writer.WriteString(spline.serializedText());
+}
+
+core::AnimationCurve JSON_Extension::GetCurve(core::Json& map, std::string_view name,
+                                              std::string_view defaultCurve, bool saveDefault) {
+    if (map.Has(name)) return Common::Common::CurveDeserealize(DictionaryExtension::GetString(map, name));
+    core::AnimationCurve curve = Common::Common::CurveDeserealize(defaultCurve);
+    if (saveDefault) SetCurve(map, name, curve);
+    return curve;
+}
+
+void JSON_Extension::SetCurve(core::Json& map, std::string_view name, const core::AnimationCurve& curve) {
+    map.Set(name, core::Json(Common::Common::CurveSerilize(curve)));
 }
 
 } // namespace Nimbra::DataProcess

@@ -1,9 +1,11 @@
 #pragma once
-// Vectors inside JSON texts: "x;y" and "x;y;z", each number a float in its
-// seven-digit text form.
+// Vectors and curves inside JSON texts: "x;y" and "x;y;z", each number a float in
+// its seven-digit text form, and curves as "time:value:in:out" keys.
 #include "core/Math.h"
 #include "core/json/Json.h"
+#include "core/math/AnimationCurve.h"
 #include "framework/json/JSON_Writer.h"
+#include "framework/math/Hermite.h"
 
 #include <string>
 #include <string_view>
@@ -23,6 +25,21 @@ public:
     static core::Vec3 GetVector3(const core::Json& map, std::string_view name);
     static core::Vec2 ParseVector2(std::string_view text);
     static core::Vec3 ParseVector3(std::string_view text);
+
+    // One spline key per curve key, values scaled, tangents as they are.
+    static Common::HermiteSpline AnimCurve2HermitSpline(const core::AnimationCurve& curve, float scale);
+    // Curves are written as the spline text of the scaled curve.
+    static void ToJSON(const core::AnimationCurve& curve, JSON_Writer& writer, const std::string* name,
+                       float scale = 1);
+    static void ToJSON(const Common::HermiteSpline& spline, JSON_Writer& writer, const std::string* name);
+
+    // The curve text under the key, read afresh on every call (the tree holds JSON
+    // values only, so no parsed curve is kept beside it). Without the key the default
+    // curve text is read, and stored under the key when saveDefault is set.
+    static core::AnimationCurve GetCurve(core::Json& map, std::string_view name,
+                                         std::string_view defaultCurve, bool saveDefault = false);
+    // Stores the curve's text under the key.
+    static void SetCurve(core::Json& map, std::string_view name, const core::AnimationCurve& curve);
 };
 
 } // namespace Nimbra::DataProcess

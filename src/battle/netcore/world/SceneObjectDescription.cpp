@@ -1,6 +1,6 @@
 #include "battle/netcore/world/SceneObjectDescription.h"
 
-#include "framework/math/Hermite.h"
+#include "framework/json/JSON_Extension.h"
 
 #include <fmt/format.h>
 
@@ -56,10 +56,8 @@ core::Json SceneObjectDescription::SerializeObjectDescription(const SceneTransfo
 }
 
 std::string SceneObjectDescription::AnimCurve2HermitSpline() const {
-    Nimbra::Common::HermiteSpline spline;
-    for (const core::CurveKey& key : Traectory.curve.Keys())
-        spline.AddKey({key.time, key.value * Traectory.scale, key.inTangent, key.outTangent});
-    return spline.serializedText();
+    return Nimbra::DataProcess::JSON_Extension::AnimCurve2HermitSpline(Traectory.curve, Traectory.scale)
+        .serializedText();
 }
 
 } // namespace Tarvok::Core::Baking
