@@ -160,6 +160,13 @@ TEST(TickTest, TheNominalTickIsTheMillisecondsPartOfOneOverTheRate) {
     EXPECT_EQ(RaceTimeInterval::UpdateLengthMS(60), 17);
     EXPECT_EQ(RaceTimeInterval::UpdateLengthMS(3), 333);
     EXPECT_EQ(RaceTimeInterval::UpdateLengthMS(1), 0);
+    const RaceTimeInterval once(1);
+    EXPECT_EQ(once.DeltaTimePerUpdate, std::chrono::milliseconds(1000)) << "the whole span is kept";
+    EXPECT_EQ(once.updateLengthMS, 0);
+    EXPECT_EQ(RaceTimeInterval::UpdateRate(), 1);
+    const RaceTimeInterval sixty(60);
+    EXPECT_EQ(sixty.DeltaTimePerUpdate, std::chrono::milliseconds(17));
+    EXPECT_EQ(RaceTimeInterval::UpdateRate(), 60);
     RaceTimeInterval::SetDeltaTime(0);
     EXPECT_FLOAT_EQ(RaceTimeInterval::Dt(), RaceTimeInterval::PhysDt())
         << "a tick of no time steps as physics";

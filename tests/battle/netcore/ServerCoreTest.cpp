@@ -119,6 +119,8 @@ TEST_F(ServerCoreTest, PacketsCarryConsecutiveIdsFromOneAndFillToTheirSize) {
         EXPECT_EQ(ids[i], ids[i - 1] + 1);
     EXPECT_EQ(objects, (std::vector<int>{129, 129, 129, 90}));
     EXPECT_EQ(events, (std::vector<int>{158, 1}));
+    EXPECT_EQ(server->ObjectPacketTickIdx(), 3) << "the image ended in its fourth object packet";
+    EXPECT_EQ(server->EventPacketTickIdx(), 1);
 }
 
 TEST_F(ServerCoreTest, EventsRepeatUntilAcknowledged) {

@@ -10,14 +10,21 @@ namespace {
 thread_local int64_t tDeltaTime = 0;
 } // namespace
 
+namespace {
+std::chrono::milliseconds SpanOf(int upd_rate) {
+    return std::chrono::milliseconds(upd_rate <= 0 ? 0 : std::llround(1000.0 / upd_rate));
+}
+} // namespace
+
 RaceTimeInterval::RaceTimeInterval(int upd_rate)
-    : updateLengthMS(UpdateLengthMS(upd_rate))
-    , start_(std::chrono::steady_clock::now()) {}
+    : DeltaTimePerUpdate(SpanOf(upd_rate))
+    , updateLengthMS(UpdateLengthMS(upd_rate))
+    , start_(std::chrono::steady_clock::now()) {
+    updateRate_.store(upd_rate, std::memory_order_relaxed);
+}
 
 int RaceTimeInterval::UpdateLengthMS(int upd_rate) {
-    if (upd_rate <= 0) return 0;
-    const auto span = static_cast<int64_t>(std::llround(1000.0 / upd_rate));
-    return static_cast<int>(span % 1000);
+    return static_cast<int>(SpanOf(upd_rate).count() % 1000);
 }
 
 RaceTimeInterval& RaceTimeInterval::GetDeltaTime() {

@@ -422,8 +422,7 @@ void ServerCore::DecodeIncomingMessage(const std::vector<uint8_t>& message, cons
         return;
     for (const auto& [id, known] : playerLinks)
         if (known.client == client && (client || known.source == source)) return;
-    // Addresses stay out of the log.
-    core::Log::Message("Connect new player");
+    core::Log::Message("Connect new player: {}:{}", source.address, source.port);
     auto connection = client ? std::make_shared<ClientConnection>(client)
                              : std::make_shared<ClientConnection>(source.address, source.port);
     _networkComponent->RegisterConnection(connection, _networkComponent->Clock());

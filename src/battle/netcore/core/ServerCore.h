@@ -68,6 +68,9 @@ public:
     // The packets the last tick delivered, in order.
     const std::vector<std::vector<uint8_t>>& LastImage() const { return lastImage_; }
     uint16_t LastApprovedEvent() const { return lastApprovedEvent; }
+    // Which packet of its kind the tick writes into now: 0 for the first, -1 before any.
+    int ObjectPacketTickIdx() const { return objectPackets2Send.current; }
+    int EventPacketTickIdx() const { return eventsPackets2Send.current; }
     Server::ShotsManager& Shots() { return *shotsManager; }
 
 private:
