@@ -4,6 +4,7 @@
 #include "ViewHarness.h"
 
 #include "battle/view/debris/DebrisFallEffect.h"
+#include "battle/view/destroy/DestroyProcesorConfig.h"
 #include "battle/view/destroy/DestroyProcessorViews.h"
 #include "battle/view/destroy/DestroyablePlayerViews.h"
 #include "battle/view/emitters/EmitterKinds.h"
@@ -25,9 +26,11 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TemplateLoader.h"
 #include "engine/scene/rendering/MeshFilter.h"
 #include "engine/scene/rendering/MeshRenderer.h"
 #include "framework/common/Utillities.h"
+#include "support/LogGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -347,6 +350,71 @@ TEST(Destroyables, TheShockwaveGrowsOnItsEventAndAReplayReleasesTheLastSphere) {
     for (int i = 0; i < 4; ++i)
         Step(0.25f);
     EXPECT_EQ(wave.Sphere(), nullptr);
+}
+
+TEST(Destroyables, ProcessorSettingsComeFromTheirFileAndAWrongValueIsNamedAndSkipped) {
+    ViewContent content;
+    auto bomb = engine::SceneObject::Create("bomb");
+    auto& wave = bomb->AddComponent<DestroyProcessorShockwaveView>();
+    {
+        testing_support::ExpectLog named(core::LogLevel::Error,
+                                         "componentsConfig/default/285: _effectTTL: expected a number");
+        wave.Configure(ComponentConfig{
+            "componentsConfig/default/285",
+            core::ParseJson(
+                R"({"_explRaidus": 12, "_explDamage": 40, "_effectTTL": "long", "_spawnPrefab": "effects/sphere"})")});
+    }
+    EXPECT_EQ(wave.ExplRaidus(), 12.0f);
+    EXPECT_EQ(wave.ExplDamage(), 40.0f);
+    EXPECT_EQ(wave.EffectTTL(), 0.5f); // the default stays
+    ASSERT_TRUE(wave.Prefab());
+    EXPECT_EQ(wave.Prefab()->Path(), "effects/sphere");
+
+    // A view's values captured as settings configure another view alike.
+    auto other = engine::SceneObject::Create("other");
+    auto& copy = other->AddComponent<DestroyProcessorShockwaveView>();
+    copy.Configure(ShockWaveConfig(wave));
+    EXPECT_EQ(copy.ExplRaidus(), 12.0f);
+    EXPECT_EQ(copy.Prefab().Get(), wave.Prefab().Get());
+
+    auto& booster = bomb->AddComponent<DestroyProcessor_SpawnBooster>();
+    {
+        testing_support::ExpectLog missing(
+            core::LogLevel::Error, "componentsConfig/default/280: _glowEffect: no template 'effects/none'");
+        booster.Configure(ComponentConfig{"componentsConfig/default/280",
+                                          core::ParseJson(R"({"_glowEffect": "effects/none"})")});
+    }
+    EXPECT_FALSE(booster.GlowEffect());
+    booster.Configure(SpawnBoosterConfig(ComponentConfig{
+        "componentsConfig/default/280", core::ParseJson(R"({"_glowEffect": "effects/sphere"})")}));
+    EXPECT_TRUE(booster.GlowEffect());
+}
+
+TEST(Destroyables, CustomEffectsRunTheirBoundReactionsOnEachHitAndOnDestruction) {
+    ViewContent content;
+    auto prefab = engine::TemplateLoader().LoadText(R"({
+        "name": "0#crate",
+        "components": [
+            {"type": "DestroyablePlayerView", "_puid": 1},
+            {"type": "HitEffect_Custom", "_customEffect": {"entries": [{"target": "#spark", "active": true}]}},
+            {"type": "DestroyEffect_Custom",
+             "_customEffect": {"entries": [{"target": "#spark", "active": false}, {"target": "#smoke"}]}}
+        ],
+        "children": [{"name": "spark", "active": false}, {"name": "smoke", "active": false}]
+    })",
+                                                    "entities/crate");
+    ASSERT_TRUE(prefab);
+    core::Ref<engine::SceneObject> crate = engine::Instantiate(*prefab);
+    engine::SceneObject* spark = crate->Find("spark");
+    engine::SceneObject* smoke = crate->Find("smoke");
+    auto* view = crate->GetComponent<DestroyablePlayerView>();
+    ASSERT_TRUE(spark && smoke && view);
+    Step();
+    view->Hited(0.5f, nullptr);
+    EXPECT_TRUE(spark->ActiveSelf());
+    view->SimpleAction();
+    EXPECT_FALSE(spark->ActiveSelf());
+    EXPECT_TRUE(smoke->ActiveSelf());
 }
 
 TEST(SpriteShots, SheetsCycleSharedMaterialsAndWrapAtTheEnd) {

@@ -1,5 +1,6 @@
 #include "battle/view/destroy/DestroyProcessorViews.h"
 
+#include "battle/view/destroy/DestroyProcesorConfig.h"
 #include "battle/view/entities/EntityView.h"
 #include "battle/view/pools/InstanceManager.h"
 #include "battle/view/procedural/IgnoreBounds.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/rendering/MeshFilter.h"
-#include "framework/common/Utillities.h"
 
 #include <algorithm>
 #include <set>
@@ -18,17 +18,6 @@ namespace Tarvok::Battle::FrontEnd {
 namespace {
 std::set<const engine::Template*> s_Precash;
 core::ResetHook gReset([] { s_Precash.clear(); });
-
-core::Ref<engine::Template> TemplateAt(const core::Json& data, std::string_view key) {
-    const core::Json value = data.Get(key);
-    if (!value.IsString()) return nullptr;
-    return Nimbra::Common::Utillities::LoadResource<engine::Template>(value.AsString());
-}
-
-void ReadFloat(const core::Json& data, std::string_view key, float& out) {
-    const core::Json value = data.Get(key);
-    if (value.IsNumber()) out = static_cast<float>(value.AsDouble());
-}
 } // namespace
 
 void DestroyProcessorShockwaveView::CustomStartActon() {
@@ -40,10 +29,14 @@ void DestroyProcessorShockwaveView::CustomStartActon() {
 }
 
 void DestroyProcessorShockwaveView::Configure(const ComponentConfig& config) {
-    ReadFloat(config.Data, "_explRaidus", _explRaidus);
-    ReadFloat(config.Data, "_explDamage", _explDamage);
-    ReadFloat(config.Data, "_effectTTL", _effectTTL);
-    if (auto prefab = TemplateAt(config.Data, "_spawnPrefab")) _spawnPrefab = prefab;
+    Configure(ShockWaveConfig(config));
+}
+
+void DestroyProcessorShockwaveView::Configure(const ShockWaveConfig& config) {
+    _explRaidus = config.ExplRaidus();
+    _explDamage = config.ExplDamage();
+    _effectTTL = config.EffectTTL();
+    _spawnPrefab = config.Prefab();
 }
 
 void DestroyProcessorShockwaveView::ProcessEvent(const Core::ComponentEvent& simpleAction) {
@@ -57,7 +50,11 @@ void DestroyProcessorShockwaveView::Play() { _sphere.Play(_spawnPrefab, Owner().
 void DestroyProcessorShockwaveView::CustomUpdateActon() { _sphere.Update(Time().deltaSeconds, _effectTTL); }
 
 void DestroyProcessor_SpawnBooster::Configure(const ComponentConfig& config) {
-    if (auto prefab = TemplateAt(config.Data, "_glowEffect")) _glowEffect = prefab;
+    Configure(SpawnBoosterConfig(config));
+}
+
+void DestroyProcessor_SpawnBooster::Configure(const SpawnBoosterConfig& config) {
+    _glowEffect = config.GlowEffect();
 }
 
 engine::SceneObject* DestroyProcessor_SpawnBooster::Glow() const {

@@ -12,7 +12,17 @@ class SceneObject;
 
 namespace Tarvok::Battle::FrontEnd {
 
-class DestroyProcessorShockwaveView : public ViewOf<DestroyProcessorShockwaveView> {
+class ShockWaveConfig;
+class SpawnBoosterConfig;
+
+// The common base of what runs around a destruction; the simulation deals the damage.
+class DestroyProcessorView : public ComponentView {
+protected:
+    DestroyProcessorView() = default;
+    DestroyProcessorView(const DestroyProcessorView&) = default;
+};
+
+class DestroyProcessorShockwaveView : public ViewOf<DestroyProcessorShockwaveView, DestroyProcessorView> {
 public:
     static constexpr int kComponentType = 285;
     // The simulation reports each shockwave, after its damage, as this event.
@@ -21,10 +31,17 @@ public:
 
     void CustomStartActon() override;
     void ProcessEvent(const Core::ComponentEvent& simpleAction) override;
+    // Reads the file as a ShockWaveConfig and takes its values.
     void Configure(const ComponentConfig& config) override;
+    void Configure(const ShockWaveConfig& config);
     void CustomUpdateActon() override;
     void Play();
     engine::SceneObject* Sphere() const;
+
+    float ExplRaidus() const { return _explRaidus; }
+    float ExplDamage() const { return _explDamage; }
+    const core::Ref<engine::Template>& Prefab() const { return _spawnPrefab; }
+    float EffectTTL() const { return _effectTTL; }
 
     float _explRaidus = 0.0f;
     float _explDamage = 0.0f;
@@ -40,7 +57,7 @@ private:
     GrowingSphere _sphere;
 };
 
-class DestroyProcessor_SpawnBooster : public ViewOf<DestroyProcessor_SpawnBooster> {
+class DestroyProcessor_SpawnBooster : public ViewOf<DestroyProcessor_SpawnBooster, DestroyProcessorView> {
 public:
     static constexpr int kComponentType = 280;
     static constexpr float kGlowHeight = -2.5f;
@@ -51,7 +68,9 @@ public:
     void CustomStartActon() override;
     void CustomDisableAction() override;
     void Configure(const ComponentConfig& config) override;
+    void Configure(const SpawnBoosterConfig& config);
     engine::SceneObject* Glow() const;
+    const core::Ref<engine::Template>& GlowEffect() const { return _glowEffect; }
 
     core::Ref<engine::Template> _glowEffect;
     static constexpr auto kFields = core::Extend(

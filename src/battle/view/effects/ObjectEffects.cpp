@@ -16,7 +16,7 @@ namespace Tarvok::Battle::FrontEnd {
 void HitEffect_Animated::CustomStart() {
     std::stable_sort(
         _flagActions.begin(), _flagActions.end(),
-        [](const SetFlagAction& a, const SetFlagAction& b) { return a._timeDelay < b._timeDelay; });
+        [](const SetFlagAction& a, const SetFlagAction& b) { return a.TimeDelay() < b.TimeDelay(); });
 }
 
 void HitEffect_Animated::ObjectHitted(DestroyableView& view, const core::Vec3& hitPoint) {
@@ -34,9 +34,9 @@ void HitEffect_Animated::UpdateEffect(float deltaTime) {
         return;
     }
     const SetFlagAction& action = _flagActions[_currentActionIndex];
-    if (_hittedDelay >= action._timeDelay) {
+    if (_hittedDelay >= action.TimeDelay()) {
         if (engine::StateAnimator* animator = _animator.Get())
-            animator->SetBool(action._flagName, action._value);
+            animator->SetBool(action.FlagName(), action.Value());
         if (++_currentActionIndex >= _flagActions.size()) {
             _objectHitted = false;
             return;
@@ -89,6 +89,17 @@ void DestroyEffect_EnableObjects::ObjectDestroyed(DestroyableView& view) {
         object->SetActive(true);
         if (_sincronizeRotation) object->SetRotation(Owner().Rotation());
     }
+}
+
+void HitEffect_Custom::ObjectHitted(DestroyableView& view, const core::Vec3& hitPoint) {
+    (void)view;
+    (void)hitPoint;
+    _customEffect.Invoke();
+}
+
+void DestroyEffect_Custom::ObjectDestroyed(DestroyableView& view) {
+    (void)view;
+    _customEffect.Invoke();
 }
 
 } // namespace Tarvok::Battle::FrontEnd

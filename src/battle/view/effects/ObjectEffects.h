@@ -1,8 +1,10 @@
 #pragma once
 // Effects that change the entity's own objects: a timed sequence of animator flags
-// after each hit, material swaps on destruction (lit for the entity's light), and
-// objects switched on or off on destruction.
+// after each hit, material swaps on destruction (lit for the entity's light),
+// objects switched on or off on destruction, and designer-bound reactions to a hit
+// or a destruction.
 #include "battle/view/effects/Effect.h"
+#include "battle/view/interact/SceneEventList.h"
 #include "battle/view/pause/IPausable.h"
 #include "core/Ref.h"
 #include "core/fields/Field.h"
@@ -21,6 +23,9 @@ struct SetFlagAction {
     std::string _flagName;
     float _timeDelay = 0.0f;
     bool _value = false;
+    const std::string& FlagName() const { return _flagName; }
+    float TimeDelay() const { return _timeDelay; }
+    bool Value() const { return _value; }
     static constexpr auto kFields = core::Fields(core::Field("_flagName", &SetFlagAction::_flagName),
                                                  core::Field("_timeDelay", &SetFlagAction::_timeDelay),
                                                  core::Field("_value", &SetFlagAction::_value));
@@ -81,6 +86,24 @@ public:
     static constexpr auto kFields =
         core::Fields(core::Field("_objectsToActivate", &DestroyEffect_EnableObjects::_objectsToActivate),
                      core::Field("_sincronizeRotation", &DestroyEffect_EnableObjects::_sincronizeRotation));
+};
+
+// The reactions bound in the template run on every hit of the destroyable.
+class HitEffect_Custom : public engine::ComponentOf<HitEffect_Custom, HitEffect> {
+public:
+    void ObjectHitted(DestroyableView& view, const core::Vec3& hitPoint) override;
+    SceneEventList _customEffect;
+    static constexpr auto kFields =
+        core::Fields(core::Field("_customEffect", &HitEffect_Custom::_customEffect));
+};
+
+// The reactions bound in the template run when the destroyable is destroyed.
+class DestroyEffect_Custom : public engine::ComponentOf<DestroyEffect_Custom, DestroyEffect> {
+public:
+    void ObjectDestroyed(DestroyableView& view) override;
+    SceneEventList _customEffect;
+    static constexpr auto kFields =
+        core::Fields(core::Field("_customEffect", &DestroyEffect_Custom::_customEffect));
 };
 
 } // namespace Tarvok::Battle::FrontEnd

@@ -17,7 +17,14 @@ public:
     static constexpr int kComponentType = 164;
 };
 
-class LinearArrayShotEmitterView : public ViewOf<LinearArrayShotEmitterView, ShotEmitterView> {
+// An emitter of several barrels, each shot naming the barrel it left.
+class MultyBarrelShotEmitterView : public ShotEmitterView {
+protected:
+    MultyBarrelShotEmitterView() = default;
+    MultyBarrelShotEmitterView(const MultyBarrelShotEmitterView&) = default;
+};
+
+class LinearArrayShotEmitterView : public ViewOf<LinearArrayShotEmitterView, MultyBarrelShotEmitterView> {
 public:
     static constexpr int kComponentType = 162;
     core::Vec3 GetBarrelPosition(uint8_t emitterBarrel) const override;
@@ -33,10 +40,12 @@ public:
                      core::Field("_stepY", &LinearArrayShotEmitterView::_stepY));
 };
 
-class SprayShotEmitter : public ViewOf<SprayShotEmitter, ShotEmitterView> {
+class SprayShotEmitter : public ViewOf<SprayShotEmitter, MultyBarrelShotEmitterView> {
 public:
     static constexpr int kComponentType = 161;
     core::Vec3 GetBarrelPosition(uint8_t emitterBarrel) const override;
+    float Ark() const { return _ark; }
+    int ShotNumber() const { return _shotNumber; }
 
     float _ark = 0.0f;
     int _shotNumber = 1;

@@ -29,6 +29,7 @@ public:
     const core::Ref<engine::Template>& ShotModel() const { return _shotModel; }
     void ChangeBulletPrefab(core::Ref<engine::Template> model) { _shotModel = std::move(model); }
     const core::Vec3& Offset() const { return _offset; }
+    const core::Ref<engine::Template>& ShotFiringEffect() const { return _shotFiringEffect; }
 
     core::Vec3 _offset{0.0f};
     core::Ref<engine::Template> _shotFiringEffect;

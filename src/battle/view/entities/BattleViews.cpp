@@ -80,6 +80,8 @@ void RegisterBattleViews() {
     Name<DestroyEffect_ChangeMaterial>("DestroyEffect_ChangeMaterial");
     Name<DestroyEffect_DisableObjects>("DestroyEffect_DisableObjects");
     Name<DestroyEffect_EnableObjects>("DestroyEffect_EnableObjects");
+    Name<HitEffect_Custom>("HitEffect_Custom");
+    Name<DestroyEffect_Custom>("DestroyEffect_Custom");
     Name<DebrisFallEffect>("DebrisFallEffect");
     Name<RandomMoveObject>("RandomMoveObject");
     engine::ComponentRegistry::Register<LinkedShotDrawer>("LinkedShotDrawer");

@@ -39,13 +39,24 @@ void SpiderLeg::StartAction() {
     _transitionTimeScale = 1.0f / _transitionDuration;
     _stepZoneCenter = GetRootBody().TransformPoint(_offset);
     const core::Vec3 foot = farBone->TransformPoint({0.0f, 0.0f, _farBoneLength});
-    _stepPoint = {foot.x, _stepZoneCenter.y, foot.z};
+    _stepPoint = ProjectPointToStepPlane(foot, _stepZoneCenter);
     // The near bone's joint sits this far from the hinge (along z, up y); the far bone
     // hangs from the near one at the near bone's length.
     _nearBoneOffset = {nearBone->LocalPosition().z, nearBone->LocalPosition().y};
     _nearBoneLength = glm::length(farBone->LocalPosition());
     _currentState = State::Stay;
     _transitionProgress = 0.0f;
+}
+
+core::Vec3 SpiderLeg::ProjectPointToStepPlane(const core::Vec3& point, const core::Vec3& zoneCenter) {
+    return {point.x, zoneCenter.y, point.z};
+}
+
+void SpiderLeg::StartTrasitionTo(const core::Vec3& point) {
+    _transitionStart = _stepPoint;
+    _transitionEnd = point;
+    _transitionProgress = 0.0f;
+    _currentState = State::Transition;
 }
 
 void SpiderLeg::UpdateAction() {
@@ -56,12 +67,8 @@ void SpiderLeg::UpdateAction() {
     if (_currentState == State::Stay) {
         SolveBones();
         const core::Vec3 away = _stepPoint - _stepZoneCenter;
-        if (glm::dot(away, away) > _distanceSquare) {
-            _transitionStart = _stepPoint;
-            _transitionEnd = _stepZoneCenter + Normalized(_moveDirection) * _radius * kStepReach;
-            _transitionProgress = 0.0f;
-            _currentState = State::Transition;
-        }
+        if (glm::dot(away, away) > _distanceSquare)
+            StartTrasitionTo(_stepZoneCenter + Normalized(_moveDirection) * _radius * kStepReach);
         return;
     }
     _transitionProgress += Time().deltaSeconds * _transitionTimeScale;

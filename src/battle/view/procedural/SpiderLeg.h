@@ -42,6 +42,11 @@ public:
     const core::Vec3& TransitionEnd() const { return _transitionEnd; }
     bool Configured() const { return _configured; }
 
+    // Starts a step from where the foot is towards `point`; the foot lands there.
+    void StartTrasitionTo(const core::Vec3& point);
+    // The point moved to the height of the step zone's centre, where feet are planted.
+    static core::Vec3 ProjectPointToStepPlane(const core::Vec3& point, const core::Vec3& zoneCenter);
+
 protected:
     void StartAction() override;
     void UpdateAction() override;

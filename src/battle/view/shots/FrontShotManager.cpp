@@ -73,13 +73,13 @@ void FrontShotManager::AddShot(const Core::ShotAdded& record) {
                                                                _level->FullyProcessedFrame()))}));
         MetricsController::LogError(
             "Level/Missing/Entity", "try add shot to unknown entity",
-            fmt::format("EntityId:{} \n Level:{}", record.EntityID, _level->LevelID()));
+            fmt::format("EntityId:{0} \n Level:{1}", record.EntityID, _level->LevelID()));
         return;
     }
     auto* emitter = entity->GetComponentView<ShotEmitterView>(record.EmitterPUID);
     if (!emitter) {
         MetricsController::LogError("Level/Missing/Emmitter", "try add shot to unknown emitter",
-                                    fmt::format("Puid {} \n Entity:{}#{} \n Level:{}", record.EmitterPUID,
+                                    fmt::format("Puid {0} \n Entity:{1}#{2} \n Level:{3}", record.EmitterPUID,
                                                 record.EntityID, entity->PrefabID(), _level->LevelID()));
         return;
     }
