@@ -1,32 +1,31 @@
-// The battle view's costs: applying and batching 5,000 shots in one update without
-// the GPU's share, and the draw calls of a busy battle frame. Prints "name value"
-// lines; microseconds and counts.
+// The battle view's costs: applying and batching 5,000 shots of a real gun in one
+// update without the GPU's share, and the draw calls of a busy battle frame. Reads
+// the baked content; prints "name value" lines, microseconds and counts.
 #include "battle/simulation/connection/LevelConnection.h"
 #include "battle/simulation/core/StartLevelData.h"
-#include "battle/view/emitters/EmitterKinds.h"
+#include "battle/view/emitters/ShotEmitterView.h"
+#include "battle/view/entities/EntityView.h"
 #include "battle/view/entities/ViewRegistry.h"
 #include "battle/view/level/BattleCameraController.h"
 #include "battle/view/level/LevelFrontEnd.h"
-#include "battle/view/shots/FrontShotManager.h"
-#include "battle/view/shots/ShotDescripter.h"
-#include "battle/view/shots/ShotMaterialManager.h"
 #include "core/Object.h"
 #include "core/Statics.h"
 #include "core/json/JsonReader.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/ClipLoader.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/MeshLoader.h"
 #include "engine/render/NullRenderDevice.h"
-#include "engine/render/Primitives.h"
 #include "engine/render/ShaderLibrary.h"
-#include "engine/render/Texture.h"
+#include "engine/render/TextureLoader.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TemplateLoader.h"
 #include "engine/scene/rendering/Camera.h"
-#include "engine/scene/rendering/MeshFilter.h"
-#include "engine/scene/rendering/MeshRenderer.h"
 #include "engine/scene/rendering/SceneRenderer.h"
+#include "framework/common/Utillities.h"
 
 #include <chrono>
 #include <cstdio>
@@ -38,6 +37,8 @@ namespace {
 
 constexpr int kShots = 5000;
 constexpr int kRounds = 20;
+constexpr const char* kGun = "enemy.ground.turret";
+constexpr uint16_t kGunMuzzle = 4;
 
 // A bundle written by the bench: one gun entity and a field of shots.
 class BenchConnection : public BackEnd::DirectLevelConnection {
@@ -82,18 +83,14 @@ int main() {
     engine::RegisterEngineComponents();
     FrontEnd::RegisterBattleViews();
 
-    // A shot model: a sprite quad with its descriptor, all shots of one material.
-    auto model = engine::SceneObject::CreateDetached("bullet");
-    // Shot quads are dynamic meshes, so the renderer merges them by material.
-    auto quad = core::Make<engine::Mesh>(engine::QuadData(1.0f), "quad");
-    quad->SetDynamic(true);
-    model->AddComponent<engine::MeshFilter>().SetSharedMesh(quad);
-    auto texture = core::Make<engine::Texture>(4, 4);
-    model->AddComponent<engine::MeshRenderer>().SetSharedMaterial(
-        core::Ref<engine::Material>(FrontEnd::ShotMaterialManager::GetMaterial(
-            texture.Get(), FrontEnd::ShotSpriteLayer::Foreground, FrontEnd::ShotSpriteBlending::Additive)));
-    model->AddComponent<FrontEnd::ShotDescripter>();
-    core::Ref<engine::Template> bullet = engine::Template::FromObject(model);
+    // The game's own baked content: a real gun entity and its real shot model.
+    const std::string content = std::string(TARVOK_SOURCE_DIR) + "/build/release/content";
+    engine::Resources resources(content);
+    engine::TemplateLoader::RegisterWith(resources);
+    engine::RegisterAudioLoaders(resources);
+    engine::RegisterTextureLoader(resources);
+    engine::RegisterMeshLoader(resources);
+    Nimbra::Common::Utillities::SetResources(&resources);
 
     BenchConnection connection;
     Core::StartLevelData start("bench", "music", Tarvok::Model::Difficulty::Normal, 0, {});
@@ -106,15 +103,18 @@ int main() {
     front->CameraController().SetPosition({0, 336, 0});
     front->CameraController().Update();
 
-    // The gun, added by a record at frame 1; with no packaged template it is a bare object.
-    connection.entityAdded.push_back({"bench.gun", 1, 0, 0, 1});
+    // The gun, added by a record at frame 1: a ground turret, whose muzzle is part 4.
+    connection.entityAdded.push_back({kGun, 1, 0, 0, 1});
     connection.activated.push_back({1, 1});
     connection.data.Snapshot.Frame = 1;
     front->Update();
     FrontEnd::EntityView* gun = front->GetEntity(1);
-    auto& emitter = gun->RootObject()->AddComponent<FrontEnd::SingleDirectionShotEmitter>();
-    gun->AddComponentView(emitter);
-    emitter._shotModel = bullet;
+    auto* emitter = gun ? gun->GetComponentView<FrontEnd::ShotEmitterView>(kGunMuzzle) : nullptr;
+    if (!emitter || !emitter->ShotModel()) {
+        std::fprintf(stderr, "bench_view: '%s' has no gun with a shot model at part %d (is %s baked?)\n",
+                     kGun, kGunMuzzle, content.c_str());
+        return 1;
+    }
     connection.entityAdded.clear();
     connection.activated.clear();
 
@@ -131,7 +131,7 @@ int main() {
         for (int i = 0; i < kShots; ++i) {
             const float x = static_cast<float>(i % 100) - 50.0f;
             const float y = static_cast<float>(i / 100) * 4.0f;
-            connection.added.push_back({1, 0, 0, static_cast<uint16_t>(i), frame, {0, 1}, {x, y}});
+            connection.added.push_back({1, kGunMuzzle, 0, static_cast<uint16_t>(i), frame, {0, 1}, {x, y}});
         }
         connection.data.Snapshot.Frame = frame;
         const auto begin = std::chrono::steady_clock::now();
@@ -166,6 +166,7 @@ int main() {
     front.Reset();
     core::ReleaseRemoved();
     core::ResetStatics();
+    Nimbra::Common::Utillities::SetResources(nullptr);
     engine::Graphics::SetDevice(nullptr);
     return 0;
 }
