@@ -207,6 +207,14 @@ TEST_F(ItemPictures, ThumbnailOfAModel) {
     EXPECT_EQ(image.At(2, 2).a, 0) << "and leaves the corners clear";
     std::string error;
     engine::SavePng(image, std::filesystem::temp_directory_path() / "tarvok-items" / "thumb.png", error);
+
+    // The tall renderer keeps a picture of its own, 200 wide and 650 high.
+    Tarvok::Common::ItemThumb& tall = Tarvok::Common::ThumbsRenderer::WideIcons().CreateThumb(*model);
+    EXPECT_NE(&tall, &thumb);
+    engine::Image tallImage = engine::CaptureTexture(*tall.Image);
+    EXPECT_EQ(tallImage.width, 200);
+    EXPECT_EQ(tallImage.height, 650);
+    EXPECT_GT(tallImage.At(100, 325).a, 0);
 }
 
 } // namespace

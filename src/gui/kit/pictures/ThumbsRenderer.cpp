@@ -1,12 +1,13 @@
 #include "gui/kit/pictures/ThumbsRenderer.h"
 
+#include "core/Log.h"
 #include "core/Statics.h"
 #include "engine/assets/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/TemplateLoader.h"
-#include "engine/scene/rendering/Light.h"
 #include "framework/common/Utillities.h"
-#include "gui/kit/pictures/SimpleScopeDescripter.h"
+#include "gui/kit/pictures/TumbsScopeDescripter.h"
 
 #include <map>
 
@@ -35,7 +36,7 @@ ThumbsRenderer& ThumbsRenderer::RectIcons() {
 }
 
 ThumbsRenderer& ThumbsRenderer::WideIcons() {
-    if (!R().wide) R().wide = std::make_unique<ThumbsRenderer>(kWidePixels, kRectPixels);
+    if (!R().wide) R().wide = std::make_unique<ThumbsRenderer>(kRectPixels, kWidePixels);
     return *R().wide;
 }
 
@@ -48,40 +49,40 @@ ThumbsRenderer& ThumbsRenderer::OfSize(int width, int height) {
 
 ThumbsRenderer::~ThumbsRenderer() = default;
 
-SimpleScopeDescripter& ThumbsRenderer::Scope() {
-    if (scope_)
-        if (auto* scope = scope_->GetComponent<SimpleScopeDescripter>()) return *scope;
-    scope_ = engine::SceneObject::Create("ThumbsScope");
+void ThumbsRenderer::RegisterComponents() {
+    static bool named = false;
+    if (!named) {
+        named = true;
+        engine::RegisterEngineComponents();
+        engine::ComponentRegistry::RegisterFields<TumbsScopeDescripter>("TumbsScopeDescripter");
+    }
+    // The resources change between runs of a test process; each needs the loader.
+    if (!Nimbra::Common::Utillities::HasResources()) return;
+    engine::Resources& resources = Nimbra::Common::Utillities::Resources();
+    if (!resources.HasLoader<engine::Template>()) engine::TemplateLoader::RegisterWith(resources);
+}
+
+TumbsScopeDescripter* ThumbsRenderer::Scope() {
+    if (scope_) return scope_->GetComponentInChildren<TumbsScopeDescripter>(true);
+    if (scopeTried_) return nullptr;
+    scopeTried_ = true;
+    RegisterComponents();
+    if (!Nimbra::Common::Utillities::HasResources()) return nullptr;
+    core::Ref<engine::Template> source =
+        Nimbra::Common::Utillities::LoadResource<engine::Template>(kScopePath);
+    if (!source) return nullptr;
+    scope_ = engine::Instantiate(*source);
     scope_->DontDestroyOnLoad();
     scope_->SetLocalPosition(kScopePlace);
-    auto holder = engine::SceneObject::Create("modelHolder", scope_.Get());
-    auto eye = engine::SceneObject::Create("Camera", scope_.Get());
-    engine::Camera& camera = eye->AddComponent<engine::Camera>();
-    camera.fieldOfView = 30.0f;
-    // Renders only when asked.
-    camera.SetEnabled(false);
-    auto lamp = engine::SceneObject::Create("KeyLight", scope_.Get());
-    lamp->SetLocalRotation(
-        glm::quatLookAtLH(glm::normalize(core::Vec3(0.4f, -0.7f, 0.6f)), core::Vec3(0, 1, 0)));
-    engine::Light& light = lamp->AddComponent<engine::Light>();
-    light.intensity = 1.2f;
-    light.SetEnabled(false);
-    SimpleScopeDescripter& scope = scope_->AddComponent<SimpleScopeDescripter>();
-    scope._camera = &camera;
-    scope._modelHolder = holder.Get();
+    auto* scope = scope_->GetComponentInChildren<TumbsScopeDescripter>(true);
+    if (!scope) core::Log::Error("Thumbnail scope '{}' has no TumbsScopeDescripter", kScopePath);
     return scope;
 }
 
 ItemThumb* ThumbsRenderer::CreateThumb(const std::string& thumbModel) {
     if (thumbModel.empty() || !Nimbra::Common::Utillities::HasResources()) return nullptr;
     // Models are templates of engine parts; nothing may have asked for one yet.
-    static bool named = false;
-    if (!named) {
-        named = true;
-        engine::RegisterEngineComponents();
-    }
-    engine::Resources& resources = Nimbra::Common::Utillities::Resources();
-    if (!resources.HasLoader<engine::Template>()) engine::TemplateLoader::RegisterWith(resources);
+    RegisterComponents();
     auto model = Nimbra::Common::Utillities::LoadResource<engine::Template>(thumbModel);
     if (!model) return nullptr;
     return &CreateThumb(*model);
@@ -95,7 +96,7 @@ ItemThumb& ThumbsRenderer::CreateThumb(const engine::Template& thumbModel) {
     ItemThumb& made = *thumb;
     cache_.emplace(id, std::make_pair(core::Ref<engine::Template>(const_cast<engine::Template*>(&thumbModel)),
                                       std::move(thumb)));
-    Scope().Render(made);
+    if (TumbsScopeDescripter* scope = Scope()) scope->Render(made);
     return made;
 }
 

@@ -218,7 +218,7 @@ void RewardCard::CreateScope(UI::TexturedRect& target, const std::string& thumbM
                                                        }});
     auto* descripter = _scopeGO->GetComponentInChildren<Common::TumbsScopeDescripter>(true);
     if (!descripter) throw std::runtime_error(kNoDescripterError);
-    engine::SceneObject* holder = descripter->modelHolder.Get();
+    engine::SceneObject* holder = descripter->ModelHolder();
     if (!holder) holder = _scopeGO.Get();
     core::Ref<engine::SceneObject> model = Scopes::InstantiateScope(thumbModel, holder);
     if (model) {

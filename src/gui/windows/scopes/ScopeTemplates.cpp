@@ -10,7 +10,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateLoader.h"
 #include "framework/common/Utillities.h"
-#include "gui/kit/pictures/TumbsScopeDescripter.h"
+#include "gui/kit/pictures/ThumbsRenderer.h"
 #include "gui/windows/scopes/CardOfferScope.h"
 #include "gui/windows/scopes/ChestModelDefinition.h"
 #include "gui/windows/scopes/RewardCardOpenedState.h"
@@ -48,7 +48,7 @@ void RegisterScopeComponents() {
         ComponentRegistry::RegisterFields<RewardOpenScope>("RewardOpenScope");
         ComponentRegistry::RegisterFields<CardOfferScope>("CardOfferScope");
         ComponentRegistry::RegisterFields<RewardCardOpenedState>("RewardCardOpenedState");
-        ComponentRegistry::RegisterFields<Common::TumbsScopeDescripter>("TumbsScopeDescripter");
+        Common::ThumbsRenderer::RegisterComponents();
         RegisterGuiTemplateComponents();
     }
     // The resources change between runs of a test process; each needs the loaders.

@@ -1,4 +1,4 @@
-#include "gui/kit/pictures/SimpleScopeDescripter.h"
+#include "gui/kit/pictures/TumbsScopeDescripter.h"
 
 #include "engine/render/Bounds.h"
 #include "engine/scene/rendering/Light.h"
@@ -26,7 +26,7 @@ engine::Bounds ModelBounds(const engine::SceneObject& model) {
 }
 } // namespace
 
-void SimpleScopeDescripter::Render(ItemThumb& thumb) {
+void TumbsScopeDescripter::Render(ItemThumb& thumb) {
     engine::Camera* camera = Camera();
     engine::SceneObject* holder = ModelHolder();
     if (!camera || !holder || !thumb.Model) return;
