@@ -10,6 +10,7 @@
 #include "gui/kit/windows/SceneOverridedWindow.h"
 #include "gui/windows/offers/OfferWindows.h"
 #include "gui/windows/rewards/RewardCard.h"
+#include "gui/windows/shop/ShopGoldItemOffer.h"
 #include "gui/windows/stats/ShipStatsBlock.h"
 #include "progress/hangar/Hangar.h"
 #include "progress/offers/Offer.h"
@@ -86,18 +87,33 @@ TEST_F(OfferWindows, TheTakeButtonTakesTheProductOnceAndClosesTheWindow) {
     EXPECT_EQ(SceneOverridedWindow::ActiveWindow(), nullptr);
 }
 
-TEST_F(OfferWindows, TheChoiceOfferHasAnEntryPerGoldProduct) {
-    auto window = OfferWindow::Create(Fired("notEnoughGold"), false);
+TEST_F(OfferWindows, TheChoiceOfferHasAGoldCardPerGoldProductAndOneTakeClosesIt) {
+    Offer& offer = Fired("notEnoughGold");
+    auto window = OfferWindow::Create(offer, false);
     auto* choice = dynamic_cast<OneToChooseWindow*>(window.Get());
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->takeButton(), nullptr);
-    ASSERT_FALSE(choice->productItems().empty());
+    ASSERT_GE(choice->productItems().size(), 2u);
     const float centres[] = {-347.0f, -12.0f, 323.0f};
     for (const auto& item : choice->productItems()) {
         const float c = item->center().value;
         EXPECT_TRUE(c == centres[0] || c == centres[1] || c == centres[2]) << c;
     }
-    window->Close();
+    auto* first = dynamic_cast<ShopGoldItemOffer*>(choice->productItems()[0].Get());
+    auto* second = dynamic_cast<ShopGoldItemOffer*>(choice->productItems()[1].Get());
+    ASSERT_TRUE(first && second) << "each entry is the shop's gold card of its product";
+    const int gold = Profile().Consumables().Gold().Value();
+    Run(0.3);
+    const core::Vec2 a = CentreOf(first->buyButton()), b = CentreOf(second->buyButton());
+    Tap(a);
+    Tap(b);
+    Run(0.5);
+    EXPECT_TRUE(window->IsRemoved());
+    EXPECT_EQ(offer.BuyCount().Value(), 1) << "one product of the choice, not two";
+    EXPECT_EQ(Profile().Consumables().Gold().Value(),
+              gold + ShopGoldItemOffer::ShownCount(first->offerProduct()));
+    while (SceneOverridedWindow::ActiveWindow())
+        BackKey();
 }
 
 TEST_F(OfferWindows, TheJetWindowComparesTheFittingOnTheActiveJetWithTheOfferedOne) {
