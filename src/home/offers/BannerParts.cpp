@@ -54,13 +54,24 @@ int TimesLeft(const Progress::Offer& offer, int buyCount) {
     return offer.OfferIapFirstProduct()->Config().MaxBuyCount() - buyCount;
 }
 
-void BindTimesLeft(UI::Element& owner, UI::Label& label, Progress::Offer& offer) {
-    GUI::BindWhileAlive<int>(
-        owner, offer.BuyCount(),
-        [weak = core::Weak<UI::Label>(&label), kept = core::Ref<Progress::Offer>(&offer)](int count) {
-            if (UI::Label* l = weak.Get(); l && !l->IsRemoved())
-                l->SetFormatedTextByID("offer.count.left", nullptr, {TimesLeft(*kept, count)});
-        });
+TopLineTitle CreateTopLineTitle(UI::Element& parent, const char* sprite, const char* stripStyle,
+                                const std::string& titleKey) {
+    TopLineTitle title;
+    title.back = UI::New<UI::TexturedRect>()
+                     ->SetSprite(UI::Atlas::Sprite("home", sprite), UI::SpriteSetMode::textureOnly)
+                     .Style(stripStyle)
+                     .SetName("_titleBack")
+                     .AppendTo(parent)
+                     .Ref();
+    title.label = UI::New<UI::Label>(GUI::UIParams::titleFont(), Points(46.0f), UI::TextAlign::center,
+                                     UI::TextVAlign::middle)
+                      ->SetColorFilling(core::Vec4(1.0f), UI::FontColorFilling::solid)
+                      .Style("top:32;center:0;width:100%;")
+                      .SetName("#_titleLabel")
+                      .AppendTo(*title.back)
+                      .Ref();
+    if (!titleKey.empty()) title.label->SetTextByID(titleKey);
+    return title;
 }
 
 core::Ref<UI::TexturedRect> PaintedRect(const core::Vec4& upper, const core::Vec4& lower) {

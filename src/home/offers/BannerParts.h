@@ -41,12 +41,19 @@ const Progress::TimerExpired* TimerPart(const Progress::Offer& offer);
 const std::vector<core::Ref<Progress::Reward>>& FirstProductRewards(const Progress::Offer& offer);
 // How many more times the offer can be taken.
 int TimesLeft(const Progress::Offer& offer, int buyCount);
-// Keeps `label` on "offer.count.left" with the times left, for as long as `owner` lives.
-void BindTimesLeft(Nimbra::UI::Element& owner, Nimbra::UI::Label& label, Progress::Offer& offer);
 
 // A plain rectangle painted per vertex: 0 and 1 in `upper`, 2 and 3 in `lower`.
 core::Ref<Nimbra::UI::TexturedRect> PaintedRect(const core::Vec4& upper, const core::Vec4& lower);
 inline core::Vec4 Rgb(float r, float g, float b, float a = 1.0f) { return core::Vec4(r, g, b, a); }
+
+// A title on a sprite strip across the top of a banner's back, in white; no text
+// without a title key.
+struct TopLineTitle {
+    core::Ref<Nimbra::UI::TexturedRect> back;
+    core::Ref<Nimbra::UI::Label> label;
+};
+TopLineTitle CreateTopLineTitle(Nimbra::UI::Element& parent, const char* sprite, const char* stripStyle,
+                                const std::string& titleKey);
 
 // The bundle's title: a dark strip between two gold borders, and the title label in it.
 struct BundleTitle {

@@ -32,9 +32,7 @@ private:
     void BaseInit();
     void CreateTitle();
     void CreateRewards();
-    void CreateLeftCount();
     void CreateBottomLine();
-    void TryCreateTimer();
     void CreateMovingBack();
 
     float _hScaleBack = 6.05f;

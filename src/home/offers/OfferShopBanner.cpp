@@ -1,15 +1,20 @@
 #include "home/offers/OfferShopBanner.h"
 
+#include "core/Deferred.h"
+#include "gui/kit/params/Bindings.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/pictures/LazyTexture.h"
 #include "gui/kit/timer/ExpireTimer.h"
 #include "home/offers/BannerParts.h"
+#include "progress/offers/ExpireMethod.h"
 #include "progress/offers/Offer.h"
 #include "progress/offers/OfferTemplates.h"
 #include "ui/animation/KeyFrames.h"
 #include "ui/drawables/Atlas.h"
 #include "ui/drawables/TexturedRect.h"
 #include "ui/text/label/Label.h"
+
+#include <stdexcept>
 
 namespace Tarvok::Emvironments::Base {
 
@@ -95,11 +100,46 @@ void OfferShopBanner::OnRemove() {
     onRemoved.Clear();
 }
 
-void OfferShopBanner::RemoveOnTimeOut(GUI::Helpers::ExpireTimer& timer) {
-    timer.onTimerStopping.Connect([weak = core::Weak<OfferShopBanner>(this)] {
+void OfferShopBanner::RequireBundleOffer() {
+    if (dynamic_cast<Progress::BundleRewardOffer*>(&Offer())) return;
+    Remove();
+    throw std::invalid_argument("Offer must be BundleRewardOffer");
+}
+
+core::Ref<UI::Label> OfferShopBanner::CreateTimesLeftLabel(float sizePoints, const char* style) {
+    core::Ref<UI::Label> label = UI::New<UI::Label>(Offers::OfferFont(), Offers::Points(sizePoints),
+                                                    UI::TextAlign::center, UI::TextVAlign::middle)
+                                     ->Style(style)
+                                     .SetName("_buysLeftLabel")
+                                     .AppendTo(Back())
+                                     .Ref();
+    buysLeftLabel_ = label.Get();
+    GUI::BindWhileAlive<int>(
+        *this, Offer().BuyCount(),
+        core::Weakly(this, [](OfferShopBanner& self, int count) { self.BuyCountChanged(count); }));
+    return label;
+}
+
+void OfferShopBanner::BuyCountChanged(int buyCount) {
+    if (UI::Label* label = buysLeftLabel_.Get(); label && !label->IsRemoved())
+        label->SetFormatedTextByID("offer.count.left", nullptr, {Offers::TimesLeft(Offer(), buyCount)});
+}
+
+core::Ref<GUI::Helpers::ExpireTimer> OfferShopBanner::CreateLeavingCountDown(UI::Element& parent,
+                                                                             const char* style) {
+    const Progress::TimerExpired* rule = Offers::TimerPart(Offer());
+    if (!rule) return {};
+    auto timer = UI::New<GUI::Helpers::ExpireTimer>(
+        true, std::nullopt, GUI::Helpers::TimerStringType::lettersAndNumbers, 1.3f, 4.0f, 0.0f);
+    timer->TextSetting(Offers::Points(46.0f), UI::TextAlign::center, UI::TextVAlign::middle);
+    timer->Style(style).SetName("timer").AppendTo(parent);
+    timer->StartTimer(rule->ExpireTime());
+    timer->onTimerStopping.Connect([weak = core::Weak<OfferShopBanner>(this)] {
         OfferShopBanner* self = weak.Get();
         if (self && !self->IsRemoved()) self->Remove();
     });
+    timer->Appear();
+    return timer;
 }
 
 void OfferShopBanner::Appear() { Offers::SlideIn(*this); }

@@ -38,14 +38,24 @@ public:
     // Slides down into place while fading in.
     void Appear();
 
+    // The observer of the offer's take count: the times-left line, in the kinds that
+    // show one, says how many more times the offer can be taken.
+    void BuyCountChanged(int buyCount);
+
     // Raised once when the banner is removed, by its owner or by itself.
     core::Signal<OfferShopBanner&> onRemoved;
 
 protected:
     void SetUp() override;
     void OnRemove() override;
-    // The count-down of the kinds that end with their offer's time: the banner leaves.
-    void RemoveOnTimeOut(GUI::Helpers::ExpireTimer& timer);
+    // The kinds that sell a bundle refuse any other offer, and leave the shop.
+    void RequireBundleOffer();
+    // The times-left line in the back, kept by BuyCountChanged for the banner's life.
+    core::Ref<Nimbra::UI::Label> CreateTimesLeftLabel(float sizePoints, const char* style);
+    // The count-down of the kinds that end with their offer's time, none when its
+    // expiry has no timer part; when it passes zero the banner leaves.
+    core::Ref<GUI::Helpers::ExpireTimer> CreateLeavingCountDown(Nimbra::UI::Element& parent,
+                                                                const char* style);
 
 private:
     void BaseInit();
@@ -58,6 +68,7 @@ private:
     core::Ref<Nimbra::UI::TexturedRect> back_;
     core::Ref<Nimbra::UI::Label> markLabel_;
     core::Ref<Nimbra::UI::TexturedRect> markBack_;
+    core::Weak<Nimbra::UI::Label> buysLeftLabel_;
 };
 
 } // namespace Tarvok::Emvironments::Base

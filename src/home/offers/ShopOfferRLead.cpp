@@ -3,7 +3,6 @@
 #include "gui/kit/slots/RewardIcons.h"
 #include "gui/kit/timer/ExpireTimer.h"
 #include "home/offers/BannerParts.h"
-#include "progress/offers/ExpireMethod.h"
 #include "progress/offers/Offer.h"
 #include "ui/drawables/Atlas.h"
 #include "ui/drawables/TexturedRect.h"
@@ -21,17 +20,13 @@ ShopOfferRLead::~ShopOfferRLead() = default;
 
 void ShopOfferRLead::SetUp() {
     ShopBundleBanner::SetUp();
-    if (!dynamic_cast<Progress::BundleRewardOffer*>(&Offer())) {
-        Remove();
-        throw std::invalid_argument("Offer must be BundleRewardOffer");
-    }
+    RequireBundleOffer();
     if (Offer().Rewards().size() < 2) {
         Remove();
         throw std::invalid_argument("Offer must have 2 rewards or more");
     }
     BaseInit();
     CreateComponents();
-    Offers::BindTimesLeft(*this, *_buysLeftLabel, Offer());
 }
 
 void ShopOfferRLead::BaseInit() {
@@ -63,8 +58,8 @@ void ShopOfferRLead::CreateComponents() {
     CreateMovingBack2();
     SetMark("shop.mark.profitable");
     CreateAdditionalRewards();
-    CreateTimer();
-    CreateLeftCount();
+    _timer = CreateLeavingCountDown(*_bottomStrip, "width:380;height:100;left:0;");
+    _buysLeftLabel = CreateTimesLeftLabel(28.0f, "width:400;bottom:160;left:15;");
 }
 
 // Its own scrolling layer, beside the bundle's.
@@ -86,27 +81,6 @@ void ShopOfferRLead::CreateAdditionalRewards() {
         icon->Top(100.0f).Center(378.0f).ZIndex(5).AppendTo(Back());
         _reward2 = icon;
     }
-}
-
-void ShopOfferRLead::CreateTimer() {
-    const Progress::TimerExpired* rule = Offers::TimerPart(Offer());
-    if (!rule) return;
-    _timer = UI::New<GUI::Helpers::ExpireTimer>(
-        true, std::nullopt, GUI::Helpers::TimerStringType::lettersAndNumbers, 1.3f, 4.0f, 0.0f);
-    _timer->TextSetting(Points(46.0f), UI::TextAlign::center, UI::TextVAlign::middle);
-    _timer->Style("width:380;height:100;left:0;").SetName("timer").AppendTo(*_bottomStrip);
-    _timer->StartTimer(rule->ExpireTime());
-    RemoveOnTimeOut(*_timer);
-    _timer->Appear();
-}
-
-void ShopOfferRLead::CreateLeftCount() {
-    _buysLeftLabel =
-        UI::New<UI::Label>(Offers::OfferFont(), Points(28.0f), UI::TextAlign::center, UI::TextVAlign::middle)
-            ->Style("width:400;bottom:160;left:15;")
-            .SetName("_buysLeftLabel")
-            .AppendTo(Back())
-            .Ref();
 }
 
 void ShopOfferRLead::Update(float deltaSeconds) {

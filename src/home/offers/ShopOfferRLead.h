@@ -28,8 +28,6 @@ private:
     void CreateComponents();
     void CreateMovingBack2();
     void CreateAdditionalRewards();
-    void CreateTimer();
-    void CreateLeftCount();
 
     core::Ref<Progress::Reward> _additionalReward1, _additionalReward2;
     core::Ref<Nimbra::UI::TexturedRect> _movingBack, _plus1;

@@ -16,10 +16,7 @@ ShopOfferSetOf3::~ShopOfferSetOf3() = default;
 
 void ShopOfferSetOf3::SetUp() {
     ShopBundleBanner::SetUp();
-    if (!dynamic_cast<Progress::BundleRewardOffer*>(&Offer())) {
-        Remove();
-        throw std::invalid_argument("Offer must be BundleRewardOffer");
-    }
+    RequireBundleOffer();
     if (Offer().Rewards().size() != 3) {
         Remove();
         throw std::invalid_argument("Offer must have 3 reward");

@@ -6,15 +6,12 @@
 #include "gui/kit/timer/ExpireTimer.h"
 #include "home/offers/BannerParts.h"
 #include "progress/economy/AmountRewards.h"
-#include "progress/offers/ExpireMethod.h"
 #include "progress/offers/Offer.h"
 #include "progress/offers/OfferTemplates.h"
 #include "ui/drawables/Atlas.h"
 #include "ui/drawables/TexturedRect.h"
 #include "ui/elements/Rect.h"
 #include "ui/text/label/Label.h"
-
-#include <stdexcept>
 
 namespace Tarvok::Emvironments::Base {
 
@@ -26,18 +23,14 @@ VIPOfferShopBanner::~VIPOfferShopBanner() = default;
 
 void VIPOfferShopBanner::SetUp() {
     OfferShopBanner::SetUp();
-    if (!dynamic_cast<Progress::BundleRewardOffer*>(&Offer())) {
-        Remove();
-        throw std::invalid_argument("Offer must be BundleRewardOffer");
-    }
+    RequireBundleOffer();
     BaseInit();
     CreateTitle();
     CreateRewards();
-    CreateLeftCount();
+    _buysLeftLabel = CreateTimesLeftLabel(35.0f, "width:100%;bottom:145;center:0;z-index:5;");
     CreateBottomLine();
     CreateMovingBack();
     CreateAnimatedLines();
-    Offers::BindTimesLeft(*this, *_buysLeftLabel, Offer());
 }
 
 void VIPOfferShopBanner::BaseInit() {
@@ -50,21 +43,10 @@ void VIPOfferShopBanner::BaseInit() {
 }
 
 void VIPOfferShopBanner::CreateTitle() {
-    _titleBack =
-        UI::New<UI::TexturedRect>()
-            ->SetSprite(UI::Atlas::Sprite("home", "offer.vip.top.line"), UI::SpriteSetMode::textureOnly)
-            .Style("top:20;center:0;width:100%;height:80;z-index:10;")
-            .SetName("_titleBack")
-            .AppendTo(Back())
-            .Ref();
-    _titleLabel = UI::New<UI::Label>(GUI::UIParams::titleFont(), Points(46.0f), UI::TextAlign::center,
-                                     UI::TextVAlign::middle)
-                      ->SetColorFilling(core::Vec4(1.0f), UI::FontColorFilling::solid)
-                      .Style("top:32;center:0;width:100%;")
-                      .SetName("#_titleLabel")
-                      .AppendTo(*_titleBack)
-                      .Ref();
-    if (!Prefab().Title().empty()) _titleLabel->SetTextByID(Prefab().Title());
+    Offers::TopLineTitle title = Offers::CreateTopLineTitle(
+        Back(), "offer.vip.top.line", "top:20;center:0;width:100%;height:80;z-index:10;", Prefab().Title());
+    _titleBack = title.back;
+    _titleLabel = title.label;
 }
 
 void VIPOfferShopBanner::CreateRewards() {
@@ -103,33 +85,12 @@ void VIPOfferShopBanner::CreateRewards() {
     }
 }
 
-void VIPOfferShopBanner::CreateLeftCount() {
-    _buysLeftLabel =
-        UI::New<UI::Label>(Offers::OfferFont(), Points(35.0f), UI::TextAlign::center, UI::TextVAlign::middle)
-            ->Style("width:100%;bottom:145;center:0;z-index:5;")
-            .SetName("_buysLeftLabel")
-            .AppendTo(Back())
-            .Ref();
-}
-
 void VIPOfferShopBanner::CreateBottomLine() {
     _bottomLine = Offers::PaintedRect(Rgb(0.0824f, 0.051f, 0.1882f), Rgb(0.0745f, 0.0431f, 0.1843f));
     _bottomLine->Style("bottom:14;center:1;width:100%;height:100;z-index:10;")
         .SetName("_bottomLine")
         .AppendTo(Back());
-    CreateTimer();
-}
-
-void VIPOfferShopBanner::CreateTimer() {
-    const Progress::TimerExpired* rule = Offers::TimerPart(Offer());
-    if (!rule) return;
-    _timer = UI::New<GUI::Helpers::ExpireTimer>(
-        true, std::nullopt, GUI::Helpers::TimerStringType::lettersAndNumbers, 1.3f, 4.0f, 0.0f);
-    _timer->TextSetting(Points(46.0f), UI::TextAlign::center, UI::TextVAlign::middle);
-    _timer->Style("width:380;height:100;left:0;middle:-5;").SetName("timer").AppendTo(*_bottomLine);
-    _timer->StartTimer(rule->ExpireTime());
-    RemoveOnTimeOut(*_timer);
-    _timer->Appear();
+    _timer = CreateLeavingCountDown(*_bottomLine, "width:380;height:100;left:0;middle:-5;");
 }
 
 void VIPOfferShopBanner::CreateMovingBack() {

@@ -33,9 +33,7 @@ private:
     void BaseInit();
     void CreateTitle();
     void CreateRewards();
-    void CreateLeftCount();
     void CreateBottomLine();
-    void CreateTimer();
     void CreateMovingBack();
     void CreateAnimatedLines();
 
