@@ -1,6 +1,7 @@
 #include "home/storage/ReactorSelectorLook.h"
 
 #include "ui/drawables/TexturedRect.h"
+#include "ui/elements/Metrics.h"
 #include "ui/text/label/Label.h"
 
 namespace Tarvok::Emvironments::Base {
@@ -34,6 +35,17 @@ core::Ref<UI::ScrollingZoneVertical> ReactorSelectorLook::AddZone(GUI::Component
         .SetName(name)
         .AppendTo(window)
         .Ref();
+}
+
+void ReactorSelectorLook::PlaceTile(Nimbra::UI::Element& tile, int index, int columns, float columnPoints) {
+    const float column = static_cast<float>(index % columns) - 0.5f * static_cast<float>(columns - 1);
+    tile.Top(static_cast<float>(index / columns) * kRowStepPoints + kFirstRowPoints)
+        .Center(column * columnPoints);
+}
+
+float ReactorSelectorLook::ListHeight(int count, int columns) {
+    const int rows = (count + columns - 1) / columns;
+    return Nimbra::UI::Metrics::pointScale * (static_cast<float>(rows) * kRowStepPoints + kFirstRowPoints);
 }
 
 } // namespace Tarvok::Emvironments::Base

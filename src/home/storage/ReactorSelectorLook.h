@@ -16,6 +16,10 @@ struct ReactorSelectorLook {
     static void Apply(GUI::Components::FullScreenWindow& window, const std::string& titleKey);
     static core::Ref<Nimbra::UI::ScrollingZoneVertical> AddZone(GUI::Components::FullScreenWindow& window,
                                                                 const std::string& name);
+    // Tile `index` of a list `columns` wide: rows from the top, columns centred across.
+    static void PlaceTile(Nimbra::UI::Element& tile, int index, int columns, float columnPoints);
+    // The scrolling height, in pixels, of `count` tiles in rows of `columns`.
+    static float ListHeight(int count, int columns);
 };
 
 } // namespace Tarvok::Emvironments::Base

@@ -10,7 +10,6 @@
 #include "progress/items/Storage.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"
-#include "ui/elements/Metrics.h"
 
 namespace Tarvok::Emvironments::Base {
 
@@ -43,17 +42,12 @@ void ReforgeSourceSelector::SetUp() {
         if (!Reforgeable(*item)) continue;
         core::Ref<StorageItemSlot> tile = StorageItemSlot::Create(item);
         tile->SetTapAction(core::Weakly(this, [item](ReforgeSourceSelector& self) { self.Select(*item); }));
-        tile->Top(static_cast<float>(k / kColumns) * ReactorSelectorLook::kRowStepPoints +
-                  ReactorSelectorLook::kFirstRowPoints)
-            .Center((static_cast<float>(k % kColumns) - 1.5f) * LAYOUT_COLUMN_WIDTH)
-            .AppendTo(*scrollingZone_);
+        ReactorSelectorLook::PlaceTile(*tile, k, kColumns, LAYOUT_COLUMN_WIDTH);
+        tile->AppendTo(*scrollingZone_);
         tiles_.push_back(tile);
         ++k;
     }
-    scrollingZone_->SetScrollingZoneSize(
-        UI::Metrics::pointScale *
-        (static_cast<float>((k + kColumns - 1) / kColumns) * ReactorSelectorLook::kRowStepPoints +
-         ReactorSelectorLook::kFirstRowPoints));
+    scrollingZone_->SetScrollingZoneSize(ReactorSelectorLook::ListHeight(k, kColumns));
 }
 
 void ReforgeSourceSelector::Select(Progress::InventoryItem& item) {

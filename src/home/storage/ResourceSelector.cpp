@@ -8,7 +8,6 @@
 #include "progress/items/Storage.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"
-#include "ui/elements/Metrics.h"
 
 namespace Tarvok::Emvironments::Base {
 
@@ -47,17 +46,12 @@ void ResourceSelector::SetUp() {
         core::Ref<StorageItemSlot> tile = StorageItemSlot::Create(resource);
         tile->SetTapAction(
             core::Weakly(this, [resource](ResourceSelector& self) { self.Select(*resource); }));
-        tile->Top(static_cast<float>(k / kColumns) * ReactorSelectorLook::kRowStepPoints +
-                  ReactorSelectorLook::kFirstRowPoints)
-            .Center(static_cast<float>(k % kColumns - 1) * kColumnPoints)
-            .AppendTo(*scrollingZone_);
+        ReactorSelectorLook::PlaceTile(*tile, k, kColumns, kColumnPoints);
+        tile->AppendTo(*scrollingZone_);
         tiles_.push_back(tile);
         ++k;
     }
-    scrollingZone_->SetScrollingZoneSize(
-        UI::Metrics::pointScale *
-        (static_cast<float>((k + kColumns - 1) / kColumns) * ReactorSelectorLook::kRowStepPoints +
-         ReactorSelectorLook::kFirstRowPoints));
+    scrollingZone_->SetScrollingZoneSize(ReactorSelectorLook::ListHeight(k, kColumns));
 }
 
 void ResourceSelector::Select(Progress::ItemResourse& item) {
