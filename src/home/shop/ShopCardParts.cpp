@@ -1,9 +1,11 @@
 #include "home/shop/ShopCardParts.h"
 
 #include "gui/kit/labels/LabelExtention.h"
+#include "gui/kit/params/Fades.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/pictures/LazyTexture.h"
 #include "progress/economy/Chest.h"
+#include "ui/animation/KeyFrames.h"
 #include "ui/drawables/Atlas.h"
 #include "ui/drawables/TexturedRect.h"
 #include "ui/elements/Rect.h"
@@ -98,6 +100,17 @@ core::Ref<UI::TexturedRect> ShopCardParts::EpicItemHint(UI::Element& parent, con
                       "_epicItemHintLabel");
     FitOnOneLine(*label, fitWidth, kSize);
     return back;
+}
+
+void ShopCardParts::Enter(UI::Element& card, std::initializer_list<UI::Element*> parts) {
+    card.Show();
+    const float top = card.top().value;
+    card.Top(top - 50.0f);
+    card.StopAnimation(false);
+    card.Animate(UIParams::appearTime, UIParams::smoothStop(),
+                 {core::Make<UI::Animations::Top>(top), core::Make<UI::Animations::Opacity>(1.0f)});
+    for (UI::Element* part : parts)
+        if (part) GUI::FadeTo(*part, 1.0f, UIParams::appearTime, &UIParams::smoothStop());
 }
 
 UI::Element& ShopCardParts::TapZone(UI::Element& parent, const char* style, const char* name) {

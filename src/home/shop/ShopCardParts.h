@@ -4,6 +4,7 @@
 // that make small buttons easy to hit.
 #include "core/Ref.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace Nimbra::UI {
@@ -37,6 +38,9 @@ struct ShopCardParts {
                                                             const char* backStyle, float lineHeight,
                                                             float fitWidth,
                                                             core::Ref<Nimbra::UI::Label>& label);
+    // A card's entrance: it drops 50 points and slides back while it and each part
+    // there is fade in.
+    static void Enter(Nimbra::UI::Element& card, std::initializer_list<Nimbra::UI::Element*> parts);
     // A larger invisible zone, drawn outside the parent's clip, for a button to bind.
     static Nimbra::UI::Element& TapZone(Nimbra::UI::Element& parent, const char* style, const char* name);
 };

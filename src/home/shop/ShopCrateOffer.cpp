@@ -8,7 +8,6 @@
 #include "home/shop/CrateCardButtons.h"
 #include "home/shop/ShopCardParts.h"
 #include "progress/economy/ChestSlot.h"
-#include "ui/animation/KeyFrames.h"
 #include "ui/drawables/Atlas.h"
 #include "ui/drawables/TexturedRect.h"
 #include "ui/text/label/Label.h"
@@ -127,17 +126,10 @@ void ShopCrateOffer::OpenBuyStackMenu() { _buttons->OpenBuyStackMenu(); }
 void ShopCrateOffer::BuyStackAction() { _buttons->BuyStackAction(); }
 
 void ShopCrateOffer::Appear() {
-    Show();
-    const float top = this->top().value;
-    Top(top - 50.0f);
-    StopAnimation(false);
-    Animate(UIParams::appearTime, UIParams::smoothStop(),
-            {core::Make<UI::Animations::Top>(top), core::Make<UI::Animations::Opacity>(1.0f)});
-    for (UI::Element* e : std::initializer_list<UI::Element*>{
-             _icon.Get(), _rightCanvas.Get(), _nameBack.Get(), _nameBackShadow.Get(), _nameLabel.Get(),
-             _descLabel.Get(), _rightCanvasShadow.Get(), _epicItemHintBack.Get(), _epicItemHintLabel.Get(),
-             _rareLootMarkBack.Get(), _rareLootLabel.Get(), _timerBack.Get()})
-        if (e) GUI::FadeTo(*e, 1.0f, UIParams::appearTime, &UIParams::smoothStop());
+    ShopCardParts::Enter(*this, {_icon.Get(), _rightCanvas.Get(), _nameBack.Get(), _nameBackShadow.Get(),
+                                 _nameLabel.Get(), _descLabel.Get(), _rightCanvasShadow.Get(),
+                                 _epicItemHintBack.Get(), _epicItemHintLabel.Get(), _rareLootMarkBack.Get(),
+                                 _rareLootLabel.Get(), _timerBack.Get()});
     GUI::FadeTo(*_rightCanvasGlow, kGlowOpacity, UIParams::appearTime, &UIParams::smoothStop());
     _buttons->Appear();
 }

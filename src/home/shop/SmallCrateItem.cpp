@@ -1,11 +1,8 @@
 #include "home/shop/SmallCrateItem.h"
 
-#include "gui/kit/params/Fades.h"
-#include "gui/kit/params/UIParams.h"
 #include "home/shop/CrateCardButtons.h"
 #include "home/shop/ShopCardParts.h"
 #include "progress/economy/ChestSlot.h"
-#include "ui/animation/KeyFrames.h"
 #include "ui/drawables/Atlas.h"
 #include "ui/drawables/Panel.h"
 #include "ui/drawables/TexturedRect.h"
@@ -14,7 +11,6 @@
 namespace Tarvok::Emvironments::Base {
 
 namespace UI = Nimbra::UI;
-using GUI::UIParams;
 
 namespace {
 
@@ -85,16 +81,9 @@ void SmallCrateItem::OpenBuyStackMenu() { _buttons->OpenBuyStackMenu(); }
 void SmallCrateItem::BuyStackAction() { _buttons->BuyStackAction(); }
 
 void SmallCrateItem::Appear() {
-    Show();
-    const float top = this->top().value;
-    Top(top - 50.0f);
-    StopAnimation(false);
-    Animate(UIParams::appearTime, UIParams::smoothStop(),
-            {core::Make<UI::Animations::Top>(top), core::Make<UI::Animations::Opacity>(1.0f)});
-    for (UI::Element* e : std::initializer_list<UI::Element*>{
-             _canvas.Get(), _icon.Get(), _crateName.Get(), _crateDesc.Get(), _epicItemHintBack.Get(),
-             _epicItemHintLabel.Get(), _rareLootMarkBack.Get(), _rareLootLabel.Get()})
-        if (e) GUI::FadeTo(*e, 1.0f, UIParams::appearTime, &UIParams::smoothStop());
+    ShopCardParts::Enter(*this, {_canvas.Get(), _icon.Get(), _crateName.Get(), _crateDesc.Get(),
+                                 _epicItemHintBack.Get(), _epicItemHintLabel.Get(), _rareLootMarkBack.Get(),
+                                 _rareLootLabel.Get()});
     _buttons->Appear();
 }
 
