@@ -106,7 +106,7 @@ void OfferShopBanner::RequireBundleOffer() {
     throw std::invalid_argument("Offer must be BundleRewardOffer");
 }
 
-core::Ref<UI::Label> OfferShopBanner::CreateTimesLeftLabel(float sizePoints, const char* style) {
+core::Ref<UI::Label> OfferShopBanner::CreateLeftCount(float sizePoints, const char* style) {
     core::Ref<UI::Label> label = UI::New<UI::Label>(Offers::OfferFont(), Offers::Points(sizePoints),
                                                     UI::TextAlign::center, UI::TextVAlign::middle)
                                      ->Style(style)
@@ -125,8 +125,7 @@ void OfferShopBanner::BuyCountChanged(int buyCount) {
         label->SetFormatedTextByID("offer.count.left", nullptr, {Offers::TimesLeft(Offer(), buyCount)});
 }
 
-core::Ref<GUI::Helpers::ExpireTimer> OfferShopBanner::CreateLeavingCountDown(UI::Element& parent,
-                                                                             const char* style) {
+core::Ref<GUI::Helpers::ExpireTimer> OfferShopBanner::TryCreateTimer(UI::Element& parent, const char* style) {
     const Progress::TimerExpired* rule = Offers::TimerPart(Offer());
     if (!rule) return {};
     auto timer = UI::New<GUI::Helpers::ExpireTimer>(

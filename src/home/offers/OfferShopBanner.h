@@ -51,11 +51,10 @@ protected:
     // The kinds that sell a bundle refuse any other offer, and leave the shop.
     void RequireBundleOffer();
     // The times-left line in the back, kept by BuyCountChanged for the banner's life.
-    core::Ref<Nimbra::UI::Label> CreateTimesLeftLabel(float sizePoints, const char* style);
+    core::Ref<Nimbra::UI::Label> CreateLeftCount(float sizePoints, const char* style);
     // The count-down of the kinds that end with their offer's time, none when its
     // expiry has no timer part; when it passes zero the banner leaves.
-    core::Ref<GUI::Helpers::ExpireTimer> CreateLeavingCountDown(Nimbra::UI::Element& parent,
-                                                                const char* style);
+    core::Ref<GUI::Helpers::ExpireTimer> TryCreateTimer(Nimbra::UI::Element& parent, const char* style);
 
 private:
     void BaseInit();

@@ -58,8 +58,8 @@ void ShopOfferRLead::CreateComponents() {
     CreateMovingBack2();
     SetMark("shop.mark.profitable");
     CreateAdditionalRewards();
-    _timer = CreateLeavingCountDown(*_bottomStrip, "width:380;height:100;left:0;");
-    _buysLeftLabel = CreateTimesLeftLabel(28.0f, "width:400;bottom:160;left:15;");
+    _timer = TryCreateTimer(*_bottomStrip, "width:380;height:100;left:0;");
+    _buysLeftLabel = CreateLeftCount(28.0f, "width:400;bottom:160;left:15;");
 }
 
 // Its own scrolling layer, beside the bundle's.

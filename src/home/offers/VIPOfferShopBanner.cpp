@@ -27,7 +27,7 @@ void VIPOfferShopBanner::SetUp() {
     BaseInit();
     CreateTitle();
     CreateRewards();
-    _buysLeftLabel = CreateTimesLeftLabel(35.0f, "width:100%;bottom:145;center:0;z-index:5;");
+    _buysLeftLabel = CreateLeftCount(35.0f, "width:100%;bottom:145;center:0;z-index:5;");
     CreateBottomLine();
     CreateMovingBack();
     CreateAnimatedLines();
@@ -90,7 +90,7 @@ void VIPOfferShopBanner::CreateBottomLine() {
     _bottomLine->Style("bottom:14;center:1;width:100%;height:100;z-index:10;")
         .SetName("_bottomLine")
         .AppendTo(Back());
-    _timer = CreateLeavingCountDown(*_bottomLine, "width:380;height:100;left:0;middle:-5;");
+    _timer = TryCreateTimer(*_bottomLine, "width:380;height:100;left:0;middle:-5;");
 }
 
 void VIPOfferShopBanner::CreateMovingBack() {

@@ -64,9 +64,9 @@ void ItemWindow::CreateSpecificElement() {
 
 void EquipmentWindow::SetUp() {
     ItemWindow::SetUp();
-    _necesResources = UI::New<NewNecesResourcesBlock>(_equipment, true);
+    _necesResources = UI::New<NecesResourcesBlock>(_equipment);
     _necesResources->Style("top:1533;center:0;z-index:5;").AppendTo(*this);
-    _craftReciept = UI::New<NewCraftRecieptBlock>(_equipment, true);
+    _craftReciept = UI::New<CraftRecieptBlock>(_equipment);
     _craftReciept->Style("top:1533;center:0;z-index:5;").AppendTo(*this);
     _installDisarmButton = UI::New<LabelButton>(ButtonStyles::LightBlueButton, 40.0f, "button.disarm", true);
     _installDisarmButton->Style("width:485;height:174;center:-234;bottom:422;")
@@ -141,7 +141,7 @@ core::Ref<ItemInfoBlock> EquipmentWindow::CreateInfoBlock() {
 }
 
 core::Ref<NewCharacteristicsBlock> EquipmentWindow::CreateCharBlock() {
-    return UI::New<NewEquipmentCharacteristicBlock>(_equipment, CharacteristicsLayout::Older());
+    return UI::New<EquipmentCharacteristicBlock>(_equipment);
 }
 
 void old_BoosterWindow::SetUp() {
@@ -194,7 +194,7 @@ void old_BoosterWindow::ProcessTitle(Helpers::IconedLabel& label) {
 core::Ref<ItemInfoBlock> old_BoosterWindow::CreateInfoBlock() { return UI::New<BoosterInfoBlock>(_booster); }
 
 core::Ref<NewCharacteristicsBlock> old_BoosterWindow::CreateCharBlock() {
-    auto block = UI::New<NewBoosterCharacteristicBlock>(_booster, CharacteristicsLayout::Older());
+    auto block = UI::New<BoosterCharacteristicBlock>(_booster);
     block->Style("height:500;");
     return block;
 }

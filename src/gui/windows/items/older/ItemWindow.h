@@ -7,9 +7,11 @@
 #include "gui/kit/timer/ExpireTimer.h"
 #include "gui/kit/windows/SceneOverridedWindow.h"
 #include "gui/windows/items/ItemButtons.h"
-#include "gui/windows/items/blocks/CharacteristicsBlock.h"
-#include "gui/windows/items/blocks/UpgradeBlocks.h"
+#include "gui/windows/items/older/BoosterCharacteristicBlock.h"
+#include "gui/windows/items/older/CraftRecieptBlock.h"
+#include "gui/windows/items/older/EquipmentCharacteristicBlock.h"
 #include "gui/windows/items/older/ItemInfoBlock.h"
+#include "gui/windows/items/older/NecesResourcesBlock.h"
 #include "progress/equipment/UpgradeAvailability.h"
 
 namespace Tarvok::GUI::Components {
@@ -70,8 +72,8 @@ private:
     Progress::FittingSlotID _slot;
     core::Ref<Progress::ItemEquipment> _equipment;
     core::Ref<Progress::UpgradeAvailability> availability_;
-    core::Ref<NewNecesResourcesBlock> _necesResources;
-    core::Ref<NewCraftRecieptBlock> _craftReciept;
+    core::Ref<NecesResourcesBlock> _necesResources;
+    core::Ref<CraftRecieptBlock> _craftReciept;
     core::Ref<LabelButton> _installDisarmButton;
     core::Ref<UpgradeButton> _upgradeButton;
     core::Ref<ReforgeButton> _reforgeButton;
