@@ -114,6 +114,34 @@ TEST_F(JourneyTest, MissionEventsCarryTheSharedGroupsAndALossIsHeardInOrder) {
     EXPECT_EQ(Param(*fail, "Tries")->integer, 1);
 }
 
+TEST_F(JourneyTest, AMedalGatedLevelOpensOnItsMedalInBattleAndByTheEndOfALoad) {
+    Load();
+    ASSERT_EQ(Level(2).Prefab().RequiredMedals, 2);
+    for (size_t i = 0; i < 2; ++i) {
+        Normal(i).Started();
+        Normal(i).Win(nullptr);
+    }
+    // The previous level is done; the second medal opens the level while the battle runs.
+    EXPECT_FALSE(Level(2).Opened.Value());
+    Normal(1).CompliteTask(TaskID::Kill70);
+    EXPECT_FALSE(Level(2).Opened.Value());
+    Normal(1).CompliteTask(TaskID::NoHit);
+    EXPECT_TRUE(Level(2).Opened.Value());
+    EXPECT_FALSE(Level(3).Opened.Value());
+
+    // A save that holds the wins and medals but no opening: the level is closed half-way
+    // through the load, while no medal is counted yet, and open by its end.
+    Level(1).SetDifficulty(3);
+    EXPECT_EQ(Level(1).CurrentDifficulty.Value().Get(), &Level(1).GetDifficultyProgress(Difficulty::Hard));
+    Tick();
+    Load();
+    EXPECT_EQ(profile->Journey().MedalsCount().Value(), 2);
+    EXPECT_TRUE(Level(2).Opened.Value());
+    EXPECT_FALSE(Level(3).Opened.Value());
+    EXPECT_EQ(Level(1).CurrentDifficulty.Value().Get(), &Level(1).GetDifficultyProgress(Difficulty::Hard));
+    EXPECT_EQ(Level(0).CurrentDifficulty.Value().Get(), &Normal(0));
+}
+
 TEST_F(JourneyTest, ASaveWithFewerChaptersOrOddIdsReadsWhatItHas) {
     Load();
     Tick();

@@ -81,13 +81,16 @@ MapDifficultyIconDescripter::MapDifficultyIconDescripter(const MapDifficultyIcon
 MapDifficultyIconDescripter::~MapDifficultyIconDescripter() = default;
 
 void MapDifficultyIconDescripter::BindLevel(Progress::JourneyLevelProgress& level) {
-    Observe<Model::Difficulty>(level.SelectedDifficulty.Get(), binding_, this,
-                               [](MapDifficultyIconDescripter& self, Model::Difficulty d) {
-                                   if (d < Model::Difficulty::Normal || d > Model::Difficulty::Hard) return;
-                                   SetActive(self._normalIcon, d == Model::Difficulty::Normal);
-                                   SetActive(self._mdeiumIcon, d == Model::Difficulty::Medium);
-                                   SetActive(self._hardIcon, d == Model::Difficulty::Hard);
-                               });
+    Observe<core::Ref<Progress::DifficultyProgress>>(
+        level.CurrentDifficulty.Get(), binding_, this,
+        [](MapDifficultyIconDescripter& self, const core::Ref<Progress::DifficultyProgress>& current) {
+            if (!current) return;
+            const Model::Difficulty d = current->Difficulty();
+            if (d < Model::Difficulty::Normal || d > Model::Difficulty::Hard) return;
+            SetActive(self._normalIcon, d == Model::Difficulty::Normal);
+            SetActive(self._mdeiumIcon, d == Model::Difficulty::Medium);
+            SetActive(self._hardIcon, d == Model::Difficulty::Hard);
+        });
 }
 
 void MapDifficultyIconDescripter::OnDestroy() { binding_.Release(); }

@@ -73,7 +73,7 @@ public:
     void BindData(Progress::DifficultyProgress& difficulty);
 };
 
-// Which difficulty the player picked for the level; nothing in the game binds it.
+// The icon of the difficulty the player picked for the level; nothing in the game binds it.
 class MapDifficultyIconDescripter : public engine::ComponentOf<MapDifficultyIconDescripter> {
 public:
     core::Weak<engine::SceneObject> _normalIcon, _mdeiumIcon, _hardIcon;
@@ -91,7 +91,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Nimbra::Common::ObservableBinding<Model::Difficulty> binding_;
+    Nimbra::Common::ObservableBinding<core::Ref<Progress::DifficultyProgress>> binding_;
 };
 
 } // namespace Tarvok::Emvironments::Base

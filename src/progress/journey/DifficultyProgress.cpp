@@ -102,7 +102,6 @@ void DifficultyProgress::Win(const Battle::Core::LevelProgress* levelProgress) {
         MetricsController::LogCustomEvent("MissionFinishFT", params);
     }
     CheckTasks();
-    journey.Refresh();
 }
 
 void DifficultyProgress::Failed(const PlayerDeathData& deathData,
@@ -125,7 +124,6 @@ void DifficultyProgress::Failed(const PlayerDeathData& deathData,
     journey.MissionEnded(*this, Result::Lose);
     LevelEnded ended(*this, levelProgress, Result::Lose);
     journey.Progress().EventBus().RaiseImmediately(ended);
-    journey.Refresh();
 }
 
 void DifficultyProgress::CompliteTask(TaskID task) {
@@ -140,13 +138,23 @@ void DifficultyProgress::CompliteTask(TaskID task) {
         provider.GetMedalMetricaParams(level_.Prefab().LevelID, static_cast<int>(task));
     params.insert(params.end(), medalParams.begin(), medalParams.end());
     MetricsController::LogCustomEvent("MedalReceived", params);
-    level_.Journey().Refresh();
     level_.Journey().MarkAsDirty();
 }
 
 void DifficultyProgress::CheckTasks() {
     if (Medals() == kTasks && !EveryTaskComplited.Value()) EveryTaskComplited.Set(true);
 }
+
+void DifficultyProgress::SetPrevStage(DifficultyProgress& prev) {
+    prevBinding_.Release();
+    prev.EveryTaskComplited.Get().BindObserver({this,
+                                                [this](Nimbra::Common::ObservableValueChanged<bool>& change) {
+                                                    if (change.Value() && !Unlocked.Value()) Unlock();
+                                                }},
+                                               prevBinding_);
+}
+
+void DifficultyProgress::Unlock() { Unlocked.Set(true); }
 
 void DifficultyProgress::Load(const core::Json& map) {
     if (map.Get(JSON_FEILD_COMPLITED).AsInt(0) > 0) Complited.Set(true);

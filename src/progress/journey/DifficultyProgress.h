@@ -38,6 +38,7 @@ public:
     static constexpr const char* JSON_FEILD_TASKS = "tasks";
 
     DifficultyProgress(JourneyLevelProgress& level, Model::Difficulty difficulty);
+    ~DifficultyProgress() override { prevBinding_.Release(); }
 
     Model::Difficulty Difficulty() const { return difficulty_; }
     JourneyLevelProgress& Level() const { return level_; }
@@ -58,10 +59,13 @@ public:
     void Failed(const PlayerDeathData& deathData, const Battle::Core::LevelProgress* levelProgress);
     // Raised by Failed of this difficulty, guarded.
     Nimbra::Events::FEventHandler<LevelFailed> OnFailed;
-    // Ids 1 to 4; a medal already won counts once. The next difficulty unlocks at the
-    // next win or load, not here.
+    // Ids 1 to 4; a medal already won counts once. The next difficulty unlocks when the
+    // medals are judged together, at the next win or load, not here.
     void CompliteTask(TaskID task);
     void CheckTasks();
+    // Chains the difficulty to the one before it: it unlocks once that one has every medal.
+    void SetPrevStage(DifficultyProgress& prev);
+    void Unlock();
 
     void Load(const core::Json& map);
     void GetJSON(Nimbra::DataProcess::JSON_Writer& writer) const;
@@ -76,6 +80,7 @@ private:
     std::vector<Nimbra::Statistic::CustomEventParam> _addStartParas;
     Model::Difficulty difficulty_;
     std::array<std::unique_ptr<OwnedValue<bool>>, kTasks> tasks_;
+    Nimbra::Common::ObservableBinding<bool> prevBinding_;
 };
 
 } // namespace Tarvok::Progress

@@ -43,18 +43,30 @@ Journay::Journay(GameProgress& progress)
         Chapter chapter;
         JourneyLevelProgress* previous = nullptr;
         for (const JourneyLevelPrefab& prefab : prefabs) {
-            chapter.levels_.push_back(core::Make<JourneyLevelProgress>(*this, prefab, previous));
+            chapter.levels_.push_back(core::Make<JourneyLevelProgress>(*this, prefab));
+            // The chain starts again in every chapter.
+            chapter.levels_.back()->SetPrevLevel(previous);
             previous = chapter.levels_.back().Get();
         }
         chapters_.push_back(std::move(chapter));
     }
 }
 
-void Journay::InitNew() { Recount(); }
+void Journay::PrepireLevels() {
+    for (const Chapter& chapter : chapters_)
+        for (const core::Ref<JourneyLevelProgress>& level : std::vector(chapter.Levels()))
+            level->PrepireToStart();
+}
+
+void Journay::InitNew() {
+    PrepireLevels();
+    BindMedalsData();
+}
 
 void Journay::Parse(const core::Json& map) {
     const core::Json* saved = map.Find(CHAPTERS_KEY);
     if (!saved || !saved->IsArray()) throw std::invalid_argument("the journey has no chapter list");
+    // A chapter the save lacks, or one without levels, reads as empty.
     for (size_t i = 0; i < chapters_.size() && i < saved->Size(); ++i) {
         const core::Json levels = saved->At(i).Get("levels");
         for (const core::Json& entry : levels.Items()) {
@@ -63,34 +75,39 @@ void Journay::Parse(const core::Json& map) {
                 level->Load(entry);
         }
     }
-    Recount();
+    // The medal count is still 0 here: levels that need medals open in BindMedalsData.
+    PrepireLevels();
+    BindMedalsData();
 }
 
-void Journay::Recount() {
+void Journay::BindMedalsData() {
+    int medals = 0;
     int starts = 0;
     int wins = 0;
     for (const Chapter& chapter : chapters_)
         for (const core::Ref<JourneyLevelProgress>& level : chapter.Levels())
             for (const core::Ref<DifficultyProgress>& difficulty : level->Difficuties()) {
+                for (int task = 1; task <= DifficultyProgress::kTasks; ++task) {
+                    Nimbra::Common::IObservableValueProvider<bool>& medal =
+                        difficulty->TasksComplited(static_cast<TaskID>(task));
+                    if (medal.Value()) {
+                        ++medals;
+                    } else if (!medalsBound_) {
+                        // Each medal is won once, so each counts once when it is.
+                        medal.BindObserver(
+                            {&medal, [this](Nimbra::Common::ObservableValueChanged<bool>& change) {
+                                 if (change.Value()) medals_.Set(medals_.Value() + 1);
+                             }});
+                    }
+                }
                 starts += difficulty->TrysCount.Value();
                 wins += difficulty->WinsCount.Value();
             }
+    medalsBound_ = true;
+    medals_.Set(medals);
     starts_.Set(starts);
     wins_.Set(wins);
     loses_.Set(starts - wins);
-    Refresh();
-}
-
-void Journay::Refresh() {
-    int medals = 0;
-    for (const Chapter& chapter : chapters_)
-        for (const core::Ref<JourneyLevelProgress>& level : chapter.Levels())
-            medals += level->Medels();
-    medals_.Set(medals);
-    // Levels in order: a level's opening depends on the one before it.
-    for (const Chapter& chapter : chapters_)
-        for (const core::Ref<JourneyLevelProgress>& level : std::vector(chapter.Levels()))
-            level->Refresh(medals);
 }
 
 void Journay::MissionStarted(DifficultyProgress& difficulty) {

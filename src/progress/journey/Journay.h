@@ -1,7 +1,8 @@
 #pragma once
 // The "journay" section: the player's career of chapters and levels read from
 // "data/journey", the journey-wide medal count and battle totals, and the reminder
-// of the next medal threshold. Every change of a level or difficulty marks the
+// of the next medal threshold. Levels open as the journey changes, each watching the
+// level before it and the medal count. Every change of a level or difficulty marks the
 // profile dirty.
 #include "framework/events/Multicast.h"
 #include "progress/journey/JourneyEvents.h"
@@ -55,19 +56,22 @@ public:
     Nimbra::Events::Multicast<DifficultyProgress&> OnAnyMissionStarted;
     Nimbra::Events::Multicast<DifficultyProgress&, Result> OnAnyMissionEnded;
 
-    // Called by the difficulties: count, re-judge medals and openings, mark dirty.
+    // Called by the difficulties: count the battle, tell the listeners, mark dirty.
     void MissionStarted(DifficultyProgress& difficulty);
     void MissionEnded(DifficultyProgress& difficulty, Result result);
-    void Refresh();
 
 private:
-    void Recount();
+    // Every level judges its opening and then follows what it waits for.
+    void PrepireLevels();
+    // Sums the medals and battles, then counts each medal not yet won when it is.
+    void BindMedalsData();
 
     std::vector<Chapter> chapters_;
     OwnedValue<int> medals_{"Journay.MedalCount", 0};
     OwnedValue<int> starts_{"Journay.TotalStarts", 0};
     OwnedValue<int> loses_{"Journay.TotalLoses", 0};
     OwnedValue<int> wins_{"Journay.TotalWins", 0};
+    bool medalsBound_ = false;
 };
 
 } // namespace Tarvok::Progress

@@ -20,20 +20,48 @@ LevelFailed::LevelFailed(DifficultyProgress& difficulty)
     , Level(difficulty.Level())
     , Difficulty(difficulty) {}
 
-JourneyLevelProgress::JourneyLevelProgress(Journay& journey, JourneyLevelPrefab prefab,
-                                           JourneyLevelProgress* previous)
+JourneyLevelProgress::JourneyLevelProgress(Journay& journey, JourneyLevelPrefab prefab)
     : journey_(journey)
-    , prefab_(std::move(prefab))
-    , _prevLevel(previous) {
-    for (int i = 0; i < 4; ++i)
-        _difficultyProgress[static_cast<size_t>(i)] =
-            core::Make<DifficultyProgress>(*this, static_cast<Model::Difficulty>(i + 1));
+    , prefab_(std::move(prefab)) {
+    for (int i = 0; i < 4; ++i) {
+        auto difficulty = core::Make<DifficultyProgress>(*this, static_cast<Model::Difficulty>(i + 1));
+        if (i > 0) difficulty->SetPrevStage(*_difficultyProgress[static_cast<size_t>(i - 1)]);
+        _difficultyProgress[static_cast<size_t>(i)] = difficulty;
+    }
+    CurrentDifficulty.Set(_difficultyProgress[0]);
+    _difficultyProgress[0]->Complited.Get().BindObserver(
+        {this,
+         [this](Nimbra::Common::ObservableValueChanged<bool>& change) { Complited.Set(change.Value()); }},
+        complitedBinding_);
+    if (prefab_.RequiredMedals != 0)
+        journey_.MedalsCount().BindObserver(
+            {this, [this](Nimbra::Common::ObservableValueChanged<int>&) { DependencyChanged(); }},
+            _madalsBinding);
+}
+
+JourneyLevelProgress::~JourneyLevelProgress() {
+    ReleaseBindings();
+    complitedBinding_.Release();
+}
+
+void JourneyLevelProgress::SetPrevLevel(JourneyLevelProgress* prev) {
+    _prevBinding.Release();
+    _prevBinding = {};
+    _prevLevel = prev;
+    if (!prev) return;
+    prev->Complited.Get().BindObserver(
+        {this, [this](Nimbra::Common::ObservableValueChanged<bool>&) { DependencyChanged(); }}, _prevBinding);
 }
 
 void JourneyLevelProgress::SetDifficulty(int difficulty) {
     if (difficulty < 1 || difficulty > 4) return;
-    SelectedDifficulty.Set(static_cast<Model::Difficulty>(difficulty));
+    Select(static_cast<Model::Difficulty>(difficulty));
     journey_.MarkAsDirty();
+}
+
+void JourneyLevelProgress::Select(Model::Difficulty difficulty) {
+    SelectedDifficulty.Set(difficulty);
+    CurrentDifficulty.Set(_difficultyProgress[static_cast<size_t>(difficulty) - 1]);
 }
 
 DifficultyProgress& JourneyLevelProgress::GetDifficultyProgress(Model::Difficulty difficulty) const {
@@ -49,24 +77,39 @@ int JourneyLevelProgress::Medels() const {
     return medals;
 }
 
-void JourneyLevelProgress::Refresh(int journeyMedals) {
-    if (_difficultyProgress[0]->Complited.Value() && !Complited.Value()) Complited.Set(true);
-    for (size_t i = 1; i < _difficultyProgress.size(); ++i)
-        if (_difficultyProgress[i - 1]->EveryTaskComplited.Value() &&
-            !_difficultyProgress[i]->Unlocked.Value())
-            _difficultyProgress[i]->Unlocked.Set(true);
-    CheckStartState(journeyMedals);
+void JourneyLevelProgress::PrepireToStart() {
+    CheckStartState();
+    _dataBinded = true;
 }
 
-void JourneyLevelProgress::CheckStartState(int journeyMedals) {
+void JourneyLevelProgress::DependencyChanged() {
+    if (_dataBinded) CheckStartState();
+}
+
+void JourneyLevelProgress::ReleaseBindings() {
+    _madalsBinding.Release();
+    _madalsBinding = {};
+    _prevBinding.Release();
+    _prevBinding = {};
+}
+
+void JourneyLevelProgress::CheckStartState() {
     if (Opened.Value()) return;
-    if (!_prevLevel || (_prevLevel->Complited.Value() && journeyMedals >= prefab_.RequiredMedals))
-        Opened.Set(true);
+    if (_prevLevel &&
+        !(_prevLevel->Complited.Value() && journey_.MedalsCount().Value() >= prefab_.RequiredMedals))
+        return;
+    // Open for good: nothing needs watching any more.
+    ReleaseBindings();
+    Opened.Set(true);
 }
 
 void JourneyLevelProgress::Load(const core::Json& map) {
+    _dataBinded = false;
     MaxScores.Set(map.Get("maxScores").AsInt(0));
-    SetDifficulty(map.Get("selectedDiff").AsInt(1));
+    // A selection the game cannot make reads as Normal.
+    const int selected = map.Get("selectedDiff").AsInt(1);
+    Select(selected >= 1 && selected <= 4 ? static_cast<Model::Difficulty>(selected)
+                                          : Model::Difficulty::Normal);
     const core::Json* saved = map.Find("dif");
     if (!saved || !saved->IsArray())
         throw std::invalid_argument("level " + prefab_.LevelID + " has no difficulties");
@@ -74,6 +117,7 @@ void JourneyLevelProgress::Load(const core::Json& map) {
         const int id = entry.Get(DifficultyProgress::JSON_FEILD_ID).AsInt(0);
         if (id >= 1 && id <= 4) _difficultyProgress[static_cast<size_t>(id - 1)]->Load(entry);
     }
+    _dataBinded = true;
 }
 
 void JourneyLevelProgress::GetJSON(Nimbra::DataProcess::JSON_Writer& writer) const {

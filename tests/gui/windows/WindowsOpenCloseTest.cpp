@@ -196,7 +196,6 @@ TEST_F(WindowsOpenClose, EveryWindowClosesEveryWayAndLeavesNothing) {
     for (int task = 1; task <= 4; ++task)
         normal.CompliteTask(static_cast<TaskID>(task));
     normal.CheckTasks();
-    Profile().Journey().Refresh();
     const std::vector<Kind> kinds = Kinds();
     auto pass = [&] {
         for (const Kind& kind : kinds) {

@@ -43,7 +43,7 @@ void FirstStart::Dispose() {
 
 core::Ref<Progress::JourneyLevelProgress> FirstStart::GetTutorialLevelProgress() const {
     Progress::JourneyLevelPrefab prefab{kLevelId, kMusic, 0};
-    return core::Make<Progress::JourneyLevelProgress>(GameState()->Journey(), std::move(prefab), nullptr);
+    return core::Make<Progress::JourneyLevelProgress>(GameState()->Journey(), std::move(prefab));
 }
 
 Battle::Core::PlayerDefinition_New FirstStart::GetPlayerDefinition() const {

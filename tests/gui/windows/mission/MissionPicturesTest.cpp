@@ -102,7 +102,6 @@ TEST_P(MissionPictures, MissionWindowOpenAndLocked) {
     for (int task = 1; task <= 4; ++task)
         normal.CompliteTask(static_cast<Tarvok::Progress::TaskID>(task));
     normal.CheckTasks();
-    Profile().Journey().Refresh();
     auto open = UI::New<SelectMissionWindow>(*levels[0]);
     Run(0.5);
     Draw("mission.open");

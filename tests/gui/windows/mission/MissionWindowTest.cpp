@@ -33,7 +33,6 @@ protected:
         for (int task = 1; task <= 4; ++task)
             dif.CompliteTask(static_cast<TaskID>(task));
         dif.CheckTasks();
-        dif.Level().Journey().Refresh();
     }
     SelectMissionWindow& Open(JourneyLevelProgress& level) {
         window = UI::New<SelectMissionWindow>(level);
