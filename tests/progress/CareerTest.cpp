@@ -118,6 +118,42 @@ TEST_F(CareerTest, InnovationsCountReforgesOfTheStageTierAndLevelsAndMedalsFollo
     EXPECT_EQ(Active("MissionCompleted").CurrentProgress().Value(), 4);
 }
 
+TEST_F(CareerTest, StageValuesMustBeOfTheKindTheirAchievementCounts) {
+    const RewardPrefabContext context{*items, ships.Get(), crates.Get()};
+    const core::Json shipped = LoadConfig(FolderConfigSource(TARVOK_SOURCE_DIR "/content"),
+                                          AchievementCollectionConfig::kConfigPath);
+    // A level stage needs a level id, a reforge stage a tier from 1 to 4.
+    struct Case {
+        const char* achievement;
+        core::Json value;
+    };
+    const Case cases[] = {{"newLands", core::Json(3)},
+                          {"newLands", core::Json()},
+                          {"innovations", core::Json("company_1_02")},
+                          {"innovations", core::Json(5)}};
+    for (const Case& c : cases) {
+        core::Json broken = shipped.Clone();
+        core::Json& stage = broken.Find(c.achievement)->Find("stages")->At(0);
+        if (c.value.IsNull())
+            stage.Erase("value");
+        else
+            stage.Set("value", c.value);
+        try {
+            AchievementCollectionConfig::FromJson(broken, "achievements", context);
+            ADD_FAILURE() << c.achievement;
+        } catch (const ConfigError& failure) {
+            EXPECT_NE(std::string(failure.what()).find(std::string(c.achievement) + ".stages[0].value"),
+                      std::string::npos)
+                << failure.what();
+        }
+    }
+    const core::Ref<AchievementCollectionConfig> config =
+        AchievementCollectionConfig::FromJson(shipped, "achievements", context);
+    EXPECT_TRUE(dynamic_cast<const AchievementStageConfig_String*>(config->NewLands().Stages()[0].get()));
+    EXPECT_TRUE(dynamic_cast<const AchievementStageConfig_Int*>(config->Innovations().Stages()[0].get()));
+    EXPECT_TRUE(dynamic_cast<const AchievementStageConfig_Void*>(config->ClearSky().Stages()[0].get()));
+}
+
 TEST_F(CareerTest, TheRankRisesWithTakenStagesAndMaySkip) {
     Load();
     IPlayerRank& rank = profile->Pilot().Achivements().Rank();

@@ -25,11 +25,12 @@ TEST_F(ShippedConfigTest, EveryGrantedCrateHasASlotAndEveryLevelStageALevel) {
          {&achievements.ClearSky(), &achievements.SaveAgents(), &achievements.ScorchedEarth(),
           &achievements.Warrior(), &achievements.NewLands(), &achievements.Innovations(),
           &achievements.MissionCompleted()})
-        for (const AchievementStageConfig& stage : achievement->Stages())
-            ExpectCrateLands(stage.RewardPrefab(), achievement->ID());
-    for (const AchievementStageConfig& stage : achievements.NewLands().Stages())
-        EXPECT_TRUE(profile->Journey().Chapters().front().GetLevelByID(stage.StringValue()))
-            << stage.StringValue();
+        for (const std::unique_ptr<AchievementStageConfig>& stage : achievement->Stages())
+            ExpectCrateLands(stage->RewardPrefab(), achievement->ID());
+    for (const std::unique_ptr<AchievementStageConfig>& stage : achievements.NewLands().Stages()) {
+        const auto& level = dynamic_cast<const AchievementStageConfig_String&>(*stage);
+        EXPECT_TRUE(profile->Journey().Chapters().front().GetLevelByID(level.Value())) << level.Value();
+    }
     for (const PilotPathStepConfig& step : baseSetup.pilotPath->Steps())
         ExpectCrateLands(*step.RewardPrefab, "pilot path");
     for (const core::Ref<OfferPrefab>& offer : baseSetup.offers->Offers())

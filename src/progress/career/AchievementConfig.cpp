@@ -6,20 +6,20 @@
 
 namespace Tarvok::Progress {
 
-AchievementStageConfig AchievementStageConfig::Read(const ConfigNode& node,
-                                                    const RewardPrefabContext& context) {
-    AchievementStageConfig stage;
-    stage._min = node.Int("min", 0);
-    stage._max = node.Int("max");
-    if (stage._max <= stage._min) node.Fail("max", "must be above min");
-    stage._localDescStringId = node.String("desc");
-    stage._rewardPrefab = ReadRewardPrefab(node.Child("reward"), context);
-    if (node.Has("value")) {
-        if (node.Value().Get("value").IsString())
-            stage.stringValue_ = node.String("value");
-        else
-            stage.intValue_ = node.Int("value");
-    }
+std::unique_ptr<AchievementStageConfig> AchievementStageConfig::Read(const ConfigNode& node,
+                                                                     const RewardPrefabContext& context) {
+    std::unique_ptr<AchievementStageConfig> stage;
+    if (!node.Has("value"))
+        stage = std::make_unique<AchievementStageConfig_Void>();
+    else if (node.Value().Get("value").IsString())
+        stage = std::make_unique<AchievementStageConfig_String>(node.String("value"));
+    else
+        stage = std::make_unique<AchievementStageConfig_Int>(node.Int("value"));
+    stage->_min = node.Int("min", 0);
+    stage->_max = node.Int("max");
+    if (stage->_max <= stage->_min) node.Fail("max", "must be above min");
+    stage->_localDescStringId = node.String("desc");
+    stage->_rewardPrefab = ReadRewardPrefab(node.Child("reward"), context);
     return stage;
 }
 
@@ -61,10 +61,12 @@ AchievementCollectionConfig::FromJson(const core::Json& collection, std::string_
         const bool tiers = i == 5;
         const std::vector<ConfigNode> stages = node.Array("stages");
         for (size_t s = 0; s < stages.size(); ++s) {
-            const AchievementStageConfig& stage = config->_achievements[i].Stages()[s];
-            if (levels && stage.StringValue().empty())
+            const AchievementStageConfig* stage = config->_achievements[i].Stages()[s].get();
+            const auto* level = dynamic_cast<const AchievementStageConfig_String*>(stage);
+            if (levels && (!level || level->Value().empty()))
                 stages[s].Fail("value", "must name a level of the first chapter");
-            if (tiers && (!stages[s].Has("value") || stage.IntValue() < 1 || stage.IntValue() > 4))
+            const auto* tier = dynamic_cast<const AchievementStageConfig_Int*>(stage);
+            if (tiers && (!tier || tier->Value() < 1 || tier->Value() > 4))
                 stages[s].Fail("value", "must be a tier from 1 to 4");
         }
     }

@@ -7,46 +7,68 @@
 #include "progress/root/ConfigFile.h"
 
 #include <array>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Tarvok::Progress {
 
+// One stage of an achievement: its progress range, description and reward. What the
+// stage counts against comes with its kind: a number (a reforge tier), a text (a level
+// id) or nothing. The kind follows the type of the stage's "value".
 class AchievementStageConfig {
 public:
+    virtual ~AchievementStageConfig() = default;
     int32_t Min() const { return _min; }
     int32_t Max() const { return _max; }
     const std::string& LocalDescriptionStringID() const { return _localDescStringId; }
     const Tarvok::Progress::RewardPrefab& RewardPrefab() const { return *_rewardPrefab; }
     core::Ref<Reward> CreateReward() const { return _rewardPrefab->CreateReward(); }
-    // The tier of a reforge stage, or the level id of a level stage.
-    int32_t IntValue() const { return intValue_.value_or(0); }
-    const std::string& StringValue() const { return stringValue_; }
 
-    static AchievementStageConfig Read(const ConfigNode& node, const RewardPrefabContext& context);
+    static std::unique_ptr<AchievementStageConfig> Read(const ConfigNode& node,
+                                                        const RewardPrefabContext& context);
 
 private:
     int32_t _min = 0;
     int32_t _max = 1;
     std::string _localDescStringId;
     core::Ref<Tarvok::Progress::RewardPrefab> _rewardPrefab;
-    std::optional<int32_t> intValue_;
-    std::string stringValue_;
 };
+
+class AchievementStageConfig_Int final : public AchievementStageConfig {
+public:
+    explicit AchievementStageConfig_Int(int32_t value)
+        : _value(value) {}
+    int32_t Value() const { return _value; }
+
+private:
+    int32_t _value;
+};
+
+class AchievementStageConfig_String final : public AchievementStageConfig {
+public:
+    explicit AchievementStageConfig_String(std::string value)
+        : _value(std::move(value)) {}
+    const std::string& Value() const { return _value; }
+
+private:
+    std::string _value;
+};
+
+class AchievementStageConfig_Void final : public AchievementStageConfig {};
 
 class AchievementConfig {
 public:
     const std::string& ID() const { return _id; }
     const std::string& LocalNameStringID() const { return _localNameStringId; }
-    const std::vector<AchievementStageConfig>& Stages() const { return _stages; }
+    const std::vector<std::unique_ptr<AchievementStageConfig>>& Stages() const { return _stages; }
 
     static AchievementConfig Read(const ConfigNode& node, const RewardPrefabContext& context);
 
 private:
     std::string _id;
     std::string _localNameStringId;
-    std::vector<AchievementStageConfig> _stages;
+    std::vector<std::unique_ptr<AchievementStageConfig>> _stages;
 };
 
 class PlayerRankConfig {

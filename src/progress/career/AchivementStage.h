@@ -114,6 +114,9 @@ public:
         , _eventProcess(std::move(process)) {}
     ~AchivementEventStage() override { Deactivate(); }
 
+    // The plain count: one for each event.
+    static void CalculateEventCount(AchivementStage& stage, TEvent&) { stage.IncrementProgress(1); }
+
     void Activate() override {
         if (registered_) return;
         bus_.RegisterHandler<TEvent>(Handler(), 0);
