@@ -110,11 +110,15 @@ TEST_F(StoreTest, AnOfferFiresOnceAndIsBoughtOut) {
     ASSERT_TRUE(offer->ExpireMethod().As<TimerExpired>());
     const int32_t expires = offer->ExpireMethod().As<TimerExpired>()->ExpireTime();
     EXPECT_EQ(expires, Now() + 24 * 3600);
+    // The template's event count goes with its fire time.
+    EXPECT_EQ(Offers().EventTick(gold), 1);
+    EXPECT_EQ(Offers().EventTick(gold), 2);
 
     Tick();
     Load();
     ASSERT_EQ(Offers().Offers().size(), 1u);
     EXPECT_EQ(Offers().Fire(Prefab("notEnoughGold")), nullptr);
+    EXPECT_EQ(Offers().EventTick(Prefab("notEnoughGold")), 3);
     Offer& loaded = *Offers().Offers().front();
     EXPECT_EQ(loaded.ExpireMethod().As<TimerExpired>()->ExpireTime(), expires);
 

@@ -10,7 +10,9 @@
 
 namespace Tarvok::Progress {
 
-ProgressFlags::ProgressFlags() {
+ProgressFlags::ProgressFlags() { CreateFlagsData(); }
+
+void ProgressFlags::CreateFlagsData() {
     for (int i = 0; i < FLAGS_COUNT; ++i) {
         tutorialData_[static_cast<size_t>(i)] =
             std::make_unique<OwnedValue<bool>>("flag." + std::to_string(i));

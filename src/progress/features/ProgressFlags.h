@@ -63,6 +63,8 @@ public:
 private:
     using Bits = std::array<std::unique_ptr<OwnedValue<bool>>, FLAGS_COUNT>;
     static int GetFlagIndex(uint64_t value);
+    // One observable for each bit position of both words, named "flag." and the position.
+    void CreateFlagsData();
     void Publish(Bits& bits, uint64_t word);
 
     uint32_t tutorial_ = 0;

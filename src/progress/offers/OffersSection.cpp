@@ -39,6 +39,13 @@ Offer* OffersSection::Fire(OfferPrefab& prefab) {
     return offer.Get();
 }
 
+int32_t OffersSection::EventTick(const OfferPrefab& prefab) {
+    const int32_t count = ++State(prefab)._eventCounter;
+    core::Log::Message("# Event Tick {}", count);
+    progress_.MarkAsDirty();
+    return count;
+}
+
 void OffersSection::RegisterOffer(core::Ref<Offer> offer) {
     offer->SetOwner(&progress_);
     offers_.push_back(offer);

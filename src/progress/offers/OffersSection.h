@@ -29,6 +29,8 @@ public:
     // whose condition never does ("notEnoughGold").
     Offer* Fire(OfferPrefab& prefab);
     bool HasFired(const OfferPrefab& prefab) const;
+    // Counts one event for the template; the count is saved with its fire time.
+    int32_t EventTick(const OfferPrefab& prefab);
     void RegisterOffer(core::Ref<Offer> offer);
     void RemoveOffer(Offer& offer);
     Offer* GetOfferByPrefab(const OfferPrefab& prefab) const;
