@@ -44,7 +44,7 @@ TEST_F(EquipmentStatsTest, WeaponsArmourAndBaysComputeTheirStats) {
     // Perks unlock by tier: the shipped armour has one at tier 3 and one at tier 4.
     const auto count = [](const ItemActivePerkEnumerator& perks) {
         size_t n = 0;
-        for ([[maybe_unused]] const core::Json& perk : perks)
+        for ([[maybe_unused]] const PerkPrefab& perk : perks)
             ++n;
         return n;
     };
@@ -108,6 +108,9 @@ TEST_F(EquipmentStatsTest, TheFittingTotalsFollowThePlaneArmourPerksAndReforges)
     fitting.SetEquipment(FittingSlotID::Armor, armour);
     EXPECT_EQ(fitting.HitPints().Value(), 360);
     EXPECT_EQ(profile->Inventory().Fitting().HitPoints(), 360);
+    // The window's perk line comes from the asset whose figure the fitting applied.
+    EXPECT_EQ(armour->GetCharacteristics().back()->GetString(false, 0),
+              "Характеристика HpMultipler:  <* c:fff;>20.0%</>");
 
     // A reforge changes the tier but not the level; the totals follow it.
     gun->ChangeTier(ItemTier::tier_2);

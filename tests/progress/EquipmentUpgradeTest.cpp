@@ -2,7 +2,9 @@
 #include "ProgressFixture.h"
 #include "progress/equipment/EquipmentEvents.h"
 #include "progress/equipment/RequaredResources.h"
+#include "progress/equipment/RequaredResourcesPrefab.h"
 #include "progress/equipment/UpgradeAvailability.h"
+#include "progress/equipment/UpgradesCollection.h"
 #include "progress/features/Features.h"
 
 using namespace Tarvok::Progress;
@@ -102,6 +104,55 @@ TEST_F(EquipmentUpgradeTest, TheTutorialGateIsChosenOnceAtConstruction) {
     EXPECT_FALSE(open->IsUpgradeAvailable().Value());
     EXPECT_FALSE(locked->IsUpgradeAvailable().Value());
     EXPECT_TRUE(open->IsReberthAvailable().Value());
+}
+
+TEST_F(EquipmentUpgradeTest, AvailabilityIsJudgedOnceAStepHasEnded) {
+    profile->Features().Flags().SetFlag(TutorialFlags::SecondFail);
+    profile->Consumables().AddStars(1000, "test");
+    for (ResourceID resource : gun->EquipmentPrefab().UpgradeResoures())
+        Give(resource, 10);
+    gun->SetLevel(14);
+    auto availability = core::Make<UpgradeAvailability>(gun, *profile);
+    ASSERT_EQ(availability->Resources().size(), gun->EquipmentPrefab().UpgradeResoures().size());
+    ASSERT_TRUE(availability->IsUpgradeAvailable().Value());
+    bool reforgeShownMidStep = true;
+    profile->EventBus().RegisterHandler<EquipmentUpgraded>([&](EquipmentUpgraded& e) {
+        EXPECT_TRUE(e.Equipment->IgnoreDataChanging());
+        reforgeShownMidStep = availability->IsReberthAvailable().Value();
+    });
+    ASSERT_TRUE(EquipmentUpgrade::TryUpdate(*gun, *profile));
+    EXPECT_FALSE(reforgeShownMidStep) << "level 15 is reached before the step pays";
+    EXPECT_FALSE(gun->IgnoreDataChanging());
+    EXPECT_TRUE(availability->IsReberthAvailable().Value());
+    EXPECT_FALSE(availability->IsUpgradeAvailable().Value());
+    EXPECT_EQ(gun->GetUpgradeRsourceCost(), 15 / 5 + 1);
+}
+
+TEST_F(EquipmentUpgradeTest, PerTierResourceCountsAndTheUpgradeRecords) {
+    const RequaredResourcesPrefab price{ResourceID::Uranium, 1, 2, 3, 4};
+    EXPECT_EQ(price.CountByTiers(), (std::array<int, 4>{1, 2, 3, 4}));
+    for (int tier = 1; tier <= 4; ++tier)
+        EXPECT_EQ(price.GetCount(static_cast<ItemTier>(tier)), tier);
+    for (int tier : {0, 5}) {
+        try {
+            price.GetCount(static_cast<ItemTier>(tier));
+            ADD_FAILURE() << tier;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), "Unknown Tier for resource");
+        }
+    }
+
+    auto upgrades = core::Make<UpgradesCollection>(*profile);
+    EXPECT_EQ(upgrades->Name(), "upgrades");
+    EXPECT_EQ(upgrades->Armor().LevelObservable().Name(), "ov.upgrade.4.level");
+    EXPECT_EQ(upgrades->MisssileLauncher().StageObservable().Name(), "ov.upgrade.3.Stage");
+    std::string text;
+    Nimbra::DataProcess::JSON_Writer writer(text);
+    writer.BeginDocument();
+    upgrades->Save(writer);
+    writer.EndDocument();
+    EXPECT_EQ(text, R"({"upgrades":{"list":[{"i":4,"l":0,"s":0},{"i":1,"l":0,"s":0},)"
+                    R"({"i":2,"l":0,"s":0},{"i":3,"l":0,"s":0}]}})");
 }
 
 TEST_F(EquipmentUpgradeTest, TheLastTierShowsWhereItStands) {

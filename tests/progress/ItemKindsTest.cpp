@@ -12,32 +12,33 @@ using namespace Tarvok::Progress;
 
 namespace {
 
-core::Json PerkOf(int id) {
+std::shared_ptr<const PerkPrefab> PerkOf(int id) {
     core::Json perk = core::Json::NewObject();
     perk.Set("perkID", id);
-    return perk;
+    perk.Set("_coef", 1.5f);
+    return PerkPrefab::FromMap(perk);
 }
 
 std::vector<int> Walk(const ItemActivePerkEnumerator& perks) {
     std::vector<int> ids;
-    for (const core::Json& perk : perks)
-        ids.push_back(perk.Get("perkID").AsInt());
+    for (const PerkPrefab& perk : perks)
+        ids.push_back(static_cast<int>(perk.perkID()));
     return ids;
 }
 
 TEST(ItemKindsTest, TheActivePerksEndAtTheFirstLockedOne) {
     const std::vector<PerkCondition> conditions{
-        {ItemTier::tier_1, PerkOf(1)}, {ItemTier::tier_3, PerkOf(3)}, {ItemTier::tier_2, PerkOf(2)}};
-    EXPECT_EQ(Walk({ItemTier::tier_1, &conditions}), std::vector<int>{1});
-    EXPECT_EQ(Walk({ItemTier::tier_2, &conditions}), std::vector<int>{1}) << "tier 3 locks the rest";
-    EXPECT_EQ(Walk({ItemTier::tier_3, &conditions}), (std::vector<int>{1, 3, 2}));
+        {ItemTier::tier_1, PerkOf(201)}, {ItemTier::tier_3, PerkOf(203)}, {ItemTier::tier_2, PerkOf(202)}};
+    EXPECT_EQ(Walk({ItemTier::tier_1, &conditions}), std::vector<int>{201});
+    EXPECT_EQ(Walk({ItemTier::tier_2, &conditions}), std::vector<int>{201}) << "tier 3 locks the rest";
+    EXPECT_EQ(Walk({ItemTier::tier_3, &conditions}), (std::vector<int>{201, 203, 202}));
     EXPECT_TRUE(Walk({ItemTier::tier_4, nullptr}).empty());
 
     ItemActivePerkEnumerator walk(ItemTier::tier_4, &conditions);
     EXPECT_THROW(walk.Current(), core::IndexOutOfRange);
     Walk(walk);
     ASSERT_TRUE(walk.MoveNext()) << "a range-for walks a copy";
-    EXPECT_EQ(walk.Current().Get("perkID").AsInt(), 1);
+    EXPECT_EQ(walk.Current().perkID(), Tarvok::Battle::BackEnd::PerkID::Player_Autorestore);
 }
 
 TEST(ItemKindsTest, BoostersAreTimedOrServeOneBattle) {
@@ -47,7 +48,8 @@ TEST(ItemKindsTest, BoostersAreTimedOrServeOneBattle) {
         "boosters":[
           {"id":401,"kind":"usable","icon":"x","perk":{"perkID":201}},
           {"id":402,"kind":"temporal","duration":125,"icon":"x","perk":{"perkID":202,"_coef":1.2},
-           "perkConditions":[{"minTier":1,"perk":{"perkID":202}},{"minTier":2,"perk":{"perkID":203}}]}]})"),
+           "perkConditions":[{"minTier":1,"perk":{"perkID":202,"_coef":1.1}},
+                              {"minTier":2,"perk":{"perkID":203,"_coef":1.2}}]}]})"),
                                                                     "config/ItemsPrefabsConfig");
     core::Ref<InventoryItem> usable = registry->Get(ItemID::Boosters_RepairKit)->BuildItem();
     core::Ref<InventoryItem> timed = registry->Get(ItemID::Boosters_AddEngine)->BuildItem();
@@ -62,7 +64,7 @@ TEST(ItemKindsTest, BoostersAreTimedOrServeOneBattle) {
         static_cast<ItemBooster&>(*usable).BoostersPrefab().PerksByCondition();
     ASSERT_EQ(own.size(), 1u) << "without conditions the perk serves from tier 1";
     EXPECT_EQ(own[0].MinTier(), ItemTier::tier_1);
-    EXPECT_EQ(own[0].Perk().Get("perkID").AsInt(), 201);
+    EXPECT_EQ(own[0].Perk().perkID(), Tarvok::Battle::BackEnd::PerkID::Player_Autorestore);
     EXPECT_EQ(Walk(temporal->ActivePerks()), std::vector<int>{202});
 
     // Both list how long they serve, then the perk as an ability of the last tier.

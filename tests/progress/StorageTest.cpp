@@ -193,6 +193,13 @@ TEST_F(StorageTest, TheConfigurationNamesTheFaultyPlace) {
          R"("damage":[[1,0],[1,0],[1,0],[1,0]],"rate":[[1,0],[1,0],[1,0],[1,0]]}]})",
          "equipment[1].id: is used twice"},
         {R"({"resources":"none"})", "resources: must be an array, not text"},
+        {R"({"resources":[],"equipment":[],"other":[],"boosters":[{"id":402,"kind":"temporal","icon":"x",)"
+         R"("perk":{"perkID":202}}]})",
+         "boosters[0].perk.perkID: perk Player_Speed needs the number \"_coef\""},
+        {R"({"resources":[],"equipment":[{"id":1,"category":1,"icon":"x","entity":"e",)"
+         R"("damage":[[1,0],[1,0],[1,0],[1,0]],"rate":[[1,0],[1,0],[1,0],[1,0]],)"
+         R"("perks":[{"minTier":1,"perk":{"perkID":10}}]}]})",
+         "equipment[0].perks[0].perk.perkID: UnknownPerk Weapon_RicochetProperty"},
     };
     for (const Case& c : cases) {
         try {

@@ -4,9 +4,11 @@
 // of the tier; at that maximum a recipe of resources and other items reforges it
 // into the next tier at the same level. Upgrades stay locked until the tutorial has
 // shown the second failure.
+#include "progress/equipment/RequaredResources.h"
 #include "progress/items/ItemEquipment.h"
 
 #include <functional>
+#include <vector>
 
 namespace Tarvok::Progress {
 
@@ -17,6 +19,9 @@ public:
     // Below the tier's maximum with the stars and every upgrade resource for the step;
     // the tutorial's gate is not asked.
     static bool CheckUpgradeAbility(const ItemEquipment& item, const GameProgress& progress);
+    // The same over a star balance and the item's stacks of its upgrade resources.
+    static bool CheckUpgradeAbility(const ItemEquipment& item, int stars,
+                                    const std::vector<RequaredResources>& resources);
     // As above, and the tutorial has unlocked upgrades.
     static bool CanUpgrade(const ItemEquipment& item, const GameProgress& progress);
     static bool CanReforge(const ItemEquipment& item);

@@ -30,31 +30,53 @@ void UpgradeAvailability::Follow(Nimbra::Common::IObservableValueProvider<T>& so
 void UpgradeAvailability::SetUp() {
     GameProgress* progress = progress_.Get();
     if (!progress || !item_) return;
-    Follow(item_->LevelObservable());
-    Follow(item_->TierObservable());
-    Follow(progress->Consumables().Stars());
+    InitUpgrades(*progress);
+    CreateObservables(*progress);
+    BindData(*progress);
+    Evaluate();
+}
+
+void UpgradeAvailability::InitUpgrades(const GameProgress& progress) {
+    resources_.clear();
+    for (ResourceID resource : item_->EquipmentPrefab().UpgradeResoures())
+        resources_.emplace_back(resource, progress.Inventory().Storage());
+}
+
+void UpgradeAvailability::CreateObservables(GameProgress& progress) {
     // The choice is made once: a profile never unsets the flag.
     Nimbra::Common::IObservableValueProvider<bool>& unlocked =
-        progress->Features().Flags().GetFlagData(TutorialFlags::SecondFail);
+        progress.Features().Flags().GetFlagData(TutorialFlags::SecondFail);
     if (unlocked.Value()) {
         isUpgradeAvailable_ = upgradeAvailable_.Shared();
-    } else {
-        gate_ = core::Make<Nimbra::Common::ObservableBoolAnd>(
-            "IsUpgradeAvailable.mixed",
-            std::vector<core::Ref<Nimbra::Common::IObservableValueProvider<bool>>>{upgradeAvailable_.Shared(),
-                                                                                   core::Ref(&unlocked)});
-        isUpgradeAvailable_ = gate_;
+        return;
     }
-    for (ResourceID resource : item_->EquipmentPrefab().UpgradeResoures())
-        if (ItemResourse* stack = progress->Inventory().Storage().GetResource(resource))
-            Follow(stack->CountObservable());
-    Evaluate();
+    gate_ = core::Make<Nimbra::Common::ObservableBoolAnd>(
+        "IsUpgradeAvailable.mixed", std::vector<core::Ref<Nimbra::Common::IObservableValueProvider<bool>>>{
+                                        upgradeAvailable_.Shared(), core::Ref(&unlocked)});
+    isUpgradeAvailable_ = gate_;
+}
+
+void UpgradeAvailability::BindData(GameProgress& progress) {
+    Follow(item_->LevelObservable());
+    Follow(item_->TierObservable());
+    Follow(item_->IgnoreDataChangingObservable());
+    Follow(progress.Consumables().Stars());
+    for (const RequaredResources& resource : resources_)
+        Follow(resource.Material().CountObservable());
+}
+
+void UpgradeAvailability::Evaluate() {
+    // A step under way changes several of these in turn; it is judged once it ends.
+    if (!item_ || item_->IgnoreDataChanging()) return;
+    CheckUpgradeAbility();
+    UpdateRebirthAbility();
 }
 
 bool UpgradeAvailability::CheckUpgradeAbility() {
     const GameProgress* progress = progress_.Get();
     if (!progress || !item_) return false;
-    const bool available = EquipmentUpgrade::CheckUpgradeAbility(*item_, *progress);
+    const bool available =
+        EquipmentUpgrade::CheckUpgradeAbility(*item_, progress->Consumables().Stars().Value(), resources_);
     upgradeAvailable_.Set(available);
     return available;
 }

@@ -41,16 +41,16 @@ void Fitting::SlotWatch::Release() {
     *this = {};
 }
 
-std::vector<core::Json> Fitting::ActivePerks() const {
-    std::vector<core::Json> perks;
+std::vector<const PerkPrefab*> Fitting::ActivePerks() const {
+    std::vector<const PerkPrefab*> perks;
     for (const core::Ref<ItemEquipment>& item : slots_)
         if (item)
-            for (const core::Json& perk : item->ActivePerks())
-                perks.push_back(perk);
+            for (const PerkPrefab& perk : item->ActivePerks())
+                perks.push_back(&perk);
     for (const core::Ref<ItemBooster>& booster : boosters_)
         if (booster)
-            for (const core::Json& perk : booster->ActivePerks())
-                if (perk.IsObject()) perks.push_back(perk);
+            for (const PerkPrefab& perk : booster->ActivePerks())
+                perks.push_back(&perk);
     return perks;
 }
 
@@ -226,12 +226,11 @@ int Fitting::GetBoosterSlotForEquipment() const {
 
 void Fitting::Recalculate() {
     const Model::ShipCharacteristics plane = progress_.Hangar().ActiveSlot().Value()->Characteristics();
-    // Fitted perks reach the fitting as their saved maps; those that adjust it are
-    // made into their processors here.
+    // The perk assets that adjust the fitting are the ones whose lines the windows show.
     Battle::BackEnd::FittingProcessRequest request;
-    for (const core::Json& perk : ActivePerks())
-        if (perk.Get("perkID").AsInt(0) == static_cast<int>(Battle::BackEnd::PerkID::Ship_HpMultipler))
-            Battle::BackEnd::HpMultipler(perk.Get("_coef").AsFloat(1.0f)).Process(request);
+    for (const PerkPrefab* perk : ActivePerks())
+        if (const auto* processor = dynamic_cast<const Battle::BackEnd::IFittingProcessor*>(perk))
+            processor->Process(request);
     const auto* armor = dynamic_cast<const ItemArmor*>(Equipment(FittingSlotID::Armor));
     const float hp = static_cast<float>(kBaseHitPoints + (armor ? armor->CurrentHP() : 0));
     hitPoints_.Set(static_cast<int>(hp * plane.HpKoef * request.HpMultypler + 0.5f));
@@ -260,7 +259,7 @@ std::vector<Model::EquipmentConfig> Fitting::GetEqipmentsConfig() const {
 std::vector<core::Json> Fitting::GetPerksData() const {
     std::vector<core::Json> perks;
     for (const core::Ref<ItemBooster>& booster : boosters_)
-        if (booster) perks.push_back(booster->BoostersPrefab().Perk().Clone());
+        if (booster) perks.push_back(booster->BoostersPrefab().Perk().Serialize());
     return perks;
 }
 

@@ -75,7 +75,7 @@ public:
     // The fitted weapons' attack power times the plane's damage and attack coefficients.
     Nimbra::Common::IObservableValueProvider<int>& AttackPower() const { return attackPower_.Get(); }
     // The perks of everything fitted, slot by slot, each item's up to its first locked one.
-    std::vector<core::Json> ActivePerks() const;
+    std::vector<const PerkPrefab*> ActivePerks() const;
     Nimbra::Common::IObservableValueProvider<int>& Agility() const { return agility_.Get(); }
     // Whether any fitted item can be upgraded now; followed from PlayerCreated on, once
     // every section whose state it reads exists.

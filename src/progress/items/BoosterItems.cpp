@@ -7,9 +7,7 @@ namespace Tarvok::Progress {
 
 void ItemBoosterPrefab::Read(const ConfigNode& node) {
     ReadCommon(node);
-    ConfigNode perk = node.Child("perk");
-    perk.Int("perkID");
-    _perk = perk.Value().Clone();
+    _perk = ReadPerk(node.Child("perk"));
     if (node.Has("perkConditions")) _perkConditions = ReadPerkConditions(node, "perkConditions");
 }
 
@@ -34,7 +32,6 @@ core::Ref<InventoryItem> UsableBoosterPrefab::CreateItem() {
 }
 
 void ItemBooster::GetAbilities(CharacteristicList& list) const {
-    if (!BoostersPrefab().Perk().IsObject()) return;
     core::Ref<Characteristic> line = PerkCharacteristic(BoostersPrefab().Perk());
     line->SetAsAbility(ItemTier::tier_4);
     list.push_back(std::move(line));

@@ -14,13 +14,13 @@ class ConfigNode;
 class ItemBoosterPrefab : public InventoryItemPrefab {
 public:
     virtual void Read(const ConfigNode& node);
-    // The battle perk as the battle reads it: {"perkID": ..., own keys}.
-    const core::Json& Perk() const { return _perk; }
+    // The battle perk the booster grants; its map ({"perkID", own keys}) goes to the battle.
+    const PerkPrefab& Perk() const { return *_perk; }
     // The configured conditions, or the perk alone from tier 1.
     const std::vector<PerkCondition>& PerksByCondition() const;
 
 private:
-    core::Json _perk;
+    std::shared_ptr<const PerkPrefab> _perk;
     std::vector<PerkCondition> _perkConditions;
     mutable std::vector<PerkCondition> perkFromFirstTier_;
 };

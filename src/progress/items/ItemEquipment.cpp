@@ -136,7 +136,7 @@ core::Json ItemEquipment::CreatePrefabsConfig() const {
     core::Json list = core::Json::NewArray();
     if (EquipmentPrefab().Perks().empty()) core::Log::Message("Item have not perks");
     for (const PerkCondition& perk : EquipmentPrefab().Perks())
-        if (perk.IsUnlocked(Tier())) list.Push(perk.Perk().Clone());
+        if (perk.IsUnlocked(Tier())) list.Push(perk.Perk().Serialize());
     core::Json map = core::Json::NewObject();
     map.Set("list", list);
     return map;

@@ -104,6 +104,18 @@ public:
     // Stars for the next upgrade step: L x (L div 2 + 15) + 50 at level L.
     int GetUpgaradeCost() const { return GetUpgaradeCost(Level()); }
     static int GetUpgaradeCost(int level) { return level * (level / 2 + 15) + 50; }
+    // A flat count of level div 5 + 1; the steps themselves take their units along the
+    // level curve of RequaredResources.
+    int GetUpgradeRsourceCost() const { return Level() / 5 + 1; }
+
+    // True while an upgrade or reforge changes the level, the resources and the stars
+    // step by step: whoever judges the item's availability waits, and judges once when
+    // it turns false again.
+    bool IgnoreDataChanging() const { return ignoreDataChanging.Value(); }
+    Nimbra::Common::IObservableValueProvider<bool>& IgnoreDataChangingObservable() const {
+        return ignoreDataChanging.Get();
+    }
+    void SetIgnoreDataChanging(bool ignore) { ignoreDataChanging.Set(ignore); }
 
     bool IsStakable() const override { return false; }
     // Tiers outside 1 to 4 are clamped: every table of an item has four rows.
@@ -140,6 +152,7 @@ public:
 private:
     EquipmentCategory category_;
     OwnedValue<int> level_{"LevelChanged", 1};
+    OwnedValue<bool> ignoreDataChanging{"ignoreDataChanging", false};
     std::vector<core::Ref<CraftReciept>> _reciepts;
 };
 

@@ -3,7 +3,17 @@
 #include "core/Errors.h"
 #include "progress/root/ConfigFile.h"
 
+#include <stdexcept>
+
 namespace Tarvok::Progress {
+
+std::shared_ptr<const PerkPrefab> ReadPerk(const ConfigNode& perk) {
+    try {
+        return PerkPrefab::FromMap(perk.Value());
+    } catch (const std::invalid_argument& failure) {
+        perk.Fail("perkID", failure.what());
+    }
+}
 
 std::vector<PerkCondition> ReadPerkConditions(const ConfigNode& node, std::string_view key) {
     std::vector<PerkCondition> perks;
@@ -14,9 +24,7 @@ std::vector<PerkCondition> ReadPerkConditions(const ConfigNode& node, std::strin
         // The active perks end at the first locked one, so tiers only rise.
         if (tier < previousTier) entry.Fail("minTier", "must rise from one perk to the next");
         previousTier = tier;
-        const ConfigNode perk = entry.Child("perk");
-        perk.Int("perkID");
-        perks.emplace_back(static_cast<ItemTier>(tier), perk.Value());
+        perks.emplace_back(static_cast<ItemTier>(tier), ReadPerk(entry.Child("perk")));
     }
     return perks;
 }
@@ -32,7 +40,7 @@ bool ItemActivePerkEnumerator::MoveNext() {
     return _current->IsUnlocked(_currentTier);
 }
 
-const core::Json& ItemActivePerkEnumerator::Current() const {
+const PerkPrefab& ItemActivePerkEnumerator::Current() const {
     if (!_current) throw core::IndexOutOfRange("no current perk: the walk has not started or has ended");
     return _current->Perk();
 }

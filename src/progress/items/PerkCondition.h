@@ -2,9 +2,10 @@
 // The battle perks of an item, each active from a tier on, and the walk over those an
 // item has unlocked at its tier. Condition lists rise by tier, so the walk stops at
 // the first perk still locked.
-#include "core/json/Json.h"
+#include "battle/simulation/perks/PerkPrefabs.h"
 #include "progress/items/ItemID.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -12,23 +13,28 @@ namespace Tarvok::Progress {
 
 class ConfigNode;
 
-// A perk map ({"perkID": ..., own keys}) that is active from a minimum tier on.
+using PerkPrefab = Battle::BackEnd::PerkPrefab;
+
+// A battle perk asset that is active from a minimum tier on. The asset gives both the
+// line an item window shows and the map the battle reads.
 class PerkCondition {
 public:
-    PerkCondition() = default;
-    PerkCondition(ItemTier minTier, core::Json perk)
+    PerkCondition(ItemTier minTier, std::shared_ptr<const PerkPrefab> perk)
         : _minTier(minTier)
         , _perk(std::move(perk)) {}
 
     ItemTier MinTier() const { return _minTier; }
-    const core::Json& Perk() const { return _perk; }
+    const PerkPrefab& Perk() const { return *_perk; }
     bool IsUnlocked(ItemTier tier) const { return tier >= _minTier; }
 
 private:
     ItemTier _minTier = ItemTier::tier_1;
-    core::Json _perk;
+    std::shared_ptr<const PerkPrefab> _perk;
 };
 
+// The perk asset of a configured perk map ({"perkID", own keys}); a map no asset
+// reads fails at its place.
+std::shared_ptr<const PerkPrefab> ReadPerk(const ConfigNode& perk);
 // [{"minTier": 1-4, "perk": {...}}, ...] under a key, tiers rising from one entry to the next.
 std::vector<PerkCondition> ReadPerkConditions(const ConfigNode& node, std::string_view key);
 
@@ -44,7 +50,7 @@ public:
     ItemActivePerkEnumerator GetEnumerator() const { return *this; }
     // False past the end, or at the first entry the tier has not unlocked.
     bool MoveNext();
-    const core::Json& Current() const;
+    const PerkPrefab& Current() const;
 
     // Range-for walks a copy, so the enumerator itself stays at its place.
     class iterator;
@@ -61,7 +67,7 @@ private:
 class ItemActivePerkEnumerator::iterator {
 public:
     explicit iterator(const ItemActivePerkEnumerator* walk);
-    const core::Json& operator*() const { return walk_.Current(); }
+    const PerkPrefab& operator*() const { return walk_.Current(); }
     iterator& operator++() {
         valid_ = walk_.MoveNext();
         return *this;

@@ -1,6 +1,8 @@
 #include "battle/simulation/perks/Perk.h"
 #include "battle/simulation/perks/PerkPrefabs.h"
 
+#include "core/json/JsonReader.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -56,6 +58,55 @@ TEST(PerkPrefabs, CharacteristicsShowGainsAndAddedFractions) {
     }
     EXPECT_EQ(RestoreOnDeath().GetCharacteristic().Type, PerkCharacteristic::Kind::SingleString);
     EXPECT_EQ(RestoreOnDeath().GetCharacteristic().Id, CharacteristicID::AutoRestore);
+}
+
+TEST(PerkPrefabs, ConfiguredMapsBecomeTheirAssetAndWriteThemselvesBack) {
+    const char* maps[] = {R"({"perkID":150,"_coef":1.25})",
+                          R"({"perkID":200,"_coef":0.3})",
+                          R"({"perkID":201})",
+                          R"({"perkID":202,"_coef":1.2})",
+                          R"({"perkID":203,"_coef":1.3})",
+                          R"({"perkID":204,"_factor":0.5})",
+                          R"({"perkID":70,"_replaceTo":"player.wpn.main.laser"})"};
+    for (const char* text : maps) {
+        const core::Json map = core::ParseJson(text);
+        const auto asset = PerkPrefab::FromMap(map);
+        ASSERT_TRUE(asset) << text;
+        EXPECT_EQ(static_cast<int>(asset->perkID()), map.Get("perkID").AsInt()) << text;
+        const core::Json written = asset->Serialize();
+        ASSERT_EQ(written.Size(), map.Size()) << text;
+        for (const core::JsonMember& member : map.Members()) {
+            if (member.value.IsString())
+                EXPECT_EQ(written.Get(member.key).AsString(), member.value.AsString()) << text;
+            else
+                EXPECT_FLOAT_EQ(written.Get(member.key).AsFloat(), member.value.AsFloat()) << text;
+        }
+    }
+    const auto replace =
+        PerkPrefab::FromMap(core::ParseJson(R"({"perkID":70,"_replaceTo":"e","_characteristic":51})"));
+    EXPECT_EQ(static_cast<int>(replace->GetCharacteristic().Id), 51);
+    EXPECT_EQ(replace->Serialize().Size(), 2u) << "the line's id stays with the asset";
+
+    const struct {
+        const char* map;
+        const char* error;
+    } faults[] = {
+        {R"({"perkID":1})", "UnknownPerk Weapon_MashineGun_DoubleShot"},
+        {R"({"perkID":150})", "\"_coef\""},
+        {R"({"perkID":202,"_coef":"fast"})", "\"_coef\""},
+        {R"({"perkID":204,"_coef":0.5})", "\"_factor\""},
+        {R"({"perkID":70})", "\"_replaceTo\""},
+        {R"({"_coef":1.2})", "\"perkID\""},
+        {R"([150])", "map"},
+    };
+    for (const auto& fault : faults) {
+        try {
+            PerkPrefab::FromMap(core::ParseJson(fault.map));
+            ADD_FAILURE() << fault.map;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(fault.error), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(PerkPrefabs, FittingHitPointPerksMultiply) {

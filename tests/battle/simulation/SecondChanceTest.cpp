@@ -2,10 +2,12 @@
 
 #include "battle/simulation/damage/DestroyableAllied.h"
 #include "battle/simulation/interact/Interractable.h"
+#include "battle/simulation/perks/PerkPrefabs.h"
 #include "battle/simulation/pickups/BackPickupManager.h"
 #include "battle/simulation/player/PlayerDataBack.h"
 #include "battle/simulation/player/PlayerPlane.h"
 #include "battle/simulation/player/Player_Interractor.h"
+#include "core/json/JsonReader.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,29 @@ TEST(SecondChance, BoosterPerksReachTheirPlayerAndLevelHooks) {
     EXPECT_EQ(accrual.Count(), 15);
     ASSERT_EQ(progress.StarAccrualModifications.size(), 1u);
     EXPECT_EQ(progress.StarAccrualModifications[0].ModificationSourceName, "booster.30");
+}
+
+TEST(SecondChance, APerkAssetShowsTheFigureTheBattleApplies) {
+    // The perks as an item configuration writes them; the line comes from the asset,
+    // the battle gets the asset's map.
+    const char* configured[] = {R"({"perkID":200,"_coef":0.3})", R"({"perkID":202,"_coef":1.2})",
+                                R"({"perkID":204,"_factor":0.5})"};
+    auto player = DefaultPlayer();
+    std::vector<float> shown;
+    for (const char* text : configured) {
+        const auto asset = BackEnd::PerkPrefab::FromMap(core::ParseJson(text));
+        shown.push_back(asset->GetCharacteristic().Current / 100.0f);
+        player.BoostersData.push_back(asset->Serialize());
+    }
+    Battle battle("minimal", std::move(player));
+    BackEnd::SpawnCoinsData coins(nullptr, core::Vec3(0.0f), 10.0f);
+    battle.level->PickupsManager().OnSpawnCoin.Raise(coins);
+    EXPECT_NEAR(coins.Count, 10.0f * (1.0f + shown[0]), 1e-4f) << "+30 % star drops";
+    EXPECT_NEAR(battle.level->Players()[0]->PlaneComponent->SpeedMultipler->Value().Get(), 1.0f + shown[1],
+                1e-4f)
+        << "+20 % speed";
+    ASSERT_EQ(battle.level->PlayerProgress->StarFactors.size(), 1u);
+    EXPECT_NEAR(battle.level->PlayerProgress->StarFactors[0], shown[2], 1e-4f) << "+50 % stars";
 }
 
 TEST(SecondChance, AnUnknownPerkFailsTheLoad) {

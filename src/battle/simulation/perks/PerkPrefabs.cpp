@@ -1,6 +1,8 @@
 #include "battle/simulation/perks/PerkPrefabs.h"
 
 #include <cmath>
+#include <fmt/format.h>
+#include <stdexcept>
 
 namespace Tarvok::Battle::BackEnd {
 
@@ -20,7 +22,50 @@ PerkCharacteristic Text(CharacteristicID id) {
     c.Id = id;
     return c;
 }
+
+// A number the asset cannot do without: a missing coefficient would silently zero
+// the jet's hit points or speed.
+float RequiredNumber(const core::Json& map, const char* key) {
+    const core::Json* value = map.Find(key);
+    if (!value || !value->IsNumber())
+        throw std::invalid_argument(fmt::format("perk {} needs the number \"{}\"",
+                                                PerkIDName(static_cast<PerkID>(map.Get("perkID").AsInt(0))),
+                                                key));
+    return value->AsFloat();
+}
 } // namespace
+
+std::shared_ptr<const PerkPrefab> PerkPrefab::FromMap(const core::Json& map) {
+    if (!map.IsObject()) throw std::invalid_argument("a perk must be a map");
+    const core::Json* idValue = map.Find("perkID");
+    if (!idValue || !idValue->IsInteger()) throw std::invalid_argument("a perk needs the integer \"perkID\"");
+    const auto id = static_cast<PerkID>(idValue->AsInt());
+    switch (id) {
+    case PerkID::Equipment_ReplaceEntity: {
+        const core::Json* target = map.Find("_replaceTo");
+        if (!target || !target->IsString() || target->AsString().empty())
+            throw std::invalid_argument("perk Equipment_ReplaceEntity needs the entity \"_replaceTo\"");
+        return std::make_shared<PerkEquipmentReplaceEntity>(
+            std::string(target->AsString()),
+            static_cast<CharacteristicID>(map.Get("_characteristic").AsInt(0)));
+    }
+    case PerkID::Ship_HpMultipler:
+        return std::make_shared<HpMultipler>(RequiredNumber(map, "_coef"));
+    case PerkID::Level_LootStarsBonus:
+        return std::make_shared<PerkLevelLootStars>(RequiredNumber(map, "_coef"));
+    case PerkID::Player_Autorestore:
+        return std::make_shared<RestoreOnDeath>();
+    case PerkID::Player_Speed:
+        return std::make_shared<PerkShipSpeed>(RequiredNumber(map, "_coef"));
+    case PerkID::Player_InterractAgentSpeed:
+        return std::make_shared<PerkLevelInterractAgentSpeed>(RequiredNumber(map, "_coef"));
+    case PerkID::Level_StarMultiplier:
+        return std::make_shared<StarMultiplier>(RequiredNumber(map, "_factor"));
+    default:
+        break;
+    }
+    throw std::invalid_argument("UnknownPerk " + PerkIDName(id));
+}
 
 core::Json PerkPrefab::Serialize() const {
     core::Json map = core::Json::NewObject();

@@ -6,6 +6,7 @@
 #include "battle/simulation/perks/Perk.h"
 #include "core/json/Json.h"
 
+#include <memory>
 #include <string>
 
 namespace Tarvok::Battle::BackEnd {
@@ -51,6 +52,13 @@ public:
     virtual PerkCharacteristic GetCharacteristic() const = 0;
     virtual void GetCustomData(core::Json& map) const = 0;
     core::Json Serialize() const;
+
+    // The asset a configured perk map describes: its "perkID" and the asset's own keys
+    // ("_coef", "_factor", "_replaceTo", and "_characteristic" for the line a
+    // replacement shows). Item configurations hold their perks in this form, so one
+    // asset gives both the line a window shows and the map the battle reads. Throws
+    // std::invalid_argument naming the id, or the key that is missing or not a number.
+    static std::shared_ptr<const PerkPrefab> FromMap(const core::Json& map);
 };
 
 class PerkEquipmentReplaceEntity : public PerkPrefab {
