@@ -78,6 +78,28 @@ TEST(SecondChance, AutoRestorePerkSpendsItselfOnTheFirstLethalHit) {
     EXPECT_EQ(battle.level->State(), LevelState::WaitAdv);
 }
 
+TEST(SecondChance, AnEquipmentAutoRestoreStillActsAfterItsEquipmentIsSwapped) {
+    auto player = DefaultPlayer();
+    core::Json perk = core::Json::NewObject();
+    perk.Set("perkID", 201);
+    core::Json list = core::Json::NewArray();
+    list.Push(perk);
+    ASSERT_FALSE(player.EquipmentConfigs.empty());
+    player.EquipmentConfigs[0].Perks = core::Json::NewObject();
+    player.EquipmentConfigs[0].Perks.Set("list", list);
+    Battle battle("minimal", std::move(player));
+    Running(battle);
+    auto& data = *battle.level->Players()[0];
+    data.DeactivateCurrentEquipmentInProgress();
+    auto& plane = *data.PlayerDest;
+    plane.HitFrom(1000, 9);
+    EXPECT_EQ(battle.level->State(), LevelState::Process);
+    EXPECT_EQ(plane.Hp, 100);
+    battle.RunUntil([&] { return plane.InvulnerableTime() <= 0.0f; });
+    plane.HitFrom(1000, 9);
+    EXPECT_EQ(battle.level->State(), LevelState::WaitAdv);
+}
+
 TEST(SecondChance, BoosterPerksReachTheirPlayerAndLevelHooks) {
     auto player = DefaultPlayer();
     auto add = [&](int id, const char* key, float value) {

@@ -64,9 +64,12 @@ public:
         : Perk(PerkID::Player_Autorestore) {}
     void ProcessPlayer(PlayerDataBack& player) override {
         DestroyablePlayerPlane* plane = player.PlayerDest;
-        plane->OnDestroyRequest.push_back([this, plane](OnPlayerDestroyRequest& request) {
-            if (_isUsed) return;
-            _isUsed = true;
+        // The handler keeps the perk: an equipment swap drops the equipment's perks,
+        // but the plane keeps its subscription for the battle.
+        auto self = std::static_pointer_cast<PerkBackLevel_AutoRestore>(shared_from_this());
+        plane->OnDestroyRequest.push_back([self, plane](OnPlayerDestroyRequest& request) {
+            if (self->_isUsed) return;
+            self->_isUsed = true;
             request.Cancel();
             plane->SetHP(1.0f);
             plane->SetInvunarable(kInvulnerableSeconds);
