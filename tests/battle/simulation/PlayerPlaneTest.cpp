@@ -1,5 +1,8 @@
 #include "battle/simulation/player/PlayerPlane.h"
+#include "BattleHarness.h"
+
 #include "battle/simulation/player/PlaneCharacterMultyplers.h"
+#include "battle/simulation/player/PlayerDataBack.h"
 #include "core/json/JsonReader.h"
 
 #include <gtest/gtest.h>
@@ -87,3 +90,49 @@ TEST(PlaneCharacterMultyplers, ReadsEachKeyAndDefaultsToOne) {
     EXPECT_FLOAT_EQ(empty.MultiplerDamag(), 1.0f);
     EXPECT_FLOAT_EQ(empty.MultiplerInterractRadius(), 1.0f);
 }
+
+namespace battle_test {
+namespace {
+
+// Runs the plane under the given steering for a level time and returns its offset.
+core::Vec2 SteerFor(Battle& battle, float seconds) {
+    const float until = battle.level->CurrentTime + seconds;
+    battle.RunUntil([] { return false; }, until);
+    return battle.level->Players()[0]->PlaneComponent->ControllOffset();
+}
+
+TEST(PlayerPlaneFlight, DirectTargetsAreClampedToTheFlightBox) {
+    Battle battle("minimal");
+    auto& controll = battle.connection->Controll;
+    controll.sCotrollType = Tarvok::Battle::Core::ControllType::Direct;
+    battle.Touch();
+    controll.ControllTargetOffset = core::Vec2(120.0f, 200.0f);
+    core::Vec2 offset = SteerFor(battle, 3.0f);
+    EXPECT_NEAR(offset.x, 90.0f, 2.0f);
+    EXPECT_NEAR(offset.y, 136.0f, 2.0f);
+    controll.ControllTargetOffset = core::Vec2(-10.0f, -100.0f);
+    offset = SteerFor(battle, 3.0f);
+    EXPECT_NEAR(offset.x, -10.0f, 2.0f);
+    EXPECT_NEAR(offset.y, -85.0f, 2.0f);
+}
+
+TEST(PlayerPlaneFlight, ANewDragStartsFromWhereThePlaneIsNotFromTheOldTarget) {
+    Battle battle("minimal");
+    auto& controll = battle.connection->Controll;
+    battle.Touch();
+    controll.ControllTargetOffset = core::Vec2(60.0f, 0.0f);
+    const core::Vec2 midway = SteerFor(battle, 0.15f);
+    ASSERT_GT(midway.x, 5.0f);
+    ASSERT_LT(midway.x, 55.0f) << "still on its way";
+    battle.Touch(); // a new drag, its finger offset back at zero
+    controll.ControllTargetOffset = core::Vec2(-20.0f, 0.0f);
+    // The drag takes its start in the next step, while the plane still carries speed.
+    const core::Vec2 start = SteerFor(battle, 0.008f);
+    const core::Vec2 settled = SteerFor(battle, 3.0f);
+    EXPECT_NEAR(settled.x, start.x - 20.0f, 4.0f);
+    EXPECT_LT(settled.x, 20.0f) << "the old target was 60, so that drag would end at 40";
+    EXPECT_NEAR(settled.y, 0.0f, 2.0f);
+}
+
+} // namespace
+} // namespace battle_test
