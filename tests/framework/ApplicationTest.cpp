@@ -102,7 +102,7 @@ TEST_F(ApplicationTest, GuardedBlockFailureSkipsTheRestButNotTheAfterSteps) {
         void UpdateAction() override { throw std::runtime_error("env broke"); }
     };
     FApplication::Environments().PushEnvironment(core::Make<Broken>());
-    testing_support::ExpectLog timerError(core::LogLevel::Error, "Timer update exception");
+    testing_support::ExpectLog timerError(core::LogLevel::Warning, "!!Error!! Timer update exception");
     testing_support::ExpectLog critical(core::LogLevel::Warning, "MainLoop exception: env broke");
     testing_support::ExpectLog pushError(core::LogLevel::Warning, "Unhandled Push environment exception");
     Frame();

@@ -3,9 +3,11 @@
 #include "framework/common/RoutineQueuePrivate.h"
 #include "framework/common/TimeManager.h"
 #include "framework/common/Timer.h"
+#include "framework/develop/DevTools.h"
 #include "framework/statistic/MetricsController.h"
 #include "support/LogGuard.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Nimbra::Common;
@@ -109,7 +111,8 @@ TEST_F(TimersTest, FailingTimerIsReportedAndRemovedByIdentity) {
         },
         "bad");
     {
-        testing_support::ExpectLog err(core::LogLevel::Error, "Timer update exception. Timer 'bad' : boom");
+        testing_support::ExpectLog err(core::LogLevel::Warning,
+                                       "!!Error!! Timer update exception. Timer 'bad' : boom");
         Step(0.01);
     }
     ASSERT_TRUE(replacement);
@@ -122,6 +125,12 @@ TEST_F(TimersTest, FailingTimerIsReportedAndRemovedByIdentity) {
         if (custom && custom->SingleParam.name == "timer.exception") sawIssue = true;
     }
     EXPECT_TRUE(sawIssue);
+    Nimbra::Develop::DevTools::Update(0);
+    const auto& reports = Nimbra::Develop::DevTools::Reports();
+    EXPECT_TRUE(std::any_of(reports.begin(), reports.end(), [](const Nimbra::Develop::Report& r) {
+        return r.header == "Timer update exception. Timer 'bad' : boom" && r.group == "Common" &&
+               r.level == Nimbra::Develop::ReportLevel::error && r.content.starts_with("Stack: ");
+    })) << "the failure reaches the diagnostics";
 }
 
 TEST_F(TimersTest, ClockTicksOncePerChangedSecond) {

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/Statics.h"
 #include "framework/common/Clocks.h"
+#include "framework/develop/DevTools.h"
 #include "framework/statistic/MetricsController.h"
 
 #include <cstdlib>
@@ -115,8 +116,8 @@ void Timer::Fire() {
         if (action_) action_();
         if (!repeat_ && !removed_) Remove();
     } catch (const std::exception& e) {
-        core::Log::Error("Timer update exception. Timer '{}' : {}\nStack: {}", comment_, e.what(),
-                         core::StackText(2));
+        Develop::DevTools::Report("Timer update exception. Timer '" + comment_ + "' : " + e.what(),
+                                  "Stack: " + core::StackText(2), Develop::ReportLevel::error, "Common");
         using Statistic::CustomEventParam;
         Statistic::MetricsController::LogCustomEvent(
             "issue",

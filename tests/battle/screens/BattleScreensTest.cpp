@@ -336,7 +336,7 @@ TEST_F(BattleScreens, AFailingCallbackStillTakesThePlayerHome) {
     Win();
     ASSERT_TRUE(StepUntil(OkReady, 6.0));
     game->StepFor(0.3);
-    testing_support::ExpectLog thrown(core::LogLevel::Error, "medals broke");
+    testing_support::ExpectLog thrown(core::LogLevel::Warning, "medals broke");
     ASSERT_TRUE(game->TapElement("_buttonExit"));
     game->StepFor(0.3);
     EXPECT_EQ(later, 1);
