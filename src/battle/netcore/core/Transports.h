@@ -35,6 +35,24 @@ public:
     virtual void SendMessage(std::vector<uint8_t> message) = 0;
 };
 
+class ClientConnection;
+
+// Sends one whole buffer to where the sender points.
+class IStateSender {
+public:
+    virtual ~IStateSender() = default;
+    virtual void SetDataBuffer(std::span<const uint8_t> buffer) = 0;
+};
+
+// Keeps the connections that the state goes out to.
+class IStateSource {
+public:
+    virtual ~IStateSource() = default;
+    // False when the destination was known already (it may have been refreshed).
+    virtual bool RegisterConnection(std::shared_ptr<ClientConnection> client, float updTime) = 0;
+    virtual void UnRegisterConnection(const ClientConnection& conn) = 0;
+};
+
 class ClientConnection {
 public:
     ClientConnection(std::string addr, int port)
@@ -48,18 +66,19 @@ public:
     IStateReceiver* Client = nullptr;
 };
 
-class AServerSide {
+// Sending a buffer means sending it to every registered connection.
+class AServerSide : public IStateSender, public IStateSource {
 public:
     static constexpr float kTimeOut = 3600;
     static constexpr size_t kMaxQueued = 1024;
 
     AServerSide();
-    virtual ~AServerSide() = default;
+    ~AServerSide() override = default;
 
     virtual void Init();
-    bool RegisterConnection(std::shared_ptr<ClientConnection> client, float updTime);
-    void UnRegisterConnection(const ClientConnection& conn);
-    void SetDataBuffer(std::span<const uint8_t> buffer);
+    bool RegisterConnection(std::shared_ptr<ClientConnection> client, float updTime) override;
+    void UnRegisterConnection(const ClientConnection& conn) override;
+    void SetDataBuffer(std::span<const uint8_t> buffer) override;
     virtual void SendMessage(std::span<const uint8_t> buf, ClientConnection& dest) = 0;
     // Queues a copy of the bytes; refused once the queue is full.
     void ReceiveMessage(std::span<const uint8_t> buf, EndPoint source, IStateReceiver* client = nullptr);
@@ -144,9 +163,9 @@ private:
 };
 
 // Sends whole buffers to one address on a socket it is given; nothing in the core uses it.
-class BaseStateSender {
+class BaseStateSender : public IStateSender {
 public:
-    void SetDataBuffer(std::span<const uint8_t> buffer);
+    void SetDataBuffer(std::span<const uint8_t> buffer) override;
 
     std::optional<std::string> Destination;
     int Port = -1;
