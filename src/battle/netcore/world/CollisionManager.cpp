@@ -18,6 +18,9 @@ float Distance2(const Base2DCollider& a, const Base2DCollider& b) {
     return d.x * d.x + d.y * d.y;
 }
 
+// Only circles have contact tests, against points, circles and rectangles; every
+// other pair (polygons included) answers no contact, and a rectangle's size is not
+// taken from its shape.
 bool Never(const Base2DCollider&, const Base2DCollider&) { return false; }
 
 bool CirleVsPoint(const Base2DCollider& col1, const Base2DCollider& col2) {
@@ -43,15 +46,14 @@ bool CirleVsRect(const Base2DCollider& col1, const Base2DCollider& col2) {
     return (dx - halfW) * (dx - halfW) + (dy - halfH) * (dy - halfH) <= radius * radius;
 }
 
-// [first kind][second kind]; rays have no tests.
-constexpr CollisionManager::Checker kFuncArray[4][4] = {
+} // namespace
+
+const CollisionManager::Checker CollisionManager::FuncArray[4][4] = {
     {Never, CirleVsPoint, Never, Never},
     {CirleVsPoint, CirleVsCircle, CirleVsRect, Never},
     {Never, CirleVsRect, Never, Never},
     {Never, Never, Never, Never},
 };
-
-} // namespace
 
 CollisionManager::CollisionManager(const std::array<std::array<bool, kCategories>, kCategories>& matrix) {
     std::lock_guard lock(gMaskLock);
@@ -84,7 +86,7 @@ void CollisionManager::UnRegisterColliders(ABaseGameObject& obj) {
 bool CollisionManager::CheckColliderPair(const Base2DCollider& col1, const Base2DCollider& col2) {
     const auto a = static_cast<size_t>(col1.ShapeType), b = static_cast<size_t>(col2.ShapeType);
     if (a >= 4 || b >= 4) return false;
-    return kFuncArray[a][b](col1, col2);
+    return FuncArray[a][b](col1, col2);
 }
 
 void CollisionManager::CheckCollisions() {

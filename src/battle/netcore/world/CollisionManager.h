@@ -29,6 +29,9 @@ public:
     std::vector<std::pair<ABaseGameObject*, ABaseGameObject*>> ActiveCollisions;
 
 private:
+    // The pair test by [first kind][second kind]; rays have no tests.
+    static const Checker FuncArray[4][4];
+
     std::array<std::optional<std::vector<Base2DCollider*>>, kCategories> colliders;
 };
 
