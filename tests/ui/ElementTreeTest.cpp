@@ -60,6 +60,38 @@ TEST_F(ElementTree, PaddingInsetsThePercentBox) {
     }
 }
 
+// An offset in a unit layout does not take is reported by its side and counts as 0.
+TEST_F(ElementTree, OffsetsInUnitsLayoutRejectsCountAsZero) {
+    auto parent = New<Rect>()->Size(Unit(300), Unit(200)).AppendToRoot().Ref();
+    const Unit uv(7.0f, UnitType::uv);
+    struct Case {
+        const char* side;
+        std::function<void(Rect&)> place;
+        core::Vec2 at;
+    };
+    const Case cases[] = {
+        {"left", [&](Rect& r) { r.Left(uv); }, {0, 0}},
+        {"center", [&](Rect& r) { r.Center(uv); }, {140, 0}},
+        {"right", [&](Rect& r) { r.Right(uv); }, {280, 0}},
+        {"top", [&](Rect& r) { r.Top(uv); }, {0, 0}},
+        {"middle", [&](Rect& r) { r.Middle(uv); }, {0, 90}},
+        {"bottom", [&](Rect& r) { r.Bottom(uv); }, {0, 180}},
+    };
+    for (const Case& c : cases) {
+        auto child = New<Rect>()->Size(Unit(20), Unit(20)).Ref();
+        child->SetName("probe");
+        c.place(*child);
+        child->AppendTo(*parent);
+        {
+            ExpectLog warn(core::LogLevel::Warning,
+                           std::string("GUI-> Invalid unit type for ") + c.side + " of element probe");
+            Frame();
+        }
+        EXPECT_EQ(child->v2Position() - parent->v2Position(), c.at) << c.side;
+        child->Remove();
+    }
+}
+
 TEST_F(ElementTree, SizesRoundHalfToEvenAndScrollMovesChildren) {
     auto parent = New<Rect>()->Size(Unit(300), Unit(300)).AppendToRoot().Ref();
     auto a = New<Rect>()->Width(Unit(10.5f)).Height(Unit(11.5f)).AppendTo(*parent).Ref();

@@ -6,7 +6,6 @@
 #include "engine/render/Material.h"
 
 #include <cmath>
-#include <fmt/format.h>
 
 namespace Nimbra::UI {
 
@@ -64,10 +63,11 @@ std::string Hierarchy(const Element& e) {
     return "hierarhy: " + path;
 }
 
-float Offset(Unit u, float span, const Element& e, const char* which) {
+// An offset in a unit layout does not take counts as 0; `header` names the side.
+float Offset(Unit u, float span, const Element& e, const char* header) {
     float v = 0.0f;
     if (!ToPixels(u, span, v)) {
-        Warn(fmt::format("GUI-> Invalid unit type for {} of element {}", which, e.name()));
+        Warn(header + e.name());
         return 0.0f;
     }
     return v;
@@ -154,24 +154,24 @@ void LayoutPass::RebuildElem(Element& e, Event& event) {
     float x = 0.0f, y = 0.0f;
     switch (e.alighH) {
     case ElementAlignH::left:
-        x = pl + Offset(e._left, W, e, "left");
+        x = pl + Offset(e._left, W, e, "GUI-> Invalid unit type for left of element ");
         break;
     case ElementAlignH::center:
-        x = W / 2.0f - w / 2.0f + Offset(e._left, W, e, "center");
+        x = W / 2.0f - w / 2.0f + Offset(e._left, W, e, "GUI-> Invalid unit type for center of element ");
         break;
     case ElementAlignH::right:
-        x = W - Offset(e._left, W, e, "right") - w - pr;
+        x = W - Offset(e._left, W, e, "GUI-> Invalid unit type for right of element ") - w - pr;
         break;
     }
     switch (e.alighV) {
     case ElementAlignV::top:
-        y = pt + Offset(e._top, H, e, "top");
+        y = pt + Offset(e._top, H, e, "GUI-> Invalid unit type for top of element ");
         break;
     case ElementAlignV::middle:
-        y = H / 2.0f - h / 2.0f + Offset(e._top, H, e, "middle");
+        y = H / 2.0f - h / 2.0f + Offset(e._top, H, e, "GUI-> Invalid unit type for middle of element ");
         break;
     case ElementAlignV::bottom:
-        y = H - Offset(e._top, H, e, "bottom") - h - pb;
+        y = H - Offset(e._top, H, e, "GUI-> Invalid unit type for bottom of element ") - h - pb;
         break;
     }
     e.boundsInParent_ = {x + w, y + h};

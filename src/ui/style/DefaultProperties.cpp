@@ -25,7 +25,7 @@ const StyleToken& OneToken(Element& e, const PropertyTokens& tokens, T type, con
     return tokens[0];
 }
 
-void Size(Element& e, const PropertyTokens& t) {
+void SizeParser(Element& e, const PropertyTokens& t) {
     const UnitType def = Metrics::defaultUnit;
     switch (t.Count()) {
     case 1:
@@ -71,7 +71,7 @@ const TokensTemplate kNumberAndUnit{T::Number, T::Identificator};
 const TokensTemplate kTwoNumbers{T::Number, T::Number};
 const TokensTemplate kFourNumbers{T::Number, T::Number, T::Number, T::Number};
 
-void Padding(Element& e, const PropertyTokens& t) {
+void PaddingParser(Element& e, const PropertyTokens& t) {
     const UnitType def = Metrics::defaultUnit;
     switch (t.Count()) {
     case 1:
@@ -102,7 +102,7 @@ void Padding(Element& e, const PropertyTokens& t) {
     }
 }
 
-void Scale(Element& e, const PropertyTokens& t) {
+void ScaleParser(Element& e, const PropertyTokens& t) {
     if (t.Count() == 1) {
         if (t[0].TokenType != T::Number)
             Fail(e, fmt::format("Unexpected first token {} expected Number in property `scale` ",
@@ -123,76 +123,85 @@ void Scale(Element& e, const PropertyTokens& t) {
     Fail(e, "Invalid format Scale property");
 }
 
-void Color(Element& e, const PropertyTokens& t) {
+void ColorParser(Element& e, const PropertyTokens& t) {
     e.SetColor(
         OneToken(e, t, T::Color, " expected Color in property 'color'", "Invalid format color property")
             .color);
 }
 
+void WidthParser(Element& e, const PropertyTokens& t) { e.Width(ParseSimpleUnit(t, e)); }
+void HeightParser(Element& e, const PropertyTokens& t) { e.Height(ParseSimpleUnit(t, e)); }
+void LeftParser(Element& e, const PropertyTokens& t) { e.Left(ParseSimpleUnit(t, e)); }
+void CenterParser(Element& e, const PropertyTokens& t) { e.Center(ParseSimpleUnit(t, e)); }
+void RightParser(Element& e, const PropertyTokens& t) { e.Right(ParseSimpleUnit(t, e)); }
+void TopParser(Element& e, const PropertyTokens& t) { e.Top(ParseSimpleUnit(t, e)); }
+void MiddleParser(Element& e, const PropertyTokens& t) { e.Middle(ParseSimpleUnit(t, e)); }
+void BottomParser(Element& e, const PropertyTokens& t) { e.Bottom(ParseSimpleUnit(t, e)); }
+
+void ZIndexParser(Element& e, const PropertyTokens& t) {
+    e.ZIndex(
+        OneToken(e, t, T::Number, " expected Number in property 'z-index'", "Invalid format z-index property")
+            .AsInt());
+}
+
+void BlendParser(Element& e, const PropertyTokens& t) {
+    const std::string& mode = OneToken(e, t, T::Identificator, " expected Identificator in property 'blend'",
+                                       "Invalid format 'blend' property")
+                                  .text;
+    if (mode == "normal") {
+        e.Render_Blending(RMode_Blending::normal);
+    } else if (mode == "additive") {
+        e.Render_Blending(RMode_Blending::additive);
+    } else {
+        Fail(e, "Invalid blending " + mode + "  mode ");
+    }
+}
+
+void TintParser(Element& e, const PropertyTokens& t) {
+    const std::string& mode = OneToken(e, t, T::Identificator, " expected Identificator in property 'tint'",
+                                       "Invalid format 'tint' property")
+                                  .text;
+    if (mode == "overlay") {
+        e.Render_Tint(RMode_TintColor::overlay);
+    } else if (mode == "multiplay") {
+        e.Render_Tint(RMode_TintColor::multiplay);
+    } else {
+        Fail(e, "Invalid tint " + mode + "  mode ");
+    }
+}
+
+void SaturationParser(Element& e, const PropertyTokens& t) {
+    e.saturation(OneToken(e, t, T::Number, " expected Number in property 'saturation'",
+                          "Invalid format saturation property")
+                     .number);
+}
+
+void OpacityParser(Element& e, const PropertyTokens& t) {
+    e.SetOpacity(
+        OneToken(e, t, T::Number, " expected Number in property 'opacity'", "Invalid format opacity property")
+            .number);
+}
+
+// The order of the table is the order the properties have always been registered in.
 PropertyTable BuildDefault() {
     PropertyTable table;
-    auto unit = [](auto setter) {
-        return [setter](Element& e, const PropertyTokens& t) { (e.*setter)(ParseSimpleUnit(t, e)); };
-    };
-    using Setter = Element& (Element::*)(Unit);
-    table.AddParser({"width", unit(static_cast<Setter>(&Element::Width))})
-        .AddParser({"scale", Scale})
-        .AddParser({"height", unit(static_cast<Setter>(&Element::Height))})
-        .AddParser({"color", Color})
-        .AddParser({"z-index",
-                    [](Element& e, const PropertyTokens& t) {
-                        e.ZIndex(OneToken(e, t, T::Number, " expected Number in property 'z-index'",
-                                          "Invalid format z-index property")
-                                     .AsInt());
-                    }})
-        .AddParser({"left", unit(static_cast<Setter>(&Element::Left))})
-        .AddParser({"center", unit(static_cast<Setter>(&Element::Center))})
-        .AddParser({"right", unit(static_cast<Setter>(&Element::Right))})
-        .AddParser({"top", unit(static_cast<Setter>(&Element::Top))})
-        .AddParser({"middle", unit(static_cast<Setter>(&Element::Middle))})
-        .AddParser({"bottom", unit(static_cast<Setter>(&Element::Bottom))})
-        .AddParser({"size", Size})
-        .AddParser({"blend",
-                    [](Element& e, const PropertyTokens& t) {
-                        const std::string& mode =
-                            OneToken(e, t, T::Identificator, " expected Identificator in property 'blend'",
-                                     "Invalid format 'blend' property")
-                                .text;
-                        if (mode == "normal") {
-                            e.Render_Blending(RMode_Blending::normal);
-                        } else if (mode == "additive") {
-                            e.Render_Blending(RMode_Blending::additive);
-                        } else {
-                            Fail(e, "Invalid blending " + mode + "  mode ");
-                        }
-                    }})
-        .AddParser({"tint",
-                    [](Element& e, const PropertyTokens& t) {
-                        const std::string& mode =
-                            OneToken(e, t, T::Identificator, " expected Identificator in property 'tint'",
-                                     "Invalid format 'tint' property")
-                                .text;
-                        if (mode == "overlay") {
-                            e.Render_Tint(RMode_TintColor::overlay);
-                        } else if (mode == "multiplay") {
-                            e.Render_Tint(RMode_TintColor::multiplay);
-                        } else {
-                            Fail(e, "Invalid tint " + mode + "  mode ");
-                        }
-                    }})
-        .AddParser({"saturation",
-                    [](Element& e, const PropertyTokens& t) {
-                        e.saturation(OneToken(e, t, T::Number, " expected Number in property 'saturation'",
-                                              "Invalid format saturation property")
-                                         .number);
-                    }})
-        .AddParser({"opacity",
-                    [](Element& e, const PropertyTokens& t) {
-                        e.SetOpacity(OneToken(e, t, T::Number, " expected Number in property 'opacity'",
-                                              "Invalid format opacity property")
-                                         .number);
-                    }})
-        .AddParser({"padding", Padding});
+    table.AddParser({"width", WidthParser})
+        .AddParser({"scale", ScaleParser})
+        .AddParser({"height", HeightParser})
+        .AddParser({"color", ColorParser})
+        .AddParser({"z-index", ZIndexParser})
+        .AddParser({"left", LeftParser})
+        .AddParser({"center", CenterParser})
+        .AddParser({"right", RightParser})
+        .AddParser({"top", TopParser})
+        .AddParser({"middle", MiddleParser})
+        .AddParser({"bottom", BottomParser})
+        .AddParser({"size", SizeParser})
+        .AddParser({"blend", BlendParser})
+        .AddParser({"tint", TintParser})
+        .AddParser({"saturation", SaturationParser})
+        .AddParser({"opacity", OpacityParser})
+        .AddParser({"padding", PaddingParser});
     return table;
 }
 

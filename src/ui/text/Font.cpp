@@ -13,7 +13,7 @@ namespace {
 constexpr size_t kRegistryCapacity = 10;
 
 struct Registry {
-    std::unordered_map<std::string, core::Ref<Font>> fonts;
+    std::unordered_map<std::string, core::Ref<Font>> fontsBase;
     core::Ref<Font> defaultFont;
 };
 
@@ -37,7 +37,7 @@ Font::~Font() = default;
 
 void Font::Init() {
     R() = Registry{};
-    R().fonts.reserve(kRegistryCapacity);
+    R().fontsBase.reserve(kRegistryCapacity);
 }
 
 core::Ref<Font> Font::CreateDistanceFeildFont(std::span<const std::string> characterSets) {
@@ -51,7 +51,7 @@ core::Ref<Font> Font::CreateDistanceFeildFont(std::span<const std::string> chara
 
 void Font::AddFont(const std::string& name, core::Ref<Font> font) {
     if (!font) throw std::invalid_argument("font '" + name + "' is null");
-    if (!R().fonts.try_emplace(name, std::move(font)).second)
+    if (!R().fontsBase.try_emplace(name, std::move(font)).second)
         throw std::invalid_argument("An item with the same key has already been added. Key: " + name);
 }
 
@@ -62,7 +62,7 @@ core::Ref<Font> Font::Get() {
 
 core::Ref<Font> Font::Get(std::string_view name) {
     if (!name.empty())
-        if (auto it = R().fonts.find(std::string(name)); it != R().fonts.end()) return it->second;
+        if (auto it = R().fontsBase.find(std::string(name)); it != R().fontsBase.end()) return it->second;
     return Get();
 }
 

@@ -14,12 +14,12 @@ namespace {
 
 constexpr size_t kCacheCapacity = 50;
 
-std::unordered_map<std::string, core::Ref<CharacterList>>& Cache() {
+std::unordered_map<std::string, core::Ref<CharacterList>>& cacheList() {
     static std::unordered_map<std::string, core::Ref<CharacterList>> cache;
     return cache;
 }
 
-const core::ResetHook kResetCache([] { Cache().clear(); });
+const core::ResetHook kResetCache([] { cacheList().clear(); });
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -82,12 +82,12 @@ private:
 } // namespace
 
 void CharacterList::Init() {
-    Cache().clear();
-    Cache().reserve(kCacheCapacity);
+    cacheList().clear();
+    cacheList().reserve(kCacheCapacity);
 }
 
 core::Ref<CharacterList> CharacterList::Get(const std::string& name) {
-    auto& cache = Cache();
+    auto& cache = cacheList();
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     auto list = core::Make<CharacterList>(name);
     list->Parce();
@@ -95,7 +95,7 @@ core::Ref<CharacterList> CharacterList::Get(const std::string& name) {
     return list;
 }
 
-size_t CharacterList::CachedCount() { return Cache().size(); }
+size_t CharacterList::CachedCount() { return cacheList().size(); }
 
 void CharacterList::Parce() {
     const std::string path = "fonts/" + name + "/Config";

@@ -1,37 +1,19 @@
 #include "ui/text/label/Label.h"
 
+#include "ui/text/label/LabelShaders.h"
+
 #include "ui/render/RenderObject.h"
 #include "ui/render/RenderPools.h"
 #include "ui/text/packer/GlyphPacker.h"
 
-#include "core/Statics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/ShaderLibrary.h"
 #include "engine/render/Texture.h"
 #include "framework/statistic/MetricsController.h"
 
 namespace Nimbra::UI {
 
-namespace {
-
-struct Shaders {
-    core::Ref<engine::Shader> normal, stroke, overGlow, dropShadow, alpha;
-};
-
-Shaders& S() {
-    static Shaders shaders;
-    return shaders;
-}
-
-const core::ResetHook kReset([] { S() = Shaders{}; });
-
-engine::Shader* NormalShader() {
-    if (!S().normal) S().normal = engine::ShaderLibrary::Find(Label::kShaderNormal);
-    return S().normal.Get();
-}
-
-} // namespace
+namespace {} // namespace
 
 core::FormatArg LabelArg::Arg() const {
     if (auto* text = std::get_if<std::string>(&value_)) return core::FormatArg(*text);
@@ -39,18 +21,11 @@ core::FormatArg LabelArg::Arg() const {
     return core::FormatArg(std::get<double>(value_));
 }
 
-void Label::Init() {
-    Shaders& s = S();
-    s.normal = engine::ShaderLibrary::Find(kShaderNormal);
-    s.stroke = engine::ShaderLibrary::Find(kShaderStroke);
-    s.overGlow = engine::ShaderLibrary::Find(kShaderOverGlow);
-    s.dropShadow = engine::ShaderLibrary::Find(kShaderDropShadow);
-    s.alpha = engine::ShaderLibrary::Find(kShaderAlpha);
-}
+void Label::Init() { LabelShaders::Find(); }
 
 Label::Label(core::Ref<Font> font, Unit size, TextAlign align, TextVAlign valign,
              core::Ref<engine::Material> sharedMaterial)
-    : Chain<Label, MeshRendererElement>(nullptr, NormalShader()) {
+    : Chain<Label, MeshRendererElement>(nullptr, LabelShaders::Normal()) {
     fontTexture = GlyphPacker::texture();
     if (sharedMaterial) {
         RenderPools::ReleaseMaterial(std::move(material_));
@@ -68,8 +43,8 @@ Label::Label(core::Ref<Font> font, Unit size, TextAlign align, TextVAlign valign
     // Only the distance-field mode exists in practice; the modes of a fresh element
     // follow, without the virtual reset.
     fontRenderMode = FontRenderMode::destantionField;
-    if (material_->GetShader() != NormalShader())
-        material_->SetShader(core::Ref<engine::Shader>(NormalShader()));
+    if (material_->GetShader() != LabelShaders::Normal())
+        material_->SetShader(core::Ref<engine::Shader>(LabelShaders::Normal()));
     Render_Correction(RMode_Correction::disabled);
     Render_Tint(RMode_TintColor::multiplay);
     Render_VertexProcessing(RMode_VetrexProcess::disabled);

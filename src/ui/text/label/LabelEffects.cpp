@@ -2,17 +2,13 @@
 // outline, glow and drop-shadow shaders with their values.
 #include "ui/text/label/Label.h"
 
+#include "ui/text/label/LabelShaders.h"
 #include "ui/text/packer/GlyphPacker.h"
 
 #include "engine/render/Material.h"
-#include "engine/render/ShaderLibrary.h"
 #include "engine/render/Texture.h"
 
 namespace Nimbra::UI {
-
-namespace {
-engine::Shader* Find(const char* name) { return engine::ShaderLibrary::Find(name).Get(); }
-} // namespace
 
 Label& Label::SDF_SetThreshold(float smooth, float threshold) {
     _sdf_smooth = smooth;
@@ -48,7 +44,7 @@ void Label::SetEffectValues(const core::Vec4& color, float width, float smooth) 
 
 Label& Label::SDF_Effect_None() {
     if (activeEffect_ != LabelEffect::none) {
-        if (material_) material_->SetShader(core::Ref<engine::Shader>(Find(kShaderNormal)));
+        if (material_) material_->SetShader(core::Ref<engine::Shader>(LabelShaders::Normal()));
         activeEffect_ = LabelEffect::none;
         SDF_ApplaySharedParams();
     }
@@ -56,20 +52,20 @@ Label& Label::SDF_Effect_None() {
 }
 
 Label& Label::SDF_Effect_Stroke(const core::Vec4& color, float width, float smooth) {
-    SetEffectShader(LabelEffect::stroke, Find(kShaderStroke));
+    SetEffectShader(LabelEffect::stroke, LabelShaders::Stroke());
     SetEffectValues(color, width, smooth);
     return *this;
 }
 
 Label& Label::SDF_Effect_Overglow(const core::Vec4& color, float width, float smooth) {
-    SetEffectShader(LabelEffect::overGlow, Find(kShaderOverGlow));
+    SetEffectShader(LabelEffect::overGlow, LabelShaders::OverGlow());
     SetEffectValues(color, width, smooth);
     return *this;
 }
 
 Label& Label::SDF_Effect_DropShadow(const core::Vec4& color, float width, float smooth,
                                     const core::Vec2& offset) {
-    SetEffectShader(LabelEffect::dropShadow, Find(kShaderDropShadow));
+    SetEffectShader(LabelEffect::dropShadow, LabelShaders::DropShadow());
     SetEffectValues(color, width, smooth);
     if (material_ && fontTexture)
         material_->SetVector("_effect_Offset",
@@ -81,7 +77,7 @@ Label& Label::SDF_Effect_DropShadow(const core::Vec4& color, float width, float 
 Label& Label::SetFontRenderMode(FontRenderMode mode) {
     fontRenderMode = mode;
     if (mode == FontRenderMode::destantionField && material_)
-        material_->SetShader(core::Ref<engine::Shader>(Find(kShaderNormal)));
+        material_->SetShader(core::Ref<engine::Shader>(LabelShaders::Normal()));
     return *this;
 }
 
@@ -94,8 +90,9 @@ Element& Label::SetSharedMaterial(core::Ref<engine::Material> material) {
 void Label::Render_Blending(RMode_Blending blending) {
     if (blending != RMode_Blending::normal && blending != RMode_Blending::additive) return;
     if (!material_) return;
-    const char* shader = fontRenderMode == FontRenderMode::pixelCorrection ? kShaderAlpha : kShaderNormal;
-    material_->SetShader(core::Ref<engine::Shader>(Find(shader)));
+    engine::Shader* shader =
+        fontRenderMode == FontRenderMode::pixelCorrection ? LabelShaders::Alpha() : LabelShaders::Normal();
+    material_->SetShader(core::Ref<engine::Shader>(shader));
 }
 
 } // namespace Nimbra::UI

@@ -38,42 +38,72 @@ public:
 
 private:
     bool rtl() const { return rtl_; }
+
+    // Set-up of a build.
+    void SetActiveText(std::string_view text);
     int PrecalculatePrintedGlyphsCount();
     void SetActiveMesh(TextMesh& textMesh, int glyphs);
     void ResetRendererState(TextRenderingParams& params);
+    void GeneratePositionMap();
     void UpdateFontParams();
-    void StartLine();
+
+    // Lines and the position map.
+    void ReturnCorrectToLineBegin();
     void NewlineAndCorretReturn();
     void WritePositionMap(size_t index);
+    void WritePositionMap(size_t first, size_t last, core::Vec2 offset);
 
+    // Blanks, tabs and printed glyphs.
     void ProcessTab(size_t index);
+    void ApplayColumnOffset();
     void ProcessSpace(size_t index);
     void ProcessGlyph(Glyph& glyph, size_t index);
     void ProcessWordChar(char32_t c, size_t index);
     void ProcessNotWordChar();
-    void CreateGlyph(Glyph& glyph);
+    void CreateGlyphVertexes(const Glyph& glyph);
+    void ApplyGlyphColorFiling();
+    void CreateyGlyphUV(const Glyph& glyph);
+    void CreateGlyphNormals();
+    void CreateGlyphTriangles();
+    void ApplayPrintedCharOffset(const Glyph& glyph);
+    void FinalPrintProcessing(size_t index);
+
+    // Wrapping and alignment.
     void CheckWordWarp(size_t index);
+    void CheckWordWarp_LR(size_t index);
+    void CheckWordWarp_RL(size_t index);
+    void MoveWordToNextLine(size_t index, core::Vec2 offset, float pen);
     void ApplayCurrentLineTextAlign();
+    float ApplayCurrentLineTextAlign_LR() const;
+    float ApplayCurrentLineTextAlign_RL() const;
     void ApplyVerticalAligning();
+    void MoveQuads(int first, int count, core::Vec2 offset);
+
+    // Handing the result over.
     void FinalMeshProcessing();
     void EmbedsFinalProcessing();
-    void MoveQuads(int first, int count, core::Vec2 offset);
+    void CalculateResultTextBounds();
 
     // Returns the index after the tag, or 0 when the "<" at index is no tag.
     size_t ParseTags(size_t index);
     void ParseOpening(std::u32string_view content, TextStyle& style);
+    void ParseTag_Color(std::u32string_view value, TextStyle& style);
+    void ParseTag_AddColor(std::u32string_view value, TextStyle& style);
+    void ParseTag_Scale(std::u32string_view value, TextStyle& style);
+    void ParseTag_Offset(std::u32string_view value, TextStyle& style);
     void ParseTag_Embed(const std::string& value);
     void CloseTag();
 
     float Snap(float v) const;
 
     Font& font_;
-    std::u32string text_;
-    std::vector<size_t> unitIndex_; // UTF-16 index of each code point, and the length
-    TextRenderingParams* base_ = nullptr;
-    TextMesh* mesh_ = nullptr;
-    TextStyle current_;
-    std::vector<TextStyle> stack_;
+    std::u32string processedText_;
+    size_t processedTextLength_ = 0; // in UTF-16 units, the unit of the position map
+    std::vector<size_t> unitIndex_;  // UTF-16 index of each code point, and the length
+    TextRenderingParams* baseTextParams_ = nullptr;
+    TextMesh* currentMesh_ = nullptr;
+    TextStyle currentTextParams_;
+    std::vector<TextStyle> textParamsStak_;
     bool rtl_ = false;
     bool building_ = false;
     bool pixelSnap_ = false;

@@ -41,19 +41,20 @@ std::string Utf8(std::u32string_view text) { return core::EncodeUtf8(text); }
 } // namespace
 
 size_t TextBuilder::ParseTags(size_t index) {
-    const char32_t next = text_[index + 1];
+    const char32_t next = processedText_[index + 1];
     try {
         if (next == '/') {
             CloseTag();
-            return std::min(index + 3, text_.size());
+            return std::min(index + 3, processedText_.size());
         }
         if (next != '*') return 0;
-        const size_t close = index + 3 <= text_.size() ? text_.find(U'>', index + 3) : std::u32string::npos;
+        const size_t close =
+            index + 3 <= processedText_.size() ? processedText_.find(U'>', index + 3) : std::u32string::npos;
         if (close == std::u32string::npos) return 0;
-        TextStyle style = current_;
-        ParseOpening(std::u32string_view(text_).substr(index + 2, close - index - 2), style);
-        stack_.push_back(current_);
-        current_ = style;
+        TextStyle style = currentTextParams_;
+        ParseOpening(std::u32string_view(processedText_).substr(index + 2, close - index - 2), style);
+        textParamsStak_.push_back(currentTextParams_);
+        currentTextParams_ = style;
         UpdateFontParams();
         return close + 1;
     } catch (const std::exception& e) {
@@ -84,27 +85,19 @@ void TextBuilder::ParseOpening(std::u32string_view content, TextStyle& style) {
             }
         switch (setting) {
         case 'a':
-            if (!ParseColor(value, style.textColor2))
-                core::Log::Error("Invalid text addcolor format '{}'", Utf8(value));
+            ParseTag_AddColor(value, style);
             break;
         case 'c':
-            if (!ParseColor(value, style.textColor))
-                core::Log::Error("Invalid text color format '{}'", Utf8(value));
+            ParseTag_Color(value, style);
             break;
         case 'e':
             ParseTag_Embed(Utf8(value));
             break;
         case 'o':
-            if (auto v = core::ParseFloat(Utf8(value)))
-                style.lineOffset = *v;
-            else
-                core::Log::Error("Invalid text offset format '{}'", Utf8(value));
+            ParseTag_Offset(value, style);
             break;
         case 's':
-            if (auto v = core::ParseFloat(Utf8(value)))
-                style.charSize.value *= *v;
-            else
-                core::Log::Error("Invalid text scale format '{}'", Utf8(value));
+            ParseTag_Scale(value, style);
             break;
         default: {
             std::string name;
@@ -116,6 +109,30 @@ void TextBuilder::ParseOpening(std::u32string_view content, TextStyle& style) {
     }
 }
 
+void TextBuilder::ParseTag_Color(std::u32string_view value, TextStyle& style) {
+    if (!ParseColor(value, style.textColor)) core::Log::Error("Invalid text color format '{}'", Utf8(value));
+}
+
+void TextBuilder::ParseTag_AddColor(std::u32string_view value, TextStyle& style) {
+    if (!ParseColor(value, style.textColor2))
+        core::Log::Error("Invalid text addcolor format '{}'", Utf8(value));
+}
+
+// The size keeps its unit: a size in points scales in points.
+void TextBuilder::ParseTag_Scale(std::u32string_view value, TextStyle& style) {
+    if (auto v = core::ParseFloat(Utf8(value)))
+        style.charSize.value *= *v;
+    else
+        core::Log::Error("Invalid text scale format '{}'", Utf8(value));
+}
+
+void TextBuilder::ParseTag_Offset(std::u32string_view value, TextStyle& style) {
+    if (auto v = core::ParseFloat(Utf8(value)))
+        style.lineOffset = *v;
+    else
+        core::Log::Error("Invalid text offset format '{}'", Utf8(value));
+}
+
 void TextBuilder::ParseTag_Embed(const std::string& value) {
     if (embedsLineStart_ < 0) embedsLineStart_ = embedsCount_;
     if (embedsCount_ >= kEmbedsPerText) throw std::out_of_range("more than 10 embeds in one text");
@@ -124,8 +141,8 @@ void TextBuilder::ParseTag_Embed(const std::string& value) {
     embed.position = {totalOffsetX_, currentBaseLine_};
     embed.finalProcessing = nullptr;
     embed.width = Unit();
-    if (!mesh_->embedProcess) throw std::logic_error("Embed processing undefined");
-    mesh_->embedProcess(embed);
+    if (!currentMesh_->embedProcess) throw std::logic_error("Embed processing undefined");
+    currentMesh_->embedProcess(embed);
     float width = 0.0f;
     switch (embed.width.type) {
     case UnitType::pixel:
@@ -149,11 +166,11 @@ void TextBuilder::ParseTag_Embed(const std::string& value) {
 }
 
 void TextBuilder::CloseTag() {
-    if (stack_.size() > 1) {
-        current_ = stack_.back();
-        stack_.pop_back();
+    if (textParamsStak_.size() > 1) {
+        currentTextParams_ = textParamsStak_.back();
+        textParamsStak_.pop_back();
     } else {
-        current_ = base_->style;
+        currentTextParams_ = baseTextParams_->style;
     }
     UpdateFontParams();
 }

@@ -13,8 +13,8 @@ struct State {
     std::unordered_map<char32_t, FarsiCharacterVariant> characters;
     std::unordered_map<char32_t, std::vector<Ligature>> ligatures;
     std::unordered_set<char32_t> breakTheLine;
-    std::u32string pending;
-    std::string result;
+    std::u32string nonFarciChars;
+    std::string resultBuffer;
 };
 
 State& S() {
@@ -58,20 +58,21 @@ void Register(char32_t source, const Letter& l, char32_t isolated) {
         l.joinsForward ? i + 2 : static_cast<int>(isolated), l.joinsForward ? i + 3 : i + 1);
 }
 
-void Flush(State& s) {
-    for (auto it = s.pending.rbegin(); it != s.pending.rend(); ++it)
-        core::AppendUtf8(s.result, *it);
-    s.pending.clear();
-}
-
 } // namespace
+
+void FarsiCharacterPreprocess::CheCkNonFarci() {
+    State& s = S();
+    for (auto it = s.nonFarciChars.rbegin(); it != s.nonFarciChars.rend(); ++it)
+        core::AppendUtf8(s.resultBuffer, *it);
+    s.nonFarciChars.clear();
+}
 
 void FarsiCharacterPreprocess::Init() {
     State& s = S();
     s = State{};
     s.characters.reserve(50);
-    s.result.reserve(1024);
-    s.pending.reserve(512);
+    s.resultBuffer.reserve(1024);
+    s.nonFarciChars.reserve(512);
     for (const Letter& l : kLetters)
         Register(l.isolated, l, l.isolated);
     for (size_t i = kBaseIsItsOwnForm; i < std::size(kLetters); ++i)
@@ -105,27 +106,27 @@ void FarsiCharacterPreprocess::RegisterLigature(int result, int first, int secon
 std::string FarsiCharacterPreprocess::ProcessString(std::string_view input) {
     State& s = S();
     if (s.characters.empty()) Init();
-    s.result.clear();
-    s.pending.clear();
+    s.resultBuffer.clear();
+    s.nonFarciChars.clear();
     const std::u32string text = core::DecodeUtf8(input);
     for (size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
         if (c == '<' && i + 1 < text.size() && (text[i + 1] == '/' || text[i + 1] == '*')) {
             // Tags keep their place: what came before is written first.
-            Flush(s);
+            CheCkNonFarci();
             const size_t close = text.find(U'>', i + 2);
             const size_t end = close == std::u32string::npos ? text.size() - 1 : close;
             for (size_t k = i; k <= end; ++k)
-                core::AppendUtf8(s.result, text[k]);
+                core::AppendUtf8(s.resultBuffer, text[k]);
             i = end;
             continue;
         }
         auto form = IsFarciCharacter(c) ? s.characters.find(c) : s.characters.end();
         if (form == s.characters.end()) {
-            s.pending.push_back(c);
+            s.nonFarciChars.push_back(c);
             continue;
         }
-        Flush(s);
+        CheCkNonFarci();
         const char32_t p = i > 0 ? text[i - 1] : 0;
         const char32_t n = i + 1 < text.size() ? text[i + 1] : 0;
         const bool joined = IsFarciCharacter(p) && !s.breakTheLine.count(p);
@@ -135,10 +136,10 @@ std::string FarsiCharacterPreprocess::ProcessString(std::string_view input) {
                              : followed         ? v.initial
                              : joined           ? v.ended
                                                 : v.isolated;
-        core::AppendUtf8(s.result, out);
+        core::AppendUtf8(s.resultBuffer, out);
     }
-    Flush(s);
-    return s.result;
+    CheCkNonFarci();
+    return s.resultBuffer;
 }
 
 } // namespace Nimbra::UI

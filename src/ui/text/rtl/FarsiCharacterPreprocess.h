@@ -33,6 +33,8 @@ public:
     static void Init();
     static std::string ProcessString(std::string_view input);
     static bool IsFarciCharacter(char32_t input);
+    // Appends the pending run of other characters to the result, reversed, and empties it.
+    static void CheCkNonFarci();
     static void RegisterCharacterVariant(int source, int isolated, int ended, int initial, int middle);
     static void RegisterLigature(int result, int first, int second, int third);
     static size_t VariantCount();
