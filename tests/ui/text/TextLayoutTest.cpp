@@ -219,6 +219,16 @@ TEST_F(TextLayoutTest, RightToLeftStartsAtTheRightEdge) {
     params.style.align = TextAlign::left;
     Build("ab");
     EXPECT_EQ(QuadAt(1).x, 0.5f);
+
+    // Past the left edge the word moves whole to the next line, measured from where the
+    // word before it ended, so the blank between them stays at the right edge.
+    params.style.align = TextAlign::right;
+    params.style.areaSize = {22, 100};
+    Build("ab cd");
+    EXPECT_EQ(QuadAt(1), core::Vec2(12.5f, 1.0f));
+    EXPECT_EQ(QuadAt(2), core::Vec2(14.5f, 11.0f));
+    EXPECT_EQ(QuadAt(3), core::Vec2(9.5f, 11.0f));
+    EXPECT_EQ(params.charPosition[4], core::Vec2(9.0f, 10.0f));
 }
 
 } // namespace
