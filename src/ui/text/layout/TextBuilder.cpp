@@ -66,12 +66,12 @@ float TextBuilder::ToPixels(Unit size) {
 
 float TextBuilder::Snap(float v) const { return pixelSnap_ ? std::nearbyint(v) : v; }
 
-void TextBuilder::CreateTextMesh(std::string_view text, TextRenderingParams& params, TextMesh& textMesh) {
+void TextBuilder::CreateTextMesh(std::string_view text, TextRenderingParams& baseParams, TextMesh& textMesh) {
     BuildGuard guard(building_);
     rtl_ = G().direction == TextDirection::rightToLeft;
     SetActiveText(text);
     SetActiveMesh(textMesh, PrecalculatePrintedGlyphsCount());
-    ResetRendererState(params);
+    ResetRendererState(baseParams);
     GeneratePositionMap();
     ReturnCorrectToLineBegin();
 
