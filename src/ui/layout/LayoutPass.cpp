@@ -2,6 +2,7 @@
 
 #include "framework/develop/DevTools.h"
 #include "ui/elements/Element.h"
+#include "ui/elements/ScreenPixels.h"
 
 #include "engine/render/Material.h"
 
@@ -17,40 +18,19 @@ void Warn(const std::string& header, const std::string& content = "") {
 
 // Pixels of a length, or false for a unit layout does not take.
 bool ToPixels(Unit u, float parentSpan, float& out) {
-    switch (u.type) {
-    case UnitType::pixel:
-        out = u.value;
-        return true;
-    case UnitType::percent:
+    if (u.type == UnitType::percent) {
         out = u.value * parentSpan * 0.01f;
         return true;
-    case UnitType::screenHeight:
-        out = u.value * Metrics::screenHeight;
-        return true;
-    case UnitType::screenWidth:
-        out = u.value * Metrics::screenWidth;
-        return true;
-    case UnitType::points:
-        out = u.value * Metrics::pointScale;
-        return true;
-    default:
-        return false;
     }
+    const std::optional<float> pixels = ScreenPixels(u);
+    if (pixels) out = *pixels;
+    return pixels.has_value();
 }
 
+// Every side of the padding is scaled by one factor from its unit.
 float PaddingFactor(UnitType type) {
-    switch (type) {
-    case UnitType::pixel:
-        return 1.0f;
-    case UnitType::screenHeight:
-        return Metrics::screenHeight;
-    case UnitType::screenWidth:
-        return Metrics::screenWidth;
-    case UnitType::points:
-        return Metrics::pointScale;
-    default:
-        throw std::invalid_argument(std::string("Unit not implement ") + UnitTypeName(type));
-    }
+    if (const std::optional<float> factor = ScreenPixels(Unit(1.0f, type))) return *factor;
+    throw std::invalid_argument(std::string("Unit not implement ") + UnitTypeName(type));
 }
 
 // Halves go to the even neighbour, as the layout has always rounded sizes.

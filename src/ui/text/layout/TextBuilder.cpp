@@ -1,6 +1,6 @@
 #include "ui/text/layout/TextBuilder.h"
 
-#include "ui/elements/Metrics.h"
+#include "ui/elements/ScreenPixels.h"
 #include "ui/text/Font.h"
 
 #include "core/Log.h"
@@ -51,18 +51,8 @@ void TextBuilder::SetStringPreprocess(Preprocess preprocess) { G().stringPreproc
 void TextBuilder::SetTextDiretcion(TextDirection direction) { G().direction = direction; }
 TextDirection TextBuilder::GetTextDirection() { return G().direction; }
 
-float TextBuilder::ToPixels(Unit size) {
-    switch (size.type) {
-    case UnitType::points:
-        return size.value * Metrics::pointScale;
-    case UnitType::screenWidth:
-        return size.value * Metrics::screenWidth;
-    case UnitType::screenHeight:
-        return size.value * Metrics::screenHeight;
-    default:
-        return size.value;
-    }
-}
+// A character size in a unit without a length of its own counts as pixels.
+float TextBuilder::ToPixels(Unit size) { return ScreenPixels(size).value_or(size.value); }
 
 float TextBuilder::Snap(float v) const { return pixelSnap_ ? std::nearbyint(v) : v; }
 
