@@ -20,7 +20,7 @@ using Nimbra::Statistic::MetricsController;
 FrontShotManager::FrontShotManager(LevelFrontEnd& level)
     : _level(&level) {
     _activeShots.reserve(kShotRoom);
-    _shotsByID.reserve(kShotRoom);
+    _shotsByID.assign(size_t{UINT16_MAX} + 1, nullptr);
     _shotsDrawers.reserve(kDrawerRoom);
 }
 
@@ -43,10 +43,7 @@ void FrontShotManager::Syncronize(const Core::ShotsUpdateData& data) {
                 if (ShotView* shot = Find(record.Id)) RemoveShot(*shot);
 }
 
-ShotView* FrontShotManager::Find(uint16_t id) const {
-    auto found = _shotsByID.find(id);
-    return found == _shotsByID.end() ? nullptr : found->second;
-}
+ShotView* FrontShotManager::Find(uint16_t id) const { return _shotsByID[id]; }
 
 void FrontShotManager::ApplyHit(const Core::ShotHit& hit) {
     ShotView* shot = Find(hit.ShotId);
@@ -93,11 +90,15 @@ void FrontShotManager::AddShot(const Core::ShotAdded& record) {
     // Ids wrap: a live shot under the same id is released before its place is taken.
     if (ShotView* old = Find(record.Id)) RemoveShot(*old);
     _shotsByID[record.Id] = shot.Get();
+    ++_liveCount;
     _activeShots.push_back(std::move(shot));
 }
 
 void FrontShotManager::RemoveShot(ShotView& shot) {
-    _shotsByID.erase(shot.Id());
+    if (_shotsByID[shot.Id()] == &shot) {
+        _shotsByID[shot.Id()] = nullptr;
+        --_liveCount;
+    }
     shot.Remove();
     if (ShotEmitterView* emitter = shot.Emitter())
         if (IShotDrawer* drawer = DrawerOf(*emitter)) drawer->RemoveShot(shot);

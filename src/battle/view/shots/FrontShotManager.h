@@ -3,7 +3,9 @@
 // pooled model of its emitter, follows its updates, reports hits to the hit part's
 // destroyable view and plays its release when deleted. Drawers of an emitter hear
 // of its shots. The active list is trimmed from its front only, so removing a shot
-// costs nothing until the shots before it are gone.
+// costs nothing until the shots before it are gone. Shots are found by id in a table
+// of every possible id: records name thousands of shots a frame, and a look-up then
+// costs one read.
 #include "battle/simulation/core/UpdateData.h"
 #include "battle/view/shots/ShotView.h"
 #include "core/Ref.h"
@@ -38,7 +40,7 @@ public:
     ShotView* Find(uint16_t id) const;
     size_t ActiveCount() const { return _activeShots.size(); }
     const std::vector<core::Ref<ShotView>>& ActiveShots() const { return _activeShots; }
-    size_t LiveCount() const { return _shotsByID.size(); }
+    size_t LiveCount() const { return _liveCount; }
 
 private:
     void AddShot(const Core::ShotAdded& record);
@@ -48,7 +50,8 @@ private:
     LevelFrontEnd* _level;
     std::unordered_map<const ShotEmitterView*, IShotDrawer*> _shotsDrawers;
     std::vector<core::Ref<ShotView>> _activeShots;
-    std::unordered_map<uint16_t, ShotView*> _shotsByID;
+    std::vector<ShotView*> _shotsByID;
+    size_t _liveCount = 0;
 };
 
 } // namespace Tarvok::Battle::FrontEnd

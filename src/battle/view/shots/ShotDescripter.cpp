@@ -2,6 +2,7 @@
 
 #include "battle/view/pools/InstanceManager.h"
 #include "engine/particles/TrailRenderer.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Tarvok::Battle::FrontEnd {
@@ -70,6 +71,14 @@ void ShotDescripter::GrowIn() {
     } else {
         Owner().SetLocalScale(core::Vec3(k));
     }
+}
+
+BulletDestroyEffect* ShotDescripter::ShotDestroyEffect() {
+    if (!_shotDestroyEffect.found) {
+        _shotDestroyEffect.effect = engine::FindComponentOf<BulletDestroyEffect>(Owner());
+        _shotDestroyEffect.found = true;
+    }
+    return _shotDestroyEffect.effect.Get();
 }
 
 void ShotDescripter::OnHit() { SpawnEffect(_hitEffect); }

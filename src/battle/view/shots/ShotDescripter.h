@@ -2,6 +2,7 @@
 // The look of one kind of shot, on its template: it grows the shot in, shows the hit
 // and release effects, and on release lets chosen parts linger one after another
 // before the shot returns to its pool.
+#include "battle/view/effects/BulletDestroyEffect.h"
 #include "battle/view/pools/PoolInterfaces.h"
 #include "core/Ref.h"
 #include "core/fields/Field.h"
@@ -40,6 +41,9 @@ public:
     void OnActive() override;
     void OnHit();
     void Release();
+    // The bullet destroy effect beside this descriptor, looked up once: a shot's
+    // components never change, and thousands of shots end each second.
+    BulletDestroyEffect* ShotDestroyEffect();
     std::vector<CachRequest> Prefabs() const override;
     ShotState State() const { return _currentState; }
 
@@ -63,6 +67,20 @@ protected:
     void Update() override;
 
 private:
+    // A copy (an instance of the template) looks its own effect up again.
+    struct EffectLookup {
+        core::Weak<BulletDestroyEffect> effect;
+        bool found = false;
+        EffectLookup() = default;
+        EffectLookup(const EffectLookup&) {}
+        EffectLookup& operator=(const EffectLookup&) {
+            effect = nullptr;
+            found = false;
+            return *this;
+        }
+    };
+    EffectLookup _shotDestroyEffect;
+
     void GrowIn();
     void ReleaseStep(float deltaSeconds);
     void SpawnEffect(const core::Ref<engine::Template>& prefab) const;

@@ -59,8 +59,11 @@ void ShotView::Hit() {
 void ShotView::OnRemove() {
     engine::SceneObject* model = ModelTransform();
     if (!model) return;
-    if (auto* effect = engine::FindComponentOf<BulletDestroyEffect>(*model)) effect->ObjectDestroyed();
-    if (ShotDescripter* descripter = _descripter.Get())
+    ShotDescripter* descripter = _descripter.Get();
+    BulletDestroyEffect* effect =
+        descripter ? descripter->ShotDestroyEffect() : engine::FindComponentOf<BulletDestroyEffect>(*model);
+    if (effect) effect->ObjectDestroyed();
+    if (descripter)
         descripter->Release();
     else
         model->SetActive(false);

@@ -1,6 +1,7 @@
 #include "engine/scene/rendering/MeshRenderer.h"
 
 #include "engine/render/Mesh.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/rendering/MeshFilter.h"
 
@@ -30,7 +31,9 @@ Bounds ToWorld(const Bounds& local, const core::Mat4& m) {
 } // namespace
 
 Mesh* MeshRenderer::FindMesh() const {
-    const MeshFilter* filter = Owner().GetComponent<MeshFilter>();
+    // Runs for every renderer each frame: the memoised type test keeps a failed cast
+    // of a neighbour with several bases from costing a full type-tree walk.
+    const MeshFilter* filter = FindComponentOf<MeshFilter>(Owner());
     return filter ? filter->SharedMesh() : nullptr;
 }
 
