@@ -2,7 +2,8 @@
 // renderer's gathering, not the GPU's share) and a manual clock (the game's own
 // waits cost nothing); frames are timed in the main thread's CPU time, so other
 // work on the machine does not count: start-up to the first interactive home frame
-// and the level's load in wall time, a home frame, flying the busiest level, and
+// and the level's load in wall time, a home frame, flying the busiest level (and its
+// most draw calls in a frame), and
 // twenty rounds of home, battle, home over the campaign for peak memory and the
 // objects left behind. Then, in a process of its own, the busiest level at
 // 540 x 1170 in a window drawn by the software rasteriser. Prints "name value"
@@ -18,6 +19,7 @@
 #include "engine/platform/PlatformEvent.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderDevice.h"
+#include "engine/scene/rendering/SceneRenderer.h"
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentsManager.h"
 #include "gui/windows/mission/select/SelectMissionWindow.h"
@@ -205,6 +207,9 @@ public:
         return -1.0;
     }
 
+    // The most draw calls of one frame flown so far, over every camera of the frame.
+    int busiestDrawCalls = 0;
+
     // Flies with the finger down and weaving; the frames' microseconds.
     std::vector<double> Fly(int maxFrames) {
         std::vector<double> frames;
@@ -223,6 +228,7 @@ public:
                             screen.y * (0.25f + 0.05f * std::sin(t * 0.7f)));
             Touch(engine::PlatformEventKind::PointerMove, at);
             frames.push_back(Frame());
+            busiestDrawCalls = std::max(busiestDrawCalls, engine::SceneRenderer::Get().LastStats().drawCalls);
         }
         Touch(engine::PlatformEventKind::PointerUp, at);
         return frames;
@@ -342,6 +348,7 @@ int main(int argc, char** argv) {
         std::printf("battle_frame_us %.1f\n", Percentile(battle, 0.99));
         std::printf("battle_worst_frame_us %.1f\n", *std::max_element(battle.begin(), battle.end()));
         std::printf("battle_frames %zu\n", battle.size());
+        std::printf("battle_draw_calls %d\n", game.busiestDrawCalls);
     }
     std::fflush(stdout);
 

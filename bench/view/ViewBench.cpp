@@ -1,6 +1,7 @@
 // The battle view's costs: applying and batching 5,000 shots of a real gun in one
-// update without the GPU's share, and the draw calls of a busy battle frame. Reads
-// the baked content; prints "name value" lines, microseconds and counts.
+// update without the GPU's share, in the main thread's CPU time, and the draw calls
+// that frame of shots takes (they batch into a few). Reads the baked content; prints
+// "name value" lines, microseconds and counts.
 #include "battle/simulation/connection/LevelConnection.h"
 #include "battle/simulation/core/StartLevelData.h"
 #include "battle/view/emitters/ShotEmitterView.h"
@@ -27,8 +28,8 @@
 #include "engine/scene/rendering/SceneRenderer.h"
 #include "framework/common/Utillities.h"
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 using namespace Tarvok::Battle;
@@ -71,8 +72,12 @@ public:
     Core::ListOfChangings<Core::EntityActivateChanged> activated, deactivated;
 };
 
-double Microseconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::micro>(d).count();
+// The main thread's CPU time, as the game bench times its frames: other work on the
+// machine does not count.
+double ThreadMicros() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
 }
 
 } // namespace
@@ -134,7 +139,7 @@ int main() {
             connection.added.push_back({1, kGunMuzzle, 0, static_cast<uint16_t>(i), frame, {0, 1}, {x, y}});
         }
         connection.data.Snapshot.Frame = frame;
-        const auto begin = std::chrono::steady_clock::now();
+        const double begin = ThreadMicros();
         front->Update();
         connection.added.clear();
         ++frame;
@@ -148,7 +153,7 @@ int main() {
         engine::SceneManager::Get().RunFrame({0.016f, 0.016 * round, static_cast<uint64_t>(round + 1)});
         engine::SceneRenderer::Get().RenderFrame();
         // The first round fills the pools; the steady state is what a battle pays.
-        if (round > 0) applyMicros += Microseconds(std::chrono::steady_clock::now() - begin);
+        if (round > 0) applyMicros += ThreadMicros() - begin;
         drawCalls = std::max(drawCalls, engine::SceneRenderer::Get().LastStats().drawCalls);
         connection.updated.clear();
         ++frame;
@@ -161,7 +166,7 @@ int main() {
         core::ReleaseRemoved();
     }
     std::printf("view_5000_shots_us %.0f\n", applyMicros / (kRounds - 1));
-    std::printf("battle_draw_calls %d\n", drawCalls);
+    std::printf("view_5000_shots_draw_calls %d\n", drawCalls);
     front->Remove();
     front.Reset();
     core::ReleaseRemoved();

@@ -467,6 +467,35 @@ TEST(SpriteShots, AFourByTwoSheetPlaysEightFramesInEightTenths) {
     EXPECT_LT(animator.CurrentFrame(), 8);
 }
 
+TEST(SpriteShots, ShotsOfASingleFrameShareOneCopyAndSheetsKeepTheirOwn) {
+    ViewContent content;
+    engine::MeshData data;
+    data.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    data.uv0 = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    data.indices = {0, 1, 2, 2, 1, 3};
+    auto source = core::Make<engine::Mesh>(data, "quad");
+    auto shot = [&](core::Vec2 table) {
+        auto quad = engine::SceneObject::Create("quad");
+        quad->AddComponent<engine::MeshFilter>().SetSharedMesh(source);
+        quad->AddComponent<SpriteShotAnimator>()._tableSize = table;
+        return quad;
+    };
+    auto a = shot({1, 1});
+    auto b = shot({1, 1});
+    auto sheet = shot({2, 1});
+    Step();
+    engine::Mesh* shared = a->GetComponent<engine::MeshFilter>()->SharedMesh();
+    ASSERT_NE(shared, source.Get());
+    EXPECT_EQ(b->GetComponent<engine::MeshFilter>()->SharedMesh(), shared);
+    EXPECT_EQ(shared->Data().uv0[3], core::Vec2(1, 0)); // the whole texture, v = 0 at the top
+    EXPECT_NE(sheet->GetComponent<engine::MeshFilter>()->SharedMesh(), shared);
+    // A shared copy is never handed out again as some other shot's own.
+    a->Remove();
+    b->Remove();
+    Step();
+    EXPECT_EQ(ClonedMeshManager::FreeCopies(source.Get()), 0u);
+}
+
 TEST(SpriteShots, TheCopiesOfAMeshNoTemplateHoldsGoWhenTheNextSourceComes) {
     ViewContent content;
     auto mesh = [] { return core::Make<engine::Mesh>(engine::QuadData(1.0f), "quad"); };

@@ -36,11 +36,30 @@ public:
     void ReleaseMesh(engine::Mesh* mesh) { _queue.emplace_back(mesh); }
     size_t FreeCount() const { return _queue.size(); }
 
+    core::Ref<engine::Mesh> SharedFrame(const core::Vec2& uvStart, const core::Vec2& frameSize) {
+        for (const SharedCopy& shared : _shared)
+            if (shared.UvStart == uvStart && shared.FrameSize == frameSize) return shared.Mesh;
+        core::Ref<engine::Mesh> copy = OriginalMesh->Clone();
+        copy->SetDynamic(true);
+        std::vector<core::Vec2> uv(OriginalUV.size());
+        for (size_t i = 0; i < uv.size(); ++i)
+            uv[i] = uvStart + OriginalUV[i] * frameSize;
+        copy->SetUv0(uv);
+        _shared.push_back({uvStart, frameSize, copy});
+        return copy;
+    }
+
     core::Ref<engine::Mesh> OriginalMesh;
     std::vector<core::Vec2> OriginalUV;
 
 private:
+    struct SharedCopy {
+        core::Vec2 UvStart;
+        core::Vec2 FrameSize;
+        core::Ref<engine::Mesh> Mesh;
+    };
     std::vector<core::Ref<engine::Mesh>> _queue;
+    std::vector<SharedCopy> _shared;
 };
 std::unordered_map<const engine::Mesh*, MeshCollection> _collectionsByInstanceId;
 core::ResetHook gReset([] { _collectionsByInstanceId.clear(); });
@@ -88,6 +107,15 @@ void ClonedMeshManager::ReleaseMeshFilter(engine::MeshFilter& filter, const engi
     found->second.ReleaseMesh(copy);
 }
 
+core::Ref<engine::Mesh> ClonedMeshManager::SharedFrame(engine::MeshFilter& filter, const core::Vec2& uvStart,
+                                                       const core::Vec2& frameSize) {
+    engine::Mesh* source = filter.SharedMesh();
+    if (!source) return nullptr;
+    core::Ref<engine::Mesh> shared = CollectionOf(*source).SharedFrame(uvStart, frameSize);
+    filter.SetSharedMesh(shared);
+    return shared;
+}
+
 size_t ClonedMeshManager::FreeCopies(const engine::Mesh* source) {
     auto found = _collectionsByInstanceId.find(source);
     return found == _collectionsByInstanceId.end() ? 0 : found->second.FreeCount();
@@ -108,12 +136,6 @@ void SpriteShotAnimator::InitStartFrame() {
 }
 
 void SpriteShotAnimator::Prepare() {
-    auto* filter = Owner().GetComponent<engine::MeshFilter>();
-    if (filter) {
-        _source = filter->SharedMesh();
-        _animationData = ClonedMeshManager::PrepireMeshFilter(*filter);
-        _uvBuffer.resize(_animationData.SourceUv.size());
-    }
     const float columns = static_cast<float>(Columns());
     const float rows = static_cast<float>(Rows());
     engine::Texture* texture = nullptr;
@@ -135,6 +157,16 @@ void SpriteShotAnimator::Prepare() {
         if (engine::Material* shared = ShotMaterialManager::GetMaterial(
                 texture, static_cast<ShotSpriteLayer>(_layer), static_cast<ShotSpriteBlending>(_blending)))
             renderer->SetSharedMaterial(core::Ref<engine::Material>(shared));
+    }
+    if (auto* filter = Owner().GetComponent<engine::MeshFilter>()) {
+        _source = filter->SharedMesh();
+        _sharedFrame = Columns() * Rows() == 1;
+        if (_sharedFrame) {
+            ClonedMeshManager::SharedFrame(*filter, _uvStart, _frameSize);
+        } else {
+            _animationData = ClonedMeshManager::PrepireMeshFilter(*filter);
+            _uvBuffer.resize(_animationData.SourceUv.size());
+        }
     }
     switch (static_cast<CollectionType>(_collectionType)) {
     case CollectionType::RandomSprite:
@@ -185,6 +217,7 @@ void SpriteShotAnimator::ShowFrame(int index) {
 
 void SpriteShotAnimator::OnDestroy() {
     FrontOnlyComponent::OnDestroy();
+    if (_sharedFrame) return;
     if (auto* filter = OwnerOrNull() ? Owner().GetComponent<engine::MeshFilter>() : nullptr)
         ClonedMeshManager::ReleaseMeshFilter(*filter, _source);
 }

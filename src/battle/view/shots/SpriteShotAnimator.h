@@ -1,7 +1,9 @@
 #pragma once
 // Plays a shot's sprite sheet by rewriting the texture coordinates of the shot's own
 // copy of its quad, so that every shot of one look shares one material and batches.
-// Copies of meshes are handed out and taken back per source mesh.
+// Copies of meshes are handed out and taken back per source mesh. A sheet of one
+// frame never changes, so all its shots draw one shared copy: thousands of shots then
+// cost no mesh each.
 #include "battle/view/entities/FrontOnlyComponent.h"
 #include "battle/view/shots/ShotMaterialManager.h"
 #include "core/Math.h"
@@ -31,6 +33,11 @@ public:
     // Hands the filter's copy back for reuse with its source mesh.
     static void ReleaseMeshFilter(engine::MeshFilter& filter, const engine::Mesh* source);
     static size_t FreeCopies(const engine::Mesh* source);
+    // The one copy of the filter's mesh that shows the sheet's rectangle at uvStart of
+    // frameSize; every filter asking for the same source and rectangle gets it. Not
+    // handed back.
+    static core::Ref<engine::Mesh> SharedFrame(engine::MeshFilter& filter, const core::Vec2& uvStart,
+                                               const core::Vec2& frameSize);
     // Lets go of the collections whose source mesh nothing else holds any more (the
     // meshes of a battle that has ended), with their spare copies; returns how many.
     static int DropUnused();
@@ -74,6 +81,7 @@ private:
     int Rows() const { return std::max(1, static_cast<int>(_tableSize.y)); }
 
     bool _isReinit = false;
+    bool _sharedFrame = false;
     core::Vec2 _uvStart{0.0f, 1.0f};
     core::Vec2 _frameSize{1.0f, -1.0f};
     int _framesCount = 1;
