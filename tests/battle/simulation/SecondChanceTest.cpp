@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace battle_test {
 namespace {
 
@@ -151,8 +153,10 @@ TEST(SecondChance, APerkAssetShowsTheFigureTheBattleApplies) {
     EXPECT_NEAR(battle.level->Players()[0]->PlaneComponent->SpeedMultipler->Value().Get(), 1.0f + shown[1],
                 1e-4f)
         << "+20 % speed";
-    ASSERT_EQ(battle.level->PlayerProgress->StarFactors.size(), 1u);
-    EXPECT_NEAR(battle.level->PlayerProgress->StarFactors[0], shown[2], 1e-4f) << "+50 % stars";
+    ASSERT_EQ(battle.level->PlayerProgress->StarsModificators.size(), 1u);
+    Core::StarsAccrualData stars(100, 1.0f);
+    battle.level->PlayerProgress->StarsModificators[0]->OnStarsAccrual(stars);
+    EXPECT_EQ(stars.Count(), std::lround(100.0f * (1.0f + shown[2]))) << "+50 % stars";
 }
 
 TEST(SecondChance, AnUnknownPerkFailsTheLoad) {
