@@ -1,9 +1,11 @@
 #include "home/offers/ShopBundleBanner.h"
 
 #include "gui/kit/params/UIParams.h"
+#include "gui/kit/slots/RewardIcons.h"
 #include "home/offers/BannerParts.h"
 #include "progress/offers/Offer.h"
 #include "progress/offers/OfferTemplates.h"
+#include "ui/drawables/Atlas.h"
 #include "ui/drawables/TexturedRect.h"
 #include "ui/text/label/Label.h"
 
@@ -58,6 +60,25 @@ void ShopBundleBanner::Move(UI::TexturedRect* layer, float& offset, float deltaS
 void ShopBundleBanner::Update(float deltaSeconds) {
     OfferShopBanner::Update(deltaSeconds);
     Move(_movingBack.Get(), _hOffsetBack, deltaSeconds, _hScaleBack);
+}
+
+core::Ref<UI::TexturedRect> ShopBundleBanner::CreatePlus(const char* style, const char* name) {
+    core::Ref<UI::TexturedRect> sign =
+        UI::New<UI::TexturedRect>()
+            ->SetSprite(UI::Atlas::Sprite("home", "shop.offer.plus"), UI::SpriteSetMode::textureAndSize)
+            .Style(style)
+            .SetName(name)
+            .AppendTo(Back())
+            .Ref();
+    sign->SetScale(core::Vec2(1.2f));
+    return sign;
+}
+
+core::Ref<UI::Element> ShopBundleBanner::CreateRewardIcon(const core::Ref<Progress::Reward>& reward,
+                                                          float center) {
+    core::Ref<UI::Element> icon = Common::RewardIconExtended::Create(reward, 1.0f);
+    if (icon) icon->Top(100.0f).Center(center).ZIndex(5).AppendTo(Back());
+    return icon;
 }
 
 } // namespace Tarvok::Emvironments::Base

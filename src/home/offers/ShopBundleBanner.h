@@ -30,6 +30,11 @@ protected:
     core::Ref<Nimbra::UI::TexturedRect> MovingLayer(const std::string& texture, float scaleX);
     // The layer moved on to `offset`.
     static void Move(Nimbra::UI::TexturedRect* layer, float& offset, float deltaSeconds, float scaleX);
+    // A plus sign between the bundle's pictures.
+    core::Ref<Nimbra::UI::TexturedRect> CreatePlus(const char* style, const char* name);
+    // The icon of one of the bundle's further rewards, under the title at `center`;
+    // none for a reward without an icon.
+    core::Ref<Nimbra::UI::Element> CreateRewardIcon(const core::Ref<Progress::Reward>& reward, float center);
 
     float _hScaleBack = 20.166666f;
     core::Ref<Nimbra::UI::TexturedRect> _titleBack, _titleBackBorder1, _titleBackBorder2, _bottomStrip;

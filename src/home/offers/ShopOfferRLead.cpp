@@ -1,6 +1,5 @@
 #include "home/offers/ShopOfferRLead.h"
 
-#include "gui/kit/slots/RewardIcons.h"
 #include "gui/kit/timer/ExpireTimer.h"
 #include "home/offers/BannerParts.h"
 #include "progress/offers/Offer.h"
@@ -66,21 +65,9 @@ void ShopOfferRLead::CreateComponents() {
 void ShopOfferRLead::CreateMovingBack2() { _movingBack = MovingLayer(MovingTexture(), _ownScale); }
 
 void ShopOfferRLead::CreateAdditionalRewards() {
-    _plus1 = UI::New<UI::TexturedRect>()
-                 ->SetSprite(UI::Atlas::Sprite("home", "shop.offer.plus"), UI::SpriteSetMode::textureAndSize)
-                 .Style("middle:0;center:206;z-index:5;")
-                 .SetName("_plus1")
-                 .AppendTo(Back())
-                 .Ref();
-    _plus1->SetScale(core::Vec2(1.2f));
-    if (auto icon = Common::RewardIconExtended::Create(_additionalReward1, 1.0f)) {
-        icon->Top(100.0f).Center(30.0f).ZIndex(5).AppendTo(Back());
-        _reward1 = icon;
-    }
-    if (auto icon = Common::RewardIconExtended::Create(_additionalReward2, 1.0f)) {
-        icon->Top(100.0f).Center(378.0f).ZIndex(5).AppendTo(Back());
-        _reward2 = icon;
-    }
+    _plus1 = CreatePlus("middle:0;center:206;z-index:5;", "_plus1");
+    _reward1 = CreateRewardIcon(_additionalReward1, 30.0f);
+    _reward2 = CreateRewardIcon(_additionalReward2, 378.0f);
 }
 
 void ShopOfferRLead::Update(float deltaSeconds) {

@@ -1,6 +1,5 @@
 #include "home/offers/ShopOfferSetOf3.h"
 
-#include "gui/kit/slots/RewardIcons.h"
 #include "home/offers/BannerParts.h"
 #include "progress/offers/Offer.h"
 #include "ui/drawables/Atlas.h"
@@ -45,27 +44,10 @@ void ShopOfferSetOf3::CreateComponents() {
 void ShopOfferSetOf3::CreateMovingBack2() { _movingBack = MovingLayer(MovingTexture(), _hScaleBack); }
 
 void ShopOfferSetOf3::CreateAdditionalRewards() {
-    auto plus = [this](const char* style, const char* name) {
-        auto sign =
-            UI::New<UI::TexturedRect>()
-                ->SetSprite(UI::Atlas::Sprite("home", "shop.offer.plus"), UI::SpriteSetMode::textureAndSize)
-                .Style(style)
-                .SetName(name)
-                .AppendTo(Back())
-                .Ref();
-        sign->SetScale(core::Vec2(1.2f));
-        return sign;
-    };
-    _plus1 = plus("middle:0;center:-144;z-index:5;", "_plus1");
-    _plus2 = plus("middle:0;center:208;z-index:5;", "_plus2");
-    if (auto icon = Common::RewardIconExtended::Create(_additionalReward1, 1.0f)) {
-        icon->Top(100.0f).Center(30.0f).ZIndex(5).AppendTo(Back());
-        _reward1 = icon;
-    }
-    if (auto icon = Common::RewardIconExtended::Create(_additionalReward2, 1.0f)) {
-        icon->Top(100.0f).Center(378.0f).ZIndex(5).AppendTo(Back());
-        _reward2 = icon;
-    }
+    _plus1 = CreatePlus("middle:0;center:-144;z-index:5;", "_plus1");
+    _plus2 = CreatePlus("middle:0;center:208;z-index:5;", "_plus2");
+    _reward1 = CreateRewardIcon(_additionalReward1, 30.0f);
+    _reward2 = CreateRewardIcon(_additionalReward2, 378.0f);
 }
 
 void ShopOfferSetOf3::Update(float deltaSeconds) {
