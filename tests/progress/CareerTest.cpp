@@ -16,7 +16,7 @@ using Tarvok::Model::EntityInterracted;
 class CareerTest : public ProgressFixture {
 protected:
     AchivementData& Achievement(std::string_view id) { return *profile->Pilot().Achivements().Find(id); }
-    AchivementStage& Active(std::string_view id) { return *Achievement(id).ActiveStage().Value(); }
+    AchivementStage& Active(std::string_view id) { return *Achievement(id).ActiveStageData(); }
     // Wins the first level's tasks on Normal, one medal each.
     void WinMedals(int count) {
         DifficultyProgress& normal = profile->Journey().Chapters().front().Levels()[0]->GetDifficultyProgress(

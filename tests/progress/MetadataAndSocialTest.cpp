@@ -23,6 +23,34 @@ protected:
     }
 };
 
+TEST_F(MetadataAndSocialTest, AFlagSetsItsBitAndLowestObservableAndIsReadBackSilently) {
+    Load();
+    ProgressFlags& flags = profile->Features().Flags();
+    std::vector<ProgressFlagScope> changes;
+    flags.OnFlagChanged.Add([&](ProgressFlagChanged& e) { changes.push_back(e.scope); });
+    flags.SetFlag(TutorialFlags::FirstStart);
+    EXPECT_EQ(flags.TutorialWord(), 32u);
+    EXPECT_TRUE(flags.GetFlagData(TutorialFlags::FirstStart).Value());
+    EXPECT_EQ(changes, std::vector<ProgressFlagScope>{ProgressFlagScope::Tutorial});
+    // Both bits must be set for a combined value.
+    const auto failBoth = static_cast<TutorialFlags>(9);
+    flags.SetFlag(TutorialFlags::FirstFail);
+    EXPECT_FALSE(flags.GetFlag(failBoth));
+    flags.SetFlag(TutorialFlags::SecondFail);
+    EXPECT_TRUE(flags.GetFlag(failBoth));
+    EXPECT_THROW(flags.SetFlag(static_cast<TutorialFlags>(0)), std::out_of_range);
+
+    profile->MarkAsDirty();
+    Tick();
+    Load();
+    ProgressFlags& loaded = profile->Features().Flags();
+    EXPECT_EQ(loaded.TutorialWord(), 41u);
+    for (TutorialFlags flag :
+         {TutorialFlags::FirstStart, TutorialFlags::FirstFail, TutorialFlags::SecondFail})
+        EXPECT_TRUE(loaded.GetFlagData(flag).Value());
+    EXPECT_FALSE(loaded.GetFlagData(TutorialFlags::CrateOpened).Value());
+}
+
 TEST_F(MetadataAndSocialTest, RateRequestWaitsForTheSecondLevelAndLongerAfterEachLater) {
     Load();
     Tarvok::Game::Rate& rate = profile->Metadata().Rate();

@@ -19,7 +19,7 @@ AchivementData::AchivementData(const AchievementConfig& config,
 
 AchivementData::~AchivementData() {
     StopWatching();
-    if (_activeStage.Value()) _activeStage.Value()->Deactivate();
+    if (active_) active_->Deactivate();
 }
 
 AchivementStage& AchivementData::Stage(int index) const {
@@ -28,13 +28,10 @@ AchivementStage& AchivementData::Stage(int index) const {
     return *_stages[static_cast<size_t>(index)];
 }
 
-int AchivementData::Progress() const {
-    const core::Ref<AchivementStage>& active = _activeStage.Value();
-    return active ? active->CurrentProgress().Value() : 0;
-}
+int AchivementData::Progress() const { return active_ ? active_->CurrentProgress().Value() : 0; }
 
 void AchivementData::TakeActiveStage() {
-    const core::Ref<AchivementStage> active = _activeStage.Value();
+    const core::Ref<AchivementStage> active = active_;
     if (!active || !active->Take()) return;
     AchivementsStageTaked taken(*active, *this);
     bus_.RaiseImmediately(taken);
@@ -44,11 +41,12 @@ void AchivementData::SetActiveStage(int index) {
     if (index < 0) return;
     AchivementStage& next = Stage(index);
     StopWatching();
-    if (const core::Ref<AchivementStage>& current = _activeStage.Value()) current->Deactivate();
+    if (active_) active_->Deactivate();
     _activeStageIndex = index;
+    active_ = core::Ref<AchivementStage>(&next);
     next.Activate();
     if (next.CurrentState().Value() != StageState::Taked) WatchState(next);
-    _activeStage.Set(core::Ref<AchivementStage>(&next));
+    _activeStage.Set(core::Ref<IAchivementStageReadonly>(&next));
     if (OnStateChanged) OnStateChanged();
 }
 
@@ -72,7 +70,7 @@ void AchivementData::StopWatching() {
 }
 
 void AchivementData::SetProgress(int progress) {
-    if (const core::Ref<AchivementStage>& active = _activeStage.Value()) active->SetProgress(progress);
+    if (active_) active_->SetProgress(progress);
 }
 
 void AchivementData::InitNew() {

@@ -18,9 +18,11 @@ public:
     int StagesCount() const { return static_cast<int>(_stages.size()); }
     int ActiveStageIndex() const { return _activeStageIndex; }
     AchivementStage& Stage(int index) const;
-    Nimbra::Common::IObservableValueProvider<core::Ref<AchivementStage>>& ActiveStage() const {
+    // The active stage as the screens see it.
+    Nimbra::Common::IObservableValueProvider<core::Ref<IAchivementStageReadonly>>& ActiveStage() const {
         return _activeStage.Get();
     }
+    AchivementStage* ActiveStageData() const { return active_.Get(); }
     // The active stage's progress.
     int Progress() const;
 
@@ -43,7 +45,8 @@ private:
     ProgressBus& bus_;
     IPlayerProgress& progress_;
     std::vector<core::Ref<AchivementStage>> _stages;
-    OwnedValue<core::Ref<AchivementStage>> _activeStage{"ActiveStage"};
+    OwnedValue<core::Ref<IAchivementStageReadonly>> _activeStage{"ActiveStage"};
+    core::Ref<AchivementStage> active_;
     core::Ref<AchivementStage> watched_;
     Nimbra::Common::ObservableBinding<StageState> stateBinding_;
     int _activeStageIndex = 0;

@@ -17,21 +17,38 @@ class AchivementData;
 
 enum class StageState : int32_t { NotComplited = 0, Complited = 1, Taked = 2 };
 
-class AchivementStage : public core::Object {
+// What the screens read of a stage: its range and progress, its state, its
+// description and the reward it pays.
+class IAchivementStageReadonly : public core::Object {
+public:
+    virtual int32_t MinValue() const = 0;
+    virtual int32_t MaxValue() const = 0;
+    virtual Nimbra::Common::IObservableValueProvider<int>& CurrentProgress() const = 0;
+    virtual Nimbra::Common::IObservableValueProvider<StageState>& CurrentState() const = 0;
+    virtual const std::string& DescriptionLocalString() const = 0;
+    // The description's format arguments: the maximum, or a level's quoted name.
+    virtual const std::vector<std::string>& Params() const = 0;
+    // A new reward on every call.
+    virtual core::Ref<Reward> GetReward() const = 0;
+};
+
+class AchivementStage : public IAchivementStageReadonly {
 public:
     explicit AchivementStage(const AchievementStageConfig& config);
 
     int Index() const { return index_; }
     AchivementData& Owner() const { return *owner_; }
-    int32_t MinValue() const { return config_.Min(); }
-    int32_t MaxValue() const { return config_.Max(); }
-    Nimbra::Common::IObservableValueProvider<int>& CurrentProgress() const { return progress_.Get(); }
-    Nimbra::Common::IObservableValueProvider<StageState>& CurrentState() const { return state_.Get(); }
-    const std::string& DescriptionLocalString() const { return description_; }
-    // The description's format arguments: the maximum, or a level's quoted name.
-    const std::vector<std::string>& Params() const { return params_; }
-    // A new reward on every call.
-    core::Ref<Reward> GetReward() const { return config_.CreateReward(); }
+    int32_t MinValue() const override { return config_.Min(); }
+    int32_t MaxValue() const override { return config_.Max(); }
+    Nimbra::Common::IObservableValueProvider<int>& CurrentProgress() const override {
+        return progress_.Get();
+    }
+    Nimbra::Common::IObservableValueProvider<StageState>& CurrentState() const override {
+        return state_.Get();
+    }
+    const std::string& DescriptionLocalString() const override { return description_; }
+    const std::vector<std::string>& Params() const override { return params_; }
+    core::Ref<Reward> GetReward() const override { return config_.CreateReward(); }
     const AchievementStageConfig& Config() const { return config_; }
 
     virtual void Activate() = 0;

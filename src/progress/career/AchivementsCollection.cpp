@@ -41,7 +41,7 @@ void AchivementsCollection::UpdateAnyComplited() {
     if (!ready_) return;
     bool any = false;
     for (const core::Ref<AchivementData>& achievement : _achivements) {
-        const core::Ref<AchivementStage>& active = achievement->ActiveStage().Value();
+        const AchivementStage* active = achievement->ActiveStageData();
         any = any || (active && active->CurrentState().Value() == StageState::Complited);
     }
     if (anyComplited_.Value() != any) anyComplited_.Set(any);
@@ -70,7 +70,7 @@ void AchivementsCollection::SaveCustomData(Nimbra::DataProcess::JSON_Writer& wri
     for (const core::Ref<AchivementData>& achievement : _achivements) {
         writer.BeginMap();
         writer.WriteString("id", achievement->ID());
-        if (const core::Ref<AchivementStage>& active = achievement->ActiveStage().Value())
+        if (const AchivementStage* active = achievement->ActiveStageData())
             active->Serialize(writer, "stage");
         writer.EndMap();
     }

@@ -38,7 +38,7 @@ UI::Unit Pt(float v) { return UI::Unit(v, UI::UnitType::points); }
 
 } // namespace
 
-AchivementStageProgress::AchivementStageProgress(Progress::AchivementStage& stage)
+AchivementStageProgress::AchivementStageProgress(Progress::IAchivementStageReadonly& stage)
     : _stage(&stage) {}
 
 AchivementStageProgress::~AchivementStageProgress() = default;
@@ -245,7 +245,7 @@ void AchivementBlock::SetUp() {
             .Ref();
     _achivementNameLabel->SetTextByID(_achivementData->Config().LocalNameStringID());
     BindWhileAlive(*this, _achivementData->ActiveStage(),
-                   [this](const core::Ref<Progress::AchivementStage>&) {
+                   [this](const core::Ref<Progress::IAchivementStageReadonly>&) {
                        if (_currentStage && !_currentStage->IsRemoved()) _currentStage->Remove();
                        _currentStage = UI::New<StageBlock>(*_achivementData);
                        _currentStage->Style("center:0;middle:0;").AppendTo(*this);

@@ -19,7 +19,7 @@ class Label;
 }
 namespace Tarvok::Progress {
 class AchivementData;
-class AchivementStage;
+class IAchivementStageReadonly;
 class Reward;
 enum class StageState : int32_t;
 } // namespace Tarvok::Progress
@@ -28,7 +28,7 @@ namespace Tarvok::GUI::Components {
 
 class AchivementStageProgress : public Nimbra::UI::Chain<AchivementStageProgress, Nimbra::UI::Rect> {
 public:
-    explicit AchivementStageProgress(Progress::AchivementStage& stage);
+    explicit AchivementStageProgress(Progress::IAchivementStageReadonly& stage);
     ~AchivementStageProgress() override;
     void Appear();
     AchivementProgressBar& progressBar() const { return *_progressBar; }
@@ -37,7 +37,7 @@ protected:
     void SetUp() override;
 
 private:
-    core::Ref<Progress::AchivementStage> _stage;
+    core::Ref<Progress::IAchivementStageReadonly> _stage;
     core::Ref<Nimbra::UI::Label> _achivementDescLabel;
     core::Ref<AchivementProgressBar> _progressBar;
 };
@@ -50,7 +50,7 @@ public:
     void Appear();
     void TakeReward();
 
-    Progress::AchivementStage& stage() const { return *_stage; }
+    Progress::IAchivementStageReadonly& stage() const { return *_stage; }
     LabelButton* takeRewardButton() const;
     Helpers::IconedLabel* rewardLabel() const;
     Nimbra::UI::Label* complitedLabel() const { return _complitedLabel.Get(); }
@@ -64,7 +64,7 @@ private:
     void CreateRewardLabel(float top);
 
     core::Ref<Progress::AchivementData> _achievementData;
-    core::Ref<Progress::AchivementStage> _stage;
+    core::Ref<Progress::IAchivementStageReadonly> _stage;
     core::Ref<Progress::Reward> _stageReward;
     core::Ref<Nimbra::UI::Panel> _rewardCanvas;
     core::Ref<Helpers::AchivementStars> _starsBlock;
