@@ -38,7 +38,9 @@ namespace {
 
 constexpr int kShots = 5000;
 constexpr int kRounds = 20;
-constexpr const char* kGun = "enemy.ground.turret";
+// The player's machine gun: its right barrel, which fires silently and without a
+// muzzle flash, so that the figure is the shots' own.
+constexpr const char* kGun = "player.wpn.main.machingun";
 constexpr uint16_t kGunMuzzle = 4;
 
 // A bundle written by the bench: one gun entity and a field of shots.
@@ -108,7 +110,7 @@ int main() {
     front->CameraController().SetPosition({0, 336, 0});
     front->CameraController().Update();
 
-    // The gun, added by a record at frame 1: a ground turret, whose muzzle is part 4.
+    // The gun, added by a record at frame 1.
     connection.entityAdded.push_back({kGun, 1, 0, 0, 1});
     connection.activated.push_back({1, 1});
     connection.data.Snapshot.Frame = 1;
