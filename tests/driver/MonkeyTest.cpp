@@ -7,6 +7,7 @@
 #include "driver/ElementLocator.h"
 #include "driver/GameDriver.h"
 #include "gui/kit/services/KitServices.h"
+#include "gui/windows/mission/select/SelectMissionWindow.h"
 
 #include "core/math/Random.h"
 #include "framework/FApplication.h"
@@ -14,6 +15,9 @@
 #include "framework/localization/Localization.h"
 #include "home/shell/BaseEnvironment.h"
 #include "home/shell/HomeScreen.h"
+#include "progress/journey/Journay.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
 #include "support/LogGuard.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/gui/GUI.h"
@@ -167,6 +171,27 @@ public:
         return false;
     }
 
+    // From home, the mission window of a random opened level and its start button: taps
+    // alone seldom find the way into a battle. A dry tank is filled, as a player waiting
+    // for the refuel would have it. False when no battle began.
+    bool LaunchAMission() {
+        Tarvok::Progress::GameProgress& state = Tarvok::Progress::Game::State();
+        std::vector<Tarvok::Progress::JourneyLevelProgress*> opened;
+        for (const auto& chapter : state.Journey().Chapters())
+            for (const auto& level : chapter.Levels())
+                if (level->Opened.Value()) opened.push_back(level.Get());
+        if (opened.empty()) return false;
+        auto& fuel = state.Consumables().Fuel();
+        if (fuel.Count.Value() < 1) fuel.AddFuel(1, Tarvok::Progress::RefuelType::AdsReward);
+        UI::New<Tarvok::GUI::Components::SelectMissionWindow>(
+            *opened[static_cast<size_t>(random_.Range(0, static_cast<int>(opened.size())))]);
+        game_.StepFor(0.5);
+        // Another window over the map may keep the mission window from showing.
+        if (!driver::LocateElement("StartButton") || !game_.TapElement("StartButton")) return false;
+        game_.StepFor(1.0);
+        return CurrentType() == "BattleEnvironment";
+    }
+
 private:
     driver::GameDriver& game_;
     core::Random random_;
@@ -220,11 +245,25 @@ TEST_F(MonkeyTest, ASeededRunBreaksNothingAndEveryScreenHasAWayHome) {
     // The settings' quit at home ends the game on purpose; the run counts it and goes on.
     int quits = 0;
     Tarvok::GUI::KitServices::Get().closeApplication = [&quits] { ++quits; };
+    // The hooks below capture this test's counters: let them go with it.
+    struct HooksReset {
+        ~HooksReset() {
+            Tarvok::GUI::KitServices::Get().closeApplication = nullptr;
+            Tarvok::GUI::KitServices::Get().openAddress = nullptr;
+        }
+    } hooksReset;
+    // The settings' links would start a browser; the run counts them instead.
+    int addresses = 0;
+    Tarvok::GUI::KitServices::Get().openAddress = [&addresses](std::string_view) {
+        ++addresses;
+        return true;
+    };
     Monkey monkey(game, seed);
     long ran = 0;
     const core::Token counter =
         game.Engine().On(engine::FrameStage::Input, [&](const engine::Time&) { ++ran; });
     int homecomings = 0;
+    int missions = 0;
     std::set<std::string> seen;
     for (int action = 1; ran < frames; ++action) {
         monkey.Act();
@@ -234,12 +273,14 @@ TEST_F(MonkeyTest, ASeededRunBreaksNothingAndEveryScreenHasAWayHome) {
             const std::string from = CurrentType();
             ASSERT_TRUE(monkey.FindTheWayHome()) << "no way home from " << from << " at action " << action;
             ++homecomings;
+            if (homecomings % 2 == 1 && monkey.LaunchAMission()) ++missions;
         }
     }
     EXPECT_TRUE(monkey.FindTheWayHome()) << "no way home at the end, in " << CurrentType();
     game.Engine().Off(engine::FrameStage::Input, counter);
-    std::printf("monkey: %ld frames, %d homecomings, %d quits, %zu screens seen\n", ran, homecomings, quits,
-                seen.size());
+    std::printf("monkey: %ld frames, %d homecomings, %d missions, %d quits, %d addresses, %zu screens seen\n",
+                ran, homecomings, missions, quits, addresses, seen.size());
+    EXPECT_TRUE(seen.count("BattleEnvironment")) << "the run never reached a battle";
     RecordProperty("homecomings", homecomings);
 }
 
