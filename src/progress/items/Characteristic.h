@@ -4,6 +4,7 @@
 // item windows show. A line may be an ability that unlocks at a tier.
 #include "core/Object.h"
 #include "core/Ref.h"
+#include "model/CharacteristicID.h"
 #include "progress/items/ItemID.h"
 
 #include <string>
@@ -11,39 +12,7 @@
 
 namespace Tarvok::Progress {
 
-enum class CharacteristicID : int32_t {
-    EqupmentBasicTier = 1,
-    EqupmentBasicLevel = 2,
-    EqupmentBasicMaxLevel = 3,
-    WeaponBasicDamage = 10,
-    WeaponBasicRateOfFire = 11,
-    WeaponBasicPiercing = 12,
-    DroneBayBasicDroneTier = 20,
-    DroneBayBasicRespawnTime = 21,
-    DroneBayBasicDroneCount = 22,
-    DroneBayAbilityDroneTimer = 23,
-    DroneBayAbilityDroneRange = 24,
-    DroneBayAbilityDronePower = 25,
-    DroneBayAbilityDroneBossAffect = 26,
-    Armor_hp = 40,
-    WeaponMachingunSecondBullet = 50,
-    WeaponMachingunRicochet = 51,
-    WeaponPulseLaserWave = 52,
-    WeaponHomingMissileMIRV = 53,
-    WeaponHomingMissileVolume = 54,
-    WeaponFlexLaserWave = 55,
-    WeaponPulseLaserContinues = 56,
-    ArmorDeflectorShield = 100,
-    SpawnStarsMultypler = 200,
-    AutoRestore = 201,
-    SpeedBoost = 202,
-    HpMultipler = 203,
-    InterractAgentSpeed = 204,
-    StarsMultiplier = 205,
-    BoosterType = 300,
-    BoosterDuration = 301,
-    ConsumeType = 302,
-};
+using Model::CharacteristicID;
 
 // The member name ("Armor_hp"), or the number for a value without one.
 std::string CharacteristicName(CharacteristicID id);

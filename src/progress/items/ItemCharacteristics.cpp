@@ -5,8 +5,7 @@ namespace Tarvok::Progress {
 core::Ref<Characteristic> PerkCharacteristic(const PerkPrefab& perk) {
     using Shown = Battle::BackEnd::PerkCharacteristic;
     const Shown shown = perk.GetCharacteristic();
-    // Both id tables share their numbers; the battle's names only the lines perks show.
-    const auto id = static_cast<CharacteristicID>(shown.Id);
+    const CharacteristicID id = shown.Id;
     if (shown.Type == Shown::Kind::Persent)
         return core::Make<Characteristic_Persent>(shown.Current, shown.Upgraded, shown.Precision, id,
                                                   shown.Invert);

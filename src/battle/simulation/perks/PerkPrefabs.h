@@ -5,21 +5,14 @@
 // a perk describes and lets hit-point perks adjust the fitting.
 #include "battle/simulation/perks/Perk.h"
 #include "core/json/Json.h"
+#include "model/CharacteristicID.h"
 
 #include <memory>
 #include <string>
 
 namespace Tarvok::Battle::BackEnd {
 
-enum class CharacteristicID : int32_t {
-    None = 0,
-    SpawnStarsMultypler = 200,
-    AutoRestore = 201,
-    SpeedBoost = 202,
-    HpMultipler = 203,
-    InterractAgentSpeed = 204,
-    StarsMultiplier = 205,
-};
+using Model::CharacteristicID;
 
 // What a perk shows on screen: a percentage with its current and upgraded values, or
 // a single text known by its id alone.
