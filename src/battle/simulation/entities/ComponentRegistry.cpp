@@ -31,6 +31,7 @@
 #include "battle/simulation/shots/ShotEmitter.h"
 #include "battle/simulation/spawners/Spawner.h"
 #include "battle/simulation/timelines/BehaviourTimeline.h"
+#include "battle/simulation/timelines/BehaviourTimelineCommandsBack.h"
 #include "battle/simulation/triggers/ChangeEquipmentTrigger.h"
 #include "battle/simulation/triggers/Trigger.h"
 #include "core/Log.h"

@@ -1,8 +1,7 @@
 #pragma once
 // Timelines play a script against the level clock: during a cycle of fixed length
-// they fire actions on components (the event timeline) or behaviour commands (the
-// command timeline) at given times, and may repeat the cycle forever.
-#include "battle/simulation/commands/Command.h"
+// they fire actions on components (the event timeline here) or behaviour commands
+// (the command timeline) at given times, and may repeat the cycle forever.
 #include "battle/simulation/entities/BackComponent.h"
 
 #include <memory>
@@ -61,49 +60,6 @@ protected:
 
 private:
     std::vector<TimelineEventBinding> _events;
-};
-
-// One command of a command timeline and the cycle time at which it runs.
-class CommandFrame {
-public:
-    explicit CommandFrame(const Json& frame);
-    float Time() const { return _time; }
-    void Execute(BackComponent& sender) { _command->Execute(sender); }
-    void ProccessLinks(EntityBack& ownerEntity) { _command->ProccessLinks(ownerEntity); }
-
-private:
-    std::unique_ptr<Command> _command;
-    float _time = 0.0f;
-};
-
-// The frames of a command timeline, from {"lst": [frame, ...]}; missing parts give none.
-class TimelineCommandsCollection {
-public:
-    TimelineCommandsCollection() = default;
-    explicit TimelineCommandsCollection(const Json& map);
-    size_t Length() const { return _commands.size(); }
-    CommandFrame& PeekFrame(size_t index) { return _commands[index]; }
-    const CommandFrame& PeekFrame(size_t index) const { return _commands[index]; }
-    void ProccessLinks(EntityBack& ownerEntity);
-
-private:
-    std::vector<CommandFrame> _commands;
-};
-
-class BehaviourTimelineCommandsBack : public TimelineBase {
-public:
-    TARVOK_COMPONENT_TYPE(Behaviour_TimelineCommands)
-    explicit BehaviourTimelineCommandsBack(const Json& root);
-    const char* ClassName() const override { return "BehaviourTimelineCommandsBack"; }
-
-protected:
-    void CustomLinkProcess(const Json&) override;
-    size_t EventCount() const override { return _timelineCommands.Length(); }
-    float EventTime(size_t index) const override { return _timelineCommands.PeekFrame(index).Time(); }
-    void CheckEvents() override;
-
-private:
-    TimelineCommandsCollection _timelineCommands;
 };
 
 } // namespace Tarvok::Battle::BackEnd
