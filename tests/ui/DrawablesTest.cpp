@@ -167,6 +167,23 @@ TEST_F(Drawables, ArcSegmentsAndPlaceholderSprite) {
     EXPECT_EQ(arc->GetSegmentsCount(), 19);
     Frame();
     EXPECT_EQ(arc->mesh().VertexCount(), 38u);
+    EXPECT_EQ(arc->mesh().Data().normals.size(), 38u);
+    EXPECT_EQ(arc->mesh().Data().normals[5], core::Vec3(0.0f, 0.0f, 1.0f));
+    // A negative sweep turns the other way and winds its triangles to face the same side.
+    const auto winding = [&] {
+        const engine::MeshData& d = arc->mesh().Data();
+        const core::Vec3 a = d.positions[d.indices[0]], b = d.positions[d.indices[1]],
+                         c = d.positions[d.indices[2]];
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+    arc->SetAngularSize(1.0f);
+    Frame();
+    const float forwards = winding();
+    EXPECT_GT(arc->mesh().Data().positions.back().y, 0.0f);
+    arc->SetAngularSize(-1.0f);
+    Frame();
+    EXPECT_LT(arc->mesh().Data().positions.back().y, 0.0f);
+    EXPECT_GT(forwards * winding(), 0.0f);
     arc->SetAngularSize(0.15f);
     Frame();
     EXPECT_EQ(arc->mesh().VertexCount(), 0u);

@@ -58,7 +58,7 @@ void Environment::Activation() {
     if (SceneGO) SceneGO->SetActive(true);
     if (Camera3d) {
         Camera3d->Activate();
-        if (Services().guiCameraMode) Services().guiCameraMode(!Camera3d->RenderingFrozen());
+        if (Services().guiCameraMode) Services().guiCameraMode(!Camera3d->renderingFrized());
     } else if (Services().guiCameraMode) {
         Services().guiCameraMode(false);
     }

@@ -19,7 +19,7 @@ public:
     virtual void Deactivate() = 0;
     virtual void Update() = 0;
     virtual void RemoveCamera() = 0;
-    virtual bool RenderingFrozen() const = 0;
+    virtual bool renderingFrized() const = 0;
 };
 
 class ICameraController : public core::Object {

@@ -53,7 +53,7 @@ void Camera3D::Deactivate() {
 
 void Camera3D::Remove() {
     if (removed_) {
-        Develop::DevTools::Report("Camera already removed", " CameraType: Camera3D",
+        Develop::DevTools::Report("Camera already removed", std::string(" CameraType: ") + CameraType(),
                                   Develop::ReportLevel::error);
         throw std::logic_error("Camera already removed");
     }

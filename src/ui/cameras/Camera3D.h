@@ -38,13 +38,17 @@ public:
     void Deactivate() override;
     void Update() override {}
     void RemoveCamera() override { Remove(); }
-    bool RenderingFrozen() const override { return frozen_; }
+    bool renderingFrized() const override { return frozen_; }
     virtual void Remove();
+    // The class name a report about this camera gives.
+    virtual const char* CameraType() const { return "Camera3D"; }
 
     engine::RenderTexture* HookRendering(int downScale);
     void ReleaseRendering();
     engine::RenderTexture* CaptureScreenAndStopRendering(int downScale);
     void ContinueRendering();
+    engine::RenderTexture* screenTexture() const { return screenTexture_.Get(); }
+    int captureScreenDeep() const { return captureDepth_; }
 
 protected:
     void SetUp() override;
@@ -68,6 +72,7 @@ public:
     void Activate() override;
     void Deactivate() override;
     bool listening() const { return listening_; }
+    const char* CameraType() const override { return "MainGameCamera"; }
 
 protected:
     void SetUp() override;

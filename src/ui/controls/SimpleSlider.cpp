@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "ui/elements/ScreenPixels.h"
 #include "ui/input/FingerTouchState.h"
 #include "ui/render/RenderObject.h"
 
@@ -51,18 +52,8 @@ void SliderBase::SetUp() {
 }
 
 float SliderBase::TransformUnit(float value, UnitType type) {
-    switch (type) {
-    case UnitType::pixel:
-        return value;
-    case UnitType::screenHeight:
-        return value * Metrics::screenHeight;
-    case UnitType::screenWidth:
-        return value * Metrics::screenWidth;
-    case UnitType::points:
-        return value * Metrics::pointScale;
-    default:
-        throw std::invalid_argument(std::string("Unit ") + UnitTypeName(type) + " not supported");
-    }
+    if (const std::optional<float> pixels = ScreenPixels(Unit{value, type})) return *pixels;
+    throw std::invalid_argument(std::string("Unit ") + UnitTypeName(type) + " not supported");
 }
 
 SliderBase& SliderBase::SetStretch(Unit capSize, Unit capOffset, const AtlasSprite& sprite, Unit spriteCap) {

@@ -76,19 +76,26 @@ void Arc::Update(float deltaSeconds) {
     Rebuild();
 }
 
-void Arc::Rebuild() {
-    if (!renderObject_) return;
-    engine::Mesh& m = mesh();
-    const int n = GetSegmentsCount();
-    if (n < 2) {
-        m.Clear();
-        return;
-    }
-    const float r = GetRadius(), t = GetThikness();
-    const size_t count = static_cast<size_t>(n);
-    _verts.resize(count * 2);
-    _uvs.resize(count * 2);
-    _tris.resize((count - 1) * 6);
+Arc& Arc::MakeDynamic() {
+    if (renderObject_) mesh().SetDynamic(true);
+    return *this;
+}
+
+template <class T>
+void Arc::CheckListSize(std::vector<T>& list, size_t size) {
+    // Grown with zero entries or trimmed; the storage stays for the next rebuild.
+    if (list.size() != size) list.resize(size);
+}
+
+void Arc::PrepireBuffers(int n) {
+    const size_t pairs = static_cast<size_t>(n);
+    CheckListSize(_verts, pairs * 2);
+    CheckListSize(_normals, pairs * 2);
+    CheckListSize(_uvs, pairs * 2);
+    CheckListSize(_tris, (pairs - 1) * 6);
+}
+
+void Arc::FillBuffers(int n, float r, float t) {
     const float uL = _textureUV.left, uR = _textureUV.right;
     for (int i = 0; i < n; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(n - 1);
@@ -96,6 +103,7 @@ void Arc::Rebuild() {
         const float c = std::cos(a), s = std::sin(a);
         _verts[2 * i] = {r * c, r * s, 0.0f};
         _verts[2 * i + 1] = {(r - t) * c, (r - t) * s, 0.0f};
+        _normals[2 * i] = _normals[2 * i + 1] = {0.0f, 0.0f, 1.0f};
         const float u = uL + (uR - uL) * f;
         _uvs[2 * i] = {u, _textureUV.top};
         _uvs[2 * i + 1] = {u, _textureUV.bottom};
@@ -109,10 +117,28 @@ void Arc::Rebuild() {
             q[0] = p, q[1] = o2, q[2] = o, q[3] = p, q[4] = p2, q[5] = o2;
         }
     }
+}
+
+void Arc::ApplyBuffers() {
+    engine::Mesh& m = mesh();
     m.Clear();
     m.SetPositions(_verts);
+    m.SetNormals(_normals);
     m.SetUv0(_uvs);
     m.SetIndices(_tris);
+}
+
+void Arc::Rebuild() {
+    if (!renderObject_) return;
+    const int n = GetSegmentsCount();
+    if (n < 2) {
+        mesh().Clear();
+        return;
+    }
+    const float r = GetRadius(), t = GetThikness();
+    PrepireBuffers(n);
+    FillBuffers(n, r, t);
+    ApplyBuffers();
 }
 
 } // namespace Nimbra::UI

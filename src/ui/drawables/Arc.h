@@ -18,6 +18,8 @@ public:
     Arc& SetAngularSize(float angularSizeR);
     Arc& SetStartAngle(float startAngleR);
     Arc& SetSprite(const AtlasSprite& sprite, SpriteSetMode mode = SpriteSetMode::textureOnly);
+    // Marks the mesh as one that changes often.
+    Arc& MakeDynamic();
     int GetSegmentsCount() const;
     float angularSize() const { return _angularSize; }
 
@@ -32,11 +34,19 @@ protected:
     void SetUp() override;
 
 private:
+    // The rebuild's steps: size the buffers for n vertex pairs, fill them, hand them to the mesh.
+    void PrepireBuffers(int n);
+    void FillBuffers(int n, float radius, float thickness);
+    void ApplyBuffers();
+    template <class T>
+    static void CheckListSize(std::vector<T>& list, size_t size);
+
     Unit radius_, _thickness;
     float startAngle_, _angularSize, _quality;
     bool _invert = false;
     StyleRect _textureUV{0, 1, 1, 0, UnitType::uv};
     std::vector<core::Vec3> _verts;
+    std::vector<core::Vec3> _normals;
     std::vector<core::Vec2> _uvs;
     std::vector<uint32_t> _tris;
 };

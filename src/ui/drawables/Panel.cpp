@@ -2,6 +2,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "ui/elements/ScreenPixels.h"
 
 #include <stdexcept>
 
@@ -16,20 +17,10 @@ constexpr uint32_t kStretchHTris[18] = {4, 0, 1, 4, 1, 5, 5, 1, 2, 5, 2, 6, 6, 2
 constexpr uint32_t kStretchVTris[18] = {2, 0, 1, 2, 1, 3, 4, 2, 3, 4, 3, 5, 6, 4, 5, 6, 5, 7};
 
 float SlicePixels(Unit u, bool otherAsPixels, const char* error, bool nameFirst) {
-    switch (u.type) {
-    case UnitType::pixel:
-        return u.value;
-    case UnitType::screenHeight:
-        return u.value * Metrics::screenHeight;
-    case UnitType::screenWidth:
-        return u.value * Metrics::screenWidth;
-    case UnitType::points:
-        return u.value * Metrics::pointScale;
-    default:
-        if (otherAsPixels) return u.value;
-        throw std::invalid_argument(nameFirst ? std::string(error) + UnitTypeName(u.type) + " implement"
-                                              : std::string(error) + UnitTypeName(u.type));
-    }
+    if (const std::optional<float> pixels = ScreenPixels(u)) return *pixels;
+    if (otherAsPixels) return u.value;
+    throw std::invalid_argument(nameFirst ? std::string(error) + UnitTypeName(u.type) + " implement"
+                                          : std::string(error) + UnitTypeName(u.type));
 }
 } // namespace
 

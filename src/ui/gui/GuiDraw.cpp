@@ -3,7 +3,6 @@
 #include "engine/render/DrawItem.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/ShaderGlobals.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/gui/GUI.h"
 #include "ui/gui/GuiSnapshot.h"
@@ -70,12 +69,7 @@ void GUI::CollectDrawItems(std::vector<engine::DrawItem>& items) const {
 }
 
 void GUI::Render(engine::FrameRenderer& renderer, engine::RenderTexture* target) {
-    const float halfW = static_cast<float>(CameraGUI::width()) * 0.5f;
-    const float halfH = static_cast<float>(CameraGUI::height()) * 0.5f;
-    engine::ShaderGlobals::Set("_camHHI", halfH != 0.0f ? 1.0f / halfH : 0.0f);
-    engine::ShaderGlobals::Set("_camHWI", halfW != 0.0f ? 1.0f / halfW : 0.0f);
-    engine::ShaderGlobals::Set("_camOffX", 0.0f);
-    engine::ShaderGlobals::Set("_camOffY", 0.0f);
+    GUI_CameraBehaviour::OnPreRender();
     drawItems_.clear();
     CollectDrawItems(drawItems_);
     engine::CameraView view = CameraGUI::View();

@@ -61,16 +61,16 @@ void Cursor::UpdatePosition() {
 }
 
 Cursor* Cursor::current() { return gCursor.Get(); }
-Cursor::CursorState Cursor::state() { return gState; }
+Cursor::CursorState Cursor::cursprInitState() { return gState; }
 CursorType Cursor::type() { return gCursor ? gCursor->currentType_ : CursorType::inherit; }
 void Cursor::type(CursorType t) {
     if (gCursor) gCursor->currentType_ = t;
 }
 
-void Cursor::SetType(CursorType t) {
+void Cursor::SetType(CursorType ncur) {
     if (renderObject_) renderObject_->active = false;
-    if (hideCursor) t = CursorType::none;
-    if (t != currentType_) currentType_ = t;
+    if (hideCursor) ncur = CursorType::none;
+    if (ncur != currentType_) currentType_ = ncur;
 }
 
 void Cursor::Update(float deltaSeconds) {

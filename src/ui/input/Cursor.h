@@ -16,11 +16,11 @@ public:
     static void Reset();
     static void UpdatePosition();
     static Cursor* current();
-    static CursorState state();
+    static CursorState cursprInitState();
     static CursorType type();
     static void type(CursorType t);
 
-    void SetType(CursorType type);
+    void SetType(CursorType ncur);
     const core::Vec2& position() const { return position_; }
     core::Vec2 hotPoint{0.0f};
     bool hideCursor = false;

@@ -25,6 +25,8 @@ public:
     void Update();
     void Remove();
     bool removed() const { return removed_; }
+    // The status seen last: visible 0, done 1, cancelled 2, lost focus 3; -1 before the first frame.
+    int currentStatus() const { return currentStatus_; }
 
     core::Signal<const std::string&> onInputChanged;
     core::Signal<const std::string&> onEnter;

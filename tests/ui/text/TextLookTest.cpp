@@ -47,6 +47,7 @@ TEST(TextLookTest, SheetOfFontsSizesAndEffects) {
         engine::RegisterTextureLoader(resources);
         Nimbra::Common::Utillities::SetResources(&resources);
         Nimbra::FApplication::InitApplication([] { return core::Make<text_test::EmptyEnvironment>(); });
+        CameraGUI::Init();
         CameraGUI::Update(kWidthPixels, kHeightPixels);
         TextStartup::Init();
         TextStartup::RegisterDefaultFont();
