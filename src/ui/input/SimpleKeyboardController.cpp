@@ -1,12 +1,26 @@
 #include "ui/input/SimpleKeyboardController.h"
 
+#include "core/Deferred.h"
+#include "framework/IUpdatableObject.h"
+
 namespace Nimbra::UI {
 
 SimpleKeyboardController::SimpleKeyboardController(std::string defaultValue, Source source)
     : source_(std::move(source))
     , oldText_(std::move(defaultValue)) {}
 
-void SimpleKeyboardController::Update() {
+SimpleKeyboardController::~SimpleKeyboardController() {
+    if (updater) updater->Disable();
+}
+
+void SimpleKeyboardController::SetUp() {
+    // No duration: it runs until the controller removes it.
+    updater = core::Make<UpdatableObject>(
+        core::Weakly(this, [](SimpleKeyboardController& self, float dT) { self.Update(dT); }), 0.0f);
+    updater->Enable();
+}
+
+void SimpleKeyboardController::Update(float) {
     if (removed_ || !source_) return;
     const Reading r = source_();
     // The text is compared every frame: typing changes it without changing the status.
@@ -29,6 +43,7 @@ void SimpleKeyboardController::Update() {
 void SimpleKeyboardController::Remove() {
     if (removed_) return;
     removed_ = true;
+    if (updater) updater->Disable();
     onClosed.Raise();
     onInputChanged.Clear();
     onEnter.Clear();

@@ -1,17 +1,24 @@
 #pragma once
 // Follows an on-screen keyboard and reports its text: every change, the enter, the
-// cancel and the close. The keyboard itself is the platform's; its state reaches
-// the controller through Poll, once a frame.
+// cancel and the close. The keyboard itself is the platform's; the controller reads
+// it through its source once a frame, from the application's per-frame step, until
+// the keyboard reports done or cancelled or the controller is removed.
+//   auto keyboard = core::Make<SimpleKeyboardController>(name, PlatformKeyboard());
+#include "core/Ref.h"
 #include "core/Signal.h"
 
 #include <functional>
 #include <string>
 
+namespace Nimbra {
+class UpdatableObject;
+}
+
 namespace Nimbra::UI {
 
 enum class KeyboardStatus : int { visible = 0, done = 1, cancelled = 2, lostFocus = 3 };
 
-class SimpleKeyboardController {
+class SimpleKeyboardController : public core::Object {
 public:
     // What the platform's keyboard shows this frame.
     struct Reading {
@@ -21,8 +28,10 @@ public:
     using Source = std::function<Reading()>;
 
     SimpleKeyboardController(std::string defaultValue, Source source);
+    ~SimpleKeyboardController() override;
 
-    void Update();
+    // The per-frame step; the controller's own updater calls it before each frame's update.
+    void Update(float dT);
     void Remove();
     bool removed() const { return removed_; }
     // The status seen last: visible 0, done 1, cancelled 2, lost focus 3; -1 before the first frame.
@@ -33,8 +42,12 @@ public:
     core::Signal<> onCanceled;
     core::Signal<> onClosed;
 
+protected:
+    void SetUp() override;
+
 private:
     Source source_;
+    core::Ref<UpdatableObject> updater;
     int currentStatus_ = -1;
     std::string oldText_;
     bool removed_ = false;

@@ -1,5 +1,7 @@
 #include "../support/UiFixture.h"
 
+#include "framework/FApplication.h"
+#include "framework/environments/Environment.h"
 #include "framework/statistic/MetricsController.h"
 #include "framework/statistic/MetricsEvents.h"
 #include "ui/input/Cursor.h"
@@ -13,6 +15,15 @@ namespace {
 using namespace Nimbra::UI;
 using InputHelpers = UiFixture;
 namespace Statistic = Nimbra::Statistic;
+
+class NoEnvironment : public Nimbra::Environments::Environment {
+protected:
+    core::Ref<Nimbra::Environments::IEnvironmentGui> CreateGUI() override { return nullptr; }
+    void ActivationAction() override {}
+    void DeactivationAction() override {}
+    void DeleteAction() override {}
+    void UpdateAction() override {}
+};
 
 TEST_F(InputHelpers, TheCursorClampsToTheScreenAndReportsUpdatesWithoutOne) {
     Cursor::InitCursor();
@@ -47,26 +58,38 @@ TEST_F(InputHelpers, TheCursorClampsToTheScreenAndReportsUpdatesWithoutOne) {
 }
 
 TEST_F(InputHelpers, TheKeyboardReportsTypingEnterAndCloseOnce) {
+    Nimbra::FApplication::InitApplication([] { return core::Make<NoEnvironment>(); });
+    const int updatables = Nimbra::FApplication::UpdatableCount();
     SimpleKeyboardController::Reading reading{KeyboardStatus::visible, "ab"};
-    SimpleKeyboardController keyboard("ab", [&] { return reading; });
+    auto keyboard = core::Make<SimpleKeyboardController>("ab", [&] { return reading; });
+    EXPECT_EQ(Nimbra::FApplication::UpdatableCount(), updatables + 1);
     std::vector<std::string> seen;
-    keyboard.onInputChanged.Connect([&](const std::string& t) { seen.push_back("change " + t); });
-    keyboard.onEnter.Connect([&](const std::string& t) { seen.push_back("enter " + t); });
-    keyboard.onClosed.Connect([&] { seen.push_back("closed"); });
+    keyboard->onInputChanged.Connect([&](const std::string& t) { seen.push_back("change " + t); });
+    keyboard->onEnter.Connect([&](const std::string& t) { seen.push_back("enter " + t); });
+    keyboard->onClosed.Connect([&] { seen.push_back("closed"); });
 
-    keyboard.Update();
-    EXPECT_EQ(keyboard.currentStatus(), 0);
+    // The application's frame steps drive it.
+    const auto frame = [] { Nimbra::FApplication::UpdateCycle(0.02f); };
+    EXPECT_EQ(keyboard->currentStatus(), -1);
+    frame();
+    EXPECT_EQ(keyboard->currentStatus(), 0);
     // Typing changes the text while the status stays visible.
     reading.text = "abc";
-    keyboard.Update();
+    frame();
     reading.text = "abcd";
-    keyboard.Update();
+    frame();
     reading.status = KeyboardStatus::done;
-    keyboard.Update();
+    frame();
+    EXPECT_EQ(Nimbra::FApplication::UpdatableCount(), updatables);
     reading.text = "later";
-    keyboard.Update();
+    keyboard->Update(0.02f);
     EXPECT_EQ(seen, (std::vector<std::string>{"change abc", "change abcd", "enter abcd", "closed"}));
-    EXPECT_TRUE(keyboard.removed());
+    EXPECT_TRUE(keyboard->removed());
+
+    // One dropped while open leaves the frame steps.
+    auto dropped = core::Make<SimpleKeyboardController>("", [&] { return reading; });
+    dropped.Reset();
+    EXPECT_EQ(Nimbra::FApplication::UpdatableCount(), updatables);
 }
 
 } // namespace
