@@ -70,10 +70,9 @@ TEST_F(MissionLaunch, StartSpendsTheFuelCountsTheTryAndUsesTheOneBattleBooster) 
     ASSERT_EQ(state.Consumables().Fuel().Count.Value(), 5);
     auto booster = state.Items().Get(Tarvok::Progress::ItemID::Boosters_RepairKit)->BuildItem();
     state.Inventory().Storage().AddItem(booster, "test");
-    state.Inventory().Fitting().SetBooster(
-        1,
+    state.Inventory().Fitting().GetBoosterSlot(1).SetBooster(
         core::Ref<Tarvok::Progress::ItemBooster>(static_cast<Tarvok::Progress::ItemBooster*>(booster.Get())));
-    ASSERT_NE(state.Inventory().Fitting().Booster(1), nullptr);
+    ASSERT_NE(state.Inventory().Fitting().GetBoosterSlot(1).Item(), nullptr);
 
     auto& level = *state.Journey().Chapters().at(0).Levels().at(0);
     const std::string home = CurrentType();
@@ -89,7 +88,7 @@ TEST_F(MissionLaunch, StartSpendsTheFuelCountsTheTryAndUsesTheOneBattleBooster) 
     ASSERT_EQ(CurrentType(), "BattleEnvironment");
     EXPECT_EQ(level.GetDifficultyProgress(Difficulty::Normal).TrysCount.Value(), 1);
     EXPECT_EQ(level.GetDifficultyProgress(Difficulty::Normal).WinsCount.Value(), 0);
-    EXPECT_EQ(state.Inventory().Fitting().Booster(1), nullptr);
+    EXPECT_EQ(state.Inventory().Fitting().GetBoosterSlot(1).Item(), nullptr);
     EXPECT_TRUE(state.Inventory().Storage().Boosters().empty());
     EXPECT_EQ(loader->owner(), UI::GUI::Active()) << "the loader moved to the battle's screen";
     EXPECT_FALSE(window->IsRemoved()) << "the window waits for the battle's end";

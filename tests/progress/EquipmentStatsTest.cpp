@@ -105,7 +105,7 @@ TEST_F(EquipmentStatsTest, TheFittingTotalsFollowThePlaneArmourPerksAndReforges)
 
     auto armour = items->Get(ItemID::ArmorComposite)->BuildItem().As<ItemEquipment>();
     profile->Inventory().Storage().AddItem(armour, "test");
-    fitting.SetEquipment(FittingSlotID::Armor, armour);
+    fitting.GetSlot(FittingSlotID::Armor).SetEquipment(armour);
     EXPECT_EQ(fitting.HitPints().Value(), 360);
     EXPECT_EQ(profile->Inventory().Fitting().HitPoints(), 360);
     // The window's perk line comes from the asset whose figure the fitting applied.

@@ -2,6 +2,7 @@
 #include "core/json/JsonReader.h"
 #include "progress/equipment/UpgradeAvailability.h"
 #include "progress/features/Features.h"
+#include "progress/items/EquipmentKinds.h"
 #include "progress/items/Inventory.h"
 #include "progress/items/ItemCharacteristics.h"
 #include "progress/items/StackItems.h"
@@ -29,40 +30,39 @@ protected:
 TEST_F(FittingSlotsTest, SlotsAnnounceTheirItemsAndItemsKnowTheirSlot) {
     core::Ref<ItemEquipment> bay = Give(ItemID::DroneBayMachinegun);
     std::vector<ItemEquipment*> second;
-    Fit()
-        .EquipmentObservable(FittingSlotID::Drone_2)
-        .BindObserver({this, [&](Nimbra::Common::ObservableValueChanged<core::Ref<ItemEquipment>>& e) {
-                           second.push_back(e.Value().Get());
-                       }});
+    Fit().Drone_2().Equipment().BindObserver(
+        {this, [&](Nimbra::Common::ObservableValueChanged<core::Ref<ItemEquipment>>& e) {
+             second.push_back(e.Value().Get());
+         }});
     ASSERT_EQ(second, std::vector<ItemEquipment*>{nullptr});
 
-    Fit().SetEquipment(FittingSlotID::Drone_1, bay);
+    Fit().GetSlot(FittingSlotID::Drone_1).SetEquipment(bay);
     EXPECT_EQ(bay->FittedSlot(), 4);
     // Moving it to the other bay empties the first: one item is never in two slots.
-    Fit().SetEquipment(FittingSlotID::Drone_2, bay);
-    EXPECT_EQ(Fit().Equipment(FittingSlotID::Drone_1), nullptr);
+    Fit().GetSlot(FittingSlotID::Drone_2).SetEquipment(bay);
+    EXPECT_EQ(Fit().GetSlot(FittingSlotID::Drone_1).Item(), nullptr);
     EXPECT_EQ(bay->FittedSlot(), 5);
-    Fit().SetEquipment(FittingSlotID::Drone_2, nullptr);
+    Fit().GetSlot(FittingSlotID::Drone_2).SetEquipment(nullptr);
     EXPECT_EQ(bay->FittedSlot(), 0);
     EXPECT_EQ(second, (std::vector<ItemEquipment*>{nullptr, bay.Get(), nullptr}));
     // An upgrade of a fitted item recalculates the fitting but announces no slot again.
-    EXPECT_EQ(Fit().Equipment(FittingSlotID::MainGun)->FittedSlot(), 1);
+    EXPECT_EQ(Fit().GetSlot(FittingSlotID::MainGun).Item()->FittedSlot(), 1);
 }
 
 TEST_F(FittingSlotsTest, ANewItemGoesToTheSlotOfItsCategory) {
-    EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::MainWeapon), FittingSlotID::MainGun);
-    EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::SecondaryWeapon), FittingSlotID::SecondaryGun);
-    EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::Armor), FittingSlotID::Armor);
+    EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::MainWeapon), &Fit().MainWeapon());
+    EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::SecondaryWeapon), &Fit().SecondaryWeapon());
+    EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::Armor), &Fit().Armor());
     // Drone bays: the first empty bay, and the first when both are taken.
-    EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::DroneBay), FittingSlotID::Drone_1);
-    Fit().SetEquipment(FittingSlotID::Drone_1, Give(ItemID::DroneBayMachinegun));
-    EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::DroneBay), FittingSlotID::Drone_2);
-    Fit().SetEquipment(FittingSlotID::Drone_2, Give(ItemID::DronBayMoloh));
-    EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::DroneBay), FittingSlotID::Drone_1);
+    EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::DroneBay), &Fit().Drone_1());
+    Fit().GetSlot(FittingSlotID::Drone_1).SetEquipment(Give(ItemID::DroneBayMachinegun));
+    EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::DroneBay), &Fit().Drone_2());
+    Fit().GetSlot(FittingSlotID::Drone_2).SetEquipment(Give(ItemID::DronBayMoloh));
+    EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::DroneBay), &Fit().Drone_1());
     {
         testing_support::ExpectLog none(core::LogLevel::Error, "Unimplement equipment catrgory slot", 2);
-        EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::Booster), std::nullopt);
-        EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::Unknown), std::nullopt);
+        EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::Booster), nullptr);
+        EXPECT_EQ(Fit().GetSlotForEquipment(EquipmentCategory::Unknown), nullptr);
     }
 
     auto booster = [&](ItemID id) {
@@ -70,43 +70,43 @@ TEST_F(FittingSlotsTest, ANewItemGoesToTheSlotOfItsCategory) {
         profile->Inventory().Storage().AddItem(item, "test");
         return core::Ref<ItemBooster>(dynamic_cast<ItemBooster*>(item.Get()));
     };
-    EXPECT_EQ(Fit().GetBoosterSlotForEquipment(), 1);
-    Fit().SetBooster(1, booster(ItemID::Boosters_RepairKit));
-    EXPECT_EQ(Fit().GetBoosterSlotForEquipment(), 2);
-    Fit().SetBooster(2, booster(ItemID::Boosters_AddEngine));
-    EXPECT_EQ(Fit().GetBoosterSlotForEquipment(), 1);
+    EXPECT_EQ(Fit().GetBoosterSlotForEquipment().Index(), 1);
+    Fit().GetBoosterSlot(1).SetBooster(booster(ItemID::Boosters_RepairKit));
+    EXPECT_EQ(Fit().GetBoosterSlotForEquipment().Index(), 2);
+    Fit().GetBoosterSlot(2).SetBooster(booster(ItemID::Boosters_AddEngine));
+    EXPECT_EQ(Fit().GetBoosterSlotForEquipment().Index(), 1);
 }
 
 TEST_F(FittingSlotsTest, BoostersMarkTheirSlotUntilUsedUp) {
     core::Ref<InventoryItem> kit = items->Get(ItemID::Boosters_RepairKit)->BuildItem();
     profile->Inventory().Storage().AddItem(kit, "test");
     auto* booster = dynamic_cast<ItemBooster*>(kit.Get());
-    Fit().SetBooster(2, core::Ref<ItemBooster>(booster));
+    Fit().GetBoosterSlot(2).SetBooster(core::Ref<ItemBooster>(booster));
     EXPECT_EQ(booster->FittedSlot(), Fitting::kFirstBoosterSlot + 1);
-    EXPECT_EQ(Fit().BoosterObservable(2).Value().Get(), booster);
+    EXPECT_EQ(Fit().GetBoosterSlot(2).Booster().Value().Get(), booster);
     // Moving it to the other slot leaves one copy of its perk.
-    Fit().SetBooster(1, core::Ref<ItemBooster>(booster));
-    EXPECT_EQ(Fit().Booster(2), nullptr);
+    Fit().GetBoosterSlot(1).SetBooster(core::Ref<ItemBooster>(booster));
+    EXPECT_EQ(Fit().GetBoosterSlot(2).Item(), nullptr);
     EXPECT_EQ(booster->FittedSlot(), Fitting::kFirstBoosterSlot);
     Fit().BattleStarted();
     EXPECT_EQ(booster->FittedSlot(), 0);
-    EXPECT_EQ(Fit().BoosterObservable(1).Value(), nullptr);
+    EXPECT_EQ(Fit().GetBoosterSlot(1).Booster().Value(), nullptr);
 
     // A timed booster keeps running when it changes slots, and is used up when replaced.
     core::Ref<InventoryItem> stars = items->Get(ItemID::Booster_Stars)->BuildItem();
     profile->Inventory().Storage().AddItem(stars, "test");
     core::Ref<ItemBooster> timed(dynamic_cast<ItemBooster*>(stars.Get()));
-    Fit().SetBooster(1, timed);
+    Fit().GetBoosterSlot(1).SetBooster(timed);
     const int32_t end = timed->ExpierTime;
-    Fit().SetBooster(2, timed);
+    Fit().GetBoosterSlot(2).SetBooster(timed);
     EXPECT_EQ(timed->ExpierTime, end);
     EXPECT_NE(profile->Inventory().Storage().GetItem(timed->Uid()), nullptr);
-    Fit().SetBooster(2, nullptr);
+    Fit().GetBoosterSlot(2).SetBooster(nullptr);
     EXPECT_EQ(profile->Inventory().Storage().GetItem(timed->Uid()), nullptr);
 }
 
 TEST_F(FittingSlotsTest, UpgradeAvailabilityFollowsStarsResourcesFlagAndLevel) {
-    core::Ref<ItemEquipment> gun(Fit().Equipment(FittingSlotID::MainGun));
+    core::Ref<ItemEquipment> gun(Fit().GetSlot(FittingSlotID::MainGun).Item());
     auto availability = core::Make<UpgradeAvailability>(gun, *profile);
     EXPECT_FALSE(availability->IsUpgradeAvailable().Value());
     for (ResourceID resource : gun->EquipmentPrefab().UpgradeResoures())
@@ -120,9 +120,9 @@ TEST_F(FittingSlotsTest, UpgradeAvailabilityFollowsStarsResourcesFlagAndLevel) {
     EXPECT_TRUE(availability->IsUpgradeAvailable().Value());
     // The fitting follows its items without being asked.
     EXPECT_TRUE(Fit().AnyUpgradeAvailable().Value());
-    Fit().SetEquipment(FittingSlotID::MainGun, nullptr);
+    Fit().GetSlot(FittingSlotID::MainGun).SetEquipment(nullptr);
     EXPECT_FALSE(Fit().AnyUpgradeAvailable().Value());
-    Fit().SetEquipment(FittingSlotID::MainGun, gun);
+    Fit().GetSlot(FittingSlotID::MainGun).SetEquipment(gun);
     EXPECT_TRUE(Fit().AnyUpgradeAvailable().Value());
     gun->SetLevel(gun->MaxLevel());
     EXPECT_FALSE(availability->IsUpgradeAvailable().Value());
@@ -131,12 +131,13 @@ TEST_F(FittingSlotsTest, UpgradeAvailabilityFollowsStarsResourcesFlagAndLevel) {
 }
 
 TEST_F(FittingSlotsTest, SavedSlotIdsOutsideTheTableStartTheSectionNew) {
-    EXPECT_EQ(Fitting::GetSlot(3), FittingSlotID::Armor);
-    EXPECT_EQ(Fitting::GetSlot(0), std::nullopt);
-    EXPECT_EQ(Fitting::GetSlot(7), std::nullopt);
-    EXPECT_THROW(Fitting::GetSlot(10), std::out_of_range);
-    EXPECT_THROW(Fitting::GetSlot(-1), std::out_of_range);
-    EXPECT_THROW(Fitting::CategoryOf(FittingSlotID::Booster_1), std::logic_error);
+    EXPECT_EQ(Fit().GetSlot(3), &Fit().Armor());
+    EXPECT_EQ(Fit().GetSlot(3)->Category(), EquipmentCategory::Armor);
+    EXPECT_EQ(Fit().GetSlot(0), nullptr);
+    EXPECT_EQ(Fit().GetSlot(7), nullptr);
+    EXPECT_THROW(Fit().GetSlot(10), std::out_of_range);
+    EXPECT_THROW(Fit().GetSlot(-1), std::out_of_range);
+    EXPECT_THROW(FittingSlot::CategoryOf(FittingSlotID::Booster_1), std::logic_error);
 
     // Id 6 names a booster, not an equipment slot: passed over. Id 12 fails the load.
     core::Ref<ItemEquipment> armour = Give(ItemID::ArmorComposite);
@@ -147,6 +148,45 @@ TEST_F(FittingSlotsTest, SavedSlotIdsOutsideTheTableStartTheSectionNew) {
     Fit().Parse(fitting(6), 0);
     EXPECT_FALSE(Fit().IsFitted(*armour));
     EXPECT_THROW(Fit().Parse(fitting(12), 0), std::out_of_range);
+}
+
+TEST_F(FittingSlotsTest, AnEmptyMainGunArmsTheDefaultGunAndPerksAreWalkedSlotBySlot) {
+    Fit().MainWeapon().SetEquipment(nullptr);
+    Tarvok::Model::EquipmentConfig config;
+    ASSERT_TRUE(Fit().MainWeapon().TryGetConfig(config));
+    EXPECT_EQ(config.EntityID, "player.wpn.main.machingun");
+    EXPECT_TRUE(config.Config.IsNull());
+    EXPECT_FALSE(Fit().Armor().TryGetConfig(config)) << "only the main gun has a default";
+    const std::vector<Tarvok::Model::EquipmentConfig> configs = Fit().GetEqipmentsConfig();
+    ASSERT_EQ(configs.size(), 5u);
+    EXPECT_EQ(configs[0].EntityID, "player.wpn.main.machingun");
+    EXPECT_TRUE(configs[2].EntityID.empty());
+
+    // Armour at tier 4 has both its perks; then booster 1, then booster 2.
+    core::Ref<ItemEquipment> armour = Give(ItemID::ArmorComposite);
+    armour->ChangeTier(ItemTier::tier_4);
+    const auto booster = [&](ItemID id) {
+        core::Ref<InventoryItem> item = items->Get(id)->BuildItem();
+        profile->Inventory().Storage().AddItem(item, "test");
+        return core::Ref<ItemBooster>(dynamic_cast<ItemBooster*>(item.Get()));
+    };
+    Fit().Booster_2().SetBooster(booster(ItemID::Boosters_RepairKit));
+    Fit().Booster_1().SetBooster(booster(ItemID::Booster_ArmorPlates));
+    Fit().Armor().SetEquipment(armour);
+    std::vector<int> walked;
+    for (const PerkPrefab& perk : Fit().ActivePerks())
+        walked.push_back(static_cast<int>(perk.perkID()));
+    EXPECT_EQ(walked, (std::vector<int>{150, 150, 150, 201}));
+    FittingActivePerkEumerator walk = Fit().ActivePerks();
+    int count = 0;
+    while (walk.MoveNext())
+        ++count;
+    EXPECT_EQ(count, 4);
+    EXPECT_FALSE(walk.MoveNext()) << "a finished walk stays finished";
+    // Every hit-point multiplier counts: 1.1 x 1.1 x 1.25 on the armour's 80 + hit points.
+    const float hp =
+        static_cast<float>(Fitting::kBaseHitPoints + dynamic_cast<ItemArmor&>(*armour).CurrentHP());
+    EXPECT_EQ(Fit().HitPoints(), static_cast<int>(hp * 1.1f * 1.1f * 1.25f + 0.5f));
 }
 
 TEST_F(FittingSlotsTest, ItemLinesListLockedPerksAsAbilitiesOfTheirTier) {

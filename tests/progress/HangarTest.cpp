@@ -72,8 +72,8 @@ namespace {
 TEST_F(HangarTest, TheFittingFollowsThePlaneAndBuildsTheBattleDefinition) {
     Load();
     Fitting& fitting = profile->Inventory().Fitting();
-    ASSERT_NE(fitting.Equipment(FittingSlotID::MainGun), nullptr);
-    EXPECT_EQ(fitting.Equipment(FittingSlotID::MainGun)->ItemID(), ItemID::WeaponMainMachinegun);
+    ASSERT_NE(fitting.GetSlot(FittingSlotID::MainGun).Item(), nullptr);
+    EXPECT_EQ(fitting.GetSlot(FittingSlotID::MainGun).Item()->ItemID(), ItemID::WeaponMainMachinegun);
     EXPECT_EQ(fitting.HitPoints(), 80);
     const std::vector<Tarvok::Model::EquipmentConfig> configs = fitting.GetEqipmentsConfig();
     ASSERT_EQ(configs.size(), 5u);
@@ -92,19 +92,19 @@ TEST_F(HangarTest, TheFittingFollowsThePlaneAndBuildsTheBattleDefinition) {
     Storage& storage = profile->Inventory().Storage();
     storage.AddItem(items->Get(ItemID::Boosters_RepairKit)->BuildItem());
     storage.AddItem(items->Get(ItemID::Booster_Stars)->BuildItem());
-    fitting.SetBooster(1, storage.Boosters()[0]);
-    fitting.SetBooster(2, storage.Boosters()[1]);
+    fitting.GetBoosterSlot(1).SetBooster(storage.Boosters()[0]);
+    fitting.GetBoosterSlot(2).SetBooster(storage.Boosters()[1]);
     EXPECT_EQ(fitting.GetPerksData().size(), 2u);
     fitting.BattleStarted();
-    EXPECT_EQ(fitting.Booster(1), nullptr);
-    ASSERT_NE(fitting.Booster(2), nullptr);
+    EXPECT_EQ(fitting.GetBoosterSlot(1).Item(), nullptr);
+    ASSERT_NE(fitting.GetBoosterSlot(2).Item(), nullptr);
     EXPECT_EQ(storage.Boosters().size(), 1u);
     Tick();
     Load();
-    ASSERT_NE(profile->Inventory().Fitting().Booster(2), nullptr);
+    ASSERT_NE(profile->Inventory().Fitting().GetBoosterSlot(2).Item(), nullptr);
     EXPECT_EQ(profile->Inventory().Fitting().HitPoints(), 120);
     Tick(1801);
-    EXPECT_EQ(profile->Inventory().Fitting().Booster(2), nullptr);
+    EXPECT_EQ(profile->Inventory().Fitting().GetBoosterSlot(2).Item(), nullptr);
     EXPECT_TRUE(profile->Inventory().Storage().Boosters().empty());
 }
 

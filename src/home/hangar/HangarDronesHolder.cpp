@@ -39,7 +39,7 @@ void HangarDronesHolder::Start() {
     const FittingSlotID slots[] = {FittingSlotID::Drone_1, FittingSlotID::Drone_2};
     for (int i = 0; i < 2; ++i) {
         using Changed = Nimbra::Common::ObservableValueChanged<core::Ref<ItemEquipment>>;
-        auto& source = fitting.EquipmentObservable(slots[i]);
+        auto& source = fitting.GetSlot(slots[i]).Equipment();
         typename std::remove_reference_t<decltype(source)>::Observer observer(
             static_cast<const void*>(&_bindings[static_cast<size_t>(i)]),
             [weak = core::Weak<HangarDronesHolder>(this), i](Changed& e) {

@@ -38,19 +38,18 @@ constexpr int kStickyZ = 50;
 Fitting& TheFitting() { return Progress::Game::State().Inventory().Fitting(); }
 
 void OpenEquipmentWindow(Progress::ItemEquipment& item) {
-    const std::optional<Progress::FittingSlotID> slot =
-        item.FittedSlot() >= 1 && item.FittedSlot() <= Fitting::kSlots
-            ? static_cast<Progress::FittingSlotID>(item.FittedSlot())
-            : TheFitting().GetSlotForEquipment(item.Category());
+    const Progress::FittingSlot* slot = item.FittedSlot() >= 1 && item.FittedSlot() <= Fitting::kSlots
+                                            ? TheFitting().GetSlot(item.FittedSlot())
+                                            : TheFitting().GetSlotForEquipment(item.Category());
     if (!slot) return;
-    GUI::Components::NewItemWindow::Create(*slot, core::Ref<Progress::ItemEquipment>(&item));
+    GUI::Components::NewItemWindow::Create(slot->Id(), core::Ref<Progress::ItemEquipment>(&item));
 }
 
 // The booster's own slot when fitted, else the first free one, else the first.
 int BoosterSlotFor(const Progress::ItemBooster& booster) {
     const int own = booster.FittedSlot() - Fitting::kSlots;
     if (own >= 1 && own <= Fitting::kBoosterSlots) return own;
-    return TheFitting().GetBoosterSlotForEquipment();
+    return TheFitting().GetBoosterSlotForEquipment().Index();
 }
 
 void OpenBoosterWindow(Progress::ItemBooster& booster) {

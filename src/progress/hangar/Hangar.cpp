@@ -73,7 +73,6 @@ void Hangar::SetActiveSlot(const core::Ref<ShipSlot>& slot) {
     // Every change of the plane that goes into battle shows in the log.
     core::Log::Warning("Check it!");
     active_.Set(slot);
-    Progress().Inventory().Fitting().Recalculate();
     MarkAsDirty();
 }
 

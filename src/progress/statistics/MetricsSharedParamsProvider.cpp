@@ -99,11 +99,11 @@ EventParams MetricsSharedParamsProvider::GetMedalMetricaParams(const std::string
 
 void MetricsSharedParamsProvider::AddFitData(EventParams& list) const {
     const Fitting& fitting = progress_.Inventory().Fitting();
-    AddEqipData(list, "MainWeapon", fitting.Equipment(FittingSlotID::MainGun));
-    AddEqipData(list, "SecondWeapon", fitting.Equipment(FittingSlotID::SecondaryGun));
-    AddEqipData(list, "Armor", fitting.Equipment(FittingSlotID::Armor));
-    AddEqipData(list, "Drone1", fitting.Equipment(FittingSlotID::Drone_1));
-    AddEqipData(list, "Drone2", fitting.Equipment(FittingSlotID::Drone_2));
+    AddEqipData(list, "MainWeapon", fitting.GetSlot(FittingSlotID::MainGun).Item());
+    AddEqipData(list, "SecondWeapon", fitting.GetSlot(FittingSlotID::SecondaryGun).Item());
+    AddEqipData(list, "Armor", fitting.GetSlot(FittingSlotID::Armor).Item());
+    AddEqipData(list, "Drone1", fitting.GetSlot(FittingSlotID::Drone_1).Item());
+    AddEqipData(list, "Drone2", fitting.GetSlot(FittingSlotID::Drone_2).Item());
 }
 
 void MetricsSharedParamsProvider::AddEqipData(EventParams& list, const std::string& name,
@@ -115,8 +115,8 @@ void MetricsSharedParamsProvider::AddEqipData(EventParams& list, const std::stri
 
 void MetricsSharedParamsProvider::AddBoostersData(EventParams& list) const {
     const Fitting& fitting = progress_.Inventory().Fitting();
-    AddBoosterData(list, "Booster1", fitting.Booster(1));
-    AddBoosterData(list, "Booster2", fitting.Booster(2));
+    AddBoosterData(list, "Booster1", fitting.GetBoosterSlot(1).Item());
+    AddBoosterData(list, "Booster2", fitting.GetBoosterSlot(2).Item());
 }
 
 void MetricsSharedParamsProvider::AddBoosterData(EventParams& list, const std::string& name,

@@ -41,7 +41,7 @@ TEST_F(HangarSlotsTest, FittingAndEmptyingTheSlotSwapsItsLooks) {
     EXPECT_TRUE(slot->topPanel().bVisible()) << "the armour slot is always titled";
 
     auto armour = GiveEquipment(ItemID::ArmorComposite, 2, 9);
-    Fitting().SetEquipment(FittingSlotID::Armor, armour);
+    Fitting().GetSlot(FittingSlotID::Armor).SetEquipment(armour);
     EXPECT_FALSE(slot->emptySlot().bVisible());
     EXPECT_TRUE(slot->back().bVisible() && slot->rarityBack().bVisible() && slot->levelBack().bVisible());
     EXPECT_EQ(slot->tireStars().starCount(), 2);
@@ -57,7 +57,7 @@ TEST_F(HangarSlotsTest, FittingAndEmptyingTheSlotSwapsItsLooks) {
     AllowUpgrades();
     EXPECT_TRUE(slot->upgradableIcon().bVisible()) << "the arrow follows without a fitting change";
 
-    Fitting().SetEquipment(FittingSlotID::Armor, nullptr);
+    Fitting().GetSlot(FittingSlotID::Armor).SetEquipment(nullptr);
     EXPECT_TRUE(slot->emptySlot().bVisible());
     EXPECT_FALSE(slot->levelBack().bVisible() || slot->upgradableIcon().bVisible());
     EXPECT_EQ(slot->topPanel().color(), ItemSlotUI::defaultColor);
@@ -70,7 +70,7 @@ TEST_F(HangarSlotsTest, TheSecondDroneBayOpensItsOwnSelector) {
     if (IsSkipped()) return;
     auto first = GiveEquipment(ItemID::DroneBayMachinegun);
     auto free = GiveEquipment(ItemID::DronBayMoloh);
-    Fitting().SetEquipment(FittingSlotID::Drone_1, first);
+    Fitting().GetSlot(FittingSlotID::Drone_1).SetEquipment(first);
     auto bay = Place<DroneSlotUI>(FittingSlotID::Drone_2);
     EXPECT_FALSE(bay->topPanel().bVisible()) << "an empty drone bay has no title";
     TapOn(*bay);
@@ -79,7 +79,7 @@ TEST_F(HangarSlotsTest, TheSecondDroneBayOpensItsOwnSelector) {
     EXPECT_NE(selector->titleLabel().text().find("DRONE BAYS"), std::string::npos);
     ASSERT_EQ(selector->Items().size(), 1u);
     EXPECT_EQ(&selector->Items().front()->Item(), free.Get());
-    Fitting().SetEquipment(FittingSlotID::Drone_2, free);
+    Fitting().GetSlot(FittingSlotID::Drone_2).SetEquipment(free);
     EXPECT_TRUE(bay->topPanel().bVisible());
 }
 
@@ -91,22 +91,22 @@ TEST_F(HangarSlotsTest, BoosterSlotsKeepOneCountDownAndFilterByTheOtherSlot) {
     auto plates = GiveBooster(ItemID::Booster_ArmorPlates);
     auto kit = GiveBooster(ItemID::Boosters_RepairKit);
     auto kit2 = GiveBooster(ItemID::Boosters_RepairKit);
-    Fitting().SetBooster(1, engine);
+    Fitting().GetBoosterSlot(1).SetBooster(engine);
     EXPECT_TRUE(slot->timerBack().bVisible());
-    Fitting().SetBooster(1, plates);
+    Fitting().GetBoosterSlot(1).SetBooster(plates);
     Frame();
     int timers = 0;
     slot->back().EachChildren(
         [&](UI::Element& e) { timers += e.As<Tarvok::GUI::Helpers::ExpireTimer>() != nullptr; }, false);
     EXPECT_EQ(timers, 1);
-    Fitting().SetBooster(1, kit);
+    Fitting().GetBoosterSlot(1).SetBooster(kit);
     EXPECT_FALSE(slot->timerBack().bVisible());
     EXPECT_EQ(slot->boosterTimer(), nullptr);
     EXPECT_FALSE(slot->tireStars().bVisible());
 
     // The other slot holds a repair kit: this slot's selector lists no repair kit at all.
-    Fitting().SetBooster(1, nullptr);
-    Fitting().SetBooster(2, kit2);
+    Fitting().GetBoosterSlot(1).SetBooster(nullptr);
+    Fitting().GetBoosterSlot(2).SetBooster(kit2);
     EXPECT_FALSE(slot->topPanel().bVisible());
     TapOn(*slot);
     ItemSelector* selector = OpenSelector();
@@ -135,9 +135,8 @@ TEST_F(HangarSlotsTest, StatsCompareJetsByTheirCoefficients) {
               std::to_string(2 * power) + " <* c:98ff98;>(+" + std::to_string(power) + ")</>");
     EXPECT_EQ(stats->defenceStat().valueDelta(), 0);
     // An upgrade shows the new value and keeps the old difference.
-    core::Ref<ItemEquipment> gun(Fitting().Equipment(FittingSlotID::MainGun));
+    core::Ref<ItemEquipment> gun(Fitting().GetSlot(FittingSlotID::MainGun).Item());
     gun->SetLevel(10);
-    Fitting().Recalculate();
     EXPECT_EQ(stats->attackStat().currentValue(), Fitting().AttackPower().Value());
     EXPECT_EQ(stats->attackStat().valueDelta(), power);
 }

@@ -94,10 +94,10 @@ TEST_F(ItemPictures, SelectorAndWindowsInEveryLanguage) {
     GiveEquipment(ItemID::WeaponMainPulseLaser, 3, 31);
     GiveEquipment(ItemID::WeaponMainPlazmaWhip, 4, 80);
     auto armour = GiveEquipment(ItemID::ArmorComposite, 1, 3);
-    Fitting().SetEquipment(FittingSlotID::Armor, armour);
+    Fitting().GetSlot(FittingSlotID::Armor).SetEquipment(armour);
     auto timed = GiveBooster(ItemID::Booster_Stars);
     GiveBooster(ItemID::Boosters_RepairKit);
-    Fitting().SetBooster(1, timed);
+    Fitting().GetBoosterSlot(1).SetBooster(timed);
     for (const char* lang : {"en", "ru", "fr"}) {
         Localization::ReloadLocalization(lang, std::string("local/") + lang + "/strings/");
         const std::string suffix = std::string("-") + lang;
@@ -124,7 +124,7 @@ TEST_F(ItemPictures, SelectorAndWindowsInEveryLanguage) {
             w->Remove();
         }
         {
-            core::Ref<ItemEquipment> gun(Fitting().Equipment(FittingSlotID::MainGun));
+            core::Ref<ItemEquipment> gun(Fitting().GetSlot(FittingSlotID::MainGun).Item());
             gun->SetLevel(15);
             auto w = NewItemWindow::Create(FittingSlotID::MainGun, gun);
             Draw("window-reforge" + suffix);
@@ -152,10 +152,10 @@ TEST_F(ItemPictures, HangarSlotsInEveryLanguage) {
     AllowUpgrades(300, 10);
     auto rockets = GiveEquipment(ItemID::WeaponSecondaryRocketlauncher, 3, 40);
     auto bay = GiveEquipment(ItemID::DronBayAvenger, 2, 4);
-    Fitting().SetEquipment(FittingSlotID::SecondaryGun, rockets);
-    Fitting().SetEquipment(FittingSlotID::Drone_1, bay);
+    Fitting().GetSlot(FittingSlotID::SecondaryGun).SetEquipment(rockets);
+    Fitting().GetSlot(FittingSlotID::Drone_1).SetEquipment(bay);
     auto timed = GiveBooster(ItemID::Booster_Lish);
-    Fitting().SetBooster(2, timed);
+    Fitting().GetBoosterSlot(2).SetBooster(timed);
     UI::Rect& root = Gui().RootNode();
     std::vector<core::Ref<UI::Element>> shown;
     auto place = [&](core::Ref<UI::Element> e, float left, float top) {

@@ -87,7 +87,7 @@ TEST_F(ItemSelectorTest, RowsFollowTheirItemWithoutARebuild) {
     EXPECT_FALSE(row->armedLabel().bVisible());
     EXPECT_FALSE(row->upgradableIcon().bVisible());
 
-    Fitting().SetEquipment(FittingSlotID::Armor, armour);
+    Fitting().GetSlot(FittingSlotID::Armor).SetEquipment(armour);
     Run(0.4);
     EXPECT_TRUE(row->armedLabel().bVisible());
     AllowUpgrades();
@@ -96,7 +96,7 @@ TEST_F(ItemSelectorTest, RowsFollowTheirItemWithoutARebuild) {
     EXPECT_EQ(row->levelValue().text(), "7");
     armour->ChangeTier(ItemTier::tier_3);
     EXPECT_EQ(row->tireStars().starCount(), 3);
-    Fitting().SetEquipment(FittingSlotID::Armor, nullptr);
+    Fitting().GetSlot(FittingSlotID::Armor).SetEquipment(nullptr);
     Run(0.4);
     EXPECT_FALSE(row->armedLabel().bVisible());
     EXPECT_EQ(selector->Items().front().Get(), row);
@@ -108,7 +108,7 @@ TEST_F(ItemSelectorTest, ATappedRowOpensTheItemWindowForItsSlot) {
     TapOn(*selector->Items().front());
     core::Ref<MainWeaponItemWindow> window(Gui().RootNode().GetChild<MainWeaponItemWindow>(true));
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(&window->Item(), Fitting().Equipment(FittingSlotID::MainGun));
+    EXPECT_EQ(&window->Item(), Fitting().GetSlot(FittingSlotID::MainGun).Item());
     // The window's back key closes the window, the next one the selector.
     Env().Escape();
     Frame();
@@ -123,7 +123,7 @@ TEST_F(ItemSelectorTest, ATimedBoosterLeavingItsSlotRebuildsTheList) {
     if (IsSkipped()) return;
     auto timed = GiveBooster(ItemID::Booster_Stars);
     auto usable = GiveBooster(ItemID::Boosters_RepairKit);
-    Fitting().SetBooster(1, timed);
+    Fitting().GetBoosterSlot(1).SetBooster(timed);
     auto selector = OpenBoosters(1);
     ASSERT_EQ(selector->Items().size(), 2u);
     core::Ref<BoosterSelectorItem> timedRow(selector->Items().front()->As<BoosterSelectorItem>());
@@ -133,14 +133,14 @@ TEST_F(ItemSelectorTest, ATimedBoosterLeavingItsSlotRebuildsTheList) {
         << timedRow->description().text();
 
     // Putting the usable one in replaces the timed one, which is used up.
-    Fitting().SetBooster(1, usable);
+    Fitting().GetBoosterSlot(1).SetBooster(usable);
     Frame();
     ASSERT_EQ(selector->Items().size(), 1u);
     EXPECT_EQ(&selector->Items().front()->Item(), usable.Get());
     EXPECT_TRUE(timedRow->IsRemoved());
     // A usable booster leaving its slot only loses its mark.
     auto* row = selector->Items().front().Get();
-    Fitting().SetBooster(1, nullptr);
+    Fitting().GetBoosterSlot(1).SetBooster(nullptr);
     Frame();
     EXPECT_EQ(selector->Items().front().Get(), row);
 }

@@ -33,15 +33,15 @@ TEST_F(ItemSourcesTest, DroneBaysListEveryFreeCopyAndTheirOwnButNotTheOtherBays)
     auto b = GiveEquipment(ItemID::DroneBayMachinegun);
     auto c = GiveEquipment(ItemID::DronBayMoloh);
     auto d = GiveEquipment(ItemID::DroneBayMachinegun);
-    Fitting().SetEquipment(FittingSlotID::Drone_1, c);
-    Fitting().SetEquipment(FittingSlotID::Drone_2, d);
+    Fitting().GetSlot(FittingSlotID::Drone_1).SetEquipment(c);
+    Fitting().GetSlot(FittingSlotID::Drone_2).SetEquipment(d);
     EXPECT_EQ(Uids(Listed(FittingSlotID::Drone_1)), (std::vector<int32_t>{c->Uid(), a->Uid(), b->Uid()}));
     EXPECT_EQ(Uids(Listed(FittingSlotID::Drone_2)), (std::vector<int32_t>{d->Uid(), a->Uid(), b->Uid()}));
 }
 
 TEST_F(ItemSourcesTest, LevelOneCopiesMergeByKindAndTierAndTheFittedItemLeads) {
     if (IsSkipped()) return;
-    ItemEquipment* fitted = Fitting().Equipment(FittingSlotID::MainGun); // the starting gun, level 1
+    ItemEquipment* fitted = Fitting().GetSlot(FittingSlotID::MainGun).Item(); // the starting gun, level 1
     auto spare = GiveEquipment(ItemID::WeaponMainMachinegun);
     auto tier2 = GiveEquipment(ItemID::WeaponMainMachinegun, 2);
     auto tier2b = GiveEquipment(ItemID::WeaponMainMachinegun, 2);
@@ -55,7 +55,7 @@ TEST_F(ItemSourcesTest, LevelOneCopiesMergeByKindAndTierAndTheFittedItemLeads) {
     (void)tier2b;
 
     // Fitting the spare: the fitted copy still heads the list, however low its level.
-    Fitting().SetEquipment(FittingSlotID::MainGun, spare);
+    Fitting().GetSlot(FittingSlotID::MainGun).SetEquipment(spare);
     EXPECT_EQ(Listed(FittingSlotID::MainGun).front()->Uid(), spare->Uid());
 }
 
@@ -67,7 +67,7 @@ TEST_F(ItemSourcesTest, BoosterFilterHidesTheKindFittedInTheOtherSlot) {
     ItemList all = BoosterItemSource(1).GetItemsList();
     EXPECT_EQ(Uids(BoosterFilter(2).Process(all)),
               (std::vector<int32_t>{kit->Uid(), kit2->Uid(), stars->Uid()}));
-    Fitting().SetBooster(2, kit);
+    Fitting().GetBoosterSlot(2).SetBooster(kit);
     EXPECT_EQ(Uids(BoosterFilter(2).Process(all)), (std::vector<int32_t>{stars->Uid()}));
 }
 

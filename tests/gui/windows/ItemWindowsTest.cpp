@@ -39,31 +39,31 @@ TEST_F(ItemWindowsTest, TheButtonFitsAndTakesOutTheItemWhileTheWindowStays) {
     EquipmentItemWindow& w = Open(FittingSlotID::Armor, armour);
     EXPECT_EQ(Caption(w.GetInstallDisarmButton()), "EQUIP");
     TapOn(w.GetInstallDisarmButton());
-    EXPECT_EQ(Fitting().Equipment(FittingSlotID::Armor), armour.Get());
+    EXPECT_EQ(Fitting().GetSlot(FittingSlotID::Armor).Item(), armour.Get());
     EXPECT_EQ(Caption(w.GetInstallDisarmButton()), "REMOVE");
     Run(0.7); // the tap cooldown
     TapOn(w.GetInstallDisarmButton());
-    EXPECT_EQ(Fitting().Equipment(FittingSlotID::Armor), nullptr);
+    EXPECT_EQ(Fitting().GetSlot(FittingSlotID::Armor).Item(), nullptr);
     EXPECT_EQ(Caption(w.GetInstallDisarmButton()), "EQUIP");
     EXPECT_FALSE(w.IsRemoved());
 }
 
 TEST_F(ItemWindowsTest, TheFittedMainWeaponCannotBeTakenOut) {
     if (IsSkipped()) return;
-    core::Ref<ItemEquipment> gun(Fitting().Equipment(FittingSlotID::MainGun));
+    core::Ref<ItemEquipment> gun(Fitting().GetSlot(FittingSlotID::MainGun).Item());
     EXPECT_FALSE(Open(FittingSlotID::MainGun, gun).GetInstallDisarmButton().bVisible());
     window->Remove();
     auto other = GiveEquipment(ItemID::WeaponMainShotgun);
     EquipmentItemWindow& w = Open(FittingSlotID::MainGun, other);
     TapOn(w.GetInstallDisarmButton());
-    EXPECT_EQ(Fitting().Equipment(FittingSlotID::MainGun), other.Get());
+    EXPECT_EQ(Fitting().GetSlot(FittingSlotID::MainGun).Item(), other.Get());
     EXPECT_FALSE(w.GetInstallDisarmButton().bVisible());
     EXPECT_THROW(NewItemWindow::Create(static_cast<FittingSlotID>(6), other), std::invalid_argument);
 }
 
 TEST_F(ItemWindowsTest, UpgradesRefreshTheWindowAndTheLastLevelSwitchesToReforge) {
     if (IsSkipped()) return;
-    core::Ref<ItemEquipment> gun(Fitting().Equipment(FittingSlotID::MainGun));
+    core::Ref<ItemEquipment> gun(Fitting().GetSlot(FittingSlotID::MainGun).Item());
     EquipmentItemWindow& w = Open(FittingSlotID::MainGun, gun);
     EXPECT_FALSE(w.GetUpgradeButton().tapController().Active) << "nothing to pay with yet";
     EXPECT_NE(w.GetUpgradeButton().priceLabel().text().find("65"), std::string::npos);
@@ -93,7 +93,7 @@ TEST_F(ItemWindowsTest, UpgradesRefreshTheWindowAndTheLastLevelSwitchesToReforge
 TEST_F(ItemWindowsTest, ARecipeIsReadyOnlyWithAnotherUnfittedItemForEveryEquipmentMaterial) {
     if (IsSkipped()) return;
     AllowUpgrades();
-    core::Ref<ItemEquipment> gun(Fitting().Equipment(FittingSlotID::MainGun));
+    core::Ref<ItemEquipment> gun(Fitting().GetSlot(FittingSlotID::MainGun).Item());
     gun->SetLevel(gun->MaxLevel());
     const CraftReciept* recipe = gun->CurrentReforgeReciept();
     ASSERT_NE(recipe, nullptr);
@@ -148,7 +148,7 @@ TEST_F(ItemWindowsTest, BoosterWindowActivatesAndShowsTheCountDownOfATimedBooste
     Run(0.3);
     EXPECT_EQ(Caption(w->installDisarmButton()), "ACTIVATE");
     TapOn(w->installDisarmButton());
-    EXPECT_EQ(Fitting().Booster(1), usable.Get());
+    EXPECT_EQ(Fitting().GetBoosterSlot(1).Item(), usable.Get());
     EXPECT_EQ(Caption(w->installDisarmButton()), "DEACTIVATE");
     EXPECT_EQ(w->parametrsBlock().abilityLines().size(), 1u);
     EXPECT_FLOAT_EQ(w->parametrsBlock().abilityBack().height().value, 150.0f);

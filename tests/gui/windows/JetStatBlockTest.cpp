@@ -28,14 +28,14 @@ TEST_F(JetStatBlockTest, RowsFollowTheFittingAndTheMagnetKeepsItsFigure) {
     EXPECT_EQ(block->caption(2).text(), Nimbra::Common::Localization::GetString("hangar.jetstats.magnet"));
 
     const int before = Fitting().HitPints().Value();
-    Fitting().SetEquipment(FittingSlotID::Armor, GiveEquipment(ItemID::ArmorComposite, 2, 9));
+    Fitting().GetSlot(FittingSlotID::Armor).SetEquipment(GiveEquipment(ItemID::ArmorComposite, 2, 9));
     ASSERT_NE(Fitting().HitPints().Value(), before);
     EXPECT_EQ(block->value(1).text(), std::to_string(Fitting().HitPints().Value()));
 
     // A removed panel lets go of the fitting: a later change reaches none of its labels.
     block->Remove();
     Frame();
-    Fitting().SetEquipment(FittingSlotID::Armor, nullptr);
+    Fitting().GetSlot(FittingSlotID::Armor).SetEquipment(nullptr);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ TEST_F(OlderItemWindowsTest, PanelsComeAFrameLateAndFollowTheItem) {
     EXPECT_EQ(window->itemBlock()->tireStars().starCount(), 2);
 
     TapOn(window->InstallDisarmButton());
-    EXPECT_EQ(Fitting().Equipment(FittingSlotID::Drone_2), bay.Get());
+    EXPECT_EQ(Fitting().GetSlot(FittingSlotID::Drone_2).Item(), bay.Get());
     Env().Escape();
     Frame();
     EXPECT_TRUE(window->IsRemoved());
@@ -42,7 +42,7 @@ TEST_F(OlderItemWindowsTest, TheBoosterFormActivatesItsBooster) {
     Run(0.3);
     EXPECT_FALSE(window->itemBlock()->tireStars().bVisible());
     TapOn(window->InstallDisarmButton());
-    EXPECT_EQ(Fitting().Booster(2), kit.Get());
+    EXPECT_EQ(Fitting().GetBoosterSlot(2).Item(), kit.Get());
     EXPECT_EQ(window->InstallDisarmButton().label().text(), "DEACTIVATE");
 }
 

@@ -81,7 +81,7 @@ TEST_F(WindowLifetimeTest, EveryWayOfClosingLeavesNothingBehind) {
 TEST_F(WindowLifetimeTest, ADoubleTapUpgradesOnce) {
     if (IsSkipped()) return;
     AllowUpgrades();
-    core::Ref<ItemEquipment> gun(Fitting().Equipment(FittingSlotID::MainGun));
+    core::Ref<ItemEquipment> gun(Fitting().GetSlot(FittingSlotID::MainGun).Item());
     auto window = NewItemWindow::Create(FittingSlotID::MainGun, gun);
     Run(0.3);
     auto& button = static_cast<EquipmentItemWindow&>(*window).GetUpgradeButton();

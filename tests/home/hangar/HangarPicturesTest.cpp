@@ -60,8 +60,8 @@ struct HangarPictures : testing::TestWithParam<const char*> {
     }
     static void Fit(FittingSlotID slot, ItemID id, int tier, int level) {
         auto& item = static_cast<Tarvok::Progress::ItemEquipment&>(Give(id, tier, level));
-        Tarvok::Progress::Game::State().Inventory().Fitting().SetEquipment(
-            slot, core::Ref<Tarvok::Progress::ItemEquipment>(&item));
+        Tarvok::Progress::Game::State().Inventory().Fitting().GetSlot(slot).SetEquipment(
+            core::Ref<Tarvok::Progress::ItemEquipment>(&item));
     }
     static void ExpectNoMissingText() {
         Nimbra::UI::GUI* gui = Nimbra::UI::GUI::Active();
@@ -96,8 +96,8 @@ TEST_P(HangarPictures, EquipmentAndJetTabs) {
     Fit(FittingSlotID::Drone_1, ItemID::DroneBayMachinegun, 1, 3);
     Fit(FittingSlotID::Drone_2, ItemID::DronBayAvenger, 4, 20);
     auto& booster = static_cast<Tarvok::Progress::ItemBooster&>(Give(ItemID::Boosters_RepairKit, 1, 1));
-    Tarvok::Progress::Game::State().Inventory().Fitting().SetBooster(
-        1, core::Ref<Tarvok::Progress::ItemBooster>(&booster));
+    Tarvok::Progress::Game::State().Inventory().Fitting().GetBoosterSlot(1).SetBooster(
+        core::Ref<Tarvok::Progress::ItemBooster>(&booster));
 
     HomeScreen* screen = HomeScreen::Current();
     ASSERT_NE(screen, nullptr);

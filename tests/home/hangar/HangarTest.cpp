@@ -161,7 +161,7 @@ TEST_F(HangarPage, DroneModelsFollowTheirOwnDroneSlot) {
     EXPECT_EQ(holder->Holder(1)->ChildCount(), 0);
 
     auto bay = Give(ItemID::DroneBayMachinegun);
-    Profile().Inventory().Fitting().SetEquipment(FittingSlotID::Drone_2, bay);
+    Profile().Inventory().Fitting().GetSlot(FittingSlotID::Drone_2).SetEquipment(bay);
     Frame();
     EXPECT_EQ(holder->Holder(0)->ChildCount(), 0);
     ASSERT_EQ(holder->Holder(1)->ChildCount(), 1);
@@ -172,7 +172,7 @@ TEST_F(HangarPage, DroneModelsFollowTheirOwnDroneSlot) {
     holder->EquipmentChanged(Give(ItemID::ArmorComposite).Get(), holder->Holder(1));
     Frame();
     EXPECT_EQ(holder->Holder(1)->ChildCount(), 0);
-    Profile().Inventory().Fitting().SetEquipment(FittingSlotID::Drone_2, nullptr);
+    Profile().Inventory().Fitting().GetSlot(FittingSlotID::Drone_2).SetEquipment(nullptr);
     Frame();
     EXPECT_EQ(holder->Holder(1)->ChildCount(), 0);
     EXPECT_EQ(holder->Holder(0)->ChildCount(), 0);

@@ -255,7 +255,7 @@ TEST_F(Reactor, AReforgeSourceFittedBeforeTheConfirmationIsKept) {
     block.sourceBlock().SetResource(*gun);
     block.RequestConfirmation();
     // Fitted in the hangar while the question waits.
-    Profile().Inventory().Fitting().SetEquipment(FittingSlotID::SecondaryGun, gun);
+    Profile().Inventory().Fitting().GetSlot(FittingSlotID::SecondaryGun).SetEquipment(gun);
     block.ReforgeAction();
     Run(9.0);
     EXPECT_EQ(Stock().GetItem(gun->Uid()), gun.Get());

@@ -284,7 +284,7 @@ TEST_F(Tutorials, TheUpgradeGiftWaitsForTwoLossesAndHidesUpgradeButtonsUntilTake
     EXPECT_TRUE(Gifts().empty());
 
     core::Ref<Tarvok::Progress::ItemEquipment> gun(
-        Profile().Inventory().Fitting().Equipment(Tarvok::Progress::FittingSlotID::MainGun));
+        Profile().Inventory().Fitting().GetSlot(Tarvok::Progress::FittingSlotID::MainGun).Item());
     ASSERT_TRUE(gun);
     auto window =
         UI::New<Tarvok::GUI::Components::MainWeaponItemWindow>(Tarvok::Progress::FittingSlotID::MainGun, gun);
@@ -335,7 +335,8 @@ TEST_F(Tutorials, TheStartRequestRunsTheTutorialBattleAndItsPopBringsANewHome) {
     const float fitted = Profile()
                              .Inventory()
                              .Fitting()
-                             .Equipment(Tarvok::Progress::FittingSlotID::MainGun)
+                             .GetSlot(Tarvok::Progress::FittingSlotID::MainGun)
+                             .Item()
                              ->GetConfig()
                              .Config.Get("wpn")
                              .Get("damage")

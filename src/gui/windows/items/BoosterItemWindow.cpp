@@ -37,7 +37,7 @@ void BoosterItemWindow::SetUp() {
         .SetName("disarmButton")
         .AppendTo(*this);
     _installDisarmButton->Appear();
-    BindWhileAlive(*this, TheFitting().BoosterObservable(_slot),
+    BindWhileAlive(*this, TheFitting().GetBoosterSlot(_slot).Booster(),
                    [this](const core::Ref<ItemBooster>& fitted) { ChangeSlotBooster(fitted.Get()); });
 }
 
@@ -69,7 +69,7 @@ void BoosterItemWindow::ChangeSlotBooster(ItemBooster* fitted) {
         core::Weakly(this, [](BoosterItemWindow& self) { self.ActivateBooster(); }), false);
 }
 
-void BoosterItemWindow::ActivateBooster() { TheFitting().SetBooster(_slot, _booster); }
-void BoosterItemWindow::DeactivateBooster() { TheFitting().SetBooster(_slot, nullptr); }
+void BoosterItemWindow::ActivateBooster() { TheFitting().GetBoosterSlot(_slot).SetBooster(_booster); }
+void BoosterItemWindow::DeactivateBooster() { TheFitting().GetBoosterSlot(_slot).SetBooster(nullptr); }
 
 } // namespace Tarvok::GUI::Components

@@ -71,7 +71,7 @@ void EquipmentItemWindow::BindData() {
                    [this](bool value) { ChangaUpgradeAvailable(value); });
     BindWhileAlive(*this, availability_->IsReberthAvailable(),
                    [this](bool value) { ChangaReforgeAvailable(value); });
-    BindWhileAlive(*this, TheFitting().EquipmentObservable(_slot),
+    BindWhileAlive(*this, TheFitting().GetSlot(_slot).Equipment(),
                    [this](const core::Ref<ItemEquipment>& fitted) { ChangeSlotEquipment(fitted.Get()); });
 }
 
@@ -121,7 +121,7 @@ void EquipmentItemWindow::ChangaReforgeAvailable(bool available) {
     }
 }
 
-void EquipmentItemWindow::EquipItem() { TheFitting().SetEquipment(_slot, _equipment); }
-void EquipmentItemWindow::RemoveItem() { TheFitting().SetEquipment(_slot, nullptr); }
+void EquipmentItemWindow::EquipItem() { TheFitting().GetSlot(_slot).SetEquipment(_equipment); }
+void EquipmentItemWindow::RemoveItem() { TheFitting().GetSlot(_slot).SetEquipment(nullptr); }
 
 } // namespace Tarvok::GUI::Components

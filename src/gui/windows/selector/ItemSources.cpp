@@ -22,7 +22,7 @@ Fitting& TheFitting() { return Progress::Game::State().Inventory().Fitting(); }
 } // namespace
 
 ItemList EquiplemtItemSource::GetItemsList() {
-    const EquipmentCategory category = Fitting::CategoryOf(_slot);
+    const EquipmentCategory category = FittingSlot::CategoryOf(_slot);
     const int own = static_cast<int>(_slot);
     ItemList list;
     for (const core::Ref<ItemEquipment>& item : TheStorage().Equipment()) {
@@ -39,7 +39,7 @@ core::Ref<SelectorItem> EquiplemtItemSource::CreateItem(InventoryItem& item) {
 }
 
 ItemList EquipmentFilter::Process(ItemList items) {
-    if (Fitting::CategoryOf(_fittingSlot) == EquipmentCategory::DroneBay) return items;
+    if (FittingSlot::CategoryOf(_fittingSlot) == EquipmentCategory::DroneBay) return items;
     const int own = static_cast<int>(_fittingSlot);
     // Level-1 copies merge by kind and tier; the fitted item stands for its own kind.
     std::set<std::pair<ItemID, ItemTier>> seen;
@@ -94,7 +94,7 @@ core::Ref<SelectorItem> BoosterItemSource::CreateItem(InventoryItem& item) {
 }
 
 ItemList BoosterFilter::Process(ItemList items) {
-    const ItemBooster* other = TheFitting().Booster(_boosterSlot);
+    const ItemBooster* other = TheFitting().GetBoosterSlot(_boosterSlot).Item();
     if (!other) return items;
     ItemList result;
     for (core::Ref<InventoryItem>& item : items)

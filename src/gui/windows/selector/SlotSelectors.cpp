@@ -9,11 +9,12 @@ namespace Tarvok::GUI::Components {
 
 namespace UI = Nimbra::UI;
 using Progress::Fitting;
+using Progress::FittingSlot;
 using Progress::FittingSlotID;
 
 core::Ref<ItemSelector> OpenEquipmentSelector(FittingSlotID slot) {
     auto selector = UI::New<ItemSelector>("hangar.selector.title." +
-                                              std::to_string(static_cast<int>(Fitting::CategoryOf(slot))),
+                                              std::to_string(static_cast<int>(FittingSlot::CategoryOf(slot))),
                                           std::make_shared<EquiplemtItemSource>(slot),
                                           ItemSelector::Processors{std::make_shared<EquipmentFilter>(slot),
                                                                    std::make_shared<EquipementSorter>(slot)});

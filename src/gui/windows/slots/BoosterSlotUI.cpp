@@ -27,7 +27,8 @@ void BoosterSlotUI::SetUp() {
                      .AppendTo(*this)
                      .Hide()
                      .Ref();
-    BindWhileAlive(*this, Progress::Game::State().Inventory().Fitting().BoosterObservable(_boosterSlot),
+    BindWhileAlive(*this,
+                   Progress::Game::State().Inventory().Fitting().GetBoosterSlot(_boosterSlot).Booster(),
                    [this](const core::Ref<ItemBooster>& booster) { ProcessItem(booster.Get()); });
     // A booster slot never shows tier stars.
     tireStars().Hide();

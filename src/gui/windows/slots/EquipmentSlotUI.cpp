@@ -19,7 +19,7 @@ namespace {
 UI::Unit Points(float v) { return UI::Unit(v, UI::UnitType::points); }
 Fitting& TheFitting() { return Progress::Game::State().Inventory().Fitting(); }
 // Weapons and armour are the upper row.
-bool IsUpper(FittingSlotID slot) { return static_cast<int>(Fitting::CategoryOf(slot)) < 4; }
+bool IsUpper(FittingSlotID slot) { return static_cast<int>(FittingSlot::CategoryOf(slot)) < 4; }
 } // namespace
 
 EquipmentSlotUI::EquipmentSlotUI(FittingSlotID slot)
@@ -53,7 +53,7 @@ void EquipmentSlotUI::SetUp() {
     _upgradableIcon->SetArrowColor(core::Vec4(1.0f));
     _upgradableIcon->Style("right:0;bottom:50;z-index:45;").AppendTo(*this).Hide();
     BaseInit();
-    BindWhileAlive(*this, TheFitting().EquipmentObservable(_slot),
+    BindWhileAlive(*this, TheFitting().GetSlot(_slot).Equipment(),
                    [this](const core::Ref<ItemEquipment>& item) { ProcessItem(item.Get()); });
 }
 

@@ -31,7 +31,7 @@ void InstalEquipmentTutorial::BindEvents(Progress::GameProgress& gameState) {
     using Fitted = core::Ref<Progress::ItemEquipment>;
     using Observed = Nimbra::Common::ObservableValueChanged<Fitted>;
     for (FittingSlotID slot : {FittingSlotID::Armor, FittingSlotID::SecondaryGun})
-        BindData<Fitted>(fitting.EquipmentObservable(slot),
+        BindData<Fitted>(fitting.GetSlot(slot).Equipment(),
                          {this, [this](Observed& changed) { EquipmentProcess(changed.Value().Get()); }});
 }
 

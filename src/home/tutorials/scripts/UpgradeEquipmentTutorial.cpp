@@ -52,7 +52,7 @@ UpgradeEquipmentTutorial::AvailableEquipment UpgradeEquipmentTutorial::CheckAvai
         {FittingSlotID::SecondaryGun, AvailableEquipment::AddWeapon},
         {FittingSlotID::Armor, AvailableEquipment::Armor}};
     for (const auto& [slot, kind] : order) {
-        const Progress::ItemEquipment* item = fitting.Equipment(slot);
+        const Progress::ItemEquipment* item = fitting.GetSlot(slot).Item();
         if (item && Progress::EquipmentUpgrade::CanUpgrade(*item, *state)) return kind;
     }
     return AvailableEquipment::None;

@@ -238,7 +238,7 @@ TEST_F(StartButton, BoosterSlotsFollowTheFittingAndOpenTheSelectorWithoutTheOthe
     };
     auto kit = add(Tarvok::Progress::ItemID::Boosters_RepairKit);
     add(Tarvok::Progress::ItemID::Boosters_AddEngine);
-    fitting.SetBooster(1, kit);
+    fitting.GetBoosterSlot(1).SetBooster(kit);
     SelectMissionWindow& w = Open(Level(0));
     ASSERT_NE(w.boostersBlock(), nullptr);
     SelectBoosterSlot& first = w.boostersBlock()->slot1();
@@ -258,7 +258,7 @@ TEST_F(StartButton, BoosterSlotsFollowTheFittingAndOpenTheSelectorWithoutTheOthe
     Run(0.1);
 
     // Emptied elsewhere, the slot shows so at once.
-    fitting.SetBooster(1, nullptr);
+    fitting.GetBoosterSlot(1).SetBooster(nullptr);
     EXPECT_EQ(first.selectedItem(), nullptr);
     EXPECT_TRUE(first.slotEmpty().bVisible());
 }

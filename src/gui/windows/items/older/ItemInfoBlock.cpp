@@ -83,7 +83,7 @@ void ItemInfoBlock::SetIcon(const core::Ref<Common::LazyTexture>& iconLazy, UI::
 void EquipmentInfoBlock::SetUp() {
     ItemInfoBlock::SetUp();
     SetIcon(Common::ItemIcons::WideIcon(item_->Prefab()), *itemIcon_, "");
-    if (Fitting::CategoryOf(_slot) == EquipmentCategory::DroneBay) itemIcon_->Style("middle:0;");
+    if (FittingSlot::CategoryOf(_slot) == EquipmentCategory::DroneBay) itemIcon_->Style("middle:0;");
 }
 
 void BoosterInfoBlock::SetUp() {

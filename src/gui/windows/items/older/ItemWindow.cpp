@@ -82,7 +82,7 @@ void EquipmentWindow::SetUp() {
                    [this](bool value) { _upgradeButton->SetActive(value, false); });
     BindWhileAlive(*this, availability_->IsReberthAvailable(),
                    [this](bool value) { ChangaReforgeAvailable(value); });
-    BindWhileAlive(*this, TheFitting().EquipmentObservable(_slot),
+    BindWhileAlive(*this, TheFitting().GetSlot(_slot).Equipment(),
                    [this](const core::Ref<ItemEquipment>& fitted) { ChangeSlotEquipment(fitted.Get()); });
 }
 
@@ -117,11 +117,11 @@ void EquipmentWindow::ChangeSlotEquipment(ItemEquipment* fitted) {
     }
 }
 
-void EquipmentWindow::EquipItem() { TheFitting().SetEquipment(_slot, _equipment); }
-void EquipmentWindow::RemoveItem() { TheFitting().SetEquipment(_slot, nullptr); }
+void EquipmentWindow::EquipItem() { TheFitting().GetSlot(_slot).SetEquipment(_equipment); }
+void EquipmentWindow::RemoveItem() { TheFitting().GetSlot(_slot).SetEquipment(nullptr); }
 
 void EquipmentWindow::ProcessTitle(Helpers::IconedLabel& label) {
-    const EquipmentCategory category = Fitting::CategoryOf(_slot);
+    const EquipmentCategory category = FittingSlot::CategoryOf(_slot);
     const std::string text = "<icon>" + Localization::GetString("hangar.selector.title." +
                                                                 std::to_string(static_cast<int>(category)));
     static const char* const kCategoryNames[] = {"Unknown", "MainWeapon", "SecondaryWeapon",
@@ -152,7 +152,7 @@ void old_BoosterWindow::SetUp() {
         .SetName("disarmButton")
         .AppendTo(*this);
     _installDisarmButton->Appear();
-    BindWhileAlive(*this, TheFitting().BoosterObservable(_slot),
+    BindWhileAlive(*this, TheFitting().GetBoosterSlot(_slot).Booster(),
                    [this](const core::Ref<ItemBooster>& fitted) { ChangeSlotEquipment(fitted.Get()); });
 }
 
@@ -183,8 +183,8 @@ void old_BoosterWindow::ChangeSlotEquipment(ItemBooster* fitted) {
         core::Weakly(this, [](old_BoosterWindow& self) { self.ActivateBooster(); }), false);
 }
 
-void old_BoosterWindow::ActivateBooster() { TheFitting().SetBooster(_slot, _booster); }
-void old_BoosterWindow::DeactivateBooster() { TheFitting().SetBooster(_slot, nullptr); }
+void old_BoosterWindow::ActivateBooster() { TheFitting().GetBoosterSlot(_slot).SetBooster(_booster); }
+void old_BoosterWindow::DeactivateBooster() { TheFitting().GetBoosterSlot(_slot).SetBooster(nullptr); }
 
 void old_BoosterWindow::ProcessTitle(Helpers::IconedLabel& label) {
     label.SetIconedText("<icon>" + Localization::GetString("hangar.selector.title.4"),

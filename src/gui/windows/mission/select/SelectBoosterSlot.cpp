@@ -37,7 +37,8 @@ void SelectBoosterSlot::SetUp() {
                      .AppendTo(*this)
                      .Hide()
                      .Ref();
-    BindWhileAlive(*this, Progress::Game::State().Inventory().Fitting().BoosterObservable(_boosterSlot),
+    BindWhileAlive(*this,
+                   Progress::Game::State().Inventory().Fitting().GetBoosterSlot(_boosterSlot).Booster(),
                    [this](const core::Ref<Progress::ItemBooster>& booster) { ProcessItem(booster.Get()); });
 }
 
