@@ -1,5 +1,6 @@
 #include "ProgressFixture.h"
 #include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
 #include "progress/equipment/UpgradeAvailability.h"
 #include "progress/features/Features.h"
 #include "progress/items/EquipmentKinds.h"
@@ -187,6 +188,54 @@ TEST_F(FittingSlotsTest, AnEmptyMainGunArmsTheDefaultGunAndPerksAreWalkedSlotByS
     const float hp =
         static_cast<float>(Fitting::kBaseHitPoints + dynamic_cast<ItemArmor&>(*armour).CurrentHP());
     EXPECT_EQ(Fit().HitPoints(), static_cast<int>(hp * 1.1f * 1.1f * 1.25f + 0.5f));
+}
+
+TEST_F(FittingSlotsTest, TheSavedFittingKeepsItsKeysAndALoadPassesOverWhatItCannotFit) {
+    core::Ref<ItemEquipment> armour = Give(ItemID::ArmorComposite);
+    const auto booster = [&](ItemID id) {
+        core::Ref<InventoryItem> item = items->Get(id)->BuildItem();
+        profile->Inventory().Storage().AddItem(item, "test");
+        return core::Ref<ItemBooster>(dynamic_cast<ItemBooster*>(item.Get()));
+    };
+    core::Ref<ItemBooster> kit = booster(ItemID::Boosters_RepairKit);
+    core::Ref<ItemBooster> plates = booster(ItemID::Booster_ArmorPlates);
+    Fit().Armor().SetEquipment(armour);
+    Fit().Booster_1().SetBooster(kit);
+    Fit().Booster_2().SetBooster(plates);
+    const int32_t expires = plates->ExpierTime;
+    ASSERT_GT(expires, Now());
+    const int gun = Fit().MainWeapon().Item()->Uid();
+    Tick();
+    core::Json document = SavedDocument();
+    core::Json fitting = document.Get("inventory").Get("fitting");
+    EXPECT_EQ(core::WriteJson(fitting),
+              core::WriteJson(core::ParseJson(
+                  R"({"slt":[{"id":1,"item":)" + std::to_string(gun) + R"(},{"id":2},{"id":3,"item":)" +
+                  std::to_string(armour->Uid()) + R"(},{"id":4},{"id":5}],"bSlt":[{"id":1,"bst":)" +
+                  std::to_string(kit->Uid()) + R"(},{"id":2,"bst":)" + std::to_string(plates->Uid()) +
+                  R"(,"expTime":)" + std::to_string(expires) + "}]}")));
+
+    Load();
+    EXPECT_EQ(Fit().Armor().Item()->Uid(), armour->Uid());
+    EXPECT_EQ(Fit().Booster_2().Item()->ExpierTime, expires) << "a loaded countdown runs on";
+
+    // A booster in an equipment slot, armour in a booster slot and an index 3 are
+    // passed over; a timed booster whose time has passed leaves the storage.
+    fitting.Get("slt").At(1).Set("item", kit->Uid());
+    fitting.Get("bSlt").At(0).Set("bst", armour->Uid());
+    fitting.Get("bSlt").At(1).Set("expTime", Now() - 1);
+    core::Json third = core::Json::NewObject();
+    third.Set("id", 3);
+    third.Set("bst", kit->Uid());
+    fitting.Get("bSlt").Push(third);
+    WriteSave(core::WriteJson(document));
+    Load();
+    EXPECT_EQ(Fit().SecondaryWeapon().Item(), nullptr);
+    EXPECT_EQ(Fit().Booster_1().Item(), nullptr);
+    EXPECT_EQ(Fit().Booster_2().Item(), nullptr);
+    EXPECT_EQ(profile->Inventory().Storage().GetItem(plates->Uid()), nullptr);
+    EXPECT_NE(profile->Inventory().Storage().GetItem(kit->Uid()), nullptr);
+    EXPECT_EQ(Fit().Armor().Item()->Uid(), armour->Uid());
 }
 
 TEST_F(FittingSlotsTest, ItemLinesListLockedPerksAsAbilitiesOfTheirTier) {

@@ -170,7 +170,8 @@ std::vector<Model::EquipmentConfig> Fitting::GetEqipmentsConfig() const {
 std::vector<core::Json> Fitting::GetPerksData() const {
     std::vector<core::Json> perks;
     for (const core::Ref<BoosterSlot>& slot : _boosterSlots)
-        if (ItemBooster* booster = slot->Item()) perks.push_back(booster->BoostersPrefab().Perk().Serialize());
+        if (ItemBooster* booster = slot->Item())
+            perks.push_back(booster->BoostersPrefab().Perk().Serialize());
     return perks;
 }
 

@@ -72,8 +72,6 @@ public:
     FittingActivePerkEumerator ActivePerks() const { return FittingActivePerkEumerator(*this); }
     // Recalculates the stats once the fitting is set up.
     void EquipmentProcess();
-    // Recalculates the stats after a fitted item changed.
-    void EqupmentUpgraded() { Recalculate(); }
     void PlayerCreated();
 
     int32_t HitPoints() const override { return hitPoints_.Value(); }
