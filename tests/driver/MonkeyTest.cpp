@@ -43,6 +43,21 @@ std::string CurrentType() {
     return current ? current->TypeName() : "none";
 }
 
+// The names of the shown elements of the active screen, for a report of where a run got stuck.
+std::string ShownNames() {
+    std::string names;
+    UI::GUI* gui = UI::GUI::Active();
+    if (!gui || gui->removed()) return names;
+    auto visit = [&](auto& self, UI::Element& element) -> void {
+        if (!element.realVisible() || element.IsRemoved()) return;
+        if (!element.name().empty()) names += element.name() + " ";
+        for (UI::Element* child = element.firstChild(); child; child = child->nextElement())
+            self(self, *child);
+    };
+    visit(visit, gui->RootNode());
+    return names;
+}
+
 // The centres of the shown, touchable elements of the active screen, in touch pixels.
 std::vector<core::Vec2> Touchables() {
     std::vector<core::Vec2> found;
@@ -147,11 +162,12 @@ public:
                         return true;
                 }
             }
-            // A battle's way out is its pause window's quit, which asks first.
+            // A battle's way out is its pause window's quit, which asks first; a pop-up over
+            // the second-chance window (gold too short) closes first.
             if (CurrentType() == "BattleEnvironment") {
                 std::optional<core::Vec2> exit;
-                for (const char* name : {"_confirmButton", "_quitButton", "_buttonClose", "_buttonExit",
-                                         "_buttonGet", "PauseButton"})
+                for (const char* name : {"closeButton", "_confirmButton", "_quitButton", "_buttonClose",
+                                         "_buttonExit", "_buttonGet", "PauseButton"})
                     if (!exit) exit = driver::LocateElement(name);
                 if (exit) {
                     game_.Tap(*exit);
@@ -271,7 +287,8 @@ TEST_F(MonkeyTest, ASeededRunBreaksNothingAndEveryScreenHasAWayHome) {
         ASSERT_FALSE(game.Engine().Closed()) << "the game closed at action " << action;
         if (action % 150 == 0) {
             const std::string from = CurrentType();
-            ASSERT_TRUE(monkey.FindTheWayHome()) << "no way home from " << from << " at action " << action;
+            ASSERT_TRUE(monkey.FindTheWayHome())
+                << "no way home from " << from << " at action " << action << "; shown: " << ShownNames();
             ++homecomings;
             if (homecomings % 2 == 1 && monkey.LaunchAMission()) ++missions;
         }
