@@ -68,7 +68,8 @@ TEST_F(Events, OwnersRemoveTheirHandlersAndRaisersCarryTheirParameter) {
     EXPECT_EQ(outer, 0);
 }
 
-// Counts what it is asked, by form; the action-and-parameter form stays unimplemented.
+// Counts what it is asked, by form. It does not take the action-and-parameter form, so
+// asking for that one reports the missing form by name.
 struct Tally : ElementBehaviour {
     std::vector<std::string> calls;
     void AddToElement(Element& e) override { calls.push_back("plain " + e.name()); }
