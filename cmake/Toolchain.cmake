@@ -21,6 +21,13 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(TARVOK_FLOAT -ffp-contract=off -fno-fast-math)
 add_compile_options(${TARVOK_FLOAT})
 
+# A sanitizer's report needs file and line, not the variables: line tables keep its
+# build a quarter of the size.
+if(TARVOK_SANITIZE OR TARVOK_TSAN)
+    set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+    set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+endif()
+
 if(TARVOK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)

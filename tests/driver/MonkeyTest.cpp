@@ -18,6 +18,7 @@
 #include "progress/journey/Journay.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"
+#include "services/advertisement/AdvertCardView.h"
 #include "support/LogGuard.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/gui/GUI.h"
@@ -134,21 +135,36 @@ public:
 
     // Back presses, and in a battle its pause, quit and result buttons, until the home's map shows.
     bool FindTheWayHome() {
+        // The depth of the back-key stack when a close or cancel button last took no tap,
+        // and whether it has had its one second try at that depth: a window on its way
+        // out still takes taps, and a tap may open something of the window over it.
+        int coveredAtDepth = -1;
+        bool retried = false;
         for (int attempt = 0; attempt < 40; ++attempt) {
+            // An advert the player asked for takes every touch until it has run.
+            if (driver::FindShownElement(Nimbra::Advertisement::AdvertCardView::kCardName)) {
+                game_.StepFor(1.0);
+                continue;
+            }
             // Pop-ups and confirmation panels take no back key: their way out is their
             // close or cancel button.
-            if (CurrentType() == "BaseEnvironment") {
+            Nimbra::Environments::Environment* env = Nimbra::FApplication::Environments().Current();
+            const int depth = env ? env->EscapeActionCount() : 0;
+            const bool mayTap = coveredAtDepth < 0 || depth < coveredAtDepth || (depth == coveredAtDepth && !retried);
+            if (CurrentType() == "BaseEnvironment" && mayTap) {
                 std::optional<core::Vec2> close = driver::LocateElement("closeButton");
                 if (!close && driver::FindShownElement("ConfirmPopUp"))
                     close = driver::LocateElement("_cancelButton");
                 if (close) {
                     game_.Tap(*close);
                     game_.StepFor(0.7);
-                    // A panel under a full-screen window takes no tap; the back key
-                    // closes the window over it first.
+                    // A panel under full-screen windows takes no tap: the back key closes
+                    // windows until fewer stand over it than at this try.
                     const std::optional<core::Vec2> still = driver::LocateElement(
                         driver::FindShownElement("closeButton") ? "closeButton" : "_cancelButton");
                     if (!still || *still != *close) continue;
+                    retried = depth == coveredAtDepth;
+                    coveredAtDepth = depth;
                 }
             }
             if (CurrentType() == "BaseEnvironment" && HomeScreen::Current() &&
