@@ -150,7 +150,8 @@ public:
             // close or cancel button.
             Nimbra::Environments::Environment* env = Nimbra::FApplication::Environments().Current();
             const int depth = env ? env->EscapeActionCount() : 0;
-            const bool mayTap = coveredAtDepth < 0 || depth < coveredAtDepth || (depth == coveredAtDepth && !retried);
+            const bool mayTap =
+                coveredAtDepth < 0 || depth < coveredAtDepth || (depth == coveredAtDepth && !retried);
             if (CurrentType() == "BaseEnvironment" && mayTap) {
                 std::optional<core::Vec2> close = driver::LocateElement("closeButton");
                 if (!close && driver::FindShownElement("ConfirmPopUp"))
