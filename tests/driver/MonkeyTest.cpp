@@ -241,12 +241,6 @@ struct MonkeyTest : testing::Test {
         fs::remove_all(root);
         fs::create_directories(root);
         options.dataFolder = root / "data";
-        // What the running game does not read yet of the baked battle content.
-        for (const char* text : {"could not be loaded as engine::Template", "unknown component type",
-                                 "unknown field", "no asset", "no template", "EffectsPrefabsLibrary",
-                                 "no loader is registered for type engine::Mesh"})
-            knownContentFaults.emplace_back(core::LogLevel::Error, text, 0);
-        knownContentFaults.emplace_back(core::LogLevel::Exception, "is broken", 0);
         // The glyph texture grows when a language brings many new glyphs; it says so.
         knownContentFaults.emplace_back(core::LogLevel::Warning, "Needgrow texture", 0);
         // Timers of a covered environment say when they pause and resume.

@@ -59,6 +59,21 @@ TEST(ShippedLevels, EveryBakedLevelLoadsAndFliesThroughTheFrontEnd) {
     }
 }
 
+// Every entity the levels and the hangar can spawn has a view that loads: a field the
+// view lacks, or a reference it cannot take, leaves that entity unseen in a battle.
+TEST(ShippedLevels, EveryBakedEntityViewLoads) {
+    ViewContent content(TARVOK_TEST_CONTENT);
+    std::vector<std::string> ids;
+    for (const auto& entry : fs::directory_iterator(fs::path(TARVOK_TEST_CONTENT) / "entities"))
+        if (entry.path().extension() == ".template") ids.push_back(entry.path().stem().string());
+    ASSERT_GT(ids.size(), 50u);
+    std::vector<std::string> unloaded;
+    for (const std::string& id : ids)
+        if (!Nimbra::Common::Utillities::LoadResource<engine::Template>("entities/" + id))
+            unloaded.push_back(id);
+    EXPECT_TRUE(unloaded.empty()) << "first of " << unloaded.size() << ": " << unloaded.front();
+}
+
 // The shot material and the score text come packaged, not as stand-ins built in code.
 TEST(ShippedLevels, ShotAndScoreMaterialsComeFromTheContent) {
     using namespace Tarvok::Battle::FrontEnd;

@@ -172,8 +172,9 @@ private:
         simComps.Push(out);
 
         if (IsEmitter(type)) {
+            // A beam draws lines, not shots.
             const Json* shot = view && view->IsObject() ? view->Find("_shotModel") : nullptr;
-            if (!shot) comp.Fail("an emitter's view needs a \"_shotModel\"");
+            if (!shot && !IsBeam(type)) comp.Fail("an emitter's view needs a \"_shotModel\"");
             if (IsBeam(type) && !view->Find("_rayObject"))
                 comp.Fail("a ray emitter's view needs a \"_rayObject\"");
             if (IsBeam(type) && !IsPulseLaser(type) && !view->Find("_glowRayObject"))
@@ -202,6 +203,15 @@ private:
             for (const auto& [key, member] : view->Members()) {
                 if (key == "type") continue;
                 if (key == "_puid") member.Fail("part ids are given by the baker");
+                // "#name" names a part of this entity: the scene calls it "<id>#name".
+                if (member.IsString() && member.String().size() > 1 && member.String()[0] == '#') {
+                    const std::string part = member.String().substr(1);
+                    auto it = names_.objects.find(part);
+                    if (it == names_.objects.end())
+                        member.Fail(fmt::format("no part named '{}' in this entity", part));
+                    out.Set(key, fmt::format("#{}#{}", it->second, part));
+                    continue;
+                }
                 out.Set(key, ToCoreJson(member));
                 for (const char* field : kTemplateFields)
                     if (key == field) Refer(Reference::Kind::Template, member);
