@@ -96,6 +96,8 @@ TEST(EntityGenerator, FaultsNameTheirPlace) {
         {R"({"root":{"comp":[{"_type":165,"view":{"_shotModel":"s"}}]}})", "needs a \"_rayObject\""},
         {R"({"root":{"comp":[{"_type":168,"view":{"_shotModel":"s","_rayObject":"r"}}]}})",
          "needs a \"_glowRayObject\""},
+        {R"({"root":{"comp":[{"_type":167,"view":{"_rayObject":"#beam"}}]}})",
+         "root.comp[0].view._rayObject (1:52): no part named 'beam'"},
         {R"({"root":{"comp":[{"_type":99,"view":{}}]}})", "component type 99 has no view of its own"},
         {R"({"root":{"comp":[{"maxHP":1}]}})", "a component needs its \"_type\""},
         {R"({"root":{"comp":[],"childs":[{"name":"a","comp":[]},{"name":"a","comp":[]}]}})",
@@ -119,6 +121,17 @@ TEST(EntityGenerator, FaultsNameTheirPlace) {
             EXPECT_EQ(e.File(), "entities/test.json");
         }
     }
+}
+
+// A beam's line is a part of the entity: the view names it, and no template, by "#name".
+TEST(EntityGenerator, AViewNamesAPartOfItsOwnEntity) {
+    auto entity = Generate(R"({"root":{"comp":[{"_type":167,"view":{"_rayObject":"#beam"}}],
+        "childs":[{"name":"beam","comp":[],"view":[{"type":"LineRenderer","startWidth":1}]}]}})");
+    const core::Json& scene = entity.scene;
+    EXPECT_EQ(core::WriteJson(scene.Get("components").At(1)),
+              R"({"type":"PulseLaserEmitter","_puid":1,"_rayObject":"#1#beam"})");
+    EXPECT_EQ(scene.Get("children").At(0).Get("name").AsString(), "1#beam");
+    EXPECT_TRUE(entity.references.empty());
 }
 
 TEST(EntityGenerator, AnEntityOfMoreThanTheRecordsCarryFails) {
