@@ -78,14 +78,48 @@ TEST_F(Rays, PulseLasersFlareWithTheirHitsAndHideWhenIdle) {
     wave._glowRayObject = LineTemplate();
     waveGun->SetActive(true);
     Step();
-    wave.SyncRay({2, 0, {{0, 100}, {3, 150}}, 1, 0});
+    wave.SyncRay({2, 0, {{{0, 100}, {3, 150}}}, 1, 0});
     engine::LineRenderer* waveLine = wave.Renderer()->Line();
     ASSERT_NE(waveLine, nullptr);
     EXPECT_EQ(waveLine->PositionCount(), 3);
     EXPECT_EQ(waveLine->GetPosition(2), core::Vec3(3, 100, 150));
-    wave.SyncRay({2, 0, {{0, 100}, {3, 150}}, 0, 0});
+    wave.SyncRay({2, 0, {{{0, 100}, {3, 150}}}, 0, 0});
     EXPECT_FALSE(waveLine->Enabled());
     EXPECT_FALSE(wave.Renderer()->GlowLine()->Enabled());
+}
+
+// The beams hear the simulation's own records through the event route, and nothing else.
+TEST_F(Rays, TheSimulationsBeamEventsDrawTheLines) {
+    auto gun = engine::SceneObject::Create("Pulse gun");
+    auto beam = engine::SceneObject::Create("Beam", gun.Get());
+    auto& line = beam->AddComponent<engine::LineRenderer>();
+    gun->SetActive(false);
+    auto& pulse = gun->AddComponent<PulseLaserEmitter>();
+    pulse._rayObject = beam.Get();
+    gun->SetActive(true);
+    Step();
+    Tarvok::Battle::Core::ComponentEvent event;
+    event.Id = Tarvok::Battle::Core::ComponentEvent::PackData(
+        RayWeaponEmitterView::kBeamEvent, Tarvok::Battle::Core::ComponentEvent::PackedData::None);
+    event.CustomData = Tarvok::Battle::Core::RayCannonData{1, {{5, 200}}};
+    pulse.ProcessEvent(event);
+    EXPECT_EQ(line.PositionCount(), 0) << "a cannon's record is not a pulse laser's";
+    event.CustomData = Tarvok::Battle::Core::PulseLaserData{{5, 200}, 1, 0};
+    pulse.ProcessEvent(event);
+    ASSERT_EQ(line.PositionCount(), 2);
+    EXPECT_EQ(line.GetPosition(1), core::Vec3(5, 0, 200));
+
+    auto cannonGun = engine::SceneObject::Create("Gun");
+    cannonGun->SetActive(false);
+    auto& cannon = cannonGun->AddComponent<RayCannonEmitter>();
+    cannon._rayObject = LineTemplate();
+    cannon._glowRayObject = LineTemplate();
+    cannonGun->SetActive(true);
+    Step();
+    event.CustomData = Tarvok::Battle::Core::RayCannonData{1, {{0, 300}}};
+    cannon.ProcessEvent(event);
+    ASSERT_EQ(cannon.Renderers().size(), 1u);
+    EXPECT_EQ(cannon.Renderers()[0]->Line()->GetPosition(1), core::Vec3(0, 0, 300));
 }
 
 } // namespace
