@@ -29,14 +29,9 @@ struct Beam {
 class BeamLook : public BattleFixture, public ::testing::WithParamInterface<Beam> {
 protected:
     void SetUp() override {
-        const char* folder = std::getenv("TARVOK_BEAM_LOOK");
-        if (!folder) GTEST_SKIP() << "set TARVOK_BEAM_LOOK to draw the beam guns";
-        out = folder;
-        options.gl = true;
-        options.screenPixels = {540, 1170};
+        if (!DrawInto("TARVOK_BEAM_LOOK")) GTEST_SKIP() << "set TARVOK_BEAM_LOOK to draw the beam guns";
         BattleFixture::SetUp();
     }
-    std::filesystem::path out;
 };
 
 TEST_P(BeamLook, DrawsTheBeamInFlight) {

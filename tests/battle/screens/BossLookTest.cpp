@@ -18,14 +18,9 @@ namespace {
 class BossLook : public BattleFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        const char* folder = std::getenv("TARVOK_BOSS_LOOK");
-        if (!folder) GTEST_SKIP() << "set TARVOK_BOSS_LOOK to draw the bosses";
-        out = folder;
-        options.gl = true;
-        options.screenPixels = {540, 1170};
+        if (!DrawInto("TARVOK_BOSS_LOOK")) GTEST_SKIP() << "set TARVOK_BOSS_LOOK to draw the bosses";
         BattleFixture::SetUp();
     }
-    std::filesystem::path out;
 };
 
 TEST_P(BossLook, DrawsTheBossOverItsGround) {

@@ -24,18 +24,13 @@ namespace {
 class ScreensLookIn : public BattleFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        const char* folder = std::getenv("TARVOK_SCREENS_LOOK");
-        if (!folder) GTEST_SKIP() << "set TARVOK_SCREENS_LOOK to draw the screens";
-        out = folder;
-        options.gl = true;
-        options.screenPixels = {540, 1170};
+        if (!DrawInto("TARVOK_SCREENS_LOOK")) GTEST_SKIP() << "set TARVOK_SCREENS_LOOK to draw the screens";
         options.locale = GetParam();
         BattleFixture::SetUp();
     }
     std::filesystem::path Shot(const std::string& name) const {
         return out / (name + "-" + std::string(GetParam()).substr(0, 2) + ".png");
     }
-    std::filesystem::path out;
 };
 
 TEST_P(ScreensLookIn, DrawsEveryBattleScreen) {

@@ -18,6 +18,7 @@
 #include "progress/root/GameProgress.h"
 #include "ui/gui/CameraGUI.h"
 
+#include <cstdlib>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -25,6 +26,15 @@ namespace screens_test {
 
 namespace fs = std::filesystem;
 using Tarvok::Progress::Game;
+
+bool BattleFixture::DrawInto(const char* variable) {
+    const char* folder = std::getenv(variable);
+    if (!folder) return false;
+    out = folder;
+    options.gl = true;
+    options.screenPixels = {540, 1170};
+    return true;
+}
 
 void BattleFixture::SetUp() {
     if (!fs::exists(options.contentFolder / "fonts/system/Config.txt")) GTEST_SKIP() << "content not baked";

@@ -54,8 +54,13 @@ protected:
     void PressGui(core::Vec2 guiPixels, int id = 0);
     void ReleaseGui(core::Vec2 guiPixels, int id = 0);
 
+    // Pictures for a person to look at: false when the variable names no folder (the
+    // test skips); else the folder, a real GL context and a phone's screen.
+    bool DrawInto(const char* variable);
+
     std::filesystem::path root;
     driver::DriverOptions options;
+    std::filesystem::path out;
     std::unique_ptr<driver::GameDriver> game;
     core::Ref<Tarvok::Emvironments::BattleEnvironment> battle;
 };
