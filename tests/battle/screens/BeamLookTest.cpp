@@ -64,6 +64,11 @@ TEST_P(BeamLook, DrawsTheBeamInFlight) {
 
 INSTANTIATE_TEST_SUITE_P(Guns, BeamLook,
                          ::testing::Values(Beam{"machinegun", ItemID::WeaponMainMachinegun},
+                                           Beam{"flamethrower", ItemID::WeaponMainFlamethrower},
+                                           Beam{"plasmagun", ItemID::WeaponMainPlasmaGun},
+                                           Beam{"gathling", ItemID::WeaponMainGathling},
+                                           Beam{"shotgun", ItemID::WeaponMainShotgun},
+                                           Beam{"plazmawhip", ItemID::WeaponMainPlazmaWhip},
                                            Beam{"raycannon", ItemID::WeaponMainRayCannon},
                                            Beam{"flexiblelaser", ItemID::WeaponMainFlexibleLaser},
                                            Beam{"pulselaser", ItemID::WeaponMainPulseLaser},

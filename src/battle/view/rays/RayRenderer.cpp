@@ -4,6 +4,7 @@
 #include "core/math/Rotation.h"
 #include "engine/particles/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/ShaderProperty.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
@@ -66,7 +67,11 @@ void StraightRayRenderer::Sync(const core::Vec3& start, const core::Vec2& point)
         if (!line) continue;
         line->SetPositions({start, end});
         if (engine::Material* own = line->OwnMaterial()) {
-            core::Vec4 color = own->GetColor("_ovColor");
+            // A line material without a ray colour of its own leaves the line's colours as they are.
+            const int rayColour = engine::PropertyId("_ovColor");
+            core::Vec4 color = own->FindValue(rayColour) || own->HasProperty(rayColour)
+                                   ? own->GetColor(rayColour)
+                                   : core::Vec4(1.0f);
             color.a = alpha;
             own->SetMainColor(color);
         }

@@ -17,12 +17,12 @@ protected:
         now += 0.02;
         engine::SceneManager::Get().RunFrame({0.02f, now, ++frame});
     }
-    // A line template whose material carries the ray colour.
-    static core::Ref<engine::Template> LineTemplate() {
+    // A line template whose material carries the ray colour, or none.
+    static core::Ref<engine::Template> LineTemplate(bool rayColour = true) {
         auto root = engine::SceneObject::CreateDetached("Ray");
         auto& line = root->AddComponent<engine::LineRenderer>();
         auto material = Unlit({1, 1, 1, 1});
-        material->SetColor("_ovColor", core::Vec4(0.3f, 0.8f, 1.0f, 1.0f));
+        if (rayColour) material->SetColor("_ovColor", core::Vec4(0.3f, 0.8f, 1.0f, 1.0f));
         line.SetSharedMaterial(material);
         return engine::Template::FromObject(root);
     }
@@ -112,14 +112,17 @@ TEST_F(Rays, TheSimulationsBeamEventsDrawTheLines) {
     auto cannonGun = engine::SceneObject::Create("Gun");
     cannonGun->SetActive(false);
     auto& cannon = cannonGun->AddComponent<RayCannonEmitter>();
-    cannon._rayObject = LineTemplate();
-    cannon._glowRayObject = LineTemplate();
+    // Lines whose material has no ray colour keep their own colours, only faded.
+    cannon._rayObject = LineTemplate(false);
+    cannon._glowRayObject = LineTemplate(false);
     cannonGun->SetActive(true);
     Step();
-    event.CustomData = Tarvok::Battle::Core::RayCannonData{1, {{0, 300}}};
+    event.CustomData = Tarvok::Battle::Core::RayCannonData{1, {{10, 300}}};
     cannon.ProcessEvent(event);
     ASSERT_EQ(cannon.Renderers().size(), 1u);
-    EXPECT_EQ(cannon.Renderers()[0]->Line()->GetPosition(1), core::Vec3(0, 0, 300));
+    engine::LineRenderer* ray = cannon.Renderers()[0]->Line();
+    EXPECT_EQ(ray->GetPosition(1), core::Vec3(10, 0, 300));
+    EXPECT_EQ(ray->OwnMaterial()->MainColor(), core::Vec4(1.0f, 1.0f, 1.0f, 0.5f));
 }
 
 } // namespace
