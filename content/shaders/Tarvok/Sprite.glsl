@@ -1,6 +1,6 @@
 // Sprites and shots: texture times colour times vertex colour, blended. The
 // blend factors are material values, so a shot can switch between alpha (5, 10)
-// and additive (1, 1) without another shader.
+// and additive (1, 1) without another shader; additive output is weighted by alpha.
 @queue transparent
 @blend _BlendingModeScr _BlendingModeDst
 @zwrite off
@@ -25,5 +25,9 @@ in vec4 vColor;
 in vec2 vUv;
 
 void main() {
-    tk_FragColor = texture(_MainTex, vUv) * vColor;
+    vec4 c = texture(_MainTex, vUv) * vColor;
+    // Added light (one, one) takes the colour weighted by its coverage, as blending by
+    // source alpha would: a sprite's clear texels add nothing.
+    if (_BlendingModeScr < 1.5) c.rgb *= c.a;
+    tk_FragColor = c;
 }

@@ -232,4 +232,22 @@ TEST_F(GlesRenderTest, AlphaTextureSamplesAsAlphaOverWhiteAndResizesInPlace) {
     EXPECT_NEAR(c.b, 128, 2);
 }
 
+// Added light (one, one) weighs the sprite's colour by its alpha: clear texels add nothing.
+TEST_F(GlesRenderTest, AnAdditiveSpriteAddsOnlyWhereItCovers) {
+    auto texture = core::Make<Texture>(2, 1, TextureFormat::Rgba8, "spot");
+    texture->SetFilter(TextureFilter::Point);
+    texture->SetPixels(std::vector<uint8_t>{255, 255, 255, 0, 255, 255, 255, 128});
+    auto quad = core::Make<Mesh>(QuadData(2.0f));
+    auto sprite = core::Make<Material>(ShaderLibrary::Find("Tarvok/Sprite"));
+    sprite->SetMainTexture(texture);
+    sprite->SetFloat("_BlendingModeScr", 1.0f);
+    sprite->SetFloat("_BlendingModeDst", 1.0f);
+    camera.view = core::Mat4(1.0f);
+    camera.projection = CameraView::Orthographic(-1, 1, -1, 1, -1, 1);
+    camera.clearColor = Color(0.2f, 0.2f, 0.2f, 1);
+    const Image image = Draw(*quad, *sprite);
+    EXPECT_NEAR(image.At(32, 64).r, 51, 2) << "a clear texel added light";
+    EXPECT_NEAR(image.At(96, 64).r, 51 + 128, 3);
+}
+
 } // namespace
