@@ -13,9 +13,13 @@
 @vertex
 out vec4 vColor;
 out vec2 vUv;
+out float vAdded;
 
 void main() {
     vColor = tk_Color * _Color;
+    // Added light (one, one) takes the colour weighted by its coverage, as blending by
+    // source alpha would: a sprite's clear texels add nothing.
+    vAdded = _BlendingModeScr < 1.5 ? 1.0 : 0.0;
     vUv = tk_Uv0 * _MainTex_ST.xy + _MainTex_ST.zw;
     gl_Position = tk_MatrixVP * tk_ObjectToWorld * vec4(tk_Position, 1.0);
 }
@@ -23,11 +27,10 @@ void main() {
 @fragment
 in vec4 vColor;
 in vec2 vUv;
+in float vAdded;
 
 void main() {
     vec4 c = texture(_MainTex, vUv) * vColor;
-    // Added light (one, one) takes the colour weighted by its coverage, as blending by
-    // source alpha would: a sprite's clear texels add nothing.
-    if (_BlendingModeScr < 1.5) c.rgb *= c.a;
+    c.rgb *= mix(1.0, c.a, vAdded);
     tk_FragColor = c;
 }
