@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <unistd.h>
 
 namespace kit_test {
 namespace {
@@ -85,7 +86,8 @@ protected:
     void SetUp() override {
         KitFixture::SetUp();
         if (IsSkipped()) return;
-        folder = std::filesystem::temp_directory_path() / "tarvok-kit-settings";
+        folder =
+            std::filesystem::temp_directory_path() / ("tarvok-kit-settings-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         Nimbra::Common::PersistentData::SetFolder(folder);

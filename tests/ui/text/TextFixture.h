@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace text_test {
 
@@ -43,9 +44,9 @@ protected:
     std::unique_ptr<engine::Resources> resources;
 
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("tarvok-text-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = std::filesystem::temp_directory_path() /
+                 ("tarvok-text-" + std::to_string(::getpid()) + "-" +
+                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         Nimbra::FApplication::InitApplication([] { return core::Make<EmptyEnvironment>(); });
