@@ -91,21 +91,46 @@ TEST_F(SaveFilesTest, HeaderCasesTable) {
     EXPECT_EQ(version->message, "Progress parse error Unsuported protocol 2");
 }
 
-TEST_F(SaveFilesTest, DamagedLiveFileFallsBackAndKeepsTheGoodBackup) {
-    ProgressWriter::Write(std::string_view("good"), "progress");
-    ProgressWriter::Write(std::string_view("better"), "progress");
+TEST_F(SaveFilesTest, DamagedLiveFileFallsBackIsKeptAsideAndNeverBecomesTheBackup) {
+    // The owner's check: here a body is whole when it starts with "g" or "n".
+    const BodyCheck check = [](std::span<const uint8_t> body) {
+        return !body.empty() && (body[0] == 'g' || body[0] == 'n') ? std::string() : std::string("not ours");
+    };
+    ProgressWriter::Write(std::string_view("good"), "progress", check);
+    ProgressWriter::Write(std::string_view("great"), "progress", check);
     Put("progress.sav", {'j', 'u', 'n', 'k'});
-    testing_support::ExpectLog fallback(core::LogLevel::Warning, "read from its backup", 2);
-    ProgressReadResult r = ProgressReader::Read("progress");
+    ProgressReadResult r;
+    {
+        testing_support::ExpectLog aside(core::LogLevel::Warning,
+                                         "(fileSegnature not match): kept as progress.damaged");
+        testing_support::ExpectLog fallback(core::LogLevel::Warning, "read from its backup");
+        r = ProgressReader::Read("progress", check);
+    }
     EXPECT_EQ(r.state, ReadState::Success);
     EXPECT_TRUE(r.fromBackup);
     EXPECT_EQ(Text(r), "good");
-    ProgressWriter::Write(std::string_view("next"), "progress");
-    EXPECT_EQ(Text(ProgressReader::ReadFile(folder / "progress.back")), "good")
-        << "the junk never became the backup";
+    ASSERT_EQ(r.damaged.size(), 1u);
+    EXPECT_FALSE(r.damaged[0].bodyRefused);
+    EXPECT_EQ(Bytes("progress.damaged"), (std::vector<uint8_t>{'j', 'u', 'n', 'k'}));
+    EXPECT_FALSE(fs::exists(folder / "progress.sav"));
+
+    // A live file damaged after it was read (here: a body the owner refuses) is kept
+    // aside by the next write too, and the backup stays.
+    ProgressWriter::Write(std::string_view("next"), "progress", check);
+    ProgressWriter::Write(std::string_view("bad"), "progress");
+    {
+        testing_support::ExpectLog aside(core::LogLevel::Warning, "(not ours): kept as progress.damaged.2");
+        ProgressWriter::Write(std::string_view("newer"), "progress", check);
+    }
+    EXPECT_EQ(Text(ProgressReader::ReadFile(folder / "progress.back")), "next");
+    EXPECT_EQ(Text(ProgressReader::ReadFile(folder / "progress.damaged.2")), "bad");
+    EXPECT_EQ(Text(ProgressReader::Read("progress", check)), "newer");
+    EXPECT_FALSE(fs::exists(folder / "progress.back.tmp"));
+
     // A stop between the moves of an older scheme left only the backup.
     fs::remove(folder / "progress.sav");
-    EXPECT_EQ(Text(ProgressReader::Read("progress")), "good");
+    testing_support::ExpectLog fallback(core::LogLevel::Warning, "read from its backup");
+    EXPECT_EQ(Text(ProgressReader::Read("progress")), "next");
 }
 
 TEST_F(SaveFilesTest, StaleTempReplacedAndRefusedWriteKeepsTheOldFile) {

@@ -1,5 +1,5 @@
 // A process killed at random moments while it saves, over and over: every restart
-// reads the save last finished or the one being written, whole. The short form runs
+// reads the save last finished or the one being written, whole, beside a whole backup. The short form runs
 // with the tests; TARVOK_SAVE_KILLS=200 runs the long one.
 #include "core/math/Random.h"
 #include "framework/common/Utillities.h"
@@ -85,6 +85,9 @@ TEST(SaveKillTest, EveryRestartReadsTheLastOrThePreviousSave) {
 
         const ProgressReadResult read = ProgressReader::Read("progress");
         ASSERT_EQ(read.state, ReadState::Success) << "kill " << kill;
+        ASSERT_FALSE(read.fromBackup) << "kill " << kill;
+        // The backup is replaced in one rename too: it is there, and whole, after every kill.
+        EXPECT_GE(NumberOf(ProgressReader::ReadFile(folder / "progress.back")), 0) << "kill " << kill;
         const int found = NumberOf(read);
         EXPECT_TRUE(found == last || found == last + 1)
             << "kill " << kill << ": read save " << found << ", last finished " << last;

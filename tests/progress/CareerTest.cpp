@@ -184,6 +184,7 @@ TEST_F(CareerTest, TheRankRisesWithTakenStagesAndMaySkip) {
     {
         testing_support::ExpectLog parse(core::LogLevel::Error,
                                          "Component parse error Tarvok::Progress::Pilot");
+        testing_support::ExpectLog aside(core::LogLevel::Warning, "did not read whole");
         Load();
     }
     EXPECT_EQ(profile->Pilot().Path().CurrentRewardIndex(), 0);

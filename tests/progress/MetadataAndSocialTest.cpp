@@ -148,6 +148,7 @@ TEST_F(MetadataAndSocialTest, ARememberedAccountIsBindedAndASignInConnects) {
     core::Json bad = core::ParseJson(R"([{"uid":"x","nid":40}])");
     Rewrite("social", "cntr", bad);
     const testing_support::ExpectLog refused(core::LogLevel::Error, "social connector id 40 outside 0..14");
+    const testing_support::ExpectLog aside(core::LogLevel::Warning, "did not read whole");
     Load();
     EXPECT_EQ(profile->Social().Connectors().at(0)->State().Value(), ConnectorState::NotBinded);
 }

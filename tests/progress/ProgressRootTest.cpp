@@ -1,11 +1,14 @@
 #include "ProgressFixture.h"
 #include "core/json/JsonWriter.h"
 #include "framework/FApplication.h"
+#include "framework/statistic/MetricsController.h"
 #include "progress/consumables/Consumables.h"
 #include "progress/items/Inventory.h"
 #include "progress/items/StackItems.h"
 #include "progress/root/Game.h"
 #include "support/LogGuard.h"
+
+#include <fstream>
 
 using namespace Tarvok::Progress;
 using progress_tests::ProgressFixture;
@@ -62,7 +65,7 @@ TEST_F(ProgressRootTest, NewProfileIsWrittenOnTheFirstTickAndReloadsUnchanged) {
     EXPECT_EQ(profile->Inventory().Storage().Equipment()[0]->Uid(), 19);
 }
 
-TEST_F(ProgressRootTest, ADamagedSectionCostsOnlyItself) {
+TEST_F(ProgressRootTest, ADamagedSectionCostsOnlyItselfAndTheFileNeverBecomesTheBackup) {
     Load();
     profile->Consumables().AddStars(120, "level");
     profile->Consumables().AddGold(7, "test");
@@ -71,25 +74,29 @@ TEST_F(ProgressRootTest, ADamagedSectionCostsOnlyItself) {
     document.Set("crates", 7);
     document.Get("inventory").Get("storage").Erase("items");
     WriteSave(core::WriteJson(document));
+    const auto backBytes = [&] {
+        std::ifstream in(folder / "progress.back", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string goodBack = backBytes();
     {
         testing_support::ExpectLog notObject(core::LogLevel::Warning, "'crates' is int");
         testing_support::ExpectLog parse(core::LogLevel::Error,
                                          "Component parse error Tarvok::Progress::Inventory");
+        testing_support::ExpectLog aside(core::LogLevel::Warning,
+                                         "did not read whole: kept as progress.damaged");
         Load();
     }
     EXPECT_EQ(profile->Consumables().Stars().Value(), 120);
     EXPECT_EQ(profile->Consumables().Gold().Value(), 7);
     EXPECT_EQ(profile->Inventory().Storage().Equipment().size(), 1u);
     EXPECT_TRUE(profile->Component("crates"));
-}
-
-TEST_F(ProgressRootTest, ABodyThatIsNoObjectStartsNewWithoutAReport) {
-    for (const char* body : {"[1,2,3]", "not json at all", "\"text\""}) {
-        WriteSave(body);
-        Load();
-        EXPECT_FALSE(profile->WasLoaded()) << body;
-        EXPECT_EQ(profile->Inventory().Storage().Equipment().size(), 1u) << body;
-    }
+    // The profile as read is written on the next tick; the backup stays the last whole file.
+    EXPECT_TRUE(profile->IsDirty());
+    Tick();
+    EXPECT_TRUE(SaveExists());
+    EXPECT_TRUE(std::filesystem::exists(folder / "progress.damaged"));
+    EXPECT_EQ(backBytes(), goodBack);
 }
 
 TEST_F(ProgressRootTest, ManyChangesInOneSecondMakeOneWriteAndFocusLossSaves) {
@@ -138,15 +145,62 @@ TEST_F(ProgressRootTest, AFailingWriteIsReportedAndTheTickGoesOn) {
     Load();
     Tick();
     profile->Consumables().Fuel().TrySpendFuel(5);
-    // A folder where the save file should be makes every write fail.
-    std::filesystem::remove(folder / "progress.sav");
-    std::filesystem::create_directories(folder / "progress.sav" / "blocker");
+    // A folder where the temporary file should be makes every write fail.
+    std::filesystem::create_directories(folder / "progress.tmp" / "blocker");
     {
         testing_support::ExpectLog failed(core::LogLevel::Error, "Progress could not be written", 1);
         Tick(1000);
     }
     EXPECT_TRUE(profile->IsDirty());
     EXPECT_EQ(profile->Consumables().Fuel().Count.Value(), 1);
+}
+
+// An item kind whose writer fails while asked to.
+class FailingItem : public InventoryItem {
+public:
+    using InventoryItem::InventoryItem;
+    bool IsStakable() const override { return false; }
+    void GetCustomJSON(Nimbra::DataProcess::JSON_Writer& writer) override {
+        if (fail) throw std::runtime_error("the item cannot write itself");
+        writer.WriteInt("x", 1);
+    }
+    bool fail = true;
+};
+
+TEST_F(ProgressRootTest, ASectionThatCannotWriteItselfKeepsTheLastGoodFile) {
+    Load();
+    profile->Consumables().AddStars(5, "level");
+    Tick();
+    const std::string good = core::WriteJson(SavedDocument());
+    auto item =
+        core::Make<FailingItem>(core::Ref<InventoryItemPrefab>(items->Get(ItemID::WeaponMainMachinegun)));
+    profile->Inventory().Storage().AddItem(item);
+    profile->Consumables().AddStars(7, "level");
+    const size_t mark = EventMark();
+    {
+        testing_support::ExpectLog failed(core::LogLevel::Error,
+                                          "Progress not saved: section 'inventory' could not be saved");
+        Tick();
+        Tick();
+        EXPECT_EQ(failed.Seen(), 1) << "one report for a run of failed saves";
+    }
+    EXPECT_TRUE(profile->IsDirty());
+    EXPECT_EQ(core::WriteJson(SavedDocument()), good);
+    int saveErrors = 0, issues = 0;
+    const auto& queued = Nimbra::Statistic::MetricsController::Queued();
+    for (size_t i = mark; i < queued.size(); ++i) {
+        if (auto* error = dynamic_cast<const Nimbra::Statistic::ErrorEvent*>(queued[i].get()))
+            saveErrors += error->group == "SaveProgress" && error->message == "the item cannot write itself";
+        if (auto* custom = dynamic_cast<const Nimbra::Statistic::CustomEvent*>(queued[i].get()))
+            issues += custom->Name == "issue" && custom->SingleParam.name == "SaveProgress";
+    }
+    EXPECT_EQ(saveErrors, 1);
+    EXPECT_EQ(issues, 1);
+
+    item->fail = false;
+    Tick();
+    EXPECT_FALSE(profile->IsDirty());
+    EXPECT_EQ(SavedDocument().Get("consumables").Get("stars").AsInt(), 12);
 }
 
 } // namespace

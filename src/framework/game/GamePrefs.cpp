@@ -9,16 +9,21 @@
 #include "framework/save/ProgressFiles.h"
 #include "framework/statistic/MetricsController.h"
 
+#include <algorithm>
+
 namespace Tarvok::Game {
 
 using Nimbra::DataProcess::DictionaryExtension;
 
+// A file may hold any number; the game only ever offers the range.
 void Config::Load(const core::Json& data) {
     vibration = DictionaryExtension::GetInt(data, "vibration", 1) != 0;
     Nimbra::Common::VibrationManager::SetEnabled(vibration);
-    ChangeAudio(DictionaryExtension::GetInt(data, "sndValume", 100));
-    ChangeMusic(DictionaryExtension::GetInt(data, "musicValume", 100));
-    ChangeControllType(static_cast<ControllType>(DictionaryExtension::GetInt(data, "controll", 0)));
+    ChangeAudio(std::clamp(DictionaryExtension::GetInt(data, "sndValume", 100), 0, 100));
+    ChangeMusic(std::clamp(DictionaryExtension::GetInt(data, "musicValume", 100), 0, 100));
+    ChangeControllType(static_cast<ControllType>(std::clamp(DictionaryExtension::GetInt(data, "controll", 0),
+                                                            static_cast<int>(ControllType::Swipes),
+                                                            static_cast<int>(ControllType::Direct))));
 }
 
 void Config::Save(Nimbra::DataProcess::JSON_Writer& w, const std::string& name) const {
@@ -74,13 +79,31 @@ GamePrefs::GamePrefs()
     saveBuffer_.reserve(10240);
 }
 
+std::string GamePrefs::DocumentProblem(std::span<const uint8_t> body, core::Json* out) {
+    std::string error;
+    core::Json document = Nimbra::DataProcess::Json::Parse(
+        std::string_view(reinterpret_cast<const char*>(body.data()), body.size()), &error);
+    if (!error.empty()) return "the settings are not JSON: " + error;
+    if (!document.IsObject())
+        return std::string("the settings are a JSON ") + document.KindName() + ", not an object";
+    const core::Json* config = document.Find("Config");
+    const core::Json* legal = document.Find("legal");
+    if (!(config && config->IsObject()) && !(legal && legal->IsObject()))
+        return "the settings hold no section";
+    if (out) *out = std::move(document);
+    return {};
+}
+
 std::unique_ptr<GamePrefs> GamePrefs::TryLoadOrCreate() {
     using Nimbra::DataProcess::ProgressReader;
     using Nimbra::DataProcess::ReadState;
-    auto read = ProgressReader::Read("prefs");
-    auto prefs = std::make_unique<GamePrefs>();
-    if (read.state == ReadState::Success) {
-        if (prefs->TryLoad(std::string(read.rawData.begin(), read.rawData.end()))) return prefs;
+    // A damaged file is kept aside and the backup answers, so the accepted agreement
+    // and the volumes survive it.
+    core::Json document;
+    auto read = ProgressReader::Read(
+        "prefs", [&](std::span<const uint8_t> body) { return DocumentProblem(body, &document); });
+    for (const Nimbra::DataProcess::DamagedFile& damaged : read.damaged) {
+        if (!damaged.bodyRefused) continue;
         using Nimbra::Statistic::CustomEventParam;
         using Nimbra::Statistic::MetricsController;
         MetricsController::LogError(
@@ -88,15 +111,24 @@ std::unique_ptr<GamePrefs> GamePrefs::TryLoadOrCreate() {
             "TryLoadOrCreate");
         MetricsController::LogCustomEvent("issue", CustomEventParam("GamePrefs", "TryLoadOrCreate"));
     }
+    auto prefs = std::make_unique<GamePrefs>();
+    if (read.state == ReadState::Success) {
+        prefs->Load(document);
+        return prefs;
+    }
     prefs->config.InitNew();
     return prefs;
+}
+
+void GamePrefs::Load(core::Json& document) {
+    config.Load(DictionaryExtension::GetJSON(document, "Config", 0));
+    legal.Load(DictionaryExtension::GetJSON(document, "legal", 0));
 }
 
 bool GamePrefs::TryLoad(const std::string& rawData) {
     core::Json document = Nimbra::DataProcess::Json::Parse(rawData);
     if (!document.IsObject()) return false;
-    config.Load(DictionaryExtension::GetJSON(document, "Config", 0));
-    legal.Load(DictionaryExtension::GetJSON(document, "legal", 0));
+    Load(document);
     return true;
 }
 
@@ -108,6 +140,10 @@ const std::string& GamePrefs::Document() {
     return saveBuffer_;
 }
 
-void GamePrefs::Save() { Nimbra::DataProcess::ProgressWriter::Write(std::string_view(Document()), "prefs"); }
+void GamePrefs::Save() {
+    Nimbra::DataProcess::ProgressWriter::Write(
+        std::string_view(Document()), "prefs",
+        [](std::span<const uint8_t> body) { return DocumentProblem(body, nullptr); });
+}
 
 } // namespace Tarvok::Game

@@ -1,11 +1,14 @@
 #pragma once
 // The player's settings: vibration, sound and music volumes, the battle control type
 // and the agreement record, kept as a JSON document in the "prefs" save file. Loading
-// applies them at once to vibration, sounds and music.
+// applies them at once to vibration, sounds and music; values outside the ranges the
+// game offers are brought into them.
 #include "core/json/Json.h"
 #include "framework/json/JSON_Writer.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace Tarvok::Game {
@@ -46,8 +49,12 @@ public:
 class GamePrefs {
 public:
     GamePrefs();
+    // From the "prefs" file, or its backup when the file is damaged, or new.
     static std::unique_ptr<GamePrefs> TryLoadOrCreate();
     bool TryLoad(const std::string& rawData);
+    // Empty when a body is a settings document (a JSON object with at least one of
+    // its sections), else what is wrong with it; the document goes to *out.
+    static std::string DocumentProblem(std::span<const uint8_t> body, core::Json* out);
     // Throws std::runtime_error when the disk refuses; the old file stays.
     void Save();
     void InitNew() { config.InitNew(); }
@@ -58,6 +65,8 @@ public:
     Legal legal;
 
 private:
+    void Load(core::Json& document);
+
     std::string saveBuffer_;
     Nimbra::DataProcess::JSON_Writer serializer_;
 };

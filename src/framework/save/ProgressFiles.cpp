@@ -34,13 +34,6 @@ std::vector<uint8_t> ReadAll(std::ifstream& in, const fs::path& path) {
     return bytes;
 }
 
-void ReportInvalid(const std::string& message) {
-    using Statistic::CustomEventParam;
-    using Statistic::MetricsController;
-    MetricsController::LogError("PlayerState", "Progress parse error " + message, core::StackText(2));
-    MetricsController::LogCustomEvent("issue", CustomEventParam("progress", "parseError"));
-}
-
 void WriteFully(int fd, const uint8_t* data, size_t size, const fs::path& path) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
@@ -60,19 +53,82 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-bool IsGoodSave(const fs::path& path) {
+// The codec's view of one file, with no report.
+struct Inspection {
+    ReadState state = ReadState::NotFound;
+    std::vector<uint8_t> body;
+    int32_t version = 0;
+    std::string problem;
+};
+
+Inspection Inspect(const fs::path& path) {
+    Inspection result;
+    FileHeader header;
     try {
+        // An unreadable file, as much as a damaged one, is a bad file and never thrown.
         std::ifstream in;
-        if (!ProgressReader::CheckFile(path, in)) return false;
-        FileHeader header;
+        if (!ProgressReader::CheckFile(path, in)) return result;
         ProgressReader::ParseFile(ReadAll(in, path), header);
-        return true;
-    } catch (const std::exception&) {
-        return false;
+        result.state = ReadState::Success;
+        result.body = std::move(header.rawData);
+    } catch (const std::exception& e) {
+        result.state = ReadState::InvalidFile;
+        result.problem = e.what();
+    }
+    result.version = header.protocolVersion;
+    return result;
+}
+
+// What keeps the file from being a good save, or nothing.
+std::string ProblemOf(const Inspection& file, const BodyCheck& check) {
+    if (file.state != ReadState::Success) return file.problem;
+    return check ? check(file.body) : std::string();
+}
+
+void SyncFile(const fs::path& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The live file becomes the backup in one rename: a hard link (or a copy where links
+// are not to be had) under a staging name first, so there is always a backup.
+void KeepAsBackup(const fs::path& sav, const fs::path& back, const fs::path& staged) {
+    std::error_code ec;
+    fs::remove(staged, ec);
+    if (::link(sav.c_str(), staged.c_str()) != 0) {
+        fs::copy_file(sav, staged, fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            core::Log::Warning("Save {} could not be copied to its backup: {}", sav.string(), ec.message());
+            fs::remove(staged, ec);
+            return;
+        }
+        SyncFile(staged);
+    }
+    if (::rename(staged.c_str(), back.c_str()) != 0) {
+        core::Log::Warning("Save backup {} could not be replaced: {}", back.string(), std::strerror(errno));
+        fs::remove(staged, ec);
     }
 }
 
+void ReportSetAside(const fs::path& file, const std::string& problem, const fs::path& keptAs) {
+    if (keptAs.empty())
+        core::Log::Error("Save file {} is unreadable ({}) and could not be moved aside", file.string(),
+                         problem);
+    else
+        core::Log::Warning("Save file {} is unreadable ({}): kept as {}", file.string(), problem,
+                           keptAs.filename().string());
+}
+
 } // namespace
+
+void ProgressReader::ReportInvalid(const std::string& message) {
+    using Statistic::CustomEventParam;
+    using Statistic::MetricsController;
+    MetricsController::LogError("PlayerState", "Progress parse error " + message, core::StackText(2));
+    MetricsController::LogCustomEvent("issue", CustomEventParam("progress", "parseError"));
+}
 
 bool ProgressReader::CheckFile(const fs::path& filePath, std::ifstream& file) {
     std::error_code ec;
@@ -121,37 +177,71 @@ void ProgressReader::ParseData_v1(const std::vector<uint8_t>& file, size_t& pos,
 }
 
 ProgressReadResult ProgressReader::ReadFile(const fs::path& path) {
+    Inspection file = Inspect(path);
+    if (file.state == ReadState::InvalidFile) ReportInvalid(file.problem);
     ProgressReadResult result;
-    try {
-        // An unreadable file, as much as a damaged one, is reported and never thrown.
-        std::ifstream in;
-        if (!CheckFile(path, in)) return result;
-        FileHeader header;
-        ParseFile(ReadAll(in, path), header);
-        result.state = ReadState::Success;
-        result.rawData = std::move(header.rawData);
-    } catch (const std::exception& e) {
-        ReportInvalid(e.what());
-        result.state = ReadState::InvalidFile;
-    }
+    result.state = file.state;
+    result.rawData = std::move(file.body);
+    result.file = path;
+    result.protocolVersion = file.version;
+    result.problem = std::move(file.problem);
     return result;
 }
 
-ProgressReadResult ProgressReader::Read(std::string_view name) {
-    ProgressReadResult live = ReadFile(PathOf(name, ".sav"));
-    if (live.state == ReadState::Success) return live;
-    // A stop between writes, or a damaged live file: the last good file is the backup.
-    ProgressReadResult backup = ReadFile(PathOf(name, ".back"));
-    if (backup.state == ReadState::Success) {
-        core::Log::Warning("Save {} read from its backup", name);
-        backup.fromBackup = true;
-        return backup;
+ProgressReadResult ProgressReader::Read(std::string_view name, const BodyCheck& check) {
+    std::vector<DamagedFile> damaged;
+    for (const char* extension : {".sav", ".back"}) {
+        const fs::path path = PathOf(name, extension);
+        ProgressReadResult file = ReadFile(path);
+        if (file.state == ReadState::NotFound) continue;
+        DamagedFile found{path, {}, file.problem, false};
+        if (file.state == ReadState::Success && check) {
+            found.problem = check(file.rawData);
+            found.bodyRefused = !found.problem.empty();
+        }
+        if (found.problem.empty()) {
+            // A stop between writes, or a damaged live file: the last good file is the backup.
+            file.fromBackup = std::string_view(extension) == ".back";
+            if (file.fromBackup) core::Log::Warning("Save {} read from its backup", name);
+            file.damaged = std::move(damaged);
+            return file;
+        }
+        found.keptAs = SetAside(path, file.protocolVersion);
+        ReportSetAside(path, found.problem, found.keptAs);
+        damaged.push_back(std::move(found));
     }
-    return live;
+    ProgressReadResult result;
+    if (!damaged.empty()) {
+        result.state = ReadState::InvalidFile;
+        result.file = damaged.front().file;
+        result.problem = damaged.front().problem;
+    }
+    result.damaged = std::move(damaged);
+    return result;
 }
 
-void ProgressWriter::Write(std::string_view text, std::string_view name) {
-    Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), name);
+fs::path ProgressReader::SetAside(const fs::path& file, int32_t protocolVersion) {
+    const std::string reason = protocolVersion > kVersion ? "v" + std::to_string(protocolVersion) : "damaged";
+    const std::string base = file.extension() == ".sav" ? file.stem().string() : file.filename().string();
+    std::error_code ec;
+    fs::path target;
+    for (int n = 1; n < 10000; ++n) {
+        target = file.parent_path() / (base + "." + reason + (n > 1 ? "." + std::to_string(n) : ""));
+        if (fs::symlink_status(target, ec).type() == fs::file_type::not_found) break;
+        target.clear();
+    }
+    if (target.empty()) return {};
+    if (::rename(file.c_str(), target.c_str()) == 0) {
+        SyncFolder(file.parent_path());
+        return target;
+    }
+    fs::copy_file(file, target, fs::copy_options::none, ec);
+    if (ec) return {};
+    return target;
+}
+
+void ProgressWriter::Write(std::string_view text, std::string_view name, const BodyCheck& check) {
+    Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), name, check);
 }
 
 std::array<uint8_t, 10> ProgressWriter::GenerateKey() {
@@ -166,7 +256,7 @@ void ProgressWriter::Encode(std::span<uint8_t> data, const std::array<uint8_t, 1
         data[i] ^= key[i % kKeyBytes];
 }
 
-void ProgressWriter::Write(std::span<const uint8_t> data, std::string_view name) {
+void ProgressWriter::Write(std::span<const uint8_t> data, std::string_view name, const BodyCheck& check) {
     // The caller keeps its plain bytes: the scrambled copy is the file's own.
     const std::array<uint8_t, kKeyBytes> key = GenerateKey();
     std::vector<uint8_t> file(kHeaderBytes + data.size());
@@ -175,10 +265,11 @@ void ProgressWriter::Write(std::span<const uint8_t> data, std::string_view name)
     std::memcpy(file.data() + 4, key.data(), kKeyBytes);
     if (!data.empty()) std::memcpy(file.data() + kHeaderBytes, data.data(), data.size());
     Encode(std::span<uint8_t>(file).subspan(kHeaderBytes), key);
-    WriteToFile(file, name);
+    WriteToFile(file, name, check);
 }
 
-void ProgressWriter::WriteToFile(std::span<const uint8_t> file, std::string_view name) {
+void ProgressWriter::WriteToFile(std::span<const uint8_t> file, std::string_view name,
+                                 const BodyCheck& check) {
     const fs::path tmp = PathOf(name, ".tmp"), back = PathOf(name, ".back"), sav = PathOf(name, ".sav");
     std::error_code ec;
     fs::remove(tmp, ec);
@@ -195,12 +286,21 @@ void ProgressWriter::WriteToFile(std::span<const uint8_t> file, std::string_view
     }
     ::close(fd);
 
-    // Only a readable live file becomes the backup: a damaged one must not push out the
-    // last good copy. A hard link keeps ".sav" in place the whole time.
-    if (fs::exists(sav, ec) && IsGoodSave(sav)) {
-        fs::remove(back, ec);
-        if (::link(sav.c_str(), back.c_str()) != 0)
-            fs::copy_file(sav, back, fs::copy_options::overwrite_existing, ec);
+    // Only a live file that reads whole becomes the backup: a damaged one must not push
+    // out the last good copy, and it is kept aside rather than replaced.
+    if (fs::exists(sav, ec)) {
+        const Inspection live = Inspect(sav);
+        const std::string problem = ProblemOf(live, check);
+        if (problem.empty()) {
+            KeepAsBackup(sav, back, PathOf(name, ".back.tmp"));
+        } else {
+            const fs::path kept = ProgressReader::SetAside(sav, live.version);
+            ReportSetAside(sav, problem, kept);
+            if (kept.empty()) {
+                fs::remove(tmp, ec);
+                throw std::runtime_error("cannot keep the unreadable " + sav.string() + " aside");
+            }
+        }
     }
     if (::rename(tmp.c_str(), sav.c_str()) != 0) {
         int err = errno;

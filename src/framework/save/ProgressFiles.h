@@ -3,9 +3,13 @@
 // and the body XOR-ed with it. A write goes to ".tmp", is flushed to disk, keeps the
 // last good ".sav" as ".back" and then replaces ".sav" in one atomic rename, so a
 // process killed at any moment leaves the previous or the new file readable.
+// A file that cannot be read, or whose body its owner refuses, is never overwritten
+// and never becomes the backup: it is moved aside beside the others (".damaged", or
+// ".v2" for a newer format) for recovery, and the backup answers in its place.
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -16,11 +20,33 @@ namespace Nimbra::DataProcess {
 
 enum class ReadState { NotFound = 0, InvalidFile = 1, Success = 2 };
 
+// The owner's test of a body the codec read: empty when the body is a whole document
+// of its kind, otherwise what is wrong with it. The codec knows nothing of documents.
+using BodyCheck = std::function<std::string(std::span<const uint8_t> body)>;
+
+// An unreadable file met while reading, and where it is kept now.
+struct DamagedFile {
+    std::filesystem::path file;
+    // Empty when it could not be moved.
+    std::filesystem::path keptAs;
+    std::string problem;
+    // The codec read it and the owner's check refused the body; the owner reports it.
+    bool bodyRefused = false;
+};
+
 struct ProgressReadResult {
     ReadState state = ReadState::NotFound;
     std::vector<uint8_t> rawData;
     // The backup answered because the live file was missing or unreadable.
     bool fromBackup = false;
+    // The file that was read last.
+    std::filesystem::path file;
+    // The version byte as read; -1 when the file ends after the signature.
+    int32_t protocolVersion = 0;
+    // Why the file was invalid.
+    std::string problem;
+    // What Read found unreadable, in the order read: the live file, then the backup.
+    std::vector<DamagedFile> damaged;
 };
 
 struct FileHeader {
@@ -33,13 +59,23 @@ struct FileHeader {
 class ProgressReader {
 public:
     // Reads name.sav from the data folder; when it is missing or unreadable, the
-    // backup name.back. Never throws for a missing or broken file.
-    static ProgressReadResult Read(std::string_view name);
+    // backup name.back. Each unreadable one (a bad file, or a body the check refuses)
+    // is moved aside. Never throws for a missing or broken file.
+    static ProgressReadResult Read(std::string_view name, const BodyCheck& check = {});
+    // One file, as the codec sees it; a bad file is reported, nothing is moved.
     static ProgressReadResult ReadFile(const std::filesystem::path& path);
     // Opens an existing file for reading; false, with the stream closed, when there is none.
     static bool CheckFile(const std::filesystem::path& filePath, std::ifstream& file);
     // Signature, version, then the version's header and body; throws on a bad file.
     static void ParseFile(const std::vector<uint8_t>& file, FileHeader& header);
+    // Moves a file that must not be overwritten to the first free name beside it:
+    // progress.sav to progress.damaged (progress.v2 for a file of version 2),
+    // progress.back to progress.back.damaged, then .2, .3 ... when that is taken. A
+    // file that cannot be moved is copied. Returns where it is kept, empty on failure.
+    static std::filesystem::path SetAside(const std::filesystem::path& file, int32_t protocolVersion = 1);
+    // The analytics report of an unreadable save: the "PlayerState" error and the
+    // "issue" event "progress" = "parseError".
+    static void ReportInvalid(const std::string& message);
 
 private:
     static void ParseHeader(const std::vector<uint8_t>& file, size_t& pos, FileHeader& header);
@@ -50,16 +86,18 @@ private:
 
 class ProgressWriter {
 public:
-    // Stores the bytes as name.sav. The caller's bytes are left as they are. Throws
-    // std::runtime_error naming the file when the disk refuses; the old file stays.
-    static void Write(std::span<const uint8_t> data, std::string_view name);
-    static void Write(std::string_view text, std::string_view name);
+    // Stores the bytes as name.sav. The caller's bytes are left as they are. The live
+    // file becomes the backup only when it reads whole (and passes the check); one
+    // that does not is moved aside. Throws std::runtime_error naming the file when
+    // the disk refuses; the old file stays.
+    static void Write(std::span<const uint8_t> data, std::string_view name, const BodyCheck& check = {});
+    static void Write(std::string_view text, std::string_view name, const BodyCheck& check = {});
 
 private:
     // Ten bytes, each from 1 to 254.
     static std::array<uint8_t, 10> GenerateKey();
     static void Encode(std::span<uint8_t> data, const std::array<uint8_t, 10>& key);
-    static void WriteToFile(std::span<const uint8_t> file, std::string_view name);
+    static void WriteToFile(std::span<const uint8_t> file, std::string_view name, const BodyCheck& check);
 };
 
 } // namespace Nimbra::DataProcess

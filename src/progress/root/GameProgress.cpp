@@ -15,11 +15,13 @@ namespace Tarvok::Progress {
 namespace {
 using Nimbra::FApplication;
 using Nimbra::DataProcess::JSON_Writer;
+using Nimbra::DataProcess::ProgressWriter;
 using Nimbra::Statistic::CustomEventParam;
 using Nimbra::Statistic::MetricsController;
 
-// The member text of one section: its named map without the braces around it, so a
-// section that throws half-way leaves nothing in the document.
+using Nimbra::DataProcess::ProgressReader;
+
+// The member text of one section: its named map without the braces around it.
 std::string SectionMember(ProgressComponent& section) {
     std::string buffer;
     JSON_Writer writer(buffer);
@@ -28,7 +30,35 @@ std::string SectionMember(ProgressComponent& section) {
     writer.EndDocument();
     return buffer.substr(1, buffer.size() - 2);
 }
+
+// A body is a profile when it is a JSON object holding at least one section as an
+// object: anything else (cut short, scrambled, another shape) is a damaged file and
+// the backup is read instead. Empty when it is; the document goes to *out.
+std::string DocumentProblem(std::span<const uint8_t> body,
+                            const std::vector<core::Ref<ProgressComponent>>& sections, core::Json* out) {
+    core::JsonError error;
+    core::Json document =
+        core::ParseJson(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()), &error);
+    if (error.Failed()) return "the profile is not JSON: " + error.Text();
+    if (!document.IsObject())
+        return std::string("the profile is a JSON ") + document.KindName() + ", not an object";
+    for (const core::Ref<ProgressComponent>& section : sections) {
+        const core::Json* member = document.Find(section->Name());
+        if (member && member->IsObject()) {
+            if (out) *out = std::move(document);
+            return {};
+        }
+    }
+    return "the profile holds no section";
+}
 } // namespace
+
+SaveSectionError::SaveSectionError(const std::string& section, const std::string& className,
+                                   const std::string& failure)
+    : std::runtime_error("section '" + section + "' could not be saved: " + failure)
+    , section_(section)
+    , className_(className)
+    , failure_(failure) {}
 
 ProgressSetup LoadProgressSetup(const ConfigSource& source) {
     ProgressSetup setup;
@@ -66,14 +96,31 @@ GameProgress::TryLoadOrCreate(ProgressSetup setup,
         !setup.achievements || !setup.offers || !setup.inaps || !setup.adsOffers)
         throw std::invalid_argument("a profile needs every configuration asset (LoadProgressSetup)");
     if (!setup.presenter) setup.presenter = std::make_shared<IProgressPresenter>();
-    const Nimbra::DataProcess::ProgressReadResult read =
-        Nimbra::DataProcess::ProgressReader::Read(setup.saveName);
     core::Ref<GameProgress> progress = core::Make<GameProgress>(std::move(setup));
     if (onCreated) onCreated(progress);
     progress->Init();
-    if (read.state == Nimbra::DataProcess::ReadState::Success && progress->TryLoad(read.rawData))
+    // The sections know their names now, so the read can tell a profile from a damaged
+    // file; each damaged one is kept aside and the backup is tried.
+    core::Json document;
+    const Nimbra::DataProcess::ProgressReadResult read =
+        ProgressReader::Read(progress->setup_.saveName, [&](std::span<const uint8_t> body) {
+            return DocumentProblem(body, progress->components_, &document);
+        });
+    for (const Nimbra::DataProcess::DamagedFile& damaged : read.damaged)
+        if (damaged.bodyRefused) ProgressReader::ReportInvalid(damaged.problem);
+    if (read.state != Nimbra::DataProcess::ReadState::Success) {
+        progress->InitNewAll();
         return progress;
-    progress->InitNewAll();
+    }
+    if (!progress->TryLoad(document)) {
+        // Part of the file did not read: it must not become the backup, so it is kept
+        // aside, and the profile as read now is written on the next tick.
+        const std::filesystem::path kept = ProgressReader::SetAside(read.file);
+        core::Log::Warning("Save file {} did not read whole: kept as {}", read.file.string(),
+                           kept.empty() ? std::string("nothing (it could not be moved)")
+                                        : kept.filename().string());
+        progress->MarkAsDirty();
+    }
     return progress;
 }
 
@@ -121,27 +168,24 @@ void GameProgress::InitNewAll() {
         section->PlayerReady();
 }
 
-bool GameProgress::TryLoad(std::span<const uint8_t> body) {
-    const std::string_view text(reinterpret_cast<const char*>(body.data()), body.size());
-    core::JsonError error;
-    const core::Json document = core::ParseJson(text, &error);
-    if (!document.IsObject()) return false;
+bool GameProgress::TryLoad(const core::Json& document) {
+    bool whole = true;
     for (const core::Ref<ProgressComponent>& section : components_)
-        ParseSection(*section, document.Find(section->Name()));
+        whole = ParseSection(*section, document.Find(section->Name())) && whole;
     // Cleared before the ready step, so what the sections decide there (a daily
     // redraw, an offer fired) is written on the first tick and not redone next start.
     needSave_ = false;
     for (const core::Ref<ProgressComponent>& section : components_)
         section->PlayerReady();
     loaded_ = true;
-    return true;
+    return whole;
 }
 
-void GameProgress::ParseSection(ProgressComponent& section, const core::Json* member) {
+bool GameProgress::ParseSection(ProgressComponent& section, const core::Json* member) {
     if (member && member->IsObject()) {
         try {
             section.Parse(*member);
-            return;
+            return true;
         } catch (const std::exception& failure) {
             core::Log::Error("Component parse error {}: {}", section.ClassName(), failure.what());
         }
@@ -154,31 +198,49 @@ void GameProgress::ParseSection(ProgressComponent& section, const core::Json* me
     } catch (const std::exception& failure) {
         core::Log::Error("Component init error {}: {}", section.ClassName(), failure.what());
     }
+    // A section an older profile did not have yet is no damage.
+    return member == nullptr;
 }
 
 std::string GameProgress::GetSaveBlob() {
     std::string document = "{";
     for (const core::Ref<ProgressComponent>& section : components_) {
+        std::string member;
         try {
-            std::string member = SectionMember(*section);
-            if (document.size() > 1) document += ',';
-            document += member;
+            member = SectionMember(*section);
         } catch (const std::exception& failure) {
-            core::Log::Error("Section '{}' could not be saved: {}", section->Name(), failure.what());
-            MetricsController::LogError("SaveProgress", failure.what(), section->ClassName());
-            MetricsController::LogCustomEvent(
-                "issue", CustomEventParam("SaveProgress", std::vector<CustomEventParam>{}));
+            throw SaveSectionError(section->Name(), section->ClassName(), failure.what());
         }
+        if (document.size() > 1) document += ',';
+        document += member;
     }
     document += '}';
     return document;
 }
 
 bool GameProgress::SaveAction(std::vector<uint8_t>& bytes) {
-    const std::string document = GetSaveBlob();
+    std::string document;
+    try {
+        document = GetSaveBlob();
+    } catch (const SaveSectionError& failure) {
+        // Written without that section, the profile would start it new on the next
+        // load: nothing is written, the last good file stays, and the flag stays set
+        // so the next tick tries again. One report for each run of failed saves.
+        if (!saveBlocked_) {
+            core::Log::Error("Progress not saved: {}", failure.what());
+            MetricsController::LogError("SaveProgress", failure.Failure(), failure.ClassName());
+            MetricsController::LogCustomEvent(
+                "issue", CustomEventParam("SaveProgress", std::vector<CustomEventParam>{}));
+        }
+        saveBlocked_ = true;
+        return false;
+    }
+    saveBlocked_ = false;
     bytes.assign(document.begin(), document.end());
     try {
-        Nimbra::DataProcess::ProgressWriter::Write(std::span<const uint8_t>(bytes), setup_.saveName);
+        ProgressWriter::Write(
+            std::span<const uint8_t>(bytes), setup_.saveName,
+            [&](std::span<const uint8_t> body) { return DocumentProblem(body, components_, nullptr); });
     } catch (const std::exception& failure) {
         // The flag stays set, so the next tick tries again; the tick goes on.
         core::Log::Error("Progress could not be written: {}", failure.what());

@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,18 @@ class NotificationRequest;
 namespace Tarvok::Progress {
 
 class GameProgress;
+
+// A section whose writer threw: the document is not written without it.
+class SaveSectionError : public std::runtime_error {
+public:
+    SaveSectionError(const std::string& section, const std::string& className, const std::string& failure);
+    const std::string& Section() const { return section_; }
+    const std::string& ClassName() const { return className_; }
+    const std::string& Failure() const { return failure_; }
+
+private:
+    std::string section_, className_, failure_;
+};
 
 // What a profile is built from. The registry is shared by the profiles of a run.
 struct ProgressSetup {
@@ -90,7 +103,8 @@ public:
     void ClearDurty() { needSave_ = false; }
     // Writes at once when dirty, without a cloud copy.
     void SaveImmedeate();
-    // The document as it would be written now.
+    // The document as it would be written now. Throws SaveSectionError when a section
+    // cannot write itself, since a document without it would reset that section.
     std::string GetSaveBlob();
 
     ProgressBus& EventBus() { return *eventBus_; }
@@ -133,9 +147,11 @@ public:
 
 private:
     void Init();
-    bool TryLoad(std::span<const uint8_t> body);
+    // Loads every section; false when one of them was in the document and did not read.
+    bool TryLoad(const core::Json& document);
     void InitNewAll();
-    void ParseSection(ProgressComponent& section, const core::Json* member);
+    // False when the section was there and did not read.
+    bool ParseSection(ProgressComponent& section, const core::Json* member);
     void CheckSave();
     void OnFocusChanged(Nimbra::ApplicationFocusChanged& change);
     void SaveOnLeave();
@@ -161,6 +177,8 @@ private:
     core::Ref<PlayerMetadataComponent> metadata_;
     int32_t nextCloudSave_ = 0;
     bool needSave_ = false;
+    // The last save stopped at a section that could not write itself.
+    bool saveBlocked_ = false;
     bool loaded_ = false;
     bool bound_ = false;
 };

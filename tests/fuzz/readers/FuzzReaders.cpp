@@ -126,8 +126,10 @@ public:
         fs::remove_all(folder_, ec);
     }
     void Read(std::span<const uint8_t> input) override {
+        // Damaged inputs are kept aside beside the save; each input starts clean.
         std::error_code ec;
-        fs::remove(folder_ / "fuzz.back", ec);
+        fs::remove_all(folder_, ec);
+        fs::create_directories(folder_, ec);
         WriteFile(folder_ / "fuzz.sav", Text(input));
         const auto read = Nimbra::DataProcess::ProgressReader::ReadFile(folder_ / "fuzz.sav");
         if (read.state == Nimbra::DataProcess::ReadState::Success) {

@@ -1,0 +1,209 @@
+// Damaged saves of a played profile: the profile comes back from the backup, the
+// damaged file is kept aside untouched, and no later write replaces what was good.
+#include "ProgressFixture.h"
+#include "framework/save/ProgressFiles.h"
+#include "framework/statistic/MetricsController.h"
+#include "progress/consumables/Consumables.h"
+#include "support/LogGuard.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+
+using namespace Tarvok::Progress;
+using progress_tests::ProgressFixture;
+using testing_support::ExpectLog;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class SaveRecoveryTest : public ProgressFixture {
+protected:
+    Bytes Read(const char* file) const {
+        std::ifstream in(folder / file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void Put(const char* file, const Bytes& bytes) const {
+        std::ofstream(folder / file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    void Clear() const {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            fs::permissions(entry.path(), fs::perms::owner_all);
+            fs::remove_all(entry.path());
+        }
+    }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    int Stars() const { return profile->Consumables().Stars().Value(); }
+    // A played profile saved twice: the backup holds 122 stars, the live file 123.
+    void Play(Bytes& back, Bytes& live) {
+        Load();
+        profile->Consumables().AddStars(122, "level");
+        Tick();
+        profile->Consumables().AddStars(1, "level");
+        Tick();
+        back = Read("progress.back");
+        live = Read("progress.sav");
+        ASSERT_FALSE(back.empty());
+        ASSERT_FALSE(live.empty());
+        profile = nullptr;
+    }
+    // The "PlayerState" reports and "progress" issues queued since the mark.
+    std::pair<int, int> Reports(size_t mark) const {
+        std::pair<int, int> seen;
+        const auto& queued = Nimbra::Statistic::MetricsController::Queued();
+        for (size_t i = mark; i < queued.size(); ++i) {
+            if (auto* error = dynamic_cast<const Nimbra::Statistic::ErrorEvent*>(queued[i].get()))
+                seen.first += error->group == "PlayerState";
+            if (auto* custom = dynamic_cast<const Nimbra::Statistic::CustomEvent*>(queued[i].get()))
+                seen.second += custom->Name == "issue" && custom->SingleParam.name == "progress";
+        }
+        return seen;
+    }
+};
+
+// A file of the save format around any body, with a key of ones.
+Bytes Encoded(const std::string& body) {
+    Bytes file = {'q', 'v', 'k', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    for (char c : body)
+        file.push_back(static_cast<uint8_t>(c ^ 1));
+    return file;
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(Bytes&)> apply;
+    // The name the damaged file is kept under.
+    const char* keptAs = "progress.damaged";
+    bool folder = false;
+    bool unreadable = false;
+};
+
+const std::vector<Damage>& Damages() {
+    static const std::vector<Damage> damages = {
+        {"cut to 3 bytes", [](Bytes& f) { f.resize(3); }},
+        {"cut to 14 bytes", [](Bytes& f) { f.resize(14); }},
+        {"flipped bit in the key", [](Bytes& f) { f[5] ^= 0x01; }},
+        {"flipped bit in the body", [](Bytes& f) { f.back() ^= 0x01; }},
+        {"body cut in half", [](Bytes& f) { f.resize(14 + (f.size() - 14) / 2); }},
+        {"invalid JSON", [](Bytes& f) { f = Encoded(R"({"pilot":{"path":)"); }},
+        {"top level array", [](Bytes& f) { f = Encoded("[1,2,3]"); }},
+        {"top level number", [](Bytes& f) { f = Encoded("42"); }},
+        {"empty object", [](Bytes& f) { f = Encoded("{}"); }},
+        {"deep nesting", [](Bytes& f) { f = Encoded(std::string(600, '[') + std::string(600, ']')); }},
+        {"version 2", [](Bytes& f) { f[3] = 2; }, "progress.v2"},
+        {"empty file", [](Bytes& f) { f.clear(); }},
+        {"a folder in its place", [](Bytes&) {}, "progress.damaged", true},
+        {"not openable", [](Bytes&) {}, "progress.damaged", false, true},
+    };
+    return damages;
+}
+
+TEST_F(SaveRecoveryTest, ADamagedLiveFileGivesTheBackupAndIsKeptAside) {
+    Bytes back, live;
+    Play(back, live);
+    for (const Damage& damage : Damages()) {
+        SCOPED_TRACE(damage.name);
+        if (damage.unreadable && ::geteuid() == 0) continue; // root opens any file
+        Clear();
+        Put("progress.back", back);
+        Bytes damaged = live;
+        damage.apply(damaged);
+        if (damage.folder)
+            fs::create_directories(folder / "progress.sav" / "inside");
+        else
+            Put("progress.sav", damaged);
+        if (damage.unreadable) fs::permissions(folder / "progress.sav", fs::perms::none);
+
+        const size_t mark = EventMark();
+        {
+            ExpectLog aside(core::LogLevel::Warning, std::string(": kept as ") + damage.keptAs);
+            ExpectLog fromBackup(core::LogLevel::Warning, "read from its backup");
+            Load();
+        }
+        EXPECT_TRUE(profile->WasLoaded());
+        EXPECT_EQ(Stars(), 122);
+        EXPECT_EQ(Reports(mark), std::make_pair(1, 1));
+        EXPECT_EQ(Files(), (std::vector<std::string>{"progress.back", damage.keptAs}));
+        if (damage.unreadable) fs::permissions(folder / damage.keptAs, fs::perms::owner_all);
+        if (!damage.folder) {
+            EXPECT_EQ(Read(damage.keptAs), damaged);
+        }
+
+        // Two writes later the backup is one of ours and the damaged file is still there.
+        profile->Consumables().AddStars(5, "level");
+        Tick();
+        EXPECT_EQ(Read("progress.back"), back) << "the first write keeps the good backup";
+        profile->Consumables().AddStars(5, "level");
+        Tick();
+        if (!damage.folder) {
+            EXPECT_EQ(Read(damage.keptAs), damaged);
+        }
+        Load();
+        EXPECT_EQ(Stars(), 132);
+    }
+}
+
+TEST_F(SaveRecoveryTest, WithBothFilesDamagedANewProfileStartsBesideThem) {
+    Bytes back, live;
+    Play(back, live);
+    for (const Damage& damage : Damages()) {
+        SCOPED_TRACE(damage.name);
+        if (damage.folder || damage.unreadable) continue;
+        Clear();
+        Bytes damagedBack = back, damagedLive = live;
+        damage.apply(damagedBack);
+        damage.apply(damagedLive);
+        Put("progress.back", damagedBack);
+        Put("progress.sav", damagedLive);
+        const std::string keptLive = damage.keptAs;
+        const std::string keptBack = "progress.back" + keptLive.substr(keptLive.find('.'));
+
+        const size_t mark = EventMark();
+        {
+            ExpectLog aside(core::LogLevel::Warning, ": kept as ", 2);
+            Load();
+        }
+        EXPECT_FALSE(profile->WasLoaded());
+        EXPECT_EQ(Stars(), 0);
+        EXPECT_EQ(Reports(mark), std::make_pair(2, 2));
+        profile->Consumables().AddStars(1, "level");
+        Tick();
+        profile->Consumables().AddStars(1, "level");
+        Tick();
+        std::vector<std::string> expected = {keptBack, "progress.back", keptLive, "progress.sav"};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Files(), expected);
+        EXPECT_EQ(Read(keptLive.c_str()), damagedLive);
+        EXPECT_EQ(Read(keptBack.c_str()), damagedBack);
+    }
+}
+
+TEST_F(SaveRecoveryTest, ADamagedFileNoBackupAndAnEarlierDamageKeepEachFile) {
+    // No backup to fall back on: a new profile, and the file stays for recovery.
+    Put("progress.sav", Encoded("[1,2,3]"));
+    {
+        ExpectLog aside(core::LogLevel::Warning, ": kept as progress.damaged");
+        Load();
+    }
+    EXPECT_FALSE(profile->WasLoaded());
+    // A second damage later does not replace the first one kept.
+    Put("progress.sav", Encoded("not json"));
+    {
+        ExpectLog aside(core::LogLevel::Warning, ": kept as progress.damaged.2");
+        Load();
+    }
+    EXPECT_EQ(Read("progress.damaged"), Encoded("[1,2,3]"));
+    EXPECT_EQ(Read("progress.damaged.2"), Encoded("not json"));
+}
+
+} // namespace
