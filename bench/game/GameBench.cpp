@@ -6,8 +6,11 @@
 // most draw calls in a frame), and
 // twenty rounds of home, battle, home over the campaign for peak memory and the
 // objects left behind. Then, in a process of its own, the busiest level at
-// 540 x 1170 in a window drawn by the software rasteriser. Prints "name value"
-// lines: milliseconds, microseconds, frames per second, megabytes and a count.
+// 540 x 1170 in a window drawn by the software rasteriser: its first frame, its
+// frame rate and CPU cost, the triangles and fragments a frame asks of it, and the
+// window's peak memory. Prints "name value" lines: milliseconds, microseconds,
+// frames per second, megabytes and counts. With --pictures FOLDER it draws the home
+// and every level instead, for comparing pictures before and after a change.
 #include "app/Application.h"
 #include "battle/screens/environment/BattleEnvironment.h"
 #include "battle/simulation/backend/LevelBackend.h"
@@ -19,6 +22,7 @@
 #include "engine/platform/PlatformEvent.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderDevice.h"
+#include "engine/render/Screenshot.h"
 #include "engine/scene/rendering/SceneRenderer.h"
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentsManager.h"
@@ -165,6 +169,19 @@ public:
         Frame();
         return true;
     }
+    // Draws one frame and saves it before it is shown.
+    void SavePicture(const fs::path& file) {
+        engine::Image image;
+        const core::Token token = Engine().OnBeforePresent().Connect([&] {
+            const core::IVec2 screen = Engine().ScreenPixels();
+            image = engine::CaptureScreen({0, 0, screen.x, screen.y});
+        });
+        Frame();
+        Engine().OnBeforePresent().Disconnect(token);
+        std::string error;
+        if (image.rgba.empty() || !engine::SavePng(image, file, error))
+            std::fprintf(stderr, "game bench: no picture %s %s\n", file.c_str(), error.c_str());
+    }
     bool AtHome() const { return CurrentType() == "BaseEnvironment" && HomeScreen::Current(); }
 
     Tarvok::Emvironments::BattleEnvironment* Battle() const {
@@ -275,36 +292,129 @@ double PeakRssMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// CPU microseconds of the whole process so far: every thread, the rasteriser's included.
+double ProcessMicros() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    auto micros = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_usec);
+    };
+    return micros(usage.ru_utime) + micros(usage.ru_stime);
+}
+
+// The software rasteriser's count of fragment shader runs, one line a frame in the
+// file its counters are written to; the sum of the lines from `first` on, and how many.
+std::pair<double, size_t> FragmentRuns(const fs::path& file, size_t first) {
+    std::ifstream in(file);
+    double sum = 0.0;
+    size_t line = 0, counted = 0;
+    for (std::string text; std::getline(in, text); ++line) {
+        if (line < first || text.empty()) continue;
+        sum += std::stod(text);
+        ++counted;
+    }
+    return {sum, counted};
+}
+
+size_t LineCount(const fs::path& file) {
+    std::ifstream in(file);
+    size_t lines = 0;
+    for (std::string text; std::getline(in, text);)
+        ++lines;
+    return lines;
+}
+
 } // namespace
 
-// The busiest level at 540 x 1170 in a real window on the software rasteriser:
-// frames per second of wall time, drawing included.
+// The busiest level at 540 x 1170 in a real window on the software rasteriser at
+// four threads: the first presented frame after the process started, frames per
+// second of wall time, the process's CPU time per frame, the triangles submitted
+// and the fragment shader runs per pixel of a frame over 20 s of flight, and the
+// process's peak memory over that battle and the way home.
 int SoftwareFps() {
     if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("LP_NUM_THREADS", "4", 0);
     const fs::path data = fs::temp_directory_path() / ("tarvok-bench-soft-" + std::to_string(::getpid()));
     fs::remove_all(data);
-    Game game(data, core::IVec2(540, 1170));
+    // The rasteriser's pipeline counters, kept off the picture and written each frame.
+    const fs::path counters = data / "counters";
+    fs::create_directories(counters);
+    ::setenv("GALLIUM_HUD", "ps-invocations", 0);
+    ::setenv("GALLIUM_HUD_VISIBLE", "false", 0);
+    ::setenv("GALLIUM_HUD_PERIOD", "0", 0);
+    ::setenv("GALLIUM_HUD_DUMP_DIR", counters.c_str(), 0);
+    constexpr core::IVec2 kWindow(540, 1170);
+    Game game(data, kWindow);
+    game.Frame();
+    std::printf("first_frame_ms %.1f\n", MillisecondsSinceProcessStart());
     for (int i = 0; i < 600 && !game.AtHome(); ++i)
         game.Frame();
     game.Frames(150);
     Tarvok::Progress::GameProgress& state = Tarvok::Progress::Game::State();
     state.Consumables().Fuel().AddUnlimTime(86400);
     const std::string busiestID = BusiestLevel();
+    const fs::path fragments = counters / "ps_invocations";
     for (const auto& chapter : state.Journey().Chapters())
         for (const auto& level : chapter.Levels())
             if (level->Prefab().LevelID == busiestID && game.Launch(*level) >= 0) {
                 game.Frames(30);
+                const size_t firstCounted = LineCount(fragments);
+                const int trianglesBefore = engine::Graphics::Device().Stats().triangles;
+                const double cpuBefore = ProcessMicros();
                 const auto began = Clock::now();
                 const size_t frames = game.Fly(60 * 20).size();
                 const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
-                if (frames > 0) std::printf("software_fps %.1f\n", static_cast<double>(frames) / seconds);
+                const double cpu = ProcessMicros() - cpuBefore;
+                const int triangles = engine::Graphics::Device().Stats().triangles - trianglesBefore;
+                if (frames == 0) continue;
+                const double n = static_cast<double>(frames);
+                std::printf("software_fps %.1f\n", n / seconds);
+                std::printf("software_frame_ms %.1f\n", cpu / n / 1000.0);
+                std::printf("battle_triangles %.0f\n", static_cast<double>(triangles) / n);
+                const auto [runs, counted] = FragmentRuns(fragments, firstCounted);
+                if (counted > 0)
+                    std::printf("battle_fragments_per_pixel %.2f\n",
+                                runs / static_cast<double>(counted) / (kWindow.x * kWindow.y));
+                else
+                    std::fprintf(stderr, "game bench: the rasteriser wrote no fragment counts\n");
+                if (!game.GoHome())
+                    std::fprintf(stderr, "game bench: no way home from %s\n", busiestID.c_str());
+                std::printf("window_peak_rss_mb %.1f\n", PeakRssMegabytes());
             }
+    fs::remove_all(data);
+    return 0;
+}
+
+// Pictures to compare drawing changes by: the home, then every level of the campaign
+// a few seconds into its flight, at 540 x 1170 on the software rasteriser.
+int Pictures(const fs::path& folder) {
+    if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const fs::path data = fs::temp_directory_path() / ("tarvok-bench-pictures-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(folder);
+    Game game(data, core::IVec2(540, 1170));
+    for (int i = 0; i < 600 && !game.AtHome(); ++i)
+        game.Frame();
+    game.Frames(150);
+    game.SavePicture(folder / "home.png");
+    Tarvok::Progress::GameProgress& state = Tarvok::Progress::Game::State();
+    state.Consumables().Fuel().AddUnlimTime(86400);
+    for (const auto& chapter : state.Journey().Chapters())
+        for (const auto& level : chapter.Levels()) {
+            if (game.Launch(*level) < 0) continue;
+            game.Fly(60 * 4);
+            game.SavePicture(folder / (level->Prefab().LevelID + ".png"));
+            game.Fly(60 * 4);
+            game.SavePicture(folder / (level->Prefab().LevelID + "-later.png"));
+            game.GoHome();
+        }
     fs::remove_all(data);
     return 0;
 }
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "--software") return SoftwareFps();
+    if (argc > 2 && std::string_view(argv[1]) == "--pictures") return Pictures(argv[2]);
     const fs::path data = fs::temp_directory_path() / ("tarvok-bench-game-" + std::to_string(::getpid()));
     fs::remove_all(data);
     Game game(data);
