@@ -1,8 +1,14 @@
 #include "framework/localization/Localization.h"
+#include "engine/assets/Resources.h"
+#include "framework/common/Utillities.h"
 #include "framework/statistic/MetricsController.h"
 #include "support/LogGuard.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 using namespace Nimbra::Common;
 using Nimbra::Statistic::CustomEvent;
@@ -26,6 +32,7 @@ TEST(Localization, MergeOverEnglishAndReportMismatches) {
     Localization::Clear();
     Localization::MergeLocal(R"({"a":"А-ру","only.ru":"ру","n":5})", "ru.json");
     Localization::MergeDefault(R"({"a":"A-en","only.en":"en"})", "en.json");
+    Localization::ReportLocalOnlyKeys();
     EXPECT_EQ(Localization::GetString("a"), "А-ру");
     EXPECT_EQ(Localization::GetString("only.en"), "en");
     EXPECT_FALSE(Localization::StringExists("n")) << "non-text members are ignored";
@@ -49,6 +56,35 @@ TEST(Localization, MissingKeysAndTemplates) {
     }
     EXPECT_EQ(Issues().back(), "local:_a.b");
     EXPECT_THROW(Localization::MergeLocal("[1,2]", "bad.json"), std::runtime_error);
+}
+
+// English split over two files: a Russian key that the second English file holds is
+// not "local only", however the files come in.
+TEST(Localization, EnglishFolderOfTwoFilesReportsOnlyTrueMismatches) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(testing::TempDir()) / "localization-two-files";
+    fs::remove_all(root);
+    auto write = [&](const std::string& path, const char* json) {
+        fs::create_directories((root / path).parent_path());
+        std::ofstream(root / path) << json;
+    };
+    write("local/ru/strings/all.json", R"({"a":"А","b":"Б","only.ru":"ру"})");
+    write("local/en/strings/first.json", R"({"a":"A","only.en":"en"})");
+    write("local/en/strings/second.json", R"({"b":"B"})");
+    engine::Resources resources(root);
+    Utillities::SetResources(&resources);
+    Localization::Clear();
+
+    Localization::ParceResourceFolder("ru", "local/ru/strings/");
+    Localization::ParceDefaultFolder("local/en/strings/");
+    Utillities::SetResources(nullptr);
+
+    EXPECT_EQ(Localization::GetString("b"), "Б");
+    EXPECT_EQ(Localization::GetString("only.en"), "en");
+    auto issues = Issues();
+    std::sort(issues.begin(), issues.end());
+    EXPECT_EQ(issues, (std::vector<std::string>{"localStringMissing:ru=only.en",
+                                                "unexpectedLocalStringMissing:ru=only.ru"}));
 }
 
 } // namespace

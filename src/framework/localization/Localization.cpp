@@ -83,6 +83,10 @@ void Localization::MergeDefault(std::string_view json, std::string_view file) {
             Issue("localStringMissing", m.key);
         }
     }
+}
+
+void Localization::ReportLocalOnlyKeys() {
+    State& s = S();
     for (const auto& [key, text] : s.localString) {
         if (s.defaultString.count(key)) continue;
         s.defaultString[key] = text;
@@ -96,7 +100,10 @@ void Localization::ParceResourceFolder(const std::string& prefix, const std::str
 }
 
 void Localization::ParceDefaultFolder(const std::string& path) {
+    // English may be split over several files: a key is only "local only" once every
+    // English file has had its say, so the check waits for the whole folder.
     EachFile(path, [](std::string_view text, std::string_view file) { MergeDefault(text, file); });
+    ReportLocalOnlyKeys();
 }
 
 void Localization::ReloadLocalization(const std::string& prefix, const std::string& path) {

@@ -47,6 +47,9 @@ public:
     // Merging one table text, for the folder loaders and for tests.
     static void MergeLocal(std::string_view json, std::string_view file);
     static void MergeDefault(std::string_view json, std::string_view file);
+    // Reports each key of the current table that no English file gave; run once the
+    // whole English folder is merged.
+    static void ReportLocalOnlyKeys();
 
     static Events::FEventHandler<LocalizationChanged>& onLocalizationChanged();
 };
