@@ -127,6 +127,14 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw PlatformError(fmt::format("no video: {}", SDL_GetError()));
     }
+    // With no display SDL settles on a driver that shows nothing, and the game would
+    // run unseen until killed. Such a driver is for callers that ask for it by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (const std::optional<std::string> missing =
+            MissingDisplay(driver ? driver : "", SDL_getenv("SDL_VIDEODRIVER"))) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw PlatformError(*missing);
+    }
     // Loaded once for the process: unloading the GL driver with the last window
     // would leave its own allocations unreachable, and a later window would load
     // it all over again.

@@ -37,6 +37,14 @@ core::IVec2 FitPortraitWindow(core::IVec2 usableDesktop) {
             std::max(kMinWindowPoints, int(std::lround(height)))};
 }
 
+std::optional<std::string> MissingDisplay(std::string_view driver, const char* requested) {
+    if (driver != "offscreen" && driver != "dummy") return std::nullopt;
+    if (requested && std::string_view(requested) == driver) return std::nullopt;
+    return "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set, or "
+           "the display cannot be reached); run it on a desktop, or set SDL_VIDEODRIVER=" +
+           std::string(driver) + " to run without a window";
+}
+
 std::optional<core::IVec2> ParseWindowSize(std::string_view text) {
     const size_t x = text.find_first_of("xX");
     if (x == std::string_view::npos) return std::nullopt;
