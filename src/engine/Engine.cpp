@@ -56,7 +56,7 @@ int Engine::Run() {
         RunFrame();
         if (!closed_ && !paused_) pacer_.Wait(*clock_);
     }
-    return 0;
+    return exitCode_;
 }
 
 void Engine::RunFrame() {

@@ -43,6 +43,9 @@ public:
 
     // Asks the game to close at the start of the next frame.
     void Quit() { closeRequested_ = true; }
+    // What Run returns however the game then closes; 0 unless something failed.
+    void SetExitCode(int code) { exitCode_ = code; }
+    int ExitCode() const { return exitCode_; }
     bool Closed() const { return closed_; }
 
     // Drawing can be turned off, so tests step frames fast and draw only those they look at.
@@ -91,6 +94,7 @@ private:
     core::Signal<> onBeforePresent_;
     core::Signal<> onClose_;
     bool started_ = false;
+    int exitCode_ = 0;
     bool closeRequested_ = false;
     bool closed_ = false;
     bool rendering_ = true;

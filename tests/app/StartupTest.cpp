@@ -1,12 +1,16 @@
 // The start-up sequence over the baked content: its steps frame by frame, the
 // language choice, the hand-over with the loading picture, and failures that are
-// reported without leaving the player in front of the loading picture.
+// reported, or end the run with their reason shown, without leaving the player in
+// front of the loading picture.
 #include "StartupFixture.h"
 
 #include "app/startup/ConfigurationProvider.h"
 #include "app/startup/LoadScreenPlaceholder.h"
 #include "app/startup/StartupEnvironment.h"
+#include "engine/audio/ClipLoader.h"
+#include "engine/render/TextureLoader.h"
 #include "framework/FApplication.h"
+#include "framework/common/Utillities.h"
 #include "framework/localization/Localization.h"
 #include "framework/statistic/MetricsController.h"
 #include "model/StartEnvironmentRequest.h"
@@ -18,6 +22,9 @@
 #include "support/LogGuard.h"
 #include "ui/elements/Metrics.h"
 #include "ui/gui/GUI.h"
+#include "ui/text/label/Label.h"
+
+#include <fstream>
 
 namespace app_test {
 namespace {
@@ -124,6 +131,79 @@ TEST_F(StartupTest, AFailingServiceIsReportedAndTheGameStillStarts) {
     Frame(4);
     EXPECT_EQ(FApplication::Environments().Current()->TypeName(), "PlainEnvironment");
     EXPECT_TRUE(Tarvok::Progress::Game::HasState());
+}
+
+// The texts a label tree shows, joined.
+std::string TextsUnder(Nimbra::UI::Element& root) {
+    std::string texts;
+    root.EachChildren(
+        [&](Nimbra::UI::Element& e) {
+            if (auto* label = dynamic_cast<Nimbra::UI::Label*>(&e)) texts += label->text() + "\n";
+        },
+        true);
+    return texts;
+}
+
+// An item table that names one id twice stops the game data step: the reason goes to
+// the log and onto the screen, the run is marked failed at once and closes after a
+// while, and nothing is handed over.
+TEST_F(StartupTest, AGameDataFaultStopsTheStartUpWithItsReasonShown) {
+    namespace fs = std::filesystem;
+    const fs::path baked(TARVOK_TEST_CONTENT);
+    const fs::path broken = folder / "content";
+    fs::create_directories(broken / "config");
+    for (const fs::directory_entry& entry : fs::directory_iterator(baked))
+        if (entry.path().filename() != "config")
+            fs::create_symlink(entry.path(), broken / entry.path().filename());
+    for (const fs::directory_entry& entry : fs::directory_iterator(baked / "config"))
+        if (entry.path().filename() != "ItemsPrefabsConfig.json")
+            fs::create_symlink(entry.path(), broken / "config" / entry.path().filename());
+    std::ifstream in(baked / "config/ItemsPrefabsConfig.json");
+    std::string items((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string second = "\"id\": 402";
+    const size_t at = items.find(second);
+    ASSERT_NE(at, std::string::npos);
+    items.replace(at, second.size(), "\"id\": 401");
+    std::ofstream(broken / "config/ItemsPrefabsConfig.json") << items;
+    resources = std::make_unique<engine::Resources>(broken);
+    engine::RegisterTextureLoader(*resources);
+    engine::RegisterAudioLoaders(*resources);
+    Nimbra::Common::Utillities::SetResources(resources.get());
+
+    std::vector<int> exitCodes;
+    int closes = 0;
+    services.exitWith = [&](int code) { exitCodes.push_back(code); };
+    services.close = [&] { ++closes; };
+    testing_support::ExpectLog failed(core::LogLevel::Error, "the game cannot start: Game_Initer failed:");
+    Start();
+    app::StartupEnvironment& startup = Startup();
+    Frame(3);
+    EXPECT_NE(startup.Failure().find("is used twice"), std::string::npos) << startup.Failure();
+    EXPECT_EQ(exitCodes, std::vector<int>{app::StartupEnvironment::kFailedExitCode});
+    const std::string shown = TextsUnder(static_cast<Nimbra::UI::GUI&>(*startup.Gui).RootNode());
+    EXPECT_NE(shown.find("Tarvok cannot start"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("is used twice"), std::string::npos) << shown;
+
+    Frame(60 * int(app::StartupEnvironment::kFailureShownSeconds) - 60);
+    EXPECT_EQ(closes, 0);
+    EXPECT_FALSE(startup.HandedOver());
+    Frame(120);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(FApplication::Environments().Current(), &startup);
+}
+
+// The hand-over is as essential as any step.
+TEST_F(StartupTest, AHandOverThatFailsEndsTheRunToo) {
+    services.makeFirstEnvironment = []() -> core::Ref<Nimbra::Environments::Environment> {
+        throw std::runtime_error("no home");
+    };
+    int exitCode = 0;
+    services.exitWith = [&](int code) { exitCode = code; };
+    testing_support::ExpectLog failed(core::LogLevel::Error,
+                                      "the game cannot start: InitComplited failed: no home");
+    Start();
+    Frame(4);
+    EXPECT_EQ(exitCode, app::StartupEnvironment::kFailedExitCode);
 }
 
 TEST_F(StartupTest, ASuppliedEnvironmentTellsWhenItIsReady) {

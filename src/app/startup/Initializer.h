@@ -15,6 +15,9 @@ class Initializer : public core::Object {
 public:
     virtual void Start() = 0;
     virtual const char* Name() const = 0;
+    // Whether the game cannot run without this step: its failure ends the start-up.
+    // A step that is not essential is reported and the start-up goes on.
+    virtual bool Essential() const { return true; }
 
     // Set when the environment queues the step; the environment outlives its steps.
     core::Weak<StartupEnvironment> Owner;

@@ -15,7 +15,13 @@ namespace app {
 void Local_Initer::Start() {
     Nimbra::FApplication::BeforeUpdate().Add(core::Keep(this,
                                                         [](Local_Initer& self) {
-                                                            if (self.Owner.Get()) self.Check();
+                                                            StartupEnvironment* owner = self.Owner.Get();
+                                                            if (!owner) return;
+                                                            try {
+                                                                self.Check();
+                                                            } catch (const std::exception& e) {
+                                                                owner->StepFailed(self, e);
+                                                            }
                                                         }),
                                              "Local_Initer.Check");
 }

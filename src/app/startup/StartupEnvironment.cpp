@@ -4,12 +4,15 @@
 #include "app/startup/GameIniter.h"
 #include "app/startup/LoadScreenPlaceholder.h"
 #include "app/startup/LocalIniter.h"
+#include "app/startup/StartupFailure.h"
 #include "app/startup/ThirdPartyIniter.h"
+#include "core/Deferred.h"
 #include "core/Log.h"
 #include "core/Object.h"
 #include "framework/FApplication.h"
 #include "framework/audio/MusicManager.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/common/Timer.h"
 #include "framework/develop/DevTools.h"
 #include "gui/kit/KitStartup.h"
 #include "model/StartEnvironmentRequest.h"
@@ -65,37 +68,66 @@ void StartupEnvironment::Build() {
 LoadScreenPlaceholder* StartupEnvironment::LoadScreen() const { return loadScreen.Get(); }
 
 void StartupEnvironment::CheckNextInitializer() {
-    // The first two steps run inside the construction, whose failure stops the game;
-    // later ones run from the queue, where a failure is reported and start-up goes on,
-    // so the player is never left in front of the loading picture.
-    while (true) {
+    // Whatever fails, the player is never left in front of the loading picture: a step
+    // the game cannot run without ends the start-up with its reason shown, another is
+    // reported and the next step starts.
+    while (failure_.empty()) {
         if (initializers.empty()) {
             current_.Reset();
             try {
                 InitComplited();
             } catch (const std::exception& e) {
-                ReportFailure("InitComplited", e);
+                Abandon("InitComplited", e);
             }
             return;
         }
         current_ = std::move(initializers.front());
         initializers.pop_front();
-        if (!dynamic_cast<AsyncIniter*>(current_.Get()) || !FApplication::HasEnvironments()) {
-            current_->Start();
-            return;
-        }
+        // A synchronous step starts the next one inside its own Start, so `current_`
+        // may have moved on by the time this one throws.
+        const core::Ref<Initializer> step = current_;
         try {
-            current_->Start();
+            step->Start();
             return;
         } catch (const std::exception& e) {
-            ReportFailure(current_->Name(), e);
+            if (step->Essential()) return Abandon(step->Name(), e);
+            ReportFailure(step->Name(), e);
         }
     }
+}
+
+void StartupEnvironment::StepFailed(const Initializer& step, const std::exception& e) {
+    if (step.Essential()) {
+        Abandon(step.Name(), e);
+        return;
+    }
+    ReportFailure(step.Name(), e);
+    CheckNextInitializer();
 }
 
 void StartupEnvironment::ReportFailure(const char* step, const std::exception& e) {
     DevTools::Report(std::string("Startup step failed: ") + step + ": " + e.what(),
                      "Stack:" + core::StackText(1), ReportLevel::critical, "Common");
+}
+
+void StartupEnvironment::Abandon(const char* step, const std::exception& e) {
+    if (!failure_.empty()) return;
+    failure_ = fmt::format("{} failed: {}", step, e.what());
+    initializers.clear();
+    core::Log::Error("the game cannot start: {}", failure_);
+    if (services_.exitWith) services_.exitWith(kFailedExitCode);
+    try {
+        if (Gui) ShowStartupFailure(static_cast<Nimbra::UI::GUI&>(*Gui), failure_);
+    } catch (const std::exception& shown) {
+        // Without fonts the log alone says it.
+        core::Log::Warning("the reason could not be shown: {}", shown.what());
+    }
+    Nimbra::Common::Timer::Create(kFailureShownSeconds,
+                                  core::Keep(this,
+                                             [](StartupEnvironment& self) {
+                                                 if (self.services_.close) self.services_.close();
+                                             }),
+                                  "StartupFailed");
 }
 
 void StartupEnvironment::InitUI() {

@@ -22,12 +22,17 @@ class LoadScreenPlaceholder;
 class StartupEnvironment : public Nimbra::Environments::Environment {
 public:
     static constexpr float kLoadScreenFadeSeconds = 0.7f;
+    // How long the reason of a failed start-up stays on screen before the game closes.
+    static constexpr float kFailureShownSeconds = 12.0f;
+    static constexpr int kFailedExitCode = 3;
 
     StartupEnvironment(IConfigurationProvider& config, StartupServices services);
     ~StartupEnvironment() override;
 
     // Takes the next step off the queue and starts it; hands over when none is left.
     void CheckNextInitializer();
+    // A step failed in a part it ran later from a queue.
+    void StepFailed(const Initializer& step, const std::exception& e);
     std::string TypeName() const override { return "StartupEnvironment"; }
 
     const StartupServices& Services() const { return services_; }
@@ -35,6 +40,8 @@ public:
     // The step running now, or null before the first and after the last.
     const Initializer* CurrentStep() const { return current_.Get(); }
     bool HandedOver() const { return handedOver_; }
+    // Why the start-up stopped, or empty while it goes on.
+    const std::string& Failure() const { return failure_; }
     // The start request, once raised.
     Tarvok::Model::StartEnvironmentRequest* Request() const { return request_.get(); }
     // The first real environment, once handed over.
@@ -54,6 +61,8 @@ protected:
 private:
     void InitComplited();
     void ReportFailure(const char* step, const std::exception& e);
+    // An essential step failed: says why in the log and on screen, then ends the run.
+    void Abandon(const char* step, const std::exception& e);
 
     IConfigurationProvider& _config;
     StartupServices services_;
@@ -63,6 +72,7 @@ private:
     core::Ref<Nimbra::Environments::Environment> first_;
     std::unique_ptr<Tarvok::Model::StartEnvironmentRequest> request_;
     bool handedOver_ = false;
+    std::string failure_;
 };
 
 } // namespace app

@@ -35,6 +35,11 @@ struct StartupServices {
     // Whether the profile starts the tutorials when the player is ready; the
     // application turns them on unless it was booted without.
     bool tutorials = false;
+    // A start-up that cannot go on: `exitWith` marks the run as failed at once, so the
+    // process ends with that code however it closes; `close` ends it, called once
+    // the player had time to read why.
+    std::function<void(int exitCode)> exitWith;
+    std::function<void()> close;
     // Seeds the random picks of the notification pools.
     uint32_t notificationSeed = 1;
 };

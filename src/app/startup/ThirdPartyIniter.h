@@ -23,6 +23,8 @@ public:
         : _config(std::move(config)) {}
     void Start() override;
     const char* Name() const override { return "ThirdParty_Initer"; }
+    // Adverts, analytics and notifications down leave a game that still plays.
+    bool Essential() const override { return false; }
 
     // The notification that opened the game, for analytics.
     static void OnNotificationOpened(Nimbra::Notifications::NotificationOpened& evt);

@@ -53,4 +53,24 @@ TEST(ContentChecks, TwinsAreWrittenUnderTheEntityIdAndTwoSourcesMayNotShareOne) 
         << result.errors.front();
 }
 
+TEST(ContentChecks, ALevelOrAnItemIdListedTwiceIsRefusedAtBothPlaces) {
+    tools_test::TempFolder source, out;
+    source.Write("data/journey.json", R"({"chapters":[
+        {"levels":[{"id":"one"},{"id":"two"}]},
+        {"levels":[{"id":"three"},{"id":"one"}]}]})");
+    source.Write("config/ItemsPrefabsConfig.json", R"({"resources":[{"id":201},{"id":202}],
+        "equipment":[{"id":300}],"boosters":[{"id":202}],"other":[]})");
+    std::vector<bake::Pass> passes;
+    for (bake::Pass& pass : bake::AllPasses())
+        if (pass.name == "data") passes.push_back(std::move(pass));
+    const auto result = bake::Bake({source.Path(), out.Path(), false, 2}, passes);
+    const std::vector<std::string> expected = {
+        "config/ItemsPrefabsConfig.json:boosters[0].id (2:52): item id '202' is listed twice "
+        "(first at resources[1].id (1:32))",
+        "data/journey.json:chapters[1].levels[1].id (3:41): level 'one' is listed twice "
+        "(first at chapters[0].levels[0].id (2:26))",
+    };
+    EXPECT_EQ(result.errors, expected);
+}
+
 } // namespace

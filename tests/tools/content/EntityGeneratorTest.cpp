@@ -110,6 +110,10 @@ TEST(EntityGenerator, FaultsNameTheirPlace) {
          "root.comp[0].booster (1:41): booster type 0 does not act"},
         {R"({"root":{"comp":[],"childs":[{"comp":[{"_type":705,"booster":6}]}]}})",
          "booster type 6 does not act"},
+        {R"({"root":{"comp":[{"_type":10,"maxHP":{"v":-5,"s":1}}]}})",
+         "root.comp[0].maxHP.v (1:43): maxHP -5 is negative"},
+        {R"({"root":{"comp":[{"_type":10,"maxHP":{"v":20,"s":-10}}]}})", "maxHP falls to -10 at tier 4"},
+        {R"({"root":{"comp":[{"_type":10,"maxHP":-1}]}})", "maxHP -1 is negative"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);

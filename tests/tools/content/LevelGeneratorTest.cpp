@@ -95,6 +95,9 @@ TEST(LevelGenerator, FaultsNameTheirPlace) {
          "unknown field 'spped'"},
         {R"("head":{"scene":"coast"},"Rewards":{"winReward":{}},"run":[{"at":1,"entity":"finish","rot":"1"}])",
          "'1' is not a vector x;y;z"},
+        {R"("head":{"scene":"coast"},"Rewards":{"winReward":{}},"run":[{"at":9,"entity":"finish",)"
+         R"("repeat":3,"every":-2}])",
+         "run[0].every (1:106): a repeat cannot come before the one it repeats"},
         {R"("head":{"scene":"coast"},"Rewards":{"winReward":{}},"formations":{"f":[[1]]},"run":[])",
          "an offset is [across, along]"},
         {R"("head":{"scene":"coast"},"Rewards":{"winReward":{}},"run":[{"at":1,"entity":"finish",)"

@@ -1,13 +1,16 @@
 // Configuration assets, game data, the views' default settings and the result screens' sample
 // rewards (content/config, content/data, content/componentsConfig, content/TestRewards): JSON
 // read by the game as it is. The bake checks that each file parses, naming the place of a
-// fault, and copies it; the check finds the scene templates the configuration names.
+// fault, and copies it; the check finds the scene templates the configuration names, and
+// refuses a level listed twice in the journey or an item id held by two items.
 #include "baker/framework/Files.h"
 #include "baker/framework/Json.h"
 #include "baker/framework/Pass.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fmt/format.h>
+#include <map>
 
 namespace bake {
 
@@ -37,10 +40,54 @@ void FindModels(const Json& value, const std::vector<std::string>& templates, Fi
     }
 }
 
-void CheckModels(const SourceTree& tree, Findings& findings) {
+// Reports each value of `id` that an earlier one already had, with both places.
+void FindRepeats(const std::vector<const Json*>& ids, const std::string& what, Findings& findings) {
+    std::map<std::string, const Json*> first;
+    for (const Json* id : ids) {
+        const std::string key = id->IsNumber() ? fmt::format("{}", id->Number()) : id->String();
+        auto [it, fresh] = first.emplace(key, id);
+        if (!fresh)
+            findings.Add(fmt::format("{}:{}: {} '{}' is listed twice (first at {})", id->File(), id->Place(),
+                                     what, key, it->second->Place()));
+    }
+}
+
+// The members `key` of the objects in the array `array` of `object`, where present.
+void CollectIds(const Json& object, std::string_view array, std::string_view key,
+                std::vector<const Json*>& ids) {
+    const Json* items = object.IsObject() ? object.Find(array) : nullptr;
+    if (!items || !items->IsArray()) return;
+    for (const Json& item : items->Items())
+        if (const Json* id = item.IsObject() ? item.Find(key) : nullptr) ids.push_back(id);
+}
+
+// A level in the journey twice would be one button shown twice with one progress; an
+// item id held by two items makes the game refuse its item table at start-up.
+void CheckUnique(const SourceTree& tree, Findings& findings) {
+    if (std::filesystem::exists(tree.Absolute("data/journey.json"))) {
+        const Json journey = Json::Parse(ReadFile(tree.Absolute("data/journey.json")), "data/journey.json");
+        std::vector<const Json*> levels;
+        if (const Json* chapters = journey.IsObject() ? journey.Find("chapters") : nullptr;
+            chapters && chapters->IsArray())
+            for (const Json& chapter : chapters->Items())
+                CollectIds(chapter, "levels", "id", levels);
+        FindRepeats(levels, "level", findings);
+    }
+    const std::string items = "config/ItemsPrefabsConfig.json";
+    if (std::filesystem::exists(tree.Absolute(items))) {
+        const Json config = Json::Parse(ReadFile(tree.Absolute(items)), items);
+        std::vector<const Json*> ids;
+        for (const char* table : {"resources", "equipment", "boosters", "other"})
+            CollectIds(config, table, "id", ids);
+        FindRepeats(ids, "item id", findings);
+    }
+}
+
+void CheckData(const SourceTree& tree, Findings& findings) {
     const std::vector<std::string> templates = tree.Under("templates", ".json");
     for (const auto& file : tree.Under("config", ".json"))
         FindModels(Json::Parse(ReadFile(tree.Absolute(file)), file), templates, findings);
+    CheckUnique(tree, findings);
 }
 
 constexpr const char* kDataFolders[] = {"config", "data", "componentsConfig", "TestRewards"};
@@ -65,6 +112,6 @@ std::vector<Job> PlanData(const SourceTree& tree) {
 
 } // namespace
 
-Pass DataPass() { return Pass{"data", 1, PlanData, CheckModels}; }
+Pass DataPass() { return Pass{"data", 1, PlanData, CheckData}; }
 
 } // namespace bake

@@ -18,6 +18,26 @@ constexpr const char* kTemplateFields[] = {"_shotModel", "_rayObject", "_glowRay
 constexpr const char* kEntityFields[] = {"sObj"};
 constexpr const char* kModelFolder = "models/";
 
+// The highest difficulty tier a level plays at; health grows by its scale per tier.
+constexpr int kTopTier = 4;
+
+// Health that is negative at some tier makes an enemy that dies of its first graze, or
+// never counts as destroyed.
+void CheckHealth(const Json& hp) {
+    if (hp.IsNumber()) {
+        if (hp.Number() < 0.0) hp.Fail(fmt::format("maxHP {} is negative", hp.Number()));
+        return;
+    }
+    if (!hp.IsObject()) hp.Fail("maxHP is a number or {\"v\": value, \"s\": scale per tier}");
+    const Json* value = hp.Find("v");
+    const Json* scale = hp.Find("s");
+    const double v = value ? value->Number() : 0.0;
+    const double s = scale ? scale->Number() : 0.0;
+    if (v < 0.0) value->Fail(fmt::format("maxHP {} is negative", v));
+    if (v + s * (kTopTier - 1) < 0.0)
+        scale->Fail(fmt::format("maxHP falls to {} at tier {}", v + s * (kTopTier - 1), kTopTier));
+}
+
 struct Names {
     std::map<std::string, int> objects;
     std::map<std::string, int> components;
@@ -154,6 +174,7 @@ private:
         if (const Json* given = comp.Find("_puid"))
             given->Fail("part ids are given by the baker: name the component with \"$\"");
         CheckBoosterTypes(comp);
+        if (const Json* hp = comp.Find("maxHP")) CheckHealth(*hp);
 
         core::Json out = core::Json::NewObject();
         out.Set("_type", type);

@@ -153,6 +153,7 @@ private:
         const double at = fields.Number("at");
         const int repeat = static_cast<int>(fields.Range("repeat", 1, 1, 1000));
         const double every = fields.Number("every", 0.0);
+        if (every < 0.0) fields.Required("every").Fail("a repeat cannot come before the one it repeats");
         const bool mirror = fields.Bool("mirror", false);
         std::string entityId;
         const Json* wave = nullptr;

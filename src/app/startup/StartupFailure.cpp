@@ -1,0 +1,52 @@
+#include "app/startup/StartupFailure.h"
+
+#include "ui/drawables/TexturedRect.h"
+#include "ui/gui/GUI.h"
+#include "ui/text/Font.h"
+#include "ui/text/label/Label.h"
+
+namespace app {
+
+namespace {
+
+using namespace Nimbra::UI;
+using namespace Nimbra::UI::literals;
+
+const core::Vec4 kDim{0.02f, 0.03f, 0.07f, 0.88f};
+const core::Vec4 kGold{0.96f, 0.86f, 0.56f, 1.0f};
+const core::Vec4 kPale{0.78f, 0.84f, 0.92f, 1.0f};
+// Above the loading picture.
+constexpr int kZIndex = 800;
+
+core::Ref<Label> Text(const char* font, Unit size, std::string text, const core::Vec4& color) {
+    auto label = New<Label>(Font::Get(font), size, TextAlign::center, TextVAlign::top);
+    label->SetText(std::move(text)).SetColorFilling(color, FontColorFilling::solid).SetMultyline(true);
+    label->IgnoreEvents(true);
+    return label;
+}
+
+} // namespace
+
+void ShowStartupFailure(GUI& gui, const std::string& reason) {
+    // Font::Get falls back to the default font, and throws when there is none.
+    Font::Get();
+    auto& backdrop = New<TexturedRect>()
+                         ->SetColor(kDim)
+                         .Size(100_pc, 100_pc)
+                         .ZIndex(kZIndex)
+                         .SetName(kStartupFailureName)
+                         .AppendTo(gui.RootNode());
+    Text("JuraBold", 90_pt, "Tarvok cannot start", kGold)
+        ->Size(1000_pt, 140_pt)
+        .Center(0_pt)
+        .Top(820_pt)
+        .AppendTo(backdrop);
+    Text("Roboto", 52_pt, reason, kPale)->Size(980_pt, 700_pt).Center(0_pt).Top(1000_pt).AppendTo(backdrop);
+    Text("Roboto", 44_pt, "The game closes in a few seconds.", kPale)
+        ->Size(1000_pt, 80_pt)
+        .Center(0_pt)
+        .Top(1760_pt)
+        .AppendTo(backdrop);
+}
+
+} // namespace app
