@@ -5,6 +5,8 @@
 #include "engine/TimeClock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/StopSignals.h"
+#include "engine/platform/WindowFit.h"
+#include "engine/render/Graphics.h"
 
 #include <exception>
 
@@ -14,6 +16,8 @@ namespace {
 
 // How long a minimised window sleeps between looks at its events.
 constexpr double kIdleWaitSeconds = 0.1;
+// Around the portrait frame in a window of another shape: the menus' navy, darker.
+constexpr Color kBorderColor{0.012f, 0.018f, 0.035f, 1.0f};
 
 } // namespace
 
@@ -47,7 +51,46 @@ void Engine::OffOwner(const void* owner) {
         stage.DisconnectOwner(owner);
 }
 
-core::IVec2 Engine::ScreenPixels() const { return platform_->ScreenPixels(); }
+core::IVec2 Engine::ScreenPixels() const {
+    const RectInt frame = PortraitFrame(platform_->ScreenPixels());
+    return {frame.width, frame.height};
+}
+
+core::IVec2 Engine::WindowPixels() const { return platform_->ScreenPixels(); }
+
+void Engine::FrameEvents() {
+    frame_ = PortraitFrame(platform_->ScreenPixels());
+    Graphics::SetScreenFrame(frame_);
+    const core::Vec2 origin{float(frame_.x), float(frame_.y)};
+    for (PlatformEvent& e : events_) {
+        switch (e.kind) {
+        case PlatformEventKind::Resized:
+            e.size = {frame_.width, frame_.height};
+            break;
+        case PlatformEventKind::PointerDown:
+        case PlatformEventKind::PointerMove:
+        case PlatformEventKind::PointerUp:
+        case PlatformEventKind::PointerHover:
+            e.position -= origin;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void Engine::ClearBorder() {
+    const core::IVec2 window = platform_->ScreenPixels();
+    if (frame_ == RectInt{0, 0, window.x, window.y}) return;
+    PassDesc pass;
+    pass.viewport = {0, 0, window.x, window.y};
+    pass.clearColor = true;
+    pass.clearDepth = true;
+    pass.color = kBorderColor;
+    RenderDevice& device = Graphics::Device();
+    device.BeginPass(pass);
+    device.EndPass();
+}
 
 int Engine::Run() {
     InstallStopSignals();
@@ -63,6 +106,7 @@ void Engine::RunFrame() {
     if (closed_) return;
     events_.clear();
     platform_->PollEvents(events_);
+    FrameEvents();
     if (StopSignalRaised()) {
         ClearStopSignal();
         closeRequested_ = true;
@@ -84,7 +128,7 @@ void Engine::RunFrame() {
     }
 
     time_.BeginFrame();
-    input_.BeginFrame(events_, platform_->ScreenPixels());
+    input_.BeginFrame(events_, ScreenPixels());
     if (!started_) {
         started_ = true;
         Guarded("start", onStart_);
@@ -100,6 +144,7 @@ void Engine::RunFrame() {
     }
     core::ReleaseRemoved();
     if (rendering_) {
+        ClearBorder();
         RunStage(FrameStage::Render);
         Guarded("before present", onBeforePresent_);
         platform_->Present();

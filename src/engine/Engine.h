@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/TimePacer.h"
 #include "engine/input/InputTracker.h"
+#include "engine/render/RenderDevice.h"
 
 #include <array>
 #include <functional>
@@ -56,7 +57,11 @@ public:
     const Input& GetInput() const { return input_.Current(); }
     Platform& GetPlatform() const { return *platform_; }
     Clock& GetClock() const { return *clock_; }
+    // The game's screen: the portrait frame inside the window (see PortraitFrame).
+    // Pointers, the screen-size signal and drawing all speak in its pixels.
     core::IVec2 ScreenPixels() const;
+    core::IVec2 WindowPixels() const;
+    const RectInt& ScreenFrame() const { return frame_; }
     bool Focused() const { return focused_; }
     bool Paused() const { return paused_; }
     double FramesPerSecond() const { return 1.0 / pacer_.PeriodSeconds(); }
@@ -74,6 +79,10 @@ public:
 
 private:
     void HandleWindowEvents();
+    // Takes the frame for the window's size now, and turns the frame's pointer
+    // positions and sizes into the frame's own pixels.
+    void FrameEvents();
+    void ClearBorder();
     void RunStage(FrameStage stage);
     void Close();
     template <class... A>
@@ -93,6 +102,7 @@ private:
     core::Signal<core::IVec2> onScreenSize_;
     core::Signal<> onBeforePresent_;
     core::Signal<> onClose_;
+    RectInt frame_;
     bool started_ = false;
     int exitCode_ = 0;
     bool closeRequested_ = false;

@@ -2,6 +2,7 @@
 
 #include "driver/ElementLocator.h"
 #include "engine/assets/Resources.h"
+#include "engine/platform/WindowFit.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -55,7 +56,15 @@ void GameDriver::StepFor(double seconds) {
 
 void GameDriver::Advance(double seconds) { clock_->Advance(seconds); }
 
-void GameDriver::Push(engine::PlatformEvent event) { Platform().Inject(std::move(event)); }
+void GameDriver::Push(engine::PlatformEvent event) {
+    // The window reports positions in its own pixels; the game's screen is the frame in it.
+    const engine::RectInt frame = engine::PortraitFrame(Platform().ScreenPixels());
+    using Kind = engine::PlatformEventKind;
+    if (event.kind == Kind::PointerDown || event.kind == Kind::PointerMove || event.kind == Kind::PointerUp ||
+        event.kind == Kind::PointerHover)
+        event.position += core::Vec2(frame.x, frame.y);
+    Platform().Inject(std::move(event));
+}
 
 void GameDriver::Tap(core::Vec2 position) {
     Push(engine::PlatformEvent::Pointer(engine::PlatformEventKind::PointerDown, kDriverFinger, position));

@@ -57,7 +57,8 @@ public:
     // Moves every clock without running a frame, as a stalled or sleeping device would.
     void Advance(double seconds);
 
-    // Positions are screen pixels from the bottom left, as touches report them.
+    // Positions are pixels of the game's screen (the portrait frame in the window) from
+    // the bottom left, as touches report them.
     // A tap goes down in one frame and lifts in the next.
     void Tap(core::Vec2 position);
     // Goes down at the first point, moves through the rest one frame each, lifts at the last.

@@ -17,6 +17,7 @@
 #include "services/advertisement/AdvertCardView.h"
 #include "services/advertisement/RewardedVideoProvider.h"
 #include "ui/drawables/Panel.h"
+#include "ui/gui/CameraGUI.h"
 
 #include <csignal>
 #include <fmt/format.h>
@@ -185,6 +186,30 @@ TEST_F(DriverFixture, BootsIntoTheHomeAndTapsAPageButtonByName) {
     auto* screen = Tarvok::Emvironments::Base::HomeScreen::Current();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->pageSlider().curentPageIndex(), Tarvok::Emvironments::Base::HomeScreen::Map);
+    ASSERT_TRUE(game.TapElement("bottommenu.storage"));
+    game.StepFor(0.8);
+    EXPECT_EQ(screen->pageSlider().curentPageIndex(), Tarvok::Emvironments::Base::HomeScreen::Storage);
+}
+
+// A landscape window keeps the portrait frame in its middle: the game's screen, its
+// GUI and its pointers are the frame's, and taps still find their buttons.
+TEST_F(DriverFixture, ALandscapeWindowPlaysInThePortraitFrame) {
+    options.screenPixels = {1000, 800};
+    driver::GameDriver game(options);
+    game.Step(StartupFrames);
+    EXPECT_EQ(game.Engine().ScreenPixels(), core::IVec2(370, 800));
+    EXPECT_EQ(game.Engine().ScreenFrame(), (engine::RectInt{315, 0, 370, 800}));
+    EXPECT_EQ(Nimbra::UI::CameraGUI::width(), 370);
+
+    // A finger in the window lands in the frame's pixels, from the frame's corner.
+    game.Platform().Inject(engine::PlatformEvent::Pointer(engine::PlatformEventKind::PointerHover, -1,
+                                                          core::Vec2(415.0f, 200.0f)));
+    game.Step();
+    EXPECT_EQ(game.Engine().GetInput().PointerPosition(), core::Vec2(100.0f, 200.0f));
+
+    game.StepFor(1.8);
+    auto* screen = Tarvok::Emvironments::Base::HomeScreen::Current();
+    ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(game.TapElement("bottommenu.storage"));
     game.StepFor(0.8);
     EXPECT_EQ(screen->pageSlider().curentPageIndex(), Tarvok::Emvironments::Base::HomeScreen::Storage);

@@ -97,9 +97,11 @@ TEST_F(EngineFixture, WindowChangesBecomeSignals) {
     ASSERT_EQ(engine->GetInput().Touches().size(), 1u);
     EXPECT_EQ(engine->GetInput().Touches()[0].phase, engine::TouchPhase::Cancelled)
         << "the first frame back reports the finger the focus loss cancelled";
-    EXPECT_EQ(seen, "blur pause resume focus 300x600 ");
+    // The game's screen is the portrait frame that fits the new window.
+    EXPECT_EQ(seen, "blur pause resume focus 277x600 ");
     EXPECT_EQ(updates, 2) << "nothing updates while minimised";
-    EXPECT_EQ(engine->ScreenPixels(), core::IVec2(300, 600));
+    EXPECT_EQ(engine->ScreenPixels(), core::IVec2(277, 600));
+    EXPECT_EQ(engine->WindowPixels(), core::IVec2(300, 600));
 }
 
 TEST_F(EngineFixture, EveryWayOfClosingEndsInOneClosePath) {

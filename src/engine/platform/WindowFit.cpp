@@ -37,6 +37,19 @@ core::IVec2 FitPortraitWindow(core::IVec2 usableDesktop) {
             std::max(kMinWindowPoints, int(std::lround(height)))};
 }
 
+RectInt PortraitFrame(core::IVec2 window) {
+    if (window.x <= 0 || window.y <= 0) return {0, 0, window.x, window.y};
+    const float canvas = float(kCanvasPoints.x) / float(kCanvasPoints.y);
+    const float shape = float(window.x) / float(window.y);
+    if (std::abs(shape / canvas - 1.0f) <= kPortraitShapeTolerance) return {0, 0, window.x, window.y};
+    if (shape > canvas) {
+        const int width = std::max(1, int(std::lround(float(window.y) * canvas)));
+        return {(window.x - width) / 2, 0, width, window.y};
+    }
+    const int height = std::max(1, int(std::lround(float(window.x) / canvas)));
+    return {0, (window.y - height) / 2, window.x, height};
+}
+
 std::optional<std::string> MissingDisplay(std::string_view driver, const char* requested) {
     if (driver != "offscreen" && driver != "dummy") return std::nullopt;
     if (requested && std::string_view(requested) == driver) return std::nullopt;

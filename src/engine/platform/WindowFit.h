@@ -1,8 +1,10 @@
 #pragma once
 // The default window: the canvas's portrait shape at about nine tenths of the usable
-// desktop height, narrower when the desktop is narrow; the parsing of a size given
-// on the command line; and the refusal of a video driver that shows nothing.
+// desktop height, narrower when the desktop is narrow; the canvas's frame inside a
+// window of any shape; the parsing of a size given on the command line; and the
+// refusal of a video driver that shows nothing.
 #include "core/Math.h"
+#include "engine/render/RenderDevice.h"
 
 #include <optional>
 #include <string>
@@ -16,6 +18,15 @@ inline constexpr int kMinWindowPoints = 64;
 inline constexpr int kMaxWindowPoints = 16384;
 
 core::IVec2 FitPortraitWindow(core::IVec2 usableDesktop);
+
+// Within this share of the canvas's shape a window is taken as portrait and filled.
+inline constexpr float kPortraitShapeTolerance = 0.01f;
+
+// Where the portrait canvas goes in a window of this many pixels (y from the bottom):
+// the whole window when its shape is the canvas's, else the largest centred
+// rectangle of the canvas's shape, the rest a border. The one place that decides
+// it: drawing, pointers and every camera follow this rectangle.
+RectInt PortraitFrame(core::IVec2 windowPixels);
 
 // Why the game cannot show a window when SDL chose `driver`, a driver that draws
 // nowhere, without the caller naming it in `requested` (SDL_VIDEODRIVER); empty

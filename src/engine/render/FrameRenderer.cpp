@@ -59,6 +59,11 @@ private:
     static PassDesc PassFor(const CameraView& camera) {
         PassDesc pass;
         pass.viewport = camera.viewport;
+        if (!camera.target) {
+            const RectInt frame = Graphics::ScreenFrame();
+            pass.viewport.x += frame.x;
+            pass.viewport.y += frame.y;
+        }
         if (camera.target) {
             pass.target = camera.target->GpuTarget();
             if (pass.viewport.width <= 0 || pass.viewport.height <= 0)

@@ -14,6 +14,7 @@ bool stateGone = false;
 struct State {
     std::unique_ptr<RenderDevice> device;
     uint32_t epoch = 1;
+    RectInt screenFrame;
     ~State() { stateGone = true; }
 };
 
@@ -22,7 +23,10 @@ State& Current() {
     return state;
 }
 
-const core::ResetHook resetDevice([] { Graphics::SetDevice(nullptr); });
+const core::ResetHook resetDevice([] {
+    Graphics::SetDevice(nullptr);
+    Graphics::SetScreenFrame({});
+});
 
 } // namespace
 
@@ -39,5 +43,8 @@ void Graphics::SetDevice(std::unique_ptr<RenderDevice> device) {
     s.device = std::move(device);
     ++s.epoch;
 }
+
+void Graphics::SetScreenFrame(const RectInt& frame) { Current().screenFrame = frame; }
+RectInt Graphics::ScreenFrame() { return Current().screenFrame; }
 
 } // namespace engine

@@ -16,6 +16,12 @@ public:
     static uint32_t Epoch();
     // Takes ownership; null installs a fresh null device.
     static void SetDevice(std::unique_ptr<RenderDevice> device);
+
+    // Where the game's screen lies in the window, in window pixels from the bottom
+    // left. Passes drawn for the screen, and reads of it, are shifted by its origin,
+    // so everything above sees a screen that starts at (0, 0).
+    static void SetScreenFrame(const RectInt& frame);
+    static RectInt ScreenFrame();
 };
 
 } // namespace engine

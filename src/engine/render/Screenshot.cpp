@@ -28,7 +28,10 @@ Color32 Image::At(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
-Image CaptureScreen(const RectInt& rect) { return Capture(0, rect); }
+Image CaptureScreen(const RectInt& rect) {
+    const RectInt frame = Graphics::ScreenFrame();
+    return Capture(0, {rect.x + frame.x, rect.y + frame.y, rect.width, rect.height});
+}
 
 Image CaptureTexture(RenderTexture& texture) {
     return Capture(texture.GpuTarget(), {0, 0, texture.Width(), texture.Height()});

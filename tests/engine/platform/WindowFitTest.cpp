@@ -22,6 +22,26 @@ TEST(WindowFitTest, PortraitWindowFitsTheDesktop) {
     }
 }
 
+TEST(WindowFitTest, TheCanvasIsLetterboxedInAWindowOfAnotherShape) {
+    struct Case {
+        core::IVec2 window;
+        engine::RectInt frame;
+    };
+    const Case cases[] = {
+        {{540, 1170}, {0, 0, 540, 1170}},    // the canvas's shape: the whole window
+        {{270, 585}, {0, 0, 270, 585}},      // within a hundredth of it, too
+        {{1000, 800}, {315, 0, 370, 800}},   // landscape: a border left and right
+        {{1920, 1080}, {710, 0, 499, 1080}}, // a maximised desktop window
+        {{600, 2000}, {0, 351, 600, 1298}},  // taller than a phone: above and below
+        {{0, 0}, {0, 0, 0, 0}},              // minimised
+    };
+    for (const Case& c : cases) {
+        const engine::RectInt f = engine::PortraitFrame(c.window);
+        EXPECT_EQ(f, c.frame) << c.window.x << "x" << c.window.y << " gave " << f.x << "," << f.y << " "
+                              << f.width << "x" << f.height;
+    }
+}
+
 TEST(WindowFitTest, ParsesSizesAndRefusesTheRest) {
     EXPECT_EQ(engine::ParseWindowSize("540x1168"), core::IVec2(540, 1168));
     EXPECT_EQ(engine::ParseWindowSize("64X16384"), core::IVec2(64, 16384));
