@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipLoader.h"
 #include "engine/audio/OpenAudio.h"
+#include "engine/audio/SceneAudioSource.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/Locale.h"
 #include "engine/device/Preferences.h"
@@ -81,8 +82,11 @@ std::unique_ptr<Application> Application::Boot(BootOptions options) {
     engine::RegisterTextureLoader(*app->resources_);
     engine::RegisterMeshLoader(*app->resources_);
     // Without a sound device the game plays on silently.
-    app->audio_ = core::Make<engine::AudioSystem>(engine::OpenAudioDevice(
-        options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Speakers));
+    app->audio_ = core::Make<engine::AudioSystem>(
+        options.audioDevice ? std::move(options.audioDevice)
+                            : engine::OpenAudioDevice(options.headless ? engine::AudioOutput::Silent
+                                                                       : engine::AudioOutput::Speakers));
+    engine::SceneAudioSource::UseSystem(app->audio_);
     app->preferences_ = std::make_unique<engine::Preferences>(app->dataFolder_ / kPreferencesFile);
     app->Wire();
     core::Log::Message("tarvok on {}: content {}, data {}, language {} ({})",

@@ -6,6 +6,7 @@
 #include "core/Math.h"
 #include "core/Ref.h"
 #include "engine/TimeClock.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/device/AddressOpener.h"
 #include "engine/device/Gyroscope.h"
 #include "engine/device/Vibrator.h"
@@ -37,6 +38,8 @@ struct BootOptions {
     std::optional<core::IVec2> headlessScreen;
     // Null: the system clock.
     std::unique_ptr<engine::Clock> clock;
+    // Null: the speakers, or silence when headless. Tests hand in a device they can hear.
+    std::unique_ptr<engine::AudioDevice> audioDevice;
     // Empty: the system's locale ("de_at").
     std::string locale;
     // Off: the run starts as a returning player's would, without the tutorials.

@@ -32,6 +32,7 @@ GameDriver::GameDriver(DriverOptions options) {
     boot.clock = std::move(clock);
     boot.locale = options.locale;
     boot.tutorials = options.tutorials;
+    if (options.audio) boot.audioDevice = options.audio();
     app_ = app::Application::Boot(std::move(boot));
     Engine().SetRendering(options.rendering);
     locator_ = LocateElement;

@@ -35,6 +35,9 @@ struct DriverOptions {
     // Off, a fresh data folder opens the home as a returning player's would; on, it
     // starts with the first-start tutorial's battle, as a new install does.
     bool tutorials = false;
+    // Set, the sound device the game plays into (a loopback device a test can hear);
+    // otherwise silence.
+    std::function<std::unique_ptr<engine::AudioDevice>()> audio;
 };
 
 class GameDriver {

@@ -2,6 +2,8 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/StateAnimator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SceneAudioSource.h"
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
@@ -231,6 +233,18 @@ void RegisterLines() {
     });
 }
 
+void RegisterAudio() {
+    ComponentRegistry::Register<SceneAudioSource>("AudioSource", [](SceneAudioSource& c, FieldReader& f) {
+        f.Read("clip", c.clip);
+        f.Read("volume", c.volume);
+        f.Read("pitch", c.pitch);
+        f.Read("loop", c.loop);
+        f.Read("priority", c.priority);
+        f.Read("spatialBlend", c.spatialBlend);
+        f.Read("playOnStart", c.playOnStart);
+    });
+}
+
 } // namespace
 
 void RegisterEngineComponents() {
@@ -239,10 +253,12 @@ void RegisterEngineComponents() {
     FieldReader::RegisterAssetType<Mesh>();
     FieldReader::RegisterAssetType<Material>();
     FieldReader::RegisterAssetType<Texture>();
+    FieldReader::RegisterAssetType<AudioClip>();
     RegisterLines();
     RegisterRendering();
     RegisterAnimation();
     RegisterParticles();
+    RegisterAudio();
 }
 
 } // namespace engine

@@ -1,18 +1,25 @@
 // The battle environment over the real application: the level and its scene load,
 // the first touch starts the level, a lifted steering finger keeps a pause asked for
-// meanwhile, and a level that cannot load takes the player back.
+// meanwhile, a level that cannot load takes the player back, and the level scene's
+// own sound follows the player's sound volume.
 #include "support/BattleFixture.h"
 
 #include "battle/screens/gui/BattleGuiController.h"
 #include "battle/screens/gui/PauseButton.h"
 #include "battle/simulation/backend/LevelBackend.h"
+#include "battle/view/effects/SoundLevelEqualizer.h"
 #include "battle/view/level/LevelFrontEnd.h"
+#include "engine/audio/OpenAlDevice.h"
 #include "framework/FApplication.h"
+#include "framework/audio/MusicManager.h"
+#include "framework/audio/SoundManager.h"
 #include "framework/environments/EnvironmentsManager.h"
 #include "gui/kit/windows/LoaderWindow.h"
 #include "support/LogGuard.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/gui/GUI.h"
+
+#include <cmath>
 
 namespace screens_test {
 namespace {
@@ -92,6 +99,61 @@ TEST_F(BattleEnv, ALevelThatCannotLoadIsReportedAndTakesThePlayerBack) {
     EXPECT_TRUE(loader->IsRemoved());
     EXPECT_TRUE(battle->Removed);
     EXPECT_EQ(Nimbra::FApplication::Environments().Current(), before);
+}
+
+// The battle played into OpenAL's loopback device: what the speakers would get.
+class BattleSound : public BattleFixture {
+protected:
+    static constexpr int kMixRate = 48000;
+    // The coast's surf repeats every 8 s; loudness over whole loops does not depend
+    // on where in the loop a measure starts.
+    static constexpr int kLoopFrames = 8 * 60;
+
+    void SetUp() override {
+        options.audio = [this]() -> std::unique_ptr<engine::AudioDevice> {
+            std::unique_ptr<engine::OpenAlDevice> device = engine::OpenAlDevice::OpenLoopback(kMixRate);
+            loopback_ = device.get();
+            return device;
+        };
+        BattleFixture::SetUp();
+        if (!loopback_ && !IsSkipped()) GTEST_SKIP() << "the OpenAL library has no loopback device";
+    }
+    // The root mean square of the left channel over the frames, stepping the game.
+    double Heard(int frames) {
+        std::vector<float> chunk(static_cast<size_t>(kMixRate / 60) * 2);
+        double sum = 0.0;
+        size_t count = 0;
+        for (int i = 0; i < frames; ++i) {
+            game->Step();
+            loopback_->Render(chunk);
+            for (size_t s = 0; s < chunk.size(); s += 2, ++count)
+                sum += double(chunk[s]) * chunk[s];
+        }
+        return std::sqrt(sum / double(std::max<size_t>(count, 1)));
+    }
+
+    engine::OpenAlDevice* loopback_ = nullptr;
+};
+
+TEST_F(BattleSound, TheSceneSurfIsHeardAtThePlayersSoundVolume) {
+    using Nimbra::Common::SoundManager;
+    // Music off, so what is heard is the scene; the level waits for a touch, so nothing fires.
+    Nimbra::Common::MusicManager::globalVolume(0.0f);
+    PushBattle();
+    ASSERT_TRUE(battle->Started());
+    auto* equalizer = Tarvok::Battle::FrontEnd::SoundLevelEqualizer::Instance();
+    ASSERT_NE(equalizer, nullptr);
+    EXPECT_EQ(equalizer->BoundSources(), 1);
+
+    Heard(60);
+    const double full = Heard(kLoopFrames);
+    EXPECT_GT(full, 0.01);
+    SoundManager::masterVolume(0.5f);
+    Heard(10);
+    EXPECT_NEAR(Heard(kLoopFrames) / full, 0.5, 0.05);
+    SoundManager::masterVolume(0.0f);
+    Heard(10);
+    EXPECT_LT(Heard(kLoopFrames), full * 0.01);
 }
 
 } // namespace

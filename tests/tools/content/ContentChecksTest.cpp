@@ -21,7 +21,8 @@ TEST(ContentChecks, WhatAnEntityOrTemplateNamesMustExist) {
     source.Write("templates/shots/ball.json", R"({"name":"ball"})");
     source.Write(
         "templates/prefabs/lost.json",
-        R"({"components":[{"type":"MeshFilter","mesh":"models/crate"},{"type":"X","_shotModel":"shots/ball"}]})");
+        R"({"components":[{"type":"MeshFilter","mesh":"models/crate"},{"type":"X","_shotModel":"shots/ball"},)"
+        R"({"type":"AudioSource","clip":"sound/surf"}]})");
     source.Write("entities/a/nest.json", R"({"root":{"comp":[
         {"_type":20,"sObj":"ghost"},
         {"_type":160,"view":{"_shotModel":"shots/ball"}},
@@ -32,6 +33,7 @@ TEST(ContentChecks, WhatAnEntityOrTemplateNamesMustExist) {
         "entities/a/nest.json:root.comp[0].sObj (2:28): no entity 'ghost'",
         "entities/a/nest.json:root.comp[2].view._shotModel (4:43): no template 'shots/cube'",
         "templates/prefabs/lost.json:components[0].mesh (1:44): no model 'crate'",
+        "templates/prefabs/lost.json:components[2].clip (1:128): no sound 'sound/surf'",
     };
     EXPECT_EQ(result.errors, expected);
 }

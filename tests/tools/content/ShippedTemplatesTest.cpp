@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Drops the components this process cannot build, and those that load assets (meshes,
-// animator clips); a renderer keeps itself but not its materials.
+// animator clips); a renderer keeps itself but not its materials, a sound not its clip.
 void KeepEngineComponents(core::Json& object, int& kept) {
     core::Json components = object.Get("components");
     for (size_t i = components.Size(); i-- > 0;) {
@@ -28,6 +28,7 @@ void KeepEngineComponents(core::Json& object, int& kept) {
             components.EraseAt(i);
         } else {
             components.At(i).Erase("materials");
+            if (type == "AudioSource") components.At(i).Erase("clip");
             ++kept;
         }
     }

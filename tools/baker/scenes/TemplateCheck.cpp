@@ -60,6 +60,11 @@ void CheckObject(const Json& object, std::vector<TemplateReference>& refs) {
                     ref.material = true;
                     refs.push_back(std::move(ref));
                 };
+                if (key == "clip" && type->String() == "AudioSource") {
+                    TemplateReference ref{false, false, value.String(), value.File() + ":" + value.Place()};
+                    ref.sound = true;
+                    refs.push_back(std::move(ref));
+                }
                 if (key == "_meshMat") material(value);
                 if (key == "materials" && value.IsArray())
                     for (const Json& item : value.Items())

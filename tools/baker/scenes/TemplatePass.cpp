@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <set>
 
 namespace bake {
@@ -56,12 +57,14 @@ void CheckTemplateReferences(const SourceTree& tree, Findings& findings) {
         }
         for (const auto& ref : refs) {
             const bool found = ref.material  ? materials.count("materials/" + ref.name + ".json") > 0
+                               : ref.sound   ? std::filesystem::exists(tree.Absolute(ref.name + ".json"))
                                : ref.terrain ? !tree.Under("terrain", "/" + ref.name + ".json").empty()
                                : ref.model   ? index.models.count(ref.name) > 0
                                              : index.templates.count(ref.name) > 0;
             if (!found)
                 findings.Add(fmt::format("{}: no {} '{}'", ref.where,
                                          ref.material  ? "material"
+                                         : ref.sound   ? "sound"
                                          : ref.terrain ? "terrain"
                                          : ref.model   ? "model"
                                                        : "template",

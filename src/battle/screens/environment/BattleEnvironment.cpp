@@ -21,6 +21,7 @@
 #include "core/Log.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SceneAudioSource.h"
 #include "engine/render/Material.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneManager.h"
@@ -203,9 +204,11 @@ void BattleEnvironment::StartFrontend() {
     run_->front = Sim::FrontEnd::LevelFrontEnd::Create(*startData_, *run_->connection, this);
     run_->front->Start();
     if (auto* equalizer = Sim::FrontEnd::SoundLevelEqualizer::Instance()) {
-        for (engine::AudioSource* source :
-             engine::SceneManager::Get().FindComponents<engine::AudioSource>(true))
-            if (source->IsVirtual() || !source->IsPlaying()) equalizer->EqualizeAudioSource(*source, true);
+        for (engine::SceneAudioSource* sound :
+             engine::SceneManager::Get().FindComponents<engine::SceneAudioSource>(true)) {
+            engine::AudioSource& source = sound->Source();
+            if (source.IsVirtual() || !source.IsPlaying()) equalizer->EqualizeAudioSource(source, true);
+        }
     }
     Sim::FrontEnd::LevelmapObject::AnnounceLevel(*run_->front);
     run_->front->State().BindObserver(
