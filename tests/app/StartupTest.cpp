@@ -182,6 +182,7 @@ TEST_F(StartupTest, AGameDataFaultStopsTheStartUpWithItsReasonShown) {
     EXPECT_EQ(exitCodes, std::vector<int>{app::StartupEnvironment::kFailedExitCode});
     const std::string shown = TextsUnder(static_cast<Nimbra::UI::GUI&>(*startup.Gui).RootNode());
     EXPECT_NE(shown.find("Tarvok cannot start"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Loading the game data failed:"), std::string::npos) << shown;
     EXPECT_NE(shown.find("is used twice"), std::string::npos) << shown;
 
     Frame(60 * int(app::StartupEnvironment::kFailureShownSeconds) - 60);

@@ -11,6 +11,7 @@ public:
     ~App_Initer() override;
     void Start() override;
     const char* Name() const override { return "App_Initer"; }
+    const char* Task() const override { return "Setting up the screen"; }
 
     // Point scale = screen height / 2532; tap zone = 2 % of the height.
     static void UpdateScreenSize();

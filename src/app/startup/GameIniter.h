@@ -12,6 +12,7 @@ public:
         : tutorials_(tutorials) {}
     void Start() override;
     const char* Name() const override { return "Game_Initer"; }
+    const char* Task() const override { return "Loading the game data"; }
 
     // Creates the settings and the profile, once; a second call does nothing.
     static void InitGame(bool tutorials = true);

@@ -15,6 +15,8 @@ class Initializer : public core::Object {
 public:
     virtual void Start() = 0;
     virtual const char* Name() const = 0;
+    // What the step does, in words for the player ("Loading the game data").
+    virtual const char* Task() const = 0;
     // Whether the game cannot run without this step: its failure ends the start-up.
     // A step that is not essential is reported and the start-up goes on.
     virtual bool Essential() const { return true; }
@@ -39,17 +41,20 @@ protected:
 // A synchronous step that runs one procedure.
 class SmpleProcedureInitialazer : public SyncIniter {
 public:
-    SmpleProcedureInitialazer(const char* name, std::function<void()> procedure)
+    SmpleProcedureInitialazer(const char* name, const char* task, std::function<void()> procedure)
         : name_(name)
+        , task_(task)
         , procedure(std::move(procedure)) {}
     void Start() override {
         procedure();
         Complite();
     }
     const char* Name() const override { return name_; }
+    const char* Task() const override { return task_; }
 
 private:
     const char* name_;
+    const char* task_;
     std::function<void()> procedure;
 };
 

@@ -16,6 +16,7 @@ public:
 
     void Start() override;
     const char* Name() const override { return "Local_Initer"; }
+    const char* Task() const override { return "Loading the language"; }
 
     static std::string GetSpanishLocal() { return "es-es"; }
     static std::string GetPortugueseLocal() { return "pt-br"; }

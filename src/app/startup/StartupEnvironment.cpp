@@ -56,7 +56,8 @@ core::Ref<Nimbra::Environments::IEnvironmentGui> StartupEnvironment::CreateGUI()
 
 void StartupEnvironment::Build() {
     initializers.push_back(core::Make<App_Initer>());
-    initializers.push_back(core::Make<SmpleProcedureInitialazer>("InitUI", [this] { InitUI(); }));
+    initializers.push_back(
+        core::Make<SmpleProcedureInitialazer>("InitUI", "Preparing the interface", [this] { InitUI(); }));
     initializers.push_back(core::Make<Local_Initer>());
     initializers.push_back(core::Make<ThirdParty_Initer>(_config.GetThirdPartyConfig()));
     initializers.push_back(core::Make<Game_Initer>(services_.tutorials));
@@ -77,7 +78,7 @@ void StartupEnvironment::CheckNextInitializer() {
             try {
                 InitComplited();
             } catch (const std::exception& e) {
-                Abandon("InitComplited", e);
+                Abandon("InitComplited", "Opening the first screen", e);
             }
             return;
         }
@@ -90,7 +91,7 @@ void StartupEnvironment::CheckNextInitializer() {
             step->Start();
             return;
         } catch (const std::exception& e) {
-            if (step->Essential()) return Abandon(step->Name(), e);
+            if (step->Essential()) return Abandon(step->Name(), step->Task(), e);
             ReportFailure(step->Name(), e);
         }
     }
@@ -98,7 +99,7 @@ void StartupEnvironment::CheckNextInitializer() {
 
 void StartupEnvironment::StepFailed(const Initializer& step, const std::exception& e) {
     if (step.Essential()) {
-        Abandon(step.Name(), e);
+        Abandon(step.Name(), step.Task(), e);
         return;
     }
     ReportFailure(step.Name(), e);
@@ -110,14 +111,16 @@ void StartupEnvironment::ReportFailure(const char* step, const std::exception& e
                      "Stack:" + core::StackText(1), ReportLevel::critical, "Common");
 }
 
-void StartupEnvironment::Abandon(const char* step, const std::exception& e) {
+void StartupEnvironment::Abandon(const char* step, const char* task, const std::exception& e) {
     if (!failure_.empty()) return;
     failure_ = fmt::format("{} failed: {}", step, e.what());
     initializers.clear();
     core::Log::Error("the game cannot start: {}", failure_);
     if (services_.exitWith) services_.exitWith(kFailedExitCode);
     try {
-        if (Gui) ShowStartupFailure(static_cast<Nimbra::UI::GUI&>(*Gui), failure_);
+        if (Gui)
+            ShowStartupFailure(static_cast<Nimbra::UI::GUI&>(*Gui),
+                               fmt::format("{} failed:\n{}", task, e.what()));
     } catch (const std::exception& shown) {
         // Without fonts the log alone says it.
         core::Log::Warning("the reason could not be shown: {}", shown.what());

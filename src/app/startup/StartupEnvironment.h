@@ -62,7 +62,7 @@ private:
     void InitComplited();
     void ReportFailure(const char* step, const std::exception& e);
     // An essential step failed: says why in the log and on screen, then ends the run.
-    void Abandon(const char* step, const std::exception& e);
+    void Abandon(const char* step, const char* task, const std::exception& e);
 
     IConfigurationProvider& _config;
     StartupServices services_;

@@ -23,6 +23,7 @@ public:
         : _config(std::move(config)) {}
     void Start() override;
     const char* Name() const override { return "ThirdParty_Initer"; }
+    const char* Task() const override { return "Starting the online services"; }
     // Adverts, analytics and notifications down leave a game that still plays.
     bool Essential() const override { return false; }
 
