@@ -80,6 +80,7 @@ GamePrefs::GamePrefs()
 }
 
 std::string GamePrefs::DocumentProblem(std::span<const uint8_t> body, core::Json* out) {
+    if (body.empty()) return "the settings are empty";
     std::string error;
     core::Json document = Nimbra::DataProcess::Json::Parse(
         std::string_view(reinterpret_cast<const char*>(body.data()), body.size()), &error);
