@@ -145,8 +145,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options) {
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
     const core::IVec2 size = options.size ? *options.size : FitPortraitWindow({usable.w, usable.h});
+    // Hidden until a context is settled: a window given up for a second try must
+    // never flash on the screen, nor be found by anything that waits for the window.
     const Uint32 flags =
-        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
 
     // Multisampling first; software and older drivers may refuse it.
     for (int samples : {kMultisamples, 0}) {
@@ -168,6 +170,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options) {
         platform->window_ = nullptr;
     }
     if (!platform->context_) throw PlatformError(fmt::format("no OpenGL ES 3.0 context: {}", SDL_GetError()));
+    SDL_ShowWindow(platform->window_);
 
     SDL_GL_MakeCurrent(platform->window_, platform->context_);
     // The engine paces frames itself, so the display's rate does not set the game's.
