@@ -27,6 +27,9 @@
 #include "home/shell/BaseGuiController.h"
 #include "home/shell/HomeScreen.h"
 #include "home/shell/screens/ScreenManager.h"
+#include "progress/career/AchivementData.h"
+#include "progress/career/AchivementsCollection.h"
+#include "progress/career/Pilot.h"
 #include "progress/consumables/Consumables.h"
 #include "progress/features/Features.h"
 #include "progress/features/ProgressFlags.h"
@@ -74,6 +77,14 @@ Home::Base::MapSection* Map() {
     auto* screen = dynamic_cast<Home::Base::HomeScreen*>(home->BaseGUI().screenManager().CurrentScreen());
     return screen ? dynamic_cast<Home::Base::MapSection*>(&screen->page(Home::Base::HomeScreen::Map))
                   : nullptr;
+}
+
+// The active stage's progress of the achievement with this id.
+int Achievement(std::string_view id) {
+    for (const auto& achievement : State().Pilot().Achivements().Achivements())
+        if (achievement->ID() == id) return achievement->Progress();
+    ADD_FAILURE() << "no achievement " << id;
+    return -1;
 }
 
 // The top bar's star count as the home shows it.
@@ -244,6 +255,9 @@ TEST_F(Road, FromAnEmptyFolderToAWonFirstLevelAndBackAfterARestart) {
     const int stars = State().Consumables().Stars().Value();
     const int fuel = State().Consumables().Fuel().Count.Value();
     const int wins = FirstNormal().WinsCount.Value();
+    const int planes = Achievement("ClearSky");
+    const int ground = Achievement("ScorchedEarth");
+    const int agents = Achievement("SaveAgents");
     TapFirstIcon();
     if (HasFatalFailure()) return;
     Launch();
@@ -252,6 +266,11 @@ TEST_F(Road, FromAnEmptyFolderToAWonFirstLevelAndBackAfterARestart) {
     ASSERT_EQ(FlyToEnd(), LevelState::Ended) << "the pilot did not win the first level";
     const int collected = Battle()->LevelBack()->PlayerProgress->StarsCollected;
     EXPECT_GT(collected, 0);
+    // What was shot down and rescued on the way counts towards the achievements.
+    EXPECT_GT(Achievement("ClearSky"), planes);
+    EXPECT_GT(Achievement("ScorchedEarth"), ground);
+    EXPECT_EQ(Achievement("SaveAgents"), agents + Battle()->LevelBack()->PlayerProgress->AgentsSaved);
+    const int planesAfter = Achievement("ClearSky");
     CollectTheWin();
     if (HasFatalFailure()) return;
 
@@ -271,6 +290,7 @@ TEST_F(Road, FromAnEmptyFolderToAWonFirstLevelAndBackAfterARestart) {
     EXPECT_EQ(State().Consumables().Stars().Value(), stars + earned);
     EXPECT_EQ(FirstNormal().WinsCount.Value(), wins + 1);
     EXPECT_EQ(FirstNormal().Medals(), medals);
+    EXPECT_EQ(Achievement("ClearSky"), planesAfter) << "the counters are saved";
     Nimbra::UI::Label* counter = StarsCounter();
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->text(), std::to_string(stars + earned));

@@ -1,10 +1,10 @@
 #pragma once
 // A host that remembers what the views asked of the screens.
 #include "battle/view/destroy/IScoreText.h"
-#include "battle/view/entities/ViewEvents.h"
 #include "battle/view/level/IBattleViewHost.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "model/EntityEvents.h"
 #include "model/Reward.h"
 
 #include <functional>
@@ -31,7 +31,12 @@ public:
         kinds.push_back(kind);
         return bar;
     }
-    void RaiseEvent(Tarvok::Model::ProgressEvent& event) override { events.push_back(event.Name()); }
+    void RaiseEvent(Tarvok::Model::EntityDestroyed& event) override {
+        events.push_back(event.Name());
+        destroyedFlags.push_back(event.Flags);
+    }
+    void RaiseEvent(Tarvok::Model::EntityInterracted& event) override { events.push_back(event.Name()); }
+    std::vector<int32_t> destroyedFlags;
     // Rewards tell their kind by the tag of the test reward.
     RewardPickupKind ClassifyReward(const Tarvok::Model::Reward& reward) override;
     std::function<void()> BindRewardIcon(Tarvok::Model::Reward&, engine::SceneObject& icon,

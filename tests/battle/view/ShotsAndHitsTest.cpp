@@ -51,6 +51,8 @@ TEST(ShotsAndHits, ShotsFlyOnThePlaneHitsReachTheTargetAndAKillIsAnnouncedOnce) 
     EXPECT_FLOAT_EQ(host.bars[0]->values[0], 32767.0f / 65535.0f);
     EXPECT_TRUE(host.bars[0]->closed);
     EXPECT_EQ(host.events, std::vector<std::string>{"EntityDestroyed"});
+    // The entity's data flags go with it, for the achievements to sort by kind.
+    EXPECT_EQ(host.destroyedFlags, std::vector<int32_t>{1073741826});
     EXPECT_TRUE(!destroyable || !destroyable->IsAlive());
 
     // Its score floats as voxel text five spreads above it, within one spread sideways.

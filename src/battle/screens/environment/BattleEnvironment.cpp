@@ -39,6 +39,7 @@
 #include "framework/localization/Localization.h"
 #include "gui/kit/pictures/LazyTexture.h"
 #include "gui/kit/windows/LoaderWindow.h"
+#include "model/EntityEvents.h"
 #include "progress/economy/Reward.h"
 #include "progress/economy/RewardFactory.h"
 #include "progress/root/Game.h"
@@ -372,7 +373,11 @@ void BattleEnvironment::ShowWarning(std::string_view textKey) {
     Nimbra::UI::New<Battle::WarningScreen>(Nimbra::Common::Localization::GetString(std::string(textKey)));
 }
 
-void BattleEnvironment::RaiseEvent(Model::ProgressEvent& event) {
+void BattleEnvironment::RaiseEvent(Model::EntityDestroyed& event) {
+    if (Progress::Game::HasState()) Progress::Game::State().EventBus().RaiseImmediately(event);
+}
+
+void BattleEnvironment::RaiseEvent(Model::EntityInterracted& event) {
     if (Progress::Game::HasState()) Progress::Game::State().EventBus().RaiseImmediately(event);
 }
 

@@ -82,7 +82,8 @@ public:
                                                               engine::SceneObject& target) override;
     core::Ref<Tarvok::Battle::FrontEnd::IHudMarker> CreateRing(engine::SceneObject& target) override;
     void ShowWarning(std::string_view textKey) override;
-    void RaiseEvent(Model::ProgressEvent& event) override;
+    void RaiseEvent(Model::EntityDestroyed& event) override;
+    void RaiseEvent(Model::EntityInterracted& event) override;
     Tarvok::Battle::FrontEnd::RewardPickupKind ClassifyReward(const Model::Reward& reward) override;
     std::function<void()> BindRewardIcon(Model::Reward& reward, engine::SceneObject& icon,
                                          bool reveal) override;

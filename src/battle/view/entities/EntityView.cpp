@@ -3,13 +3,13 @@
 #include "battle/simulation/core/JsonRead.h"
 #include "battle/view/entities/ComponentView.h"
 #include "battle/view/entities/EntityData.h"
-#include "battle/view/entities/ViewEvents.h"
 #include "battle/view/level/LevelFrontEnd.h"
 #include "core/Log.h"
 #include "core/math/Rotation.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "framework/common/Utillities.h"
+#include "model/EntityEvents.h"
 
 namespace Tarvok::Battle::FrontEnd {
 
@@ -140,7 +140,7 @@ void EntityView::AddComponentView(ComponentView& view) {
 
 void EntityView::Destroyed() {
     if (!Data()) return;
-    EntityDestroyed event(*this);
+    Model::EntityDestroyed event(static_cast<int32_t>(Data()->Flags()));
     _levelFront->Host().RaiseEvent(event);
 }
 

@@ -1,11 +1,11 @@
 #include "battle/view/interact/InterractableView.h"
 
 #include "battle/view/entities/EntityView.h"
-#include "battle/view/entities/ViewEvents.h"
 #include "battle/view/level/IBattleViewHost.h"
 #include "battle/view/level/LevelFrontEnd.h"
 #include "core/fields/FieldOps.h"
 #include "engine/scene/SceneObject.h"
+#include "model/EntityEvents.h"
 
 #include <variant>
 
@@ -113,7 +113,7 @@ void InterractableView::Complite() {
     EntityView* entity = EntityOwner();
     IBattleViewHost* host = Host();
     if (entity && host) {
-        EntityInterracted event(*entity, *this);
+        Model::EntityInterracted event(dynamic_cast<AgentView*>(this) != nullptr, true);
         host->RaiseEvent(event);
     }
 }

@@ -13,7 +13,8 @@ namespace engine {
 class SceneObject;
 }
 namespace Tarvok::Model {
-class ProgressEvent;
+class EntityDestroyed;
+class EntityInterracted;
 class Reward;
 } // namespace Tarvok::Model
 
@@ -46,7 +47,10 @@ public:
     }
     virtual void ShowWarning(std::string_view textKey) { (void)textKey; }
     virtual void SuppressAdverts() {}
-    virtual void RaiseEvent(Model::ProgressEvent& event) { (void)event; }
+    // The progress events of the entities; each keeps its own type, since the
+    // progress's handlers are registered by event type.
+    virtual void RaiseEvent(Model::EntityDestroyed& event) { (void)event; }
+    virtual void RaiseEvent(Model::EntityInterracted& event) { (void)event; }
     virtual RewardPickupKind ClassifyReward(const Model::Reward& reward) {
         (void)reward;
         return RewardPickupKind::None;

@@ -1,6 +1,5 @@
 // The rescue's progress ring and completion, delayed and repeated scene sounds,
 // and the binding records' level-data form.
-#include "battle/view/entities/ViewEvents.h"
 #include "battle/view/interact/AudioControlledPlay.h"
 #include "battle/view/interact/BindingRecords.h"
 #include "battle/view/interact/InterractableView.h"
@@ -8,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "model/EntityEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,8 @@ public:
         ring = core::Make<Ring>();
         return ring;
     }
-    void RaiseEvent(Tarvok::Model::ProgressEvent& event) override { events.push_back(event.Name()); }
+    void RaiseEvent(Tarvok::Model::EntityDestroyed& event) override { events.push_back(event.Name()); }
+    void RaiseEvent(Tarvok::Model::EntityInterracted& event) override { events.push_back(event.Name()); }
 };
 
 class HostedAgent : public ViewOf<HostedAgent, InterractableView> {
