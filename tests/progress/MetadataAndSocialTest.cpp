@@ -125,7 +125,7 @@ TEST_F(MetadataAndSocialTest, LevelTestsSwapTheLevelForTheirGroupOnly) {
                  ConfigError);
 }
 
-TEST_F(MetadataAndSocialTest, ARememberedAccountIsBindedAndASignInConnects) {
+TEST_F(MetadataAndSocialTest, ASignInConnectsAndAfterARestartConnectsAgainWhileTheServiceHoldsIt) {
     auto games = core::Make<Nimbra::CloudSave::LocalSavedGames>(folder / "cloud", "Desk");
     baseSetup.gamesClient = games;
     Load();
@@ -139,10 +139,17 @@ TEST_F(MetadataAndSocialTest, ARememberedAccountIsBindedAndASignInConnects) {
     Tick();
     EXPECT_EQ(core::WriteJson(Section("social")), R"({"cntr":[{"uid":"local.Desk","nid":1}]})");
 
+    // The service keeps the sign-in across a restart, and the cloud copy goes on, so
+    // the remembered account is connected again.
     Load();
     SocialConnector& reloaded = *profile->Social().Connectors().at(0);
-    EXPECT_EQ(reloaded.State().Value(), ConnectorState::Binded);
+    EXPECT_EQ(reloaded.State().Value(), ConnectorState::Connected);
     EXPECT_EQ(reloaded.UserID(), "local.Desk");
+
+    // Signed out at the service, the account is only remembered.
+    games->SignOut();
+    Load();
+    EXPECT_EQ(profile->Social().Connectors().at(0)->State().Value(), ConnectorState::Binded);
 
     // A connector id beyond the table makes the section start new, and nothing else.
     core::Json bad = core::ParseJson(R"([{"uid":"x","nid":40}])");

@@ -14,6 +14,10 @@ PlatformGamesConnector::PlatformGamesConnector(core::Ref<Nimbra::CloudSave::ISav
 
 PlatformGamesConnector::~PlatformGamesConnector() = default;
 
+void PlatformGamesConnector::Restore() {
+    if (client_ && client_->IsSignedIn() && UserID()) Authentificated(*UserID());
+}
+
 void PlatformGamesConnector::Login() {
     if (!client_) return;
     // The answer may come after the profile that owns the connector is gone.

@@ -17,7 +17,9 @@ public:
     explicit PlatformGamesConnector(core::Ref<Nimbra::CloudSave::ISaveGamesClient> client);
     ~PlatformGamesConnector() override;
 
-    void Restore() override {}
+    // A remembered account that the service still holds signed in is connected
+    // again, so the panel shows what the cloud copy does.
+    void Restore() override;
     void Login() override;
     void Logout() override {}
 
