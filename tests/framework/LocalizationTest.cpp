@@ -87,4 +87,38 @@ TEST(Localization, EnglishFolderOfTwoFilesReportsOnlyTrueMismatches) {
                                                 "unexpectedLocalStringMissing:ru=only.ru"}));
 }
 
+// Each language picks the form of a counted word by its own rule.
+TEST(Localization, CountedWordsTakeTheFormOfTheirLanguage) {
+    Localization::MergeLocal(R"({"left":"{0} {0:plural:medal|medals}",
+                                 "left.ru":"{0} {0:plural:медаль|медали|медалей}",
+                                 "left.fr":"{0} {0:plural:médaille|médailles}"})",
+                             "p.json");
+    struct Case {
+        const char* language;
+        const char* key;
+        int count;
+        const char* text;
+    };
+    for (const Case& c : {Case{"en", "left", 1, "1 medal"}, Case{"en", "left", 0, "0 medals"},
+                          Case{"en", "left", 21, "21 medals"}, Case{"fr", "left.fr", 0, "0 médaille"},
+                          Case{"fr", "left.fr", 1, "1 médaille"}, Case{"fr", "left.fr", 2, "2 médailles"},
+                          Case{"ru", "left.ru", 1, "1 медаль"}, Case{"ru", "left.ru", 21, "21 медаль"},
+                          Case{"ru", "left.ru", 11, "11 медалей"}, Case{"ru", "left.ru", 3, "3 медали"},
+                          Case{"ru", "left.ru", 24, "24 медали"}, Case{"ru", "left.ru", 13, "13 медалей"},
+                          Case{"ru", "left.ru", 5, "5 медалей"}, Case{"ru", "left.ru", 112, "112 медалей"}}) {
+        Localization::ParceResourceFolder(c.language, "local/none/");
+        EXPECT_EQ(Localization::GetFormatetString(c.key, c.count), c.text) << c.language << " " << c.count;
+    }
+    // Two forms under a three-form rule: the last stands for the rest. A count may
+    // come as the text of a number.
+    EXPECT_EQ(Localization::GetFormatetString("left", 5), "5 medals");
+    EXPECT_EQ(Localization::GetFormatetString("left.ru", "22"), "22 медали");
+    {
+        testing_support::ExpectLog undefined(core::LogLevel::Warning, "Local template left undefined");
+        testing_support::ExpectLog failure(core::LogLevel::Exception, "a plural needs a whole number");
+        EXPECT_EQ(Localization::GetFormatetString("left", "many"), "#UNDEF#");
+    }
+    Localization::ParceResourceFolder("en", "local/none/");
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/text/NumberFormat.h"
 #include "core/text/Utf8.h"
 
+#include <charconv>
 #include <stdexcept>
 
 namespace core {
@@ -11,11 +12,14 @@ namespace {
 // Wider fields than this are a mistake in the template, not a layout.
 constexpr int kMaxFieldWidth = 10000;
 
+constexpr std::string_view kPlural = "plural:";
+
 class TemplateReader {
 public:
-    TemplateReader(std::string_view pattern, std::span<const FormatArg> args)
+    TemplateReader(std::string_view pattern, std::span<const FormatArg> args, PluralRule plural)
         : pattern_(pattern)
-        , args_(args) {}
+        , args_(args)
+        , plural_(plural) {}
 
     std::string Run() {
         std::string out;
@@ -94,6 +98,15 @@ private:
                  " given)");
         }
         std::string text;
+        if (specifier.starts_with(kPlural)) {
+            int64_t count = 0;
+            if (!args_[static_cast<size_t>(index)].Count(count)) {
+                at_ = start;
+                Fail("a plural needs a whole number");
+            }
+            Align(out, PluralForm(specifier.substr(kPlural.size()), count), width);
+            return;
+        }
         try {
             text = args_[static_cast<size_t>(index)].Text(specifier);
         } catch (const std::invalid_argument& e) {
@@ -101,6 +114,16 @@ private:
             Fail(e.what());
         }
         Align(out, text, width);
+    }
+
+    std::string PluralForm(std::string_view forms, int64_t count) const {
+        size_t wanted = plural_ ? plural_(count) : EnglishPlural(count);
+        for (;;) {
+            const size_t bar = forms.find('|');
+            if (wanted == 0 || bar == std::string_view::npos) return std::string(forms.substr(0, bar));
+            forms.remove_prefix(bar + 1);
+            --wanted;
+        }
     }
 
     static void Align(std::string& out, const std::string& text, int width) {
@@ -115,6 +138,7 @@ private:
 
     std::string_view pattern_;
     std::span<const FormatArg> args_;
+    PluralRule plural_;
     size_t at_ = 0;
 };
 
@@ -138,8 +162,32 @@ std::string FormatArg::Text(std::string_view specifier) const {
     return {};
 }
 
-std::string FormatWith(std::string_view pattern, std::span<const FormatArg> args) {
-    return TemplateReader(pattern, args).Run();
+bool FormatArg::Count(int64_t& count) const {
+    switch (kind_) {
+    case Kind::Int:
+        count = int_;
+        return true;
+    case Kind::UInt:
+        count = static_cast<int64_t>(uint_);
+        return true;
+    case Kind::Float:
+    case Kind::Double:
+        count = static_cast<int64_t>(double_);
+        return true;
+    case Kind::Text: {
+        const char* end = text_.data() + text_.size();
+        auto [at, error] = std::from_chars(text_.data(), end, count);
+        return error == std::errc() && at == end && !text_.empty();
+    }
+    default:
+        return false;
+    }
+}
+
+size_t EnglishPlural(int64_t count) { return count == 1 || count == -1 ? 0 : 1; }
+
+std::string FormatWith(std::string_view pattern, std::span<const FormatArg> args, PluralRule plural) {
+    return TemplateReader(pattern, args, plural).Run();
 }
 
 } // namespace core

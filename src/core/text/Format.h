@@ -57,6 +57,9 @@ public:
 
     // The argument as text under a specifier; specifiers are ignored for text and bools.
     std::string Text(std::string_view specifier) const;
+    // The whole number a plural counts by: a number, or text that is one whole number;
+    // false for anything else.
+    bool Count(int64_t& count) const;
 
 private:
     enum class Kind { Text, Bool, Int, UInt, Float, Double };
@@ -67,7 +70,14 @@ private:
     double double_ = 0.0;
 };
 
-std::string FormatWith(std::string_view pattern, std::span<const FormatArg> args);
+// Which of a word's plural forms a count takes, 0 being the first form written; an
+// index past the forms given takes the last one.
+using PluralRule = size_t (*)(int64_t count);
+// One form for exactly one, the other for every other count.
+size_t EnglishPlural(int64_t count);
+
+std::string FormatWith(std::string_view pattern, std::span<const FormatArg> args,
+                       PluralRule plural = EnglishPlural);
 
 template <class... A>
 std::string Format(std::string_view pattern, const A&... args) {

@@ -45,6 +45,18 @@ void ReportMissing(const std::string& header, std::string_view name) {
         "issue", CustomEventParam("local", S()._prefix + "_" + std::string(name)));
 }
 
+// Russian words take one form after 1, 21, 31..., a second after 2 to 4 (not 12 to
+// 14) and a third after the rest.
+size_t RussianPlural(int64_t count) {
+    const int64_t n = count < 0 ? -count : count;
+    if (n % 10 == 1 && n % 100 != 11) return 0;
+    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return 1;
+    return 2;
+}
+
+// French counts zero and one alike.
+size_t FrenchPlural(int64_t count) { return count > -2 && count < 2 ? 0 : 1; }
+
 // A table that is not one JSON object stops the folder: what was merged stays.
 core::Json ParseTable(std::string_view json, std::string_view file) {
     std::string error;
@@ -145,7 +157,7 @@ std::string Localization::GetFormatetString(std::string_view templateName,
         return kUndefined;
     }
     try {
-        return core::FormatWith(*pattern, arguments);
+        return core::FormatWith(*pattern, arguments, pluralRule());
     } catch (const std::exception& e) {
         ReportMissing(header, templateName);
         core::Log::Exception(e);
@@ -155,6 +167,12 @@ std::string Localization::GetFormatetString(std::string_view templateName,
 
 void Localization::Clear() { S().localString.clear(); }
 const std::string& Localization::prefix() { return S()._prefix; }
+
+core::PluralRule Localization::pluralRule() {
+    if (S()._prefix == "ru") return RussianPlural;
+    if (S()._prefix == "fr") return FrenchPlural;
+    return core::EnglishPlural;
+}
 Events::FEventHandler<LocalizationChanged>& Localization::onLocalizationChanged() { return S().onChanged; }
 
 } // namespace Nimbra::Common

@@ -43,6 +43,8 @@ public:
     }
     static void Clear();
     static const std::string& prefix();
+    // How the current language picks the plural forms of a template's words.
+    static core::PluralRule pluralRule();
 
     // Merging one table text, for the folder loaders and for tests.
     static void MergeLocal(std::string_view json, std::string_view file);
