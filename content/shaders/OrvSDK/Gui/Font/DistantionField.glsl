@@ -9,8 +9,7 @@
 
 void main() {
     TkFontCrop();
-    float field = texture(_MainTex, vUv).a;
     vec4 fill = TkFontTint(vColor);
-    fill.a *= TkFontEdge(field, _Threshold, _Smooth);
+    fill.a *= TkFontCover(_Threshold, _Smooth);
     tk_FragColor = TkFontCorrect(fill);
 }

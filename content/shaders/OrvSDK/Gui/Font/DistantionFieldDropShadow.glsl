@@ -13,7 +13,7 @@ void main() {
     TkFontCrop();
     float field = texture(_MainTex, vUv).a;
     vec4 fill = TkFontTint(vColor);
-    fill.a *= TkFontEdge(field, _Threshold, _Smooth);
+    fill.a *= TkFontCover(_Threshold, _Smooth);
     float shifted = texture(_MainTex, vUv - _effect_Offset.xy).a;
     vec4 shadow = TkFontEffect(_effect_Color);
     shadow.a *= TkFontEdge(shifted, _Threshold - _effect_Width, _effect_Smooth + 0.1);

@@ -12,7 +12,7 @@ void main() {
     TkFontCrop();
     float field = texture(_MainTex, vUv).a;
     vec4 fill = TkFontTint(vColor);
-    fill.a *= TkFontEdge(field, _Threshold, _Smooth);
+    fill.a *= TkFontCover(_Threshold, _Smooth);
     float start = _Threshold - max(_effect_Width, 0.001);
     float glow = clamp((field - start) / max(_Threshold - start, 0.001), 0.0, 1.0);
     glow = smoothstep(0.0, 1.0 + _effect_Smooth, glow);

@@ -12,7 +12,7 @@ void main() {
     TkFontCrop();
     float field = texture(_MainTex, vUv).a;
     vec4 fill = TkFontTint(vColor);
-    fill.a *= TkFontEdge(field, _Threshold, _Smooth);
+    fill.a *= TkFontCover(_Threshold, _Smooth);
     vec4 stroke = TkFontEffect(_effect_Color);
     stroke.a *= TkFontEdge(field, _Threshold - _effect_Width, _effect_Smooth + 0.1);
     tk_FragColor = TkFontCorrect(TkFontOver(fill, stroke));

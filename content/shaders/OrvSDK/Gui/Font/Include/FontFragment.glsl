@@ -28,11 +28,40 @@ vec4 TkFontEffect(vec4 effect) {
 #endif
 }
 
-// The field's change over one screen pixel keeps edges one pixel soft at every
-// size; a smoothing above the default widens them on purpose.
+// How much the field changes over one screen pixel. The field runs from 0 to 1 over
+// sixteen texels (eight each side of the outline), so this follows from how many texels
+// the pixel spans; it is taken from the texture coordinates, not from the field itself,
+// whose slope vanishes along the middle of a stroke and would leave the stroke's pixels
+// with no soft edge at all.
+float TkFontPixelField() {
+    vec2 size = vec2(textureSize(_MainTex, 0));
+    float texels = max(length(dFdx(vUv) * size), length(dFdy(vUv) * size));
+    return texels / 16.0;
+}
+
+// One pixel soft at every size; a smoothing above the default widens the edge on purpose.
+float TkFontEdgeWidth(float perPixel, float smoothing) {
+    return max(perPixel, max(smoothing - 0.1, 0.0) + 0.0001);
+}
+
 float TkFontEdge(float field, float threshold, float smoothing) {
-    float w = max(fwidth(field) * 0.7, max(smoothing - 0.1, 0.0) + 0.0001);
+    float w = TkFontEdgeWidth(TkFontPixelField() * 0.7, smoothing);
     return smoothstep(threshold - w, threshold + w, field);
+}
+
+// The glyph's coverage of this pixel, from four samples across it. In small text a
+// pixel spans several texels, and one sample in its middle can land either side of a
+// stroke thinner than the pixel and drop it (the middle bar of an "E"); four keep
+// every stroke, as a thinner, softer line where it is thinner than a pixel.
+float TkFontCover(float threshold, float smoothing) {
+    vec2 dx = dFdx(vUv) * 0.25;
+    vec2 dy = dFdy(vUv) * 0.25;
+    float w = TkFontEdgeWidth(TkFontPixelField() * 0.35, smoothing);
+    float sum = smoothstep(threshold - w, threshold + w, texture(_MainTex, vUv - dx - dy).a);
+    sum += smoothstep(threshold - w, threshold + w, texture(_MainTex, vUv + dx - dy).a);
+    sum += smoothstep(threshold - w, threshold + w, texture(_MainTex, vUv - dx + dy).a);
+    sum += smoothstep(threshold - w, threshold + w, texture(_MainTex, vUv + dx + dy).a);
+    return sum * 0.25;
 }
 
 // The glyph fill laid over an effect colour, both with their own coverage.
