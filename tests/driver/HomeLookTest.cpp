@@ -1,16 +1,32 @@
 // Pictures of the home for a person to look at, not a check: set TARVOK_HOME_LOOK to
-// a folder and every page and tab of a returning player's home is drawn there at
-// 540 x 1170 in the three languages.
+// a folder and every page and tab of a returning player's home, and the windows opened
+// from it, are drawn there in the three languages, in a phone's tall window (540 x 1170)
+// and in a wider one (720 x 1280).
 #include "driver/GameDriver.h"
 
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentsManager.h"
 #include "gui/kit/widgets/selection/TabMenu.h"
+#include "gui/kit/windows/settings/SettingsWindow.h"
+#include "gui/windows/career/AchivementsWindow.h"
+#include "gui/windows/career/PilotWayWindow.h"
+#include "gui/windows/offers/FreeOffersWindow.h"
+#include "gui/windows/selector/ItemSelector.h"
+#include "gui/windows/selector/SlotSelectors.h"
 #include "home/hangar/HangarSection.h"
 #include "home/shell/BaseEnvironment.h"
 #include "home/shell/HomeScreen.h"
 #include "home/shop/ShopSection.h"
 #include "home/storage/StorageSection.h"
+#include "progress/fitting/Fitting.h"
+#include "progress/fitting/FittingSlot.h"
+#include "progress/items/Inventory.h"
+#include "progress/items/ItemEquipment.h"
+#include "progress/items/ItemID.h"
+#include "progress/items/ItemRegistry.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
+#include "progress/store/StoreState.h"
 #include "support/LogGuard.h"
 
 #include <cstdlib>
@@ -23,26 +39,33 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Tarvok::Emvironments::Base;
 
-class HomeLookIn : public ::testing::TestWithParam<const char*> {
+struct Look {
+    const char* locale;
+    int width, height;
+};
+
+class HomeLookIn : public ::testing::TestWithParam<Look> {
 protected:
     void SetUp() override {
         const char* folder = std::getenv("TARVOK_HOME_LOOK");
         if (!folder) GTEST_SKIP() << "set TARVOK_HOME_LOOK to draw the home";
         out = folder;
         fs::create_directories(out);
-        root = fs::temp_directory_path() / fmt::format("tarvok-home-look-{}-{}", getpid(), GetParam());
+        root = fs::temp_directory_path() /
+               fmt::format("tarvok-home-look-{}-{}-{}", getpid(), GetParam().locale, GetParam().width);
         fs::remove_all(root);
         options.dataFolder = root / "data";
         options.gl = true;
-        options.screenPixels = {540, 1170};
-        options.locale = GetParam();
+        options.screenPixels = {GetParam().width, GetParam().height};
+        options.locale = GetParam().locale;
     }
     void TearDown() override {
         game.reset();
         fs::remove_all(root);
     }
     void Shot(const std::string& name) {
-        game->SavePng(out / (name + "-" + std::string(GetParam()).substr(0, 2) + ".png"));
+        game->SavePng(out / fmt::format("{}-{}-{}.png", name, std::string(GetParam().locale).substr(0, 2),
+                                        GetParam().width));
     }
 
     fs::path out, root;
@@ -89,6 +112,63 @@ TEST_P(HomeLookIn, DrawsEveryPageAndTab) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HomeLookIn, ::testing::Values("en_us", "ru_RU", "fr_FR"));
+TEST_P(HomeLookIn, DrawsTheWindowsOfTheHome) {
+    namespace Windows = Tarvok::GUI::Components;
+    namespace UI = Nimbra::UI;
+    testing_support::ExpectLog errors(core::LogLevel::Error, "", 0);
+    testing_support::ExpectLog warnings(core::LogLevel::Warning, "", 0);
+    game = std::make_unique<driver::GameDriver>(options);
+    game->StepFor(3.0);
+    ASSERT_NE(HomeScreen::Current(), nullptr);
+    auto shoot = [&](const core::Ref<UI::Element>& window, const std::string& name) {
+        game->StepFor(2.0);
+        Shot(name);
+        window->Remove();
+        game->StepFor(0.5);
+    };
+    // A fitted armour and a spare one of a higher tier, as a player has after a few crates.
+    Tarvok::Progress::GameProgress& profile = Tarvok::Progress::Game::State();
+    auto give = [&](Tarvok::Progress::ItemID id, int tier) {
+        core::Ref<Tarvok::Progress::InventoryItem> item = profile.Items().Get(id)->BuildItem();
+        auto* equipment = dynamic_cast<Tarvok::Progress::ItemEquipment*>(item.Get());
+        equipment->ChangeTier(static_cast<Tarvok::Progress::ItemTier>(tier));
+        profile.Inventory().Storage().AddItem(item, "look");
+        return core::Ref<Tarvok::Progress::ItemEquipment>(equipment);
+    };
+    profile.Inventory()
+        .Fitting()
+        .GetSlot(Tarvok::Progress::FittingSlotID::Armor)
+        .SetEquipment(give(Tarvok::Progress::ItemID::ArmorComposite, 1));
+    give(Tarvok::Progress::ItemID::ArmorComposite, 2);
+    HomeScreen* home = HomeScreen::Current();
+    home->SwitchToPage(HomeScreen::Hangar);
+    game->StepFor(2.0);
+    Shot("window-hangar-armour");
+    home->SwitchToPage(HomeScreen::Storage);
+    game->StepFor(1.0);
+    StorageSection::SwitchToSection(1);
+    game->StepFor(2.0);
+    Shot("window-storage-armour");
+    home->SwitchToPage(HomeScreen::Map);
+    game->StepFor(1.0);
+
+    shoot(UI::New<Windows::SettingsWindow>(), "window-settings");
+    shoot(UI::New<Windows::AchivementsWindow>(), "window-achievements");
+    shoot(UI::New<Windows::PilotWayWindow>(), "window-pilot-path");
+    shoot(UI::New<Windows::FreeOffersWindow>(Tarvok::Progress::Game::State().Store().AdsOffers()),
+          "window-free-offers");
+    for (auto slot : {Tarvok::Progress::FittingSlotID::MainGun, Tarvok::Progress::FittingSlotID::Armor})
+        shoot(Windows::OpenEquipmentSelector(slot),
+              fmt::format("window-selector-{}", static_cast<int>(slot)));
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndSizes, HomeLookIn,
+                         ::testing::Values(Look{"en_us", 540, 1170}, Look{"ru_RU", 540, 1170},
+                                           Look{"fr_FR", 540, 1170}, Look{"en_us", 720, 1280},
+                                           Look{"ru_RU", 720, 1280}, Look{"fr_FR", 720, 1280}),
+                         [](const ::testing::TestParamInfo<Look>& info) {
+                             return fmt::format("{}_{}", std::string(info.param.locale).substr(0, 2),
+                                                info.param.width);
+                         });
 
 } // namespace

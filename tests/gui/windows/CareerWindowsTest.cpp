@@ -132,6 +132,10 @@ TEST_F(Careers, TakingAStageGrantsItOnceAndMovesToTheNextStage) {
                      AchivementsWindow::kBlockHeight) *
                         UI::Metrics::pointScale);
     Run(0.8); // every plate has appeared
+    for (const auto& plate : window->blocks()) {
+        EXPECT_FLOAT_EQ(plate->center().value, 0.0f) << "a plate slides back into the middle";
+        EXPECT_GT(plate->color().w, 0.99f);
+    }
     AchivementData& first = *achivements.front();
     StageBlock* block = window->blocks().front()->currentStage();
     ASSERT_NE(block, nullptr);

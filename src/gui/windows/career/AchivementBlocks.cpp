@@ -254,9 +254,10 @@ void AchivementBlock::SetUp() {
 }
 
 void AchivementBlock::Appear() {
+    // One animation for the slide and the fade of the block itself: a fade started on its
+    // own would stop the slide and leave the block 70 points to the left.
     Center(-70.0f);
-    Animate(0.2f, {core::Make<UI::Animations::Center>(0.0f)});
-    FadeTo(*this, 1.0f, UIParams::appearTime, &UIParams::smoothStop());
+    Animate(0.2f, {core::Make<UI::Animations::Center>(0.0f), core::Make<UI::Animations::Opacity>(1.0f)});
     FadeTo(*_achivementNameCanvas, 1.0f, UIParams::appearTime, &UIParams::smoothStop());
     FadeTo(*_achivementNameLabel, 1.0f, UIParams::appearTime, &UIParams::smoothStop());
     if (_currentStage) _currentStage->Appear();

@@ -87,6 +87,21 @@ TEST_F(CratesTab, EverySlotHasACardAndTheFirstIsPickedWithItsBarAndCrate) {
     EXPECT_EQ(tab.chestsHolder()->ChildCount(), 1) << "the picked crate stands in the hall";
 }
 
+// The strip is wider than the screen: a finger dragged across a card scrolls it and picks
+// nothing.
+TEST_F(CratesTab, ADragAcrossTheCardsScrollsTheStrip) {
+    CratesSection& tab = Crates();
+    const CrateSlotUI* picked = tab.selectedSlot();
+    const core::Vec2 from = CentreOf(CardOf(Bought(2)));
+    Frame({Finger(0, engine::TouchPhase::Began, from)});
+    for (int step = 1; step <= 12; ++step)
+        Frame({Finger(0, engine::TouchPhase::Moved, from - core::Vec2(20.0f * float(step), 0.0f))});
+    Frame({Finger(0, engine::TouchPhase::Ended, from - core::Vec2(240.0f, 0.0f))});
+    Run(0.5);
+    EXPECT_GT(std::abs(tab.scrollingZone().scrollOffset()), 50.0f) << "the strip follows the finger";
+    EXPECT_EQ(tab.selectedSlot(), picked) << "a drag is no tap";
+}
+
 TEST_F(CratesTab, ATapPicksACardAndTheNewBarIsPublishedOnceItIsOnTheTab) {
     CratesSection& tab = Crates();
     core::Weak<CretaOpenBar> first(tab.OpenBar().Value().Get());

@@ -24,9 +24,10 @@ void SocialPanel::SetUp() {
     Style("width:360;height:250;");
     title_ = UI::New<UI::Label>(UIParams::titleFont(), UI::Unit(34.0f, UI::UnitType::points),
                                 UI::TextAlign::center, UI::TextVAlign::top)
-                 ->Style("width:100%;")
+                 ->Style("width:100%;z-index:4;")
                  .AppendTo(*this)
                  .Ref();
+    // The button's top edge rises into the name's line: the name is drawn over it.
     title_->SetText(Nimbra::Common::Localization::GetString(kServiceNameKey));
     BindWhileAlive(*this, _connector->State(), [this](Progress::ConnectorState state) { ShowState(state); });
 }
