@@ -2,10 +2,12 @@
 // spent, the try counted, the one-battle booster used up and the loader handed on.
 #include "driver/GameDriver.h"
 
+#include "engine/scene/SceneObject.h"
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentsManager.h"
 #include "gui/kit/windows/LoaderWindow.h"
 #include "gui/windows/mission/select/SelectMissionWindow.h"
+#include "progress/hangar/Hangar.h"
 #include "progress/items/BoosterItems.h"
 #include "progress/journey/Journay.h"
 #include "progress/root/Game.h"
@@ -94,6 +96,30 @@ TEST_F(MissionLaunch, StartSpendsTheFuelCountsTheTryAndUsesTheOneBattleBooster) 
     EXPECT_FALSE(window->IsRemoved()) << "the window waits for the battle's end";
     // The battle takes its atlases before the application closes.
     game.StepFor(2.0);
+}
+
+TEST_F(MissionLaunch, TheLoadingPictureShowsTheMainJet) {
+    driver::GameDriver game(options);
+    game.Step(kStartupFrames);
+    game.StepFor(2.0);
+    Tarvok::Progress::Hangar& hangar = Tarvok::Progress::Game::State().Hangar();
+    ASSERT_GE(hangar.Slots().size(), 2u);
+    const core::Ref<Tarvok::Progress::ShipSlot> second = hangar.Slots()[1];
+    hangar.OpenShip(second->Ship().Uid, "test");
+    {
+        testing_support::ExpectLog change(core::LogLevel::Warning, "Check it!", 1);
+        hangar.SetActiveSlot(second);
+    }
+    auto loader = UI::New<LoaderWindow>();
+    game.Step(); // the stand-in jet goes at the frame's end
+    engine::SceneObject* scope = loader->scope();
+    ASSERT_NE(scope, nullptr);
+    engine::SceneObject* holder = scope->FindChild(LoaderWindow::kJetHolderName);
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->ChildCount(), 1);
+    EXPECT_EQ(holder->Children().front()->Name(), second->Ship().EntityID);
+    loader->Remove();
+    game.Step();
 }
 
 } // namespace

@@ -1,21 +1,29 @@
 #include "ProgressFixture.h"
 #include "progress/economy/GrantRewards.h"
 
+#include <map>
+
 namespace progress_tests {
 namespace {
 using namespace Tarvok::Progress;
 
 class ShippedConfigTest : public ProgressFixture {
 protected:
-    // Every crate a template grants must land in a bought-crates slot.
+    // Every crate a template grants must land in a bought-crates slot, and its card
+    // must carry the same rarity wherever the crate is given.
     void ExpectCrateLands(const RewardPrefab& prefab, const std::string& where) {
         auto* crate = dynamic_cast<const CrateRewardPrefab*>(&prefab);
         if (!crate) return;
+        const auto [first, fresh] = crateRarity.emplace(crate->CrateConfig()->Uid(), prefab.Rarity());
+        EXPECT_TRUE(fresh || first->second == prefab.Rarity())
+            << where << " grants crate " << crate->CrateConfig()->Uid() << " as rarity "
+            << int(prefab.Rarity()) << ", elsewhere it is " << int(first->second);
         auto* slot =
             dynamic_cast<BuyableSlot*>(profile->Crates().GetSlotByCrateUid(crate->CrateConfig()->Uid()));
         EXPECT_TRUE(slot) << where << " grants crate " << crate->CrateConfig()->Uid()
                           << ", which no slot sells";
     }
+    std::map<int32_t, ItemRarity> crateRarity;
 };
 
 TEST_F(ShippedConfigTest, EveryGrantedCrateHasASlotAndEveryLevelStageALevel) {

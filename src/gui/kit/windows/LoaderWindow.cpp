@@ -14,6 +14,9 @@
 #include "framework/localization/Localization.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/scene/ScopeBackground.h"
+#include "progress/hangar/Hangar.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
 #include "ui/animation/KeyFrames.h"
 #include "ui/drawables/Atlas.h"
 
@@ -118,12 +121,28 @@ bool LoaderWindow::CreateScope() {
     _scopeGO->SetLocalPosition(kScopePosition);
     // The scene is built in the home and shown on until the battle's level has loaded.
     _scopeGO->DontDestroyOnLoad();
+    ShowMainJet(*_scopeGO);
     Battle::FrontEnd::RenderScopeTools::SetLayerRecursively(*_scopeGO, kScopeLayer);
     Helpers::ScopeBackground::Bind(*_scopeGO, *this);
     // The rendered picture covers the window unaltered.
     Render_Blending(UI::RMode_Blending::none);
     SetColor(core::Vec4(1.0f));
     return true;
+}
+
+// The scene's stand-in jet gives way to the jet the player flies into the mission.
+void LoaderWindow::ShowMainJet(engine::SceneObject& scope) {
+    using Nimbra::Common::Utillities;
+    engine::SceneObject* holder = scope.FindChild(kJetHolderName);
+    if (!holder || !Progress::Game::HasState()) return;
+    const core::Ref<Progress::ShipSlot> slot = Progress::Game::State().Hangar().ActiveSlot().Value();
+    if (!slot) return;
+    const std::string path = kJetModelsFolder + slot->Ship().EntityID;
+    if (!Utillities::Resources().Exists<engine::Template>(path)) return;
+    core::Ref<engine::Template> jet = Utillities::LoadResource<engine::Template>(path);
+    if (!jet) return;
+    holder->DestroyChildren();
+    engine::Instantiate(*jet, holder);
 }
 
 void LoaderWindow::CreateFlatBackground() {

@@ -42,6 +42,9 @@ public:
     // Apart from every other scene: its own place and render layer.
     static constexpr core::Vec3 kScopePosition{100.0f, 250.0f, 0.0f};
     static constexpr int kScopeLayer = 18;
+    // The scene's jet sits under this child; the jets' models are templates of their own.
+    static constexpr const char* kJetHolderName = "ModelHolder";
+    static constexpr const char* kJetModelsFolder = "Prefabs/PlanesModels/";
 
     LoaderWindow()
         : FullScreenWindow(false) {}
@@ -61,6 +64,7 @@ protected:
 
 private:
     bool CreateScope();
+    void ShowMainJet(engine::SceneObject& scope);
     void CreateFlatBackground();
     void RemoveNow(const std::function<void()>& onRemoved);
 
