@@ -4,6 +4,7 @@
 #include "support/BattleFixture.h"
 
 #include "battle/screens/gui/BattleGuiController.h"
+#include "battle/screens/hud/HitHealUIController.h"
 #include "battle/screens/hud/ScoresCounterter3d.h"
 #include "battle/view/level/LevelFrontEnd.h"
 #include "support/LogGuard.h"
@@ -51,6 +52,13 @@ TEST_P(ScreensLookIn, DrawsEveryBattleScreen) {
     game->SavePng(Shot("hud"));
     if (auto* counter = battle->BattleGUI().ScoreCounter()) counter->SetText("1234567890");
     game->SavePng(Shot("hud-digits"));
+    if (auto* flashes = battle->BattleGUI().HitHeal()) {
+        // A hit down to 70 %: the red rim at its strongest, a moment after the hit.
+        flashes->Hit(0.7f);
+        game->StepFor(0.06);
+        game->SavePng(Shot("hit"));
+        game->StepFor(1.2);
+    }
     battle->LevelFront()->Connection().Controll.PauseRequest = true;
     game->StepFor(0.5);
     game->SavePng(Shot("pause"));
