@@ -1,7 +1,11 @@
 #pragma once
 // The one notification type. Connecting gives a token; a raise calls the handlers
-// present when it began, skips those disconnected meanwhile, survives handlers that
-// connect, disconnect or destroy the sender, and allocates nothing.
+// present when it began, skips those disconnected meanwhile or whose owner object has
+// died, survives handlers that connect, disconnect or destroy the sender, and
+// allocates nothing.
+#include "core/Lifeline.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,13 +39,14 @@ public:
         }
     }
 
-    // The owner, when given, lets DisconnectOwner drop every handler of one object.
-    Token Connect(Handler handler, const void* owner = nullptr) {
-        Impl& impl = Get();
-        Token token{detail::NextSignalToken()};
-        impl.slots.push_back(std::make_unique<Slot>(Slot{token.id, owner, std::move(handler), false}));
-        return token;
+    Token Connect(Handler handler) { return Add(std::move(handler), nullptr, Lifeline()); }
+    // The owner lets DisconnectOwner drop every handler of one object. When the owner is
+    // a core::Object its handlers end with it, so they may capture it freely.
+    template <class O>
+    Token Connect(Handler handler, const O* owner) {
+        return Add(std::move(handler), owner, Lifeline::Of(owner));
     }
+    Token Connect(Handler handler, std::nullptr_t) { return Connect(std::move(handler)); }
 
     // Returns whether the token was connected.
     bool Disconnect(Token token) {
@@ -58,7 +63,7 @@ public:
         if (!impl_) return 0;
         int n = 0;
         for (const auto& s : impl_->slots)
-            n += s->dead ? 0 : 1;
+            n += s->Live() ? 1 : 0;
         return n;
     }
     bool Empty() const { return Count() == 0; }
@@ -71,7 +76,7 @@ public:
         const size_t count = impl->slots.size();
         for (size_t i = 0; i < count && impl->alive; ++i) {
             Slot* slot = impl->slots[i].get();
-            if (!slot->dead) slot->handler(args...);
+            if (slot->Live()) slot->handler(args...);
         }
     }
     void operator()(Args... args) const { Raise(args...); }
@@ -80,8 +85,10 @@ private:
     struct Slot {
         uint64_t id;
         const void* owner;
+        Lifeline life;
         Handler handler;
         bool dead;
+        bool Live() const { return !dead && !life.Ended(); }
     };
     struct Impl {
         std::vector<std::unique_ptr<Slot>> slots;
@@ -128,6 +135,16 @@ private:
             impl->Release();
         }
     };
+
+    Token Add(Handler handler, const void* owner, Lifeline life) {
+        Impl& impl = Get();
+        // Handlers of owners that died since are dropped here, so the list stays short.
+        impl.Drop([](const Slot& s) { return s.life.Ended(); }, false);
+        Token token{detail::NextSignalToken()};
+        impl.slots.push_back(
+            std::make_unique<Slot>(Slot{token.id, owner, std::move(life), std::move(handler), false}));
+        return token;
+    }
 
     Impl& Get() {
         if (!impl_) impl_ = new Impl;

@@ -1,3 +1,4 @@
+#include "core/Ref.h"
 #include "framework/events/EvensExtention.h"
 #include "framework/events/EventBus.h"
 #include "framework/statistic/MetricsController.h"
@@ -17,6 +18,19 @@ struct Ping : FEvent {
         : FEvent("Ping") {}
 };
 struct LoudPing : Ping {};
+
+struct ObjectListener : core::Object {
+    std::vector<std::string>* calls = nullptr;
+    std::string tag;
+    void On(Ping&) { calls->push_back(tag); }
+};
+
+core::Ref<ObjectListener> MakeListener(std::vector<std::string>& calls, std::string tag) {
+    auto listener = core::Make<ObjectListener>();
+    listener->calls = &calls;
+    listener->tag = std::move(tag);
+    return listener;
+}
 
 struct Listener {
     std::vector<std::string>* calls;
@@ -122,6 +136,37 @@ TEST(EventBus, ChangesDuringARaise) {
     calls.clear();
     bus.RaiseImmediately(ping);
     EXPECT_EQ(calls.front(), "late");
+}
+
+TEST(Events, HandlersOfAnObjectEndWithIt) {
+    std::vector<std::string> calls;
+    auto a = MakeListener(calls, "a");
+    auto b = MakeListener(calls, "b");
+    ObjectListener* rawB = b.Get();
+
+    FEventHandler<Ping> multicast;
+    multicast += {a.Get(), &ObjectListener::On};
+    multicast += FEventHandler<Ping>::Handler(rawB, [rawB](Ping& e) { rawB->On(e); });
+    EventBus<FEvent> bus;
+    bus.RegisterHandler<Ping>({a.Get(), &ObjectListener::On});
+    bus.RegisterHandler<Ping>({rawB, &ObjectListener::On});
+    // Called first on the bus: destroys A, whose handler comes later in the same walk.
+    bus.RegisterHandler<Ping>(EventBus<FEvent>::Handler<Ping>(&bus, [&](Ping&) { a.Reset(); }));
+
+    Ping ping;
+    bus.RaiseImmediately(ping);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b"})) << "A died during the raise and is skipped";
+    EXPECT_EQ(bus.HandlerCount<Ping>(), 2);
+
+    b.Reset();
+    calls.clear();
+    bus.RaiseImmediately(ping);
+    multicast.Invoke(ping);
+    EXPECT_TRUE(calls.empty()) << "no list reaches a destroyed subscriber";
+    EXPECT_EQ(multicast.Count(), 0);
+    multicast += [&](Ping&) { calls.push_back("plain"); };
+    multicast.Invoke(ping);
+    EXPECT_EQ(calls, (std::vector<std::string>{"plain"}));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // A typed bus over a base event type. Each concrete event type has its own handler
 // list; a raise calls the handlers of exactly that type, the last registered first,
-// each guarded by itself, with failures written to the log only.
+// each guarded by itself, with failures written to the log only. A handler made for an
+// object ends with that object: it is skipped, and dropped at the next registration.
 #include "framework/events/FEvent.h"
 
 #include <memory>
@@ -35,7 +36,9 @@ public:
     template <class TEvent>
     void RegisterHandler(Handler<TEvent> handler, float priority = 0) {
         static_assert(std::is_base_of_v<TBaseEvent, TEvent>);
-        ListOf<TEvent>().push_back(std::make_shared<HandlerDescription<TEvent, TBaseEvent>>(
+        auto& list = ListOf<TEvent>();
+        std::erase_if(list, [](const auto& record) { return record->Handler.Ended(); });
+        list.push_back(std::make_shared<HandlerDescription<TEvent, TBaseEvent>>(
             HandlerDescription<TEvent, TBaseEvent>{std::move(handler), priority, 0}));
     }
 
@@ -69,7 +72,10 @@ public:
 
     template <class TEvent>
     int HandlerCount() {
-        return static_cast<int>(ListOf<TEvent>().size());
+        int n = 0;
+        for (const auto& record : ListOf<TEvent>())
+            n += record->Handler.Ended() ? 0 : 1;
+        return n;
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 // A multicast handler: subscribers in subscription order. Adding or removing replaces
 // the list as a whole, so a raise in progress keeps calling the list it began with.
+// Subscribers tied to an object that has died are skipped, and dropped at the next add.
 #include "framework/events/Delegate.h"
 
 #include <memory>
@@ -15,8 +16,12 @@ public:
 
     void Add(Handler handler) {
         if (!handler) return;
-        auto next =
-            list_ ? std::make_shared<std::vector<Handler>>(*list_) : std::make_shared<std::vector<Handler>>();
+        auto next = std::make_shared<std::vector<Handler>>();
+        if (list_) {
+            next->reserve(list_->size() + 1);
+            for (const Handler& h : *list_)
+                if (!h.Ended()) next->push_back(h);
+        }
         next->push_back(std::move(handler));
         list_ = std::move(next);
     }
@@ -42,7 +47,14 @@ public:
     }
     void Clear() { list_ = nullptr; }
     bool Empty() const { return !list_; }
-    int Count() const { return list_ ? static_cast<int>(list_->size()) : 0; }
+    // Subscribers that can still be called.
+    int Count() const {
+        int n = 0;
+        if (list_)
+            for (const Handler& h : *list_)
+                n += h.Ended() ? 0 : 1;
+        return n;
+    }
     explicit operator bool() const { return !Empty(); }
 
     // Calls every subscriber of the current list in order; a throwing subscriber ends it.

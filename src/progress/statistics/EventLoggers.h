@@ -2,6 +2,7 @@
 // Loggers turn progress events into analytics events, each opened by the common
 // group: currencies earned and spent, equipment upgrades and reforges, achievement
 // stages, and the shop being opened.
+#include "core/Ref.h"
 #include "progress/root/ProgressEvent.h"
 #include "progress/statistics/MetricsSharedParamsProvider.h"
 
@@ -9,12 +10,12 @@
 
 namespace Tarvok::Progress {
 
-class EventLogger {
+// A logger is an object, so the handlers it registers end with it.
+class EventLogger : public core::Object {
 public:
     EventLogger(ProgressBus& eventBus, const MetricsSharedParamsProvider& paramsProvider)
         : eventBus_(eventBus)
         , paramsProvider_(paramsProvider) {}
-    virtual ~EventLogger() = default;
     // Called once, right after construction, by MakeLogger.
     virtual void RegisterHandlers(ProgressBus& eventBus) = 0;
 
@@ -26,8 +27,8 @@ protected:
 
 // Builds a logger and registers its handlers, which a constructor cannot do.
 template <class T>
-std::unique_ptr<EventLogger> MakeLogger(ProgressBus& eventBus, const MetricsSharedParamsProvider& provider) {
-    auto logger = std::make_unique<T>(eventBus, provider);
+core::Ref<EventLogger> MakeLogger(ProgressBus& eventBus, const MetricsSharedParamsProvider& provider) {
+    core::Ref<T> logger = core::Make<T>(eventBus, provider);
     logger->RegisterHandlers(eventBus);
     return logger;
 }

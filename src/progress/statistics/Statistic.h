@@ -97,7 +97,7 @@ private:
     void Send(const char* event, EventParams params) const;
 
     std::unique_ptr<MetricsSharedParamsProvider> paramsProvider_;
-    std::vector<std::unique_ptr<EventLogger>> _loggers;
+    std::vector<core::Ref<EventLogger>> _loggers;
     int _levelsCounter = 0;
     int _timeInGame = 0;
     int _chestsOpened = 0;

@@ -85,7 +85,7 @@ void CommandManager::ConfirmCommands() {
     });
     serverApi_.Execute("command.Execute", {std::move(commands)})
         ->callback.Add(Events::Delegate<Request&, const ApiResponce&>(
-            this, [this](Request&, const ApiResponce& responce) { ExecuteCollback(responce); }));
+            &anchor_, [this](Request&, const ApiResponce& responce) { ExecuteCollback(responce); }));
 }
 
 void CommandManager::Issue(const std::string& api, const std::string& message, const std::string& stack) {

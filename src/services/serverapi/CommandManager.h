@@ -2,6 +2,7 @@
 // Applies commands at once, queues them, sends the oldest ten to the server every 5 s
 // (at once for an immediate one) until each is confirmed, and undoes the whole queue,
 // newest first, when the server rejects one.
+#include "core/Lifeline.h"
 #include "services/serverapi/Command.h"
 
 #include <list>
@@ -50,6 +51,8 @@ private:
     ServerAPI& serverApi_;
     int32_t commandID_;
     float delay_ = 0;
+    // Server replies outlive a request; they end with this manager.
+    core::LifeAnchor anchor_;
 };
 
 } // namespace Nimbra::Network::ServerApi

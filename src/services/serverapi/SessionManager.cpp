@@ -51,7 +51,7 @@ void SessionManager::StartNewSession(BeginSessionMethod method, std::vector<Requ
     params.emplace_back("platform", CLIENT_PLATFORM);
     params.emplace_back("protocol", protocolVersion_);
     serverAPI_.Execute("system.StartNewSession", std::move(params))
-        ->callback.Add(Callback(this, [this](Request&, const ApiResponce& r) { OnStarted(r); }));
+        ->callback.Add(Callback(&anchor_, [this](Request&, const ApiResponce& r) { OnStarted(r); }));
 }
 
 void SessionManager::OnStarted(const ApiResponce& responce) {
@@ -73,7 +73,7 @@ void SessionManager::OnStarted(const ApiResponce& responce) {
 void SessionManager::ContinueSession(SessionData sessisonData) {
     sessionToContinue_ = std::move(sessisonData);
     serverAPI_.Execute("system.GetSessionCheckCode", {})
-        ->callback.Add(Callback(this, [this](Request&, const ApiResponce& r) { OnCheckCode(r); }));
+        ->callback.Add(Callback(&anchor_, [this](Request&, const ApiResponce& r) { OnCheckCode(r); }));
 }
 
 void SessionManager::OnCheckCode(const ApiResponce& responce) {
@@ -92,7 +92,7 @@ void SessionManager::OnCheckCode(const ApiResponce& responce) {
     params.emplace_back("platform", CLIENT_PLATFORM);
     params.emplace_back("protocol", protocolVersion_);
     serverAPI_.Execute("system.ContinueSession", std::move(params))
-        ->callback.Add(Callback(this, [this](Request&, const ApiResponce& r) { OnContinued(r); }));
+        ->callback.Add(Callback(&anchor_, [this](Request&, const ApiResponce& r) { OnContinued(r); }));
 }
 
 void SessionManager::OnContinued(const ApiResponce& responce) {

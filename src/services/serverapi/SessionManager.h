@@ -1,6 +1,7 @@
 #pragma once
 // Opens, continues and keeps the game server session whose credentials every request
 // carries, and tells its subscriber about each session state.
+#include "core/Lifeline.h"
 #include "framework/events/Multicast.h"
 #include "services/serverapi/RequestParams.h"
 #include "services/serverapi/SessionData.h"
@@ -64,6 +65,8 @@ private:
     SessionData currentSessionData_;
     SessionData invalidSession_;
     SessionData sessionToContinue_;
+    // Server replies outlive a request; they end with this manager.
+    core::LifeAnchor anchor_;
 };
 
 } // namespace Nimbra::Network::ServerApi

@@ -326,11 +326,18 @@ public:
     EventHandler onTap, onFingerDown, onFigerUp, onFigerOver, onFigerOut, onFigerMove, onFigerDrag,
         onFigerHover, onRebuild;
     // A handler added with an owner goes with that owner's other handlers of the
-    // list: a window's teardown calls OnTap_Remove(this) on what it subscribed to.
+    // list: a window's teardown calls OnTap_Remove(this) on what it subscribed to. An
+    // owner that is a core::Object also ends its handlers when it is destroyed.
 #define TARVOK_UI_EVENT(Adder, list)                                                                         \
-    Element& Adder(Handler h, const void* owner = nullptr) { return Add(list, std::move(h), owner); }        \
-    Element& Adder(std::function<void()> h, const void* owner = nullptr) {                                   \
-        return Add(list, Wrap(std::move(h)), owner);                                                         \
+    template <class O = void>                                                                                \
+    Element& Adder(Handler h, const O* owner = nullptr) {                                                    \
+        list.Connect(std::move(h), owner);                                                                   \
+        return *this;                                                                                        \
+    }                                                                                                        \
+    template <class O = void>                                                                                \
+    Element& Adder(std::function<void()> h, const O* owner = nullptr) {                                      \
+        list.Connect(Wrap(std::move(h)), owner);                                                             \
+        return *this;                                                                                        \
     }                                                                                                        \
     Element& Adder##_Remove(const void* owner) {                                                             \
         list.DisconnectOwner(owner);                                                                         \
@@ -506,10 +513,6 @@ private:
     static Unit DefaultUnit(float v) { return {v, Metrics::defaultUnit}; }
     static Handler Wrap(std::function<void()> h) {
         return [h = std::move(h)](Element&, Event&) { h(); };
-    }
-    Element& Add(EventHandler& list, Handler h, const void* owner) {
-        list.Connect(std::move(h), owner);
-        return *this;
     }
     Element& Emulate(EventType type, std::variant<std::monostate, FingerTouchState*, int> param);
     Element& SetH(Unit v, ElementAlignH align);

@@ -23,8 +23,8 @@ void EffectChangeLocalPosition::ProccessLinks(EntityBack& ownerEntity) {
 void EffectChangeLocalPosition::Execute(BackComponent& sender) {
     if (!_targetObject) return;
     _level = &sender.BackLevel();
-    // The level owns the object and this command until it is dropped.
-    if (!_active) _subscription = _level->OnLevelUpdate.Connect([this] { Step(); }, this);
+    // The stepping ends with this command, which may go before the level.
+    if (!_active) _subscription = _level->OnLevelUpdate.Connect([this] { Step(); }, &anchor_);
     _active = true;
     _timer = 0.0f;
     _startPos = _targetObject->LocalPosition;

@@ -34,6 +34,7 @@ private:
     core::Vec3 _startPos{0.0f};
     LevelBackend* _level = nullptr;
     core::Token _subscription;
+    core::LifeAnchor anchor_;
 };
 
 class EffectStopMotion : public Command {

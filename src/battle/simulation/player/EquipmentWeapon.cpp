@@ -26,10 +26,13 @@ void EquipmentWeapon::Configure(const Json& config) {
 void EquipmentWeapon::CustomStartAction() {
     if (Plane) {
         Plane->DamageMultipler().BindObserver(
-            [this](Nimbra::Common::ObservableValueChanged<float>& e) { SetDamage(e.Value() * _baseDamage); });
-        Plane->AttackTimeValue().BindObserver([this](Nimbra::Common::ObservableValueChanged<float>& e) {
-            SetInterval(e.Value() * _baseInterval);
-        });
+            {this, [this](Nimbra::Common::ObservableValueChanged<float>& e) {
+                 SetDamage(e.Value() * _baseDamage);
+             }});
+        Plane->AttackTimeValue().BindObserver(
+            {this, [this](Nimbra::Common::ObservableValueChanged<float>& e) {
+                 SetInterval(e.Value() * _baseInterval);
+             }});
     } else {
         SetDamage(_baseDamage);
         SetInterval(_baseInterval);

@@ -41,10 +41,10 @@ void PlayerPlane::CreateData() {
         "planeAttackTimeMultypler", _characteristics.AttakKoef, _setAttackTimeMultypler);
     SpeedMultipler = std::make_unique<Core::MultyplerModificatorM>(
         "planeSpeedTimeMultypler", _characteristics.Agility, _setSpeedRadiusMultipler);
-    SpeedMultipler->Value().BindObserver([this](Nimbra::Common::ObservableValueChanged<float>& e) {
-        _maxSpeed = e.Value() * kTopSpeedPerAgility;
-        _accelleration = e.Value() * kAccelerationPerAgility;
-    });
+    SpeedMultipler->Value().BindObserver({this, [this](Nimbra::Common::ObservableValueChanged<float>& e) {
+                                              _maxSpeed = e.Value() * kTopSpeedPerAgility;
+                                              _accelleration = e.Value() * kAccelerationPerAgility;
+                                          }});
 }
 
 core::Vec3 PlayerPlane::RegisterDrone(EntityBack* entity) {
