@@ -63,7 +63,7 @@ void EffectVolumeExplosion::Execute(BackComponent& sender) {
     const int32_t damage = static_cast<int32_t>(_explDamage);
     for (DestroyableEnemy* enemy : _affectedEnemies)
         enemy->HitFrom(damage, -1);
-    level.RegisterComponentEvent(sender, 10, Core::EventPayload(_syncData));
+    level.RegisterComponentEvent(sender, Core::ComponentEvents::kEffectBurst, Core::EventPayload(_syncData));
 }
 
 } // namespace Tarvok::Battle::BackEnd

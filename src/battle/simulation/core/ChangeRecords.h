@@ -4,6 +4,7 @@
 // long fight never wraps them.
 #include "battle/simulation/core/LevelState.h"
 #include "battle/simulation/core/Pickup.h"
+#include "battle/simulation/core/ViewContract.h"
 #include "core/Math.h"
 #include "core/Ref.h"
 #include "core/json/Json.h"

@@ -55,7 +55,7 @@ void DestroyProcessorShockwave::TargetDestroed(Destroyable& target) {
         const float damage = std::trunc(_damageAtRadius.Evaluate(k) * _explDamage);
         enemy->Hit(std::isfinite(damage) ? static_cast<int32_t>(damage) : 0, nullptr);
     }
-    level.RegisterComponentEvent(*this, 10);
+    level.RegisterComponentEvent(*this, Core::ComponentEvents::kShockwave);
 }
 
 } // namespace Tarvok::Battle::BackEnd

@@ -71,7 +71,8 @@ void Destroyable::SetMaxHP(int32_t hp) {
 
 void Destroyable::SendHealth() {
     const float fraction = MaxHP > 0 ? static_cast<float>(Hp) / static_cast<float>(MaxHP) : 0.0f;
-    BackLevel().RegisterComponentEvent(*this, 11, static_cast<int32_t>(fraction * 32767.0f));
+    BackLevel().RegisterComponentEvent(*this, Core::ComponentEvents::kHealthChanged,
+                                       static_cast<int32_t>(fraction * Core::kHealthEventScale));
 }
 
 void Destroyable::SetHP(float part) {
@@ -90,17 +91,17 @@ void Destroyable::Heal(float part) {
 void Destroyable::SetInvunarable(float seconds) {
     if (seconds > 0.0f) {
         _invTimer = seconds;
-        BackLevel().RegisterComponentEvent(*this, 12);
+        BackLevel().RegisterComponentEvent(*this, Core::ComponentEvents::kInvulnerable);
     } else if (_invTimer > 0.0f) {
         _invTimer = 0.0f;
-        BackLevel().RegisterComponentEvent(*this, 13);
+        BackLevel().RegisterComponentEvent(*this, Core::ComponentEvents::kVulnerable);
     }
 }
 
 void Destroyable::Update() {
     if (_invTimer > 0.0f) {
         _invTimer -= BackLevel().CurrentInterval.DeltaTime;
-        if (_invTimer <= 0.0f) BackLevel().RegisterComponentEvent(*this, 13);
+        if (_invTimer <= 0.0f) BackLevel().RegisterComponentEvent(*this, Core::ComponentEvents::kVulnerable);
     }
 }
 

@@ -32,10 +32,10 @@ void DestroyableEnemy::Destroyed() {
     const float tiers = static_cast<float>(std::max(OwnerEntity().GetDifficulty() - 1, 0));
     const int32_t score = static_cast<int32_t>(_scores.Value() + _scores.Scale() * tiers + 0.5f);
     level.PlayerProgress->AddScore(score);
-    level.RegisterComponentEvent(*this, 10, score);
+    level.RegisterComponentEvent(*this, Core::ComponentEvents::kEnemyDestroyed, score);
     for (DestroyableEnemy* enemy : OwnerEntity().GetComponents<DestroyableEnemy>())
         if (!enemy->IsDestroyed) return;
-    level.RegisterComponentEvent(*this, 14);
+    level.RegisterComponentEvent(*this, Core::ComponentEvents::kEntityDestroyed);
 }
 
 DestroyableEnemySimple::DestroyableEnemySimple(const Json& root)

@@ -29,7 +29,7 @@ void DroneAbilityRetall::ActivateAbility(Shot*) {
     LevelBackend& level = BackLevel();
     _syncData.Cooldown = _timer;
     if (_timer > 0.0f) {
-        level.RegisterComponentEvent(*this, 10,
+        level.RegisterComponentEvent(*this, Core::ComponentEvents::kAbilityTriggered,
                                      Core::EventPayload(Core::DroneAbilityData{_syncData.Radius, _timer}));
         return;
     }
@@ -46,7 +46,7 @@ void DroneAbilityRetall::ActivateAbility(Shot*) {
         enemy->Hit(std::isfinite(whole) ? static_cast<int32_t>(whole) : 0, nullptr);
     }
     _syncData.Radius = _radius;
-    level.RegisterComponentEvent(*this, 10,
+    level.RegisterComponentEvent(*this, Core::ComponentEvents::kAbilityTriggered,
                                  Core::EventPayload(Core::DroneAbilityData{_radius, _syncData.Cooldown}));
     _timer = _coolDown;
 }

@@ -67,6 +67,8 @@ void FlameConeEffect::Update() {
     _lastOwnerX = x;
 }
 
-void ServerControlledEffect::CustomDeactivationActions() { BackLevel().RegisterComponentEvent(*this, 11); }
+void ServerControlledEffect::CustomDeactivationActions() {
+    BackLevel().RegisterComponentEvent(*this, Core::ComponentEvents::kEffectStop);
+}
 
 } // namespace Tarvok::Battle::BackEnd

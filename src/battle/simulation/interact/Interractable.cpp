@@ -21,7 +21,8 @@ void Interractable::Reset() {
 void Interractable::SetState(InterractableState state) {
     if (state == _state) return;
     _state = state;
-    BackLevel().RegisterComponentEvent(*this, static_cast<uint8_t>(static_cast<int32_t>(state) + 10));
+    BackLevel().RegisterComponentEvent(
+        *this, static_cast<uint8_t>(static_cast<int32_t>(state) + Core::ComponentEvents::kInteractState));
 }
 
 void Interractable::CustomActivationActions() {
@@ -37,7 +38,8 @@ void Interractable::Update() {
         Action();
         return;
     }
-    BackLevel().RegisterComponentEvent(*this, 20, static_cast<int32_t>(_interractProgress * 100.0f + 0.5f));
+    BackLevel().RegisterComponentEvent(*this, Core::ComponentEvents::kInteractProgress,
+                                       static_cast<int32_t>(_interractProgress * 100.0f + 0.5f));
 }
 
 void Interractable::ActionImplementation() {

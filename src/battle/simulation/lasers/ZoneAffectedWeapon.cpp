@@ -35,7 +35,9 @@ void ZoneAffectedWeapon::UpdateBounds(float, core::Vec2 ownerPos) {
         core::Vec2(ownerPos.x + _rayWidth, ownerPos.y + std::min(_c_point.y, ActiveTop() - ownerPos.y));
 }
 
-void ZoneAffectedWeapon::SyncData() { BackLevel().RegisterComponentEvent(*this, 10, SyncDataHandler()); }
+void ZoneAffectedWeapon::SyncData() {
+    BackLevel().RegisterComponentEvent(*this, Core::ComponentEvents::kBeam, SyncDataHandler());
+}
 
 void ZoneAffectedWeapon::ResetNearest() {
     _hitEnemy = nullptr;

@@ -24,7 +24,7 @@ void StunShotModifier::OnHitHandler(Shot*, Destroyable& destr) {
     for (const auto& component : destr.Owner()->Components())
         if (auto* tweener = dynamic_cast<Tweener*>(component.Get()))
             tweener->SetReactivationTimer(_stunTimer);
-    BackLevel().RegisterComponentEvent(*this, 10);
+    BackLevel().RegisterComponentEvent(*this, Core::ComponentEvents::kEffectBurst);
 }
 
 VolumeExplosionShotModifier::VolumeExplosionShotModifier(const Json& root)
@@ -50,7 +50,8 @@ void VolumeExplosionShotModifier::GenerateNewShot(Shot& shot, const ShotParams& 
         enemy->Hit(std::isfinite(damage) ? static_cast<int32_t>(damage) : 0, &shot);
     }
     _syncData = Core::ShotPos{shot.SpawnData.Id, shot.Position};
-    BackLevel().RegisterComponentEvent(*this, 10, Core::EventPayload(_syncData));
+    BackLevel().RegisterComponentEvent(*this, Core::ComponentEvents::kEffectBurst,
+                                       Core::EventPayload(_syncData));
 }
 
 IncendiaryShotModifier::IncendiaryShotModifier(const Json& root)

@@ -7,7 +7,9 @@ namespace Tarvok::Battle::BackEnd {
 
 void BoosterEffect::CustomStartAction() {
     if (!Plane || _bindedBooster != 1) return;
-    Plane->OnDamageBoosterPickup.Connect([this] { BackLevel().RegisterComponentEvent(*this, 11, 0); }, this);
+    Plane->OnDamageBoosterPickup.Connect(
+        [this] { BackLevel().RegisterComponentEvent(*this, Core::ComponentEvents::kBoosterPicked, 0); },
+        this);
 }
 
 } // namespace Tarvok::Battle::BackEnd

@@ -49,9 +49,7 @@ public:
     BoosterBack(BoosterType type, Core::PickupTier tier)
         : BackPickup(Core::PickupType::Booster, tier)
         , Booster(type) {}
-    uint8_t PackedParam() const override {
-        return static_cast<uint8_t>(static_cast<int32_t>(Booster) * 4 + (static_cast<int32_t>(Tier) & 3));
-    }
+    uint8_t PackedParam() const override { return Core::PackBoosterParam(Booster, Tier); }
     BoosterType Booster;
 
 protected:

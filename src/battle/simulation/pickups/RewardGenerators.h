@@ -1,6 +1,7 @@
 #pragma once
 // Where loot comes from: the level's weighted pools of random rewards for containers,
 // the win reward of the boss, and the cyclic booster list handed to reward sources.
+#include "battle/simulation/core/ViewContract.h"
 #include "core/Ref.h"
 #include "core/json/Json.h"
 #include "model/Reward.h"
@@ -10,7 +11,7 @@
 
 namespace Tarvok::Battle::BackEnd {
 
-enum class BoosterType : int32_t { Damage = 1, Attack = 2, MaxHP = 3, Healing = 4, Money = 5 };
+using Core::BoosterType;
 
 // One reward as read from the level file; each call builds a fresh reward.
 class RewardData {

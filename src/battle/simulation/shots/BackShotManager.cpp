@@ -67,7 +67,7 @@ void BackShotManager::RegisterHit(Destroyable& destroyable, Shot* shot) {
     hit.EntityID = static_cast<int16_t>(destroyable.OwnerEntity().InstanceID);
     hit.DestroyablePUID = static_cast<int16_t>(destroyable.Puid());
     hit.Frame = _level->CurrentFrame;
-    hit.Health = static_cast<uint16_t>(fraction * 65535.0f);
+    hit.Health = static_cast<uint16_t>(fraction * Core::kShotHitHealthScale);
     _hits.push_back(hit);
 }
 

@@ -16,7 +16,7 @@ namespace Tarvok::Battle::FrontEnd {
 class BoosterEffectView : public ComponentView {
 public:
     // The simulation sends it on every damage booster the jet picks up.
-    static constexpr int kBoosterPickedEvent = 11;
+    static constexpr int kBoosterPickedEvent = Core::ComponentEvents::kBoosterPicked;
     // The booster kind these views follow: damage.
     static constexpr int kDamageBooster = 1;
 

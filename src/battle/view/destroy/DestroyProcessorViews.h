@@ -26,7 +26,7 @@ class DestroyProcessorShockwaveView : public ViewOf<DestroyProcessorShockwaveVie
 public:
     static constexpr int kComponentType = 285;
     // The simulation reports each shockwave, after its damage, as this event.
-    static constexpr int kShockwaveEvent = 10;
+    static constexpr int kShockwaveEvent = Core::ComponentEvents::kShockwave;
     static constexpr float kWarmUpSeconds = 0.2f;
 
     void CustomStartActon() override;

@@ -9,8 +9,8 @@ namespace Tarvok::Battle::FrontEnd {
 
 class _DestroyableEnemy : public DestroyableView {
 public:
-    static constexpr int kEnemyDestroyedEvent = 10;
-    static constexpr int kEntityDestroyedEvent = 14;
+    static constexpr int kEnemyDestroyedEvent = Core::ComponentEvents::kEnemyDestroyed;
+    static constexpr int kEntityDestroyedEvent = Core::ComponentEvents::kEntityDestroyed;
     static constexpr const char* kScoreTextPath = "Prefabs/VoxelText";
     // The score rises this many spreads above the kill.
     static constexpr float kScoreRiseSpreads = 5.0f;

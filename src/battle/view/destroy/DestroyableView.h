@@ -20,10 +20,10 @@ class HitEffect;
 
 class DestroyableView : public ComponentView, public IRequareCashedPrefab {
 public:
-    static constexpr int kHealthChangedEvent = 11;
-    static constexpr int kInvulnerableEvent = 12;
-    static constexpr int kVulnerableEvent = 13;
-    static constexpr float kHealthPayloadScale = 32767.0f;
+    static constexpr int kHealthChangedEvent = Core::ComponentEvents::kHealthChanged;
+    static constexpr int kInvulnerableEvent = Core::ComponentEvents::kInvulnerable;
+    static constexpr int kVulnerableEvent = Core::ComponentEvents::kVulnerable;
+    static constexpr float kHealthPayloadScale = Core::kHealthEventScale;
     // The flash fades over half a second.
     static constexpr float kFlashFadePerSecond = 2.0f;
     static constexpr const char* kEmissionProperty = "_EmissionConstant";

@@ -29,8 +29,8 @@ struct ComponentConfig {
 class ComponentView : public engine::Component {
 public:
     // Event ids the front end routes itself; the rest go to ProcessEvent.
-    static constexpr int kSimpleActionEvent = 0;
-    static constexpr int kActivateEvent = 1;
+    static constexpr int kSimpleActionEvent = Core::ComponentEvents::kSimpleAction;
+    static constexpr int kActivateEvent = Core::ComponentEvents::kActivate;
 
     virtual void CustomStartActon() {}
     virtual void SimpleAction() {}

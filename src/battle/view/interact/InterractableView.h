@@ -16,10 +16,10 @@ enum class InterractableState { Idle = 1, Progress = 2, Complited = 3 };
 
 class InterractableView : public ComponentView {
 public:
-    static constexpr int kIdleEvent = 11;
-    static constexpr int kProgressEvent = 12;
-    static constexpr int kComplitedEvent = 13;
-    static constexpr int kProgressReportEvent = 20;
+    static constexpr int kIdleEvent = Core::ComponentEvents::kInteractState + 1;
+    static constexpr int kProgressEvent = Core::ComponentEvents::kInteractState + 2;
+    static constexpr int kComplitedEvent = Core::ComponentEvents::kInteractState + 3;
+    static constexpr int kProgressReportEvent = Core::ComponentEvents::kInteractProgress;
 
     SceneEventList _onBeginInterract;
     SceneEventList _onComplited;

@@ -23,7 +23,7 @@ protected:
 class DroneAbilityRetallView : public ViewOf<DroneAbilityRetallView, DroneAbilityView> {
 public:
     static constexpr int kComponentType = 600;
-    static constexpr int kTriggeredEvent = 10;
+    static constexpr int kTriggeredEvent = Core::ComponentEvents::kAbilityTriggered;
     // The radius of a burst that names none.
     static constexpr float kFullRadius = 1000.0f;
 

@@ -64,7 +64,7 @@ class VolumeExplosionShotModifierView : public ViewOf<VolumeExplosionShotModifie
 public:
     static constexpr int kComponentType = 404;
     // The simulation reports each burst, after its damage, with the shot's place.
-    static constexpr int kBurstEvent = 10;
+    static constexpr int kBurstEvent = Core::ComponentEvents::kEffectBurst;
     static constexpr int kBlastPoolCount = 5;
 
     core::AnimationCurve _damageAtRadius;

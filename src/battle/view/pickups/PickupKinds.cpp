@@ -34,17 +34,17 @@ core::Ref<engine::AudioClip> CoinView::ConsumeSound() { return _manager->Sound("
 
 BoosterView::BoosterView(uint16_t id, uint8_t param, FrontPickupManager& manager)
     : PickupView(id, Core::PickupType::Booster, TierOf(param & 3), manager)
-    , _booster(static_cast<BoosterType>((param >> 2) & 63)) {}
+    , _booster(Core::BoosterOfParam(param)) {}
 
 uint8_t BoosterView::Pack(BoosterType booster, Core::PickupTier tier) {
-    return static_cast<uint8_t>(static_cast<uint8_t>(booster) * 4 | (static_cast<uint8_t>(tier) & 3));
+    return Core::PackBoosterParam(booster, tier);
 }
 
 std::string BoosterView::TemplatePath(uint8_t packed) {
     const int tier = packed & 3;
     if (tier < 1) return {};
     const char* name = nullptr;
-    switch (static_cast<BoosterType>(packed >> 2)) {
+    switch (Core::BoosterOfParam(packed)) {
     case BoosterType::Damage:
         name = "damage_";
         break;

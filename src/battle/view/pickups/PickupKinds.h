@@ -1,6 +1,7 @@
 #pragma once
 // The kinds of pickup shown: coins of three tiers, boosters by type and tier, and
 // reward pickups (resources and crates) whose icon the screens bind.
+#include "battle/simulation/core/ViewContract.h"
 #include "battle/view/pickups/PickupView.h"
 
 #include <array>
@@ -11,7 +12,7 @@ class Reward;
 
 namespace Tarvok::Battle::FrontEnd {
 
-enum class BoosterType : uint8_t { Damage = 1, Attack = 2, MaxHP = 3, Healing = 4, Money = 5 };
+using Core::BoosterType;
 
 class CoinView : public PickupView {
 public:

@@ -121,7 +121,7 @@ public:
 class PulseLaserEmitter : public ViewOf<PulseLaserEmitter, EquipmentWeaponView> {
 public:
     static constexpr int kComponentType = 167;
-    static constexpr int kBeamEvent = 10;
+    static constexpr int kBeamEvent = Core::ComponentEvents::kBeam;
 
     core::Vec3 _startOffset{0.0f};
     float _rayTTL = 2.0f;

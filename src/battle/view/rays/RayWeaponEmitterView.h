@@ -8,7 +8,7 @@ namespace Tarvok::Battle::FrontEnd {
 
 class RayWeaponEmitterView : public EquipmentWeaponView {
 public:
-    static constexpr int kBeamEvent = 10;
+    static constexpr int kBeamEvent = Core::ComponentEvents::kBeam;
 
     virtual engine::Template* RayObj() const = 0;
     virtual engine::Template* GlowRayObj() const = 0;

@@ -14,8 +14,8 @@ namespace Tarvok::Battle::FrontEnd {
 
 class ServerControlledToggleObject : public ViewOf<ServerControlledToggleObject, ServerControlledEffect> {
 public:
-    static constexpr int kStopEvent = 11;
-    static constexpr int kStartEvent = 12;
+    static constexpr int kStopEvent = Core::ComponentEvents::kEffectStop;
+    static constexpr int kStartEvent = Core::ComponentEvents::kEffectStart;
 
     std::vector<core::Weak<engine::SceneObject>> _targets;
 

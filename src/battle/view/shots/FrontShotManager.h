@@ -25,7 +25,7 @@ class FrontShotManager : public core::Object {
 public:
     static constexpr size_t kShotRoom = 512;
     static constexpr size_t kDrawerRoom = 50;
-    static constexpr float kHealthScale = 65535.0f;
+    static constexpr float kHealthScale = Core::kShotHitHealthScale;
 
     explicit FrontShotManager(LevelFrontEnd& level);
     ~FrontShotManager() override;
