@@ -56,7 +56,8 @@ Core::PlayerDefinition_New DefaultPlayer(float attackKoef, int32_t hitPoints, do
     return Core::PlayerDefinition_New(plane, Fitting(hitPoints, atime, damage));
 }
 
-Battle::Battle(const std::string& levelID, Core::PlayerDefinition_New player, TestResources* res)
+Battle::Battle(const std::string& levelID, Core::PlayerDefinition_New player, TestResources* res,
+               std::optional<int32_t> startTicks)
     : resources(res ? res : &ownResources) {
     Core::SetTickSource([] { return 12345; });
     Core::UpdateInterval::SetStopwatch([this] { return clockMs_; });
@@ -66,6 +67,7 @@ Battle::Battle(const std::string& levelID, Core::PlayerDefinition_New player, Te
     players.push_back(std::move(player));
     start = std::make_unique<Core::StartLevelData>(levelID, "music", Tarvok::Model::Difficulty::Normal, 0,
                                                    std::move(players));
+    if (startTicks) start->StartTicks = *startTicks;
     start->LoadLevelData(*resources);
     connection = std::make_unique<BackEnd::DirectLevelConnection>(socket);
     connection->OnDataReady.Connect([this](const Core::UpdateData& data) { Apply(data); });

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -51,8 +52,9 @@ Core::PlayerDefinition_New DefaultPlayer(float attackKoef = 1.0f, int32_t hitPoi
 
 class Battle {
 public:
+    // startTicks, when given, stands in the start record for the ticks it took.
     explicit Battle(const std::string& levelID, Core::PlayerDefinition_New player = DefaultPlayer(),
-                    TestResources* resources = nullptr);
+                    TestResources* resources = nullptr, std::optional<int32_t> startTicks = {});
     ~Battle();
 
     // Advances the manual clock by ms and runs one frame as the battle screen does.

@@ -34,6 +34,7 @@ LevelBackend::LevelBackend(const Core::StartLevelData& startData, BattleServices
 
 LevelBackend::~LevelBackend() {
     if (g_current == this) g_current = nullptr;
+    Core::EndBattleTicks(this);
 }
 
 core::Ref<LevelBackend> LevelBackend::Create(const Core::StartLevelData& startData,
@@ -54,6 +55,7 @@ core::Ref<LevelBackend> LevelBackend::Create(const Core::StartLevelData& startDa
 
 void LevelBackend::Construct(const std::vector<PlayerSocket*>& sockets) {
     g_current = this;
+    Core::BeginBattleTicks(_startData->StartTicks, this);
     Core::FastRandom::ResetSeedOffset();
     CurrentTime = 0.008f;
     CurrentFrame = 1;

@@ -3,6 +3,7 @@
 // and one definition per player. LoadLevelData reads the level file into Config,
 // after the progress may have replaced the level id through the load event.
 #include "battle/simulation/core/PlayerDefinition.h"
+#include "battle/simulation/core/TickSource.h"
 #include "core/json/Json.h"
 #include "model/Difficulty.h"
 #include "model/ProgressEvent.h"
@@ -47,6 +48,9 @@ public:
     std::string LevelID;
     std::string Music;
     int32_t WinsCount;
+    // The tick count taken when the battle was set out; every clock-seeded generator of
+    // the battle starts from it, so a battle replays from this record.
+    int32_t StartTicks = TickCount();
     core::Json Config;
     // The file that was read, for messages.
     std::string LoadedPath;
