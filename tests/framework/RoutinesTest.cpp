@@ -2,7 +2,7 @@
 #include "framework/common/routines/ActionFrameSequence.h"
 #include "framework/common/routines/ActionSequence.h"
 #include "framework/common/routines/ProgressRoutine.h"
-#include "framework/common/routines/Routine_Old.h"
+#include "framework/unlinked/Routine_Old.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/common/routines/Routine_Old.h"
+#include "framework/unlinked/Routine_Old.h"
 
 #include "core/Log.h"
 
