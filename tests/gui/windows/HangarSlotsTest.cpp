@@ -5,7 +5,7 @@
 #include "framework/localization/Localization.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/resources/ExtendedResourceBlock.h"
-#include "gui/kit/resources/ResourceBlock_old.h"
+#include "gui/kit/unlinked/ResourceBlock_old.h"
 #include "gui/windows/selector/ItemSelector.h"
 #include "gui/windows/selector/SelectorItem.h"
 #include "gui/windows/slots/BoosterSlotUI.h"

@@ -19,7 +19,7 @@
 #include "gui/kit/labels/TitleLine.h"
 #include "gui/kit/pictures/ThumbsRenderer.h"
 #include "gui/kit/resources/ExtendedResourceBlock.h"
-#include "gui/kit/resources/ResourceBlock_old.h"
+#include "gui/kit/unlinked/ResourceBlock_old.h"
 #include "gui/windows/items/BoosterItemWindow.h"
 #include "gui/windows/items/EquipmentItemWindow.h"
 #include "gui/windows/items/older/ItemWindow.h"

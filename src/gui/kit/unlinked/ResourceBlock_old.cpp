@@ -1,4 +1,4 @@
-#include "gui/kit/resources/ResourceBlock_old.h"
+#include "gui/kit/unlinked/ResourceBlock_old.h"
 
 #include "gui/kit/params/Bindings.h"
 #include "gui/kit/params/UIParams.h"
