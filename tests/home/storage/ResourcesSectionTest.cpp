@@ -9,7 +9,7 @@
 #include "home/shell/HomeScreen.h"
 #include "home/storage/EquipmentItemSlot.h"
 #include "home/storage/ResourceItemSlot.h"
-#include "home/storage/ResourceSlot_old.h"
+#include "home/unlinked/ResourceSlot_old.h"
 #include "home/storage/ResourcesSection.h"
 #include "home/storage/StorageComparers.h"
 #include "home/storage/StorageSection.h"

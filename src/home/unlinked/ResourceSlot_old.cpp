@@ -1,4 +1,4 @@
-#include "home/storage/ResourceSlot_old.h"
+#include "home/unlinked/ResourceSlot_old.h"
 
 #include "core/Deferred.h"
 #include "engine/audio/AudioClip.h"
