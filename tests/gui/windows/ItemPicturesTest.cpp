@@ -22,7 +22,7 @@
 #include "gui/kit/unlinked/ResourceBlock_old.h"
 #include "gui/windows/items/BoosterItemWindow.h"
 #include "gui/windows/items/EquipmentItemWindow.h"
-#include "gui/windows/items/older/ItemWindow.h"
+#include "gui/windows/unlinked/older/ItemWindow.h"
 #include "gui/windows/selector/ItemSelector.h"
 #include "gui/windows/selector/ItemSources.h"
 #include "gui/windows/slots/BoosterSlotUI.h"

@@ -2,7 +2,7 @@
 // reforge and hold the same controls as the newer windows.
 #include "support/ItemsFixture.h"
 
-#include "gui/windows/items/older/ItemWindow.h"
+#include "gui/windows/unlinked/older/ItemWindow.h"
 
 namespace items_test {
 namespace {

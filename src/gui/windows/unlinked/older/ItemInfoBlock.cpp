@@ -1,4 +1,4 @@
-#include "gui/windows/items/older/ItemInfoBlock.h"
+#include "gui/windows/unlinked/older/ItemInfoBlock.h"
 
 #include "framework/localization/Localization.h"
 #include "gui/kit/params/Bindings.h"

@@ -7,11 +7,11 @@
 #include "gui/kit/timer/ExpireTimer.h"
 #include "gui/kit/windows/SceneOverridedWindow.h"
 #include "gui/windows/items/ItemButtons.h"
-#include "gui/windows/items/older/BoosterCharacteristicBlock.h"
-#include "gui/windows/items/older/CraftRecieptBlock.h"
-#include "gui/windows/items/older/EquipmentCharacteristicBlock.h"
-#include "gui/windows/items/older/ItemInfoBlock.h"
-#include "gui/windows/items/older/NecesResourcesBlock.h"
+#include "gui/windows/unlinked/older/BoosterCharacteristicBlock.h"
+#include "gui/windows/unlinked/older/CraftRecieptBlock.h"
+#include "gui/windows/unlinked/older/EquipmentCharacteristicBlock.h"
+#include "gui/windows/unlinked/older/ItemInfoBlock.h"
+#include "gui/windows/unlinked/older/NecesResourcesBlock.h"
 #include "progress/equipment/UpgradeAvailability.h"
 
 namespace Tarvok::GUI::Components {

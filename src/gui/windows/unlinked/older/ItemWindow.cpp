@@ -1,4 +1,4 @@
-#include "gui/windows/items/older/ItemWindow.h"
+#include "gui/windows/unlinked/older/ItemWindow.h"
 
 #include "core/Deferred.h"
 #include "core/Log.h"
