@@ -6,7 +6,7 @@
 #include "battle/screens/gui/BattleGuiController.h"
 #include "battle/screens/hud/HitHealUIController.h"
 #include "battle/screens/hud/HudCounters.h"
-#include "battle/screens/preview/BattleComplited_Test.h"
+#include "battle/screens/unlinked/preview/BattleComplited_Test.h"
 #include "battle/screens/results/BattleFailed.h"
 #include "battle/screens/results/ResultBlocks.h"
 #include "battle/screens/results/StarsBlock.h"

@@ -1,4 +1,4 @@
-#include "battle/screens/preview/BattleComplited_Test.h"
+#include "battle/screens/unlinked/preview/BattleComplited_Test.h"
 
 #include "core/Deferred.h"
 #include "engine/render/Texture.h"

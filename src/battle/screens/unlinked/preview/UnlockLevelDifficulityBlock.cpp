@@ -1,4 +1,4 @@
-#include "battle/screens/preview/UnlockLevelDifficulityBlock.h"
+#include "battle/screens/unlinked/preview/UnlockLevelDifficulityBlock.h"
 
 #include "battle/view/level/LevelFrontEnd.h"
 #include "core/Deferred.h"
