@@ -22,12 +22,12 @@
 #include "gui/kit/unlinked/ResourceBlock_old.h"
 #include "gui/windows/items/BoosterItemWindow.h"
 #include "gui/windows/items/EquipmentItemWindow.h"
-#include "gui/windows/unlinked/older/ItemWindow.h"
 #include "gui/windows/selector/ItemSelector.h"
 #include "gui/windows/selector/ItemSources.h"
 #include "gui/windows/slots/BoosterSlotUI.h"
 #include "gui/windows/slots/EquipmentSlotUI.h"
 #include "gui/windows/stats/ShipStatsBlock.h"
+#include "gui/windows/unlinked/older/ItemWindow.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/text/label/Label.h"
 

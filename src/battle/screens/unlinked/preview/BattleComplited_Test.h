@@ -2,9 +2,9 @@
 // The completed screen with sample content and no battle behind it, for looking at
 // the screen on its own: the sample rewards, then the results, which lead on to the
 // difficulty-unlock page, whose OK starts the preview again a second later.
-#include "battle/screens/unlinked/preview/UnlockLevelDifficulityBlock.h"
 #include "battle/screens/results/ResultBlocks.h"
 #include "battle/screens/results/ResultTitle.h"
+#include "battle/screens/unlinked/preview/UnlockLevelDifficulityBlock.h"
 
 namespace Tarvok::Emvironments::Battle {
 
