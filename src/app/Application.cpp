@@ -143,8 +143,8 @@ void Application::Wire() {
     services.frameCount = [this] { return static_cast<int64_t>(engine_->GetTime().FrameCount()); };
     services.makeFirstEnvironment = [this] { return MakeFirstEnvironment(*this); };
     services.tutorials = tutorials_;
-    services.exitWith = [this](int code) { engine_->SetExitCode(code); };
-    services.close = [this] { engine_->Quit(); };
+    services.exitWith = [&engine](int code) { engine.SetExitCode(code); };
+    services.close = [&engine] { engine.Quit(); };
     services.notificationSeed = static_cast<uint32_t>(engine_->GetClock().UtcMilliseconds());
     WireFramework(*this, MainLoop::StartupFactory(std::move(services)));
 }
