@@ -276,6 +276,50 @@ TEST_F(StoreTest, AdvertOffersDrawFiveAndRedrawByDayOrAdvert) {
     EXPECT_TRUE(profile->IsDirty());
 }
 
+TEST_F(StoreTest, SavedAdvertOfferReloadsItsViewsOnlyWhileOpen) {
+    Load();
+    AdsOffersCollection& ads = profile->Store().AdsOffers();
+    AdsOffersPrefab* prefab = nullptr;
+    for (const AdsOffersScripablePool& pool : baseSetup.adsOffers->Pools())
+        for (const core::Ref<AdsOffersPrefab>& candidate : pool.Rewards)
+            if (!prefab && candidate->AdsCount() >= 2) prefab = candidate.Get();
+    ASSERT_TRUE(prefab) << "needs a template of two views or more";
+    const int all = prefab->AdsCount();
+    struct Case {
+        const char* saved;
+        int state;
+        int views;
+    };
+    const Case cases[] = {
+        {R"({})", 0, all},
+        {R"({"lotState":0,"viewsLeft":1})", 0, 1},
+        {R"({"lotState":0,"viewsLeft":0})", 1, 0},
+        {R"({"lotState":1,"viewsLeft":0})", 1, 0},
+        {R"({"lotState":1,"viewsLeft":-2})", 1, -2},
+        // A taken offer shows its template's views, whatever was saved.
+        {R"({"lotState":2,"viewsLeft":0})", 2, all},
+        {R"({"lotState":2,"viewsLeft":1})", 2, all},
+        // An unknown state stays as saved and reloads nothing.
+        {R"({"lotState":7,"viewsLeft":0})", 7, all},
+        {R"({"lotState":-1,"viewsLeft":1})", -1, all},
+    };
+    for (const Case& c : cases) {
+        auto offer = core::Make<AdsOffer>(0, ads, core::Ref(prefab));
+        offer->Parce(core::ParseJson(c.saved));
+        EXPECT_EQ(static_cast<int>(offer->State().Value()), c.state) << c.saved;
+        EXPECT_EQ(offer->ViewsLeft().Value(), c.views) << c.saved;
+        std::string text;
+        Nimbra::DataProcess::JSON_Writer writer(text);
+        writer.BeginDocument();
+        writer.BeginArray("offers");
+        offer->WriteJSON(writer);
+        writer.EndArray();
+        writer.EndDocument();
+        EXPECT_EQ(core::ParseJson(text).Get("offers").Items().front().Get("lotState").AsInt(99), c.state)
+            << c.saved;
+    }
+}
+
 TEST_F(StoreTest, OfferAndAdvertConfigurationFaultsNameTheirPlace) {
     const RewardPrefabContext context{*items, ships.Get(), crates.Get()};
     struct Case {

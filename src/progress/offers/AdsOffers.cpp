@@ -97,7 +97,8 @@ AdsOffer::AdsOffer(int index, AdsOffersCollection& collection, core::Ref<AdsOffe
 
 void AdsOffer::SetViewsLeft(int views) {
     viewsLeft_.Set(views);
-    if (views <= 0 && state_.Value() == AdsOfferLotState::Adsing) state_.Set(AdsOfferLotState::RewardReady);
+    // A taken offer never becomes ready again: its reward is granted once.
+    if (views <= 0 && state_.Value() != AdsOfferLotState::Taked) state_.Set(AdsOfferLotState::RewardReady);
     _collection.Progress().MarkAsDirty();
 }
 
@@ -110,9 +111,12 @@ core::Ref<Reward> AdsOffer::GetReward() {
 }
 
 void AdsOffer::Parce(const core::Json& root) {
-    state_.Set(static_cast<AdsOfferLotState>(std::clamp(root.Get(JSON_LOT_STATE).AsInt(0), 0, 2)));
-    // A taken offer keeps its views too, so a reload shows what was shown.
-    SetViewsLeft(std::max(root.Get(JSON_VIEW_LEFT).AsInt(prefab_->AdsCount()), 0));
+    // An unknown state is kept as saved, so a newer game's value survives the next write.
+    state_.Set(static_cast<AdsOfferLotState>(root.Get(JSON_LOT_STATE).AsInt(0)));
+    const AdsOfferLotState state = state_.Value();
+    // Only an offer still open reloads its views; any other keeps those of its template.
+    if (state == AdsOfferLotState::Adsing || state == AdsOfferLotState::RewardReady)
+        SetViewsLeft(root.Get(JSON_VIEW_LEFT).AsInt(prefab_->AdsCount()));
 }
 
 void AdsOffer::WriteJSON(Nimbra::DataProcess::JSON_Writer& writer) const {
