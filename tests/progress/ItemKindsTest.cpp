@@ -80,6 +80,38 @@ TEST(ItemKindsTest, BoostersAreTimedOrServeOneBattle) {
     EXPECT_TRUE(dynamic_cast<Characteristic_Duration*>(timed->GetCharacteristics()[0].Get()));
 }
 
+TEST(ItemKindsTest, TheBattleEntityIsTheFirstConditionTheTierMeets) {
+    const core::Ref<ItemRegistry> registry = ItemRegistry::FromJson(core::ParseJson(R"({
+        "resources":[],"other":[],"boosters":[],"equipment":[
+          {"id":1,"category":1,"icon":"x","entity":"base","damage":[[1,0],[1,0],[1,0],[1,0]],
+           "rate":[[1,0],[1,0],[1,0],[1,0]],"entities":[{"minTier":2,"minLevel":90,"entity":"two"},
+           {"minTier":4,"entity":"four"},{"minTier":1,"entity":"one"},{"minTier":2,"entity":"late"}]},
+          {"id":2,"category":1,"icon":"x","entity":"base","damage":[[1,0],[1,0],[1,0],[1,0]],
+           "rate":[[1,0],[1,0],[1,0],[1,0]],"entities":[{"minTier":3,"entity":"three"},
+           {"minTier":3,"entity":"again"}]}]})"),
+                                                                    "config/ItemsPrefabsConfig");
+    struct Case {
+        ItemID item;
+        ItemTier tier;
+        const char* entity;
+    };
+    // The list order decides, not the tiers: a later condition never beats an earlier
+    // match, and the level is not consulted.
+    const Case cases[] = {
+        {ItemID::WeaponMainMachinegun, ItemTier::tier_1, "one"},
+        {ItemID::WeaponMainMachinegun, ItemTier::tier_2, "two"},
+        {ItemID::WeaponMainMachinegun, ItemTier::tier_4, "two"},
+        {ItemID::WeaponMainFlamethrower, ItemTier::tier_2, "base"},
+        {ItemID::WeaponMainFlamethrower, ItemTier::tier_4, "three"},
+    };
+    for (const Case& c : cases) {
+        const auto* prefab = dynamic_cast<const ItemEquipmentPrefab*>(registry->Get(c.item));
+        ASSERT_TRUE(prefab);
+        EXPECT_EQ(prefab->GetEntity(c.tier), c.entity)
+            << static_cast<int>(c.item) << " at tier " << static_cast<int>(c.tier);
+    }
+}
+
 // Two resources and one gun whose recipes stand as given.
 core::Ref<ItemRegistry> WithRecipes(const std::string& recipes) {
     return ItemRegistry::FromJson(core::ParseJson(R"({"other":[],"boosters":[],

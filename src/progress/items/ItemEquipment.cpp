@@ -43,13 +43,11 @@ void ItemEquipmentPrefab::Read(const ConfigNode& node) {
     }
     if (node.Has("perks")) _perks = ReadPerkConditions(node, "perks");
     if (node.Has("entities")) {
-        int previousTier = 5;
+        // Any order reads; the first match wins, and the baker refuses a condition an
+        // earlier one hides in our own content.
         for (const ConfigNode& condition : node.Array("entities")) {
             const int tier = condition.Int("minTier");
             if (tier < 1 || tier > 4) condition.Fail("minTier", "must lie between 1 and 4");
-            // The first match wins, so the higher tiers come first.
-            if (tier >= previousTier) condition.Fail("minTier", "must fall from one condition to the next");
-            previousTier = tier;
             _conditionalEntities.emplace_back(static_cast<ItemTier>(tier), condition.Int("minLevel", 0),
                                               condition.String("entity"));
         }

@@ -75,4 +75,25 @@ TEST(ContentChecks, ALevelOrAnItemIdListedTwiceIsRefusedAtBothPlaces) {
     EXPECT_EQ(result.errors, expected);
 }
 
+TEST(ContentChecks, AnEquipmentEntityConditionThatAnEarlierOneHidesIsRefused) {
+    tools_test::TempFolder source, out;
+    source.Write("config/ItemsPrefabsConfig.json", R"({"equipment":[
+        {"id":1,"entities":[{"minTier":4,"entity":"a"},{"minTier":2,"entity":"b"},{"minTier":1,"entity":"c"}]},
+        {"id":2,"entities":[{"minTier":2,"entity":"a"},{"minTier":3,"entity":"b"},{"minTier":2,"entity":"c"}]},
+        {"id":3}]})");
+    std::vector<bake::Pass> passes;
+    for (bake::Pass& pass : bake::AllPasses())
+        if (pass.name == "data") passes.push_back(std::move(pass));
+    const auto result = bake::Bake({source.Path(), out.Path(), false, 2}, passes);
+    const std::vector<std::string> expected = {
+        "config/ItemsPrefabsConfig.json:equipment[1].entities[1].minTier (3:67): never chosen: the earlier "
+        "equipment[1].entities[0] (minTier 2) already takes every tier from 3 up; list the higher tiers "
+        "first",
+        "config/ItemsPrefabsConfig.json:equipment[1].entities[2].minTier (3:94): never chosen: the earlier "
+        "equipment[1].entities[0] (minTier 2) already takes every tier from 2 up; list the higher tiers "
+        "first",
+    };
+    EXPECT_EQ(result.errors, expected);
+}
+
 } // namespace

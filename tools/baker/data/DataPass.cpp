@@ -2,7 +2,9 @@
 // rewards (content/config, content/data, content/componentsConfig, content/TestRewards): JSON
 // read by the game as it is. The bake checks that each file parses, naming the place of a
 // fault, and copies it; the check finds the scene templates the configuration names, and
-// refuses a level listed twice in the journey or an item id held by two items.
+// refuses a level listed twice in the journey, an item id held by two items and an
+// equipment entity condition that can never be chosen.
+#include "baker/data/EquipmentEntitiesCheck.h"
 #include "baker/framework/Files.h"
 #include "baker/framework/Json.h"
 #include "baker/framework/Pass.h"
@@ -80,6 +82,7 @@ void CheckUnique(const SourceTree& tree, Findings& findings) {
         for (const char* table : {"resources", "equipment", "boosters", "other"})
             CollectIds(config, table, "id", ids);
         FindRepeats(ids, "item id", findings);
+        CheckEquipmentEntities(config, findings);
     }
 }
 
