@@ -205,19 +205,42 @@ TEST_F(AdvertProvidersTest, InterstitialsRestAndWaitOutTheRewardDelay) {
     EXPECT_EQ(service->shown.size(), 3u);
 }
 
-TEST_F(AdvertProvidersTest, EveryTryStartCallsBackOnce) {
-    std::vector<int> calls;
-    service->interstitialReady = false;
-    Inter().TryStart([&] { calls.push_back(1); }, "battle.ended");
+TEST_F(AdvertProvidersTest, ALaterTryStartReplacesTheWaitingCallbackWithoutCallingIt) {
+    struct Case {
+        const char* name;
+        bool firstShows, secondShows, frameBetween;
+        std::vector<int> afterFrame, afterClose;
+    };
+    const Case cases[] = {
+        {"both pass in one frame", false, false, false, {2}, {2}},
+        {"a pass, then a show in the same frame", false, true, false, {2}, {2}},
+        {"a show, then a pass a frame later", true, false, true, {2}, {2}},
+        {"two shows", true, true, false, {}, {2}},
+    };
+    for (const Case& c : cases) {
+        // Each case starts with the placement rested and nothing waiting.
+        clock.Advance(200);
+        Frame();
+        std::vector<int> calls;
+        service->interstitialReady = c.firstShows;
+        Inter().TryStart([&] { calls.push_back(1); }, "battle.ended");
+        if (c.frameBetween) Frame();
+        service->interstitialReady = c.secondShows;
+        Inter().TryStart([&] { calls.push_back(2); }, "battle.ended");
+        EXPECT_TRUE(calls.empty()) << c.name;
+        Frame();
+        EXPECT_EQ(calls, c.afterFrame) << c.name;
+        if (c.firstShows || c.secondShows) service->reports.interstitialClosed.Invoke();
+        Frame();
+        Frame();
+        EXPECT_EQ(calls, c.afterClose) << c.name;
+    }
     service->interstitialReady = true;
-    Inter().TryStart([&] { calls.push_back(2); }, "battle.ended");
-    Inter().TryStart([&] { calls.push_back(3); }, "other");
-    EXPECT_TRUE(calls.empty());
-    Frame();
-    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    int calls = 0;
+    Inter().TryStart([&] { ++calls; }, "other");
     service->reports.interstitialShowFailed.Invoke(4);
     Frame();
-    EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(calls, 1) << "a failed show calls back";
     EXPECT_FALSE(Inter().GetPlacement("other").IsAvailable()) << "a failed show rests like a closed one";
 }
 

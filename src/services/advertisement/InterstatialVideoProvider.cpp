@@ -90,8 +90,7 @@ IterstatialPlacementState& InterstatialVideoProvider::GetPlacement(const std::st
 }
 
 void InterstatialVideoProvider::TryStart(ResultCallback resultCallback, std::string placementID) {
-    // One call back per call: an earlier caller still waiting is let go first.
-    if (_showRewardCallback) Continue();
+    // A caller still waiting is replaced, never called: only the latest caller goes on.
     _lastPlacementID = std::move(placementID);
     _showRewardCallback = std::move(resultCallback);
     IterstatialPlacementState& placement = GetPlacement(_lastPlacementID);
@@ -118,10 +117,15 @@ void InterstatialVideoProvider::TryStart(ResultCallback resultCallback, std::str
 }
 
 void InterstatialVideoProvider::Continue() {
-    ResultCallback callback = std::move(_showRewardCallback);
-    _showRewardCallback = nullptr;
-    if (!callback) return;
-    FApplication::BeforeUpdate().Add([callback = std::move(callback)] { callback(); },
+    // The callback is read when the action runs, so a later TryStart in the same frame
+    // takes the place of the one that queued it.
+    FApplication::BeforeUpdate().Add(core::Keep(this,
+                                                [](InterstatialVideoProvider& self) {
+                                                    ResultCallback callback =
+                                                        std::move(self._showRewardCallback);
+                                                    self._showRewardCallback = nullptr;
+                                                    if (callback) callback();
+                                                }),
                                      "InterstatialVideoProvider.Continue");
 }
 
