@@ -57,7 +57,15 @@ void SceneObject::SetLayerRecursively(int layer) {
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    // Told before the hooks run, so a hook that flips the flag again is told after.
+    if (ActiveSelfWatcher* watcher = activeWatcher_.Get())
+        watcher->ActiveSelfChanged(activeWatchTag_, active);
     RefreshActive();
+}
+
+void SceneObject::WatchActiveSelf(ActiveSelfWatcher* watcher, uint32_t tag) {
+    activeWatcher_ = watcher;
+    activeWatchTag_ = tag;
 }
 
 void SceneObject::RefreshActive() {

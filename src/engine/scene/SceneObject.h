@@ -17,6 +17,12 @@ namespace engine {
 
 class Scene;
 
+// Hears an object's own active flag change; the tag tells the watcher which object.
+class ActiveSelfWatcher : public core::Object {
+public:
+    virtual void ActiveSelfChanged(uint32_t tag, bool active) = 0;
+};
+
 class SceneObject : public core::Object {
 public:
     static constexpr int kLayerCount = 32;
@@ -42,6 +48,8 @@ public:
     // Own flag, every ancestor's, and being in a scene.
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
+    // One watcher at most (held weakly); another call replaces it, null drops it.
+    void WatchActiveSelf(ActiveSelfWatcher* watcher, uint32_t tag);
 
     // False once destroyed (at the frame's end after Destroy, or on Remove).
     bool IsAlive() const { return !destroyed_ && !IsRemoved(); }
@@ -181,6 +189,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
+    uint32_t activeWatchTag_ = 0;
+    core::Weak<ActiveSelfWatcher> activeWatcher_;
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     core::List<core::Ref<SceneObject>> children_;

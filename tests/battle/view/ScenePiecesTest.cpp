@@ -20,6 +20,7 @@
 #include "framework/common/Utillities.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace view_test {
 namespace {
@@ -91,6 +92,76 @@ TEST(Pools, RequestsFillOnceAndTakingReusesFreeInstances) {
     for (int i = 0; i < 4; ++i)
         pools.AddNewPool(other, 1);
     EXPECT_EQ(pools.PoolSize(other.Get()), 3u);
+}
+
+TEST(Pools, TakingGivesTheFirstFreeInstanceInPoolOrder) {
+    ViewContent content;
+    InstanceManager pools;
+    enum Op { Take, Hide, Show, Destroy };
+    struct Move {
+        Op op;
+        int index; // for Take: the instance expected, -1 for a new one
+    };
+    struct Case {
+        const char* name;
+        std::vector<Move> moves;
+    };
+    // Each case starts with all six instances of a fresh pool taken.
+    const Case cases[] = {
+        {"the lowest index, not the one after the last taken",
+         {{Hide, 2}, {Take, 2}, {Hide, 4}, {Hide, 0}, {Take, 0}, {Take, 4}, {Take, -1}}},
+        {"freed in falling order", {{Hide, 5}, {Hide, 3}, {Hide, 1}, {Take, 1}, {Take, 3}, {Take, 5}}},
+        {"a destroyed instance is passed over", {{Hide, 1}, {Hide, 3}, {Destroy, 1}, {Take, 3}, {Take, -1}}},
+        {"an instance its user shows again is in use",
+         {{Hide, 0}, {Hide, 2}, {Show, 0}, {Take, 2}, {Take, -1}}},
+    };
+    for (const Case& c : cases) {
+        auto prefab = engine::Template::FromObject(engine::SceneObject::CreateDetached(c.name));
+        pools.AddNewPool(prefab, 6);
+        std::vector<engine::SceneObject*> taken;
+        for (int i = 0; i < 6; ++i)
+            taken.push_back(pools.GetInstanceByPrefab(prefab));
+        ASSERT_EQ(std::set<engine::SceneObject*>(taken.begin(), taken.end()).size(), 6u) << c.name;
+        for (const Move& step : c.moves) {
+            switch (step.op) {
+            case Hide:
+                taken[static_cast<size_t>(step.index)]->SetActive(false);
+                break;
+            case Show:
+                taken[static_cast<size_t>(step.index)]->SetActive(true);
+                break;
+            case Destroy:
+                engine::Destroy(*taken[static_cast<size_t>(step.index)]);
+                Step();
+                break;
+            case Take: {
+                const int made = pools.Instantiations();
+                engine::SceneObject* got = pools.GetInstanceByPrefab(prefab);
+                EXPECT_TRUE(got->ActiveSelf()) << c.name;
+                if (step.index < 0) {
+                    EXPECT_EQ(pools.Instantiations(), made + 1) << c.name;
+                    taken.push_back(got);
+                } else {
+                    EXPECT_EQ(got, taken[static_cast<size_t>(step.index)])
+                        << c.name << ", expected " << step.index;
+                }
+                break;
+            }
+            }
+        }
+    }
+
+    // Beyond 64 instances the bits go on in a second word.
+    auto many = engine::Template::FromObject(engine::SceneObject::CreateDetached("many"));
+    std::vector<engine::SceneObject*> all;
+    for (int i = 0; i < 70; ++i)
+        all.push_back(pools.GetInstanceByPrefab(many));
+    all[66]->SetActive(false);
+    all[65]->SetActive(false);
+    EXPECT_EQ(pools.GetInstanceByPrefab(many), all[65]);
+    all[3]->SetActive(false);
+    EXPECT_EQ(pools.GetInstanceByPrefab(many), all[3]);
+    EXPECT_EQ(pools.GetInstanceByPrefab(many), all[66]);
 }
 
 TEST(Pause, OnlyThePausedStateStopsClipsParticlesAndFrontOnlyComponents) {

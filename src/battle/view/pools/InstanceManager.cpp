@@ -7,6 +7,9 @@
 #include "engine/scene/Template.h"
 #include "framework/common/Utillities.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace Tarvok::Battle::FrontEnd {
 
 namespace {
@@ -29,19 +32,56 @@ engine::Template* InstanceManager::GetEffectPref(int id) const {
     return _effectPrefabsList.GetEffectPrefab(id);
 }
 
+void InstanceManager::Pool::Add(PooledInstance instance) {
+    const size_t index = Instances.size();
+    if (engine::SceneObject* object = instance.Object.Get()) {
+        object->WatchActiveSelf(this, static_cast<uint32_t>(index));
+        Instances.push_back(std::move(instance));
+        Mark(index, !object->ActiveSelf());
+        return;
+    }
+    Instances.push_back(std::move(instance));
+}
+
+void InstanceManager::Pool::Mark(size_t index, bool free) {
+    const size_t word = index / 64;
+    const uint64_t bit = uint64_t{1} << (index % 64);
+    if (word >= _free.size()) _free.resize(word + 1, 0);
+    if (free) {
+        _free[word] |= bit;
+        _firstWord = std::min(_firstWord, word);
+    } else {
+        _free[word] &= ~bit;
+    }
+}
+
+InstanceManager::PooledInstance* InstanceManager::Pool::FirstFree() {
+    for (; _firstWord < _free.size(); ++_firstWord) {
+        while (uint64_t bits = _free[_firstWord]) {
+            const size_t index = _firstWord * 64 + static_cast<size_t>(std::countr_zero(bits));
+            PooledInstance& instance = Instances[index];
+            if (Free(instance.Object.Get())) return &instance;
+            // Destroyed while hidden: it never comes back.
+            _free[_firstWord] &= ~(uint64_t{1} << (index % 64));
+        }
+    }
+    return nullptr;
+}
+
 void InstanceManager::AddNewPool(const core::Ref<engine::Template>& prefab, int minCount) {
     if (!prefab) return;
     auto found = _cache.find(prefab.Get());
     if (found == _cache.end()) {
-        Pool& pool = _cache[prefab.Get()];
-        pool.Prefab = prefab;
-        pool.Instances.reserve(kPoolRoom);
+        auto pool = core::Make<Pool>();
+        pool->Prefab = prefab;
+        pool->Instances.reserve(kPoolRoom);
+        _cache.emplace(prefab.Get(), std::move(pool));
         for (int i = 0; i < minCount; ++i)
             AddInstanceToPool(prefab);
         return;
     }
     // Many users asking for one instance each end with at most three.
-    if (minCount == 1 && found->second.Instances.size() <= 2) AddInstanceToPool(prefab);
+    if (minCount == 1 && found->second->Instances.size() <= 2) AddInstanceToPool(prefab);
 }
 
 engine::SceneObject* InstanceManager::AddInstanceToPool(const core::Ref<engine::Template>& prefab) {
@@ -54,7 +94,7 @@ engine::SceneObject* InstanceManager::AddInstanceToPool(const core::Ref<engine::
         if (auto* component = dynamic_cast<engine::Component*>(init))
             entry.Initializers.emplace_back(component, init);
     Reset(entry, true);
-    _cache[prefab.Get()].Instances.push_back(std::move(entry));
+    _cache[prefab.Get()]->Add(std::move(entry));
     return instance.Get();
 }
 
@@ -62,19 +102,13 @@ engine::SceneObject* InstanceManager::GetInstanceByPrefab(const core::Ref<engine
     if (!prefab) return nullptr;
     auto found = _cache.find(prefab.Get());
     if (found != _cache.end()) {
-        Pool& pool = found->second;
-        const size_t count = pool.Instances.size();
-        for (size_t step = 0; step < count; ++step) {
-            const size_t index = (pool.Cursor + step) % count;
-            engine::SceneObject* instance = pool.Instances[index].Object.Get();
-            if (!Free(instance)) continue;
-            pool.Cursor = index + 1;
-            Reset(pool.Instances[index], false);
-            return instance;
+        if (PooledInstance* free = found->second->FirstFree()) {
+            Reset(*free, false);
+            return free->Object.Get();
         }
     }
     engine::SceneObject* instance = AddInstanceToPool(prefab);
-    Reset(_cache[prefab.Get()].Instances.back(), false);
+    Reset(_cache[prefab.Get()]->Instances.back(), false);
     return instance;
 }
 
@@ -101,7 +135,7 @@ void InstanceManager::Reset(PooledInstance& instance, bool firstStart) {
 
 size_t InstanceManager::PoolSize(const engine::Template* prefab) const {
     auto found = _cache.find(prefab);
-    return found == _cache.end() ? 0 : found->second.Instances.size();
+    return found == _cache.end() ? 0 : found->second->Instances.size();
 }
 
 } // namespace Tarvok::Battle::FrontEnd

@@ -7,7 +7,9 @@
 #include "battle/authoring/EffectPrefabs.h"
 #include "battle/view/pools/PoolInterfaces.h"
 #include "core/Ref.h"
+#include "engine/scene/SceneObject.h"
 
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -47,16 +49,29 @@ private:
         // The component keeps the step alive; the step is its interface, cast once.
         std::vector<std::pair<core::Weak<engine::Component>, IInstanceInitializer*>> Initializers;
     };
-    struct Pool {
+    // The instances of one template in creation order. Each instance tells the pool
+    // when it is hidden or shown, so the free ones are kept as bits by pool index and
+    // the first free one is found without walking the instances in use.
+    class Pool : public engine::ActiveSelfWatcher {
+    public:
         core::Ref<engine::Template> Prefab;
         std::vector<PooledInstance> Instances;
-        // Where the last free instance was found: users free instances in about the
-        // order they took them, so the search goes on from there.
-        size_t Cursor = 0;
+
+        void Add(PooledInstance instance);
+        // The first instance in pool order that still exists and is hidden, or none.
+        PooledInstance* FirstFree();
+        void ActiveSelfChanged(uint32_t index, bool active) override { Mark(index, !active); }
+
+    private:
+        void Mark(size_t index, bool free);
+
+        std::vector<uint64_t> _free;
+        // No word before this one has a bit set.
+        size_t _firstWord = 0;
     };
     static void Reset(PooledInstance& instance, bool firstStart);
 
-    std::unordered_map<const engine::Template*, Pool> _cache;
+    std::unordered_map<const engine::Template*, core::Ref<Pool>> _cache;
     Authoring::EffectPrefabs _effectPrefabsList;
     int _instantiations = 0;
 };
