@@ -3,6 +3,7 @@
 #include "../support/HomeFixture.h"
 
 #include "gui/kit/buttons/LabelButton.h"
+#include "gui/kit/labels/LabelExtention.h"
 #include "gui/kit/windows/PopUpWindow.h"
 #include "gui/kit/windows/SceneOverridedWindow.h"
 #include "gui/kit/windows/gold/GoldNotEnoughWindow.h"
@@ -20,6 +21,7 @@
 #include "progress/items/StackItems.h"
 #include "progress/items/Storage.h"
 #include "progress/store/StoreState.h"
+#include "ui/elements/Metrics.h"
 #include "ui/text/label/Label.h"
 
 namespace home_test {
@@ -113,6 +115,52 @@ TEST_F(ShopResourcesTab, PacksShowTheirAmountsPricesAndMarks) {
         EXPECT_EQ(card.mark(), lots[i]->Flags() != InapFlags::None) << "pack " << i;
     }
     EXPECT_FLOAT_EQ(tab->goldBlock().height().value, ShopItemBlock::HeightFor(static_cast<int>(lots.size())));
+}
+
+// A bare card, for its marks alone.
+class MarkedCard : public ShopItem {
+public:
+    using ShopItem::ShopItem;
+};
+
+TEST_F(ShopResourcesTab, MarkBacksFitTheirTextAtTheCardsScale) {
+    auto points = [](const UI::Label& label) {
+        return label.fontParams.calculatedSize.x / UI::Metrics::pointScale;
+    };
+    struct Case {
+        float scale;
+        const char* mark;
+        bool shrinks; // the text is wider than the 300-point room at full size
+    };
+    const Case cases[] = {
+        {1.0f, "shop.mark.popular", false},
+        {0.91f, "shop.mark.popular", false},
+        {1.0f, "crate.desc.military", true},
+        {0.91f, "crate.desc.military", true},
+    };
+    for (const Case& c : cases) {
+        auto card = UI::New<MarkedCard>(c.scale);
+        card->AppendTo(*tab);
+        card->SetSaleMark(20.0f);
+        card->SetMark(c.mark);
+        Run(0.2);
+        const UI::Label& sale = *card->saleMarkLabel();
+        EXPECT_NEAR(card->saleMarkBack()->width().value, c.scale * (points(sale) + 20.0f), 0.5f)
+            << c.mark << " at " << c.scale;
+
+        const UI::Label& flag = *card->markLabel();
+        const float back = card->markBack()->width().value;
+        if (c.shrinks) {
+            EXPECT_NEAR(points(flag), 300.0f * c.scale, 3.0f) << c.mark << " at " << c.scale;
+            EXPECT_NEAR(back, std::max(points(flag), 200.0f) * c.scale + 20.0f, 3.0f)
+                << c.mark << " at " << c.scale;
+        } else {
+            // A text that fits at full size leaves the back at its sprite's width.
+            EXPECT_NEAR(Tarvok::GUI::LabelExtention::FontSizePoints(flag), 32.0f * c.scale, 0.01f) << c.scale;
+            EXPECT_NEAR(back, 220.0f * c.scale, 0.5f) << c.mark << " at " << c.scale;
+        }
+        card->Remove();
+    }
 }
 
 TEST_F(ShopResourcesTab, GoldBuysUraniumOnlyWhenItCoversThePrice) {

@@ -99,16 +99,14 @@ ShopItem& ShopItem::SetSaleMark(float salePercent) {
     return *this;
 }
 
-void ShopItem::FitMark() {
-    if (!_markBack || !_markLabel) return;
-    const float width = TextWidthPoints(*_markLabel);
-    if (width > 0.0f) _markBack->Width(std::max(width, S(200.0f)) + S(28.0f));
+void ShopItem::FitMark(float textWidthPoints) {
+    if (_markBack) _markBack->Width(std::max(textWidthPoints, 200.0f) * _scaleFactor + 20.0f);
 }
 
 void ShopItem::FitSaleMark() {
     if (!_saleMarkBack || !_saleMarkLabel) return;
     const float width = TextWidthPoints(*_saleMarkLabel);
-    if (width > 0.0f) _saleMarkBack->Width(width + S(20.0f));
+    if (width > 0.0f) _saleMarkBack->Width((width + 20.0f) * _scaleFactor);
 }
 
 ShopItem& ShopItem::SetMark(const std::string& markTextID) {
@@ -132,11 +130,13 @@ ShopItem& ShopItem::SetMark(const std::string& markTextID) {
         _markLabel->Middle(S(-5.0f)).Center(S(4.0f));
         _markLabel->IgnoreEvents(true);
         _markLabel->SetMultyline(false).SetAutosize(true, false);
-        // The font fits the text into the back's width; the back grows to a text still wider.
-        LabelExtention::AutoRecalcSizeByWidth(*_markLabel, S(200.0f), S(32.0f));
-        _markLabel->OnTextRebuild([weak = core::Weak<ShopItem>(this)](UI::Element&, UI::Event&) {
-            if (ShopItem* self = weak.Get(); self && !self->IsRemoved()) self->FitMark();
-        });
+        // The font shrinks a long text to its room, and the back follows each new fit; a
+        // text that fits at full size keeps the back at the sprite's own width.
+        LabelExtention::AutoRecalcSizeByWidth(*_markLabel, S(300.0f), S(32.0f),
+                                              [weak = core::Weak<ShopItem>(this)](float textWidthPoints) {
+                                                  if (ShopItem* self = weak.Get(); self && !self->IsRemoved())
+                                                      self->FitMark(textWidthPoints);
+                                              });
     }
     _markLabel->SetTextByID(markTextID);
     return *this;

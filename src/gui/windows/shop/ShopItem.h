@@ -41,7 +41,7 @@ protected:
 
 private:
     void FitSaleMark();
-    void FitMark();
+    void FitMark(float textWidthPoints);
 
     float _scaleFactor;
     core::Ref<Nimbra::UI::Rect> _iconHold;
