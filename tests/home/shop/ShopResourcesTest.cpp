@@ -157,7 +157,7 @@ TEST_F(ShopResourcesTab, MarkBacksFitTheirTextAtTheCardsScale) {
         } else {
             // A text that fits at full size leaves the back at its sprite's width.
             EXPECT_NEAR(Tarvok::GUI::LabelExtention::FontSizePoints(flag), 32.0f * c.scale, 0.01f) << c.scale;
-            EXPECT_NEAR(back, 220.0f * c.scale, 0.5f) << c.mark << " at " << c.scale;
+            EXPECT_NEAR(back, 260.0f * c.scale, 0.5f) << c.mark << " at " << c.scale;
         }
         card->Remove();
     }
