@@ -136,7 +136,7 @@ TEST_F(StoreTest, AnOfferFiresOnceAndIsBoughtOut) {
     EXPECT_EQ(profile->Consumables().Gold().Value(), before + granted);
 
     // The timer runs out after its last second, and the next load drops the offer.
-    Offer* vip = Offers().Fire(Prefab("kestrelJet"));
+    Offer* vip = Offers().Fire(Prefab("condorJet"));
     ASSERT_TRUE(vip);
     const int32_t end = vip->ExpireMethod().As<TimerExpired>()->ExpireTime();
     Tick(end - Now());
@@ -144,7 +144,7 @@ TEST_F(StoreTest, AnOfferFiresOnceAndIsBoughtOut) {
     Tick();
     EXPECT_TRUE(vip->IsExpired());
     Load();
-    EXPECT_EQ(Offers().GetByName("kestrelJet"), nullptr);
+    EXPECT_EQ(Offers().GetByName("condorJet"), nullptr);
 }
 
 TEST_F(StoreTest, TriggersFireFromTheJourneyFlagsAndTheClock) {
@@ -197,7 +197,7 @@ TEST_F(StoreTest, TriggersFireFromTheJourneyFlagsAndTheClock) {
 TEST_F(StoreTest, AutoShowCyclesThroughOffersWithWindows) {
     Load();
     Offers().Fire(Prefab("notEnoughGold"));
-    Offers().Fire(Prefab("kestrelJet"));
+    Offers().Fire(Prefab("condorJet"));
     Offers().Fire(Prefab("welcomePack"));
     std::set<std::string> shown;
     NamedWindows windows;

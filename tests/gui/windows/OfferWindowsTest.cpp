@@ -117,21 +117,21 @@ TEST_F(OfferWindows, TheChoiceOfferHasAGoldCardPerGoldProductAndOneTakeClosesIt)
 }
 
 TEST_F(OfferWindows, TheJetWindowComparesTheFittingOnTheActiveJetWithTheOfferedOne) {
-    auto window = OfferWindow::Create(Fired("kestrelJet"), false);
+    auto window = OfferWindow::Create(Fired("condorJet"), false);
     auto* jet = dynamic_cast<OfferJetWindow*>(window.Get());
     ASSERT_NE(jet, nullptr);
     ASSERT_NE(jet->statsBlock(), nullptr);
     const Hangar& hangar = Profile().Hangar();
     const auto& active = hangar.ActiveSlot().Value();
     ASSERT_TRUE(active);
-    const ShipSlot* kestrel = nullptr;
+    const ShipSlot* condor = nullptr;
     for (const auto& slot : hangar.Slots())
-        if (slot->Ship().Name == "Kestrel") kestrel = slot.Get();
-    ASSERT_NE(kestrel, nullptr);
+        if (slot->Ship().Name == "Condor") condor = slot.Get();
+    ASSERT_NE(condor, nullptr);
     const ShipParametrUI& defence = jet->statsBlock()->defenceStat();
     EXPECT_EQ(defence.valueDelta(),
               ShipParametrUI::Difference(defence.currentValue(), active->Characteristics().HpKoef,
-                                         kestrel->Characteristics().HpKoef));
+                                         condor->Characteristics().HpKoef));
     EXPECT_GT(defence.valueDelta(), 0) << "the offered jet is the tougher one";
     window->Close();
 

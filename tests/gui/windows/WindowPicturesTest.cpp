@@ -150,7 +150,7 @@ TEST_F(WindowPictures, CareerGiftAndOfferWindows) {
     });
     OffersSection& offers = Profile().Store().OffersSection();
     for (const char* name :
-         {"noviceEngineer", "comeback", "notEnoughGold", "kestrelJet", "bumblebeeSet", "vipPilot"}) {
+         {"noviceEngineer", "comeback", "notEnoughGold", "condorJet", "bumblebeeSet", "vipPilot"}) {
         EachLanguage(std::string("offer.") + name, [&] {
             Offer* offer = offers.GetByName(name);
             if (!offer) offer = offers.Fire(*offers.GetPrefabByName(name));

@@ -46,14 +46,14 @@ protected:
 TEST_F(MapOffers, TimedOffersStandLeftTheRestRightAndTheColumnsFollowTheOffers) {
     Fire("notEnoughGold");
     Fire("noviceEngineer");
-    Fire("kestrelJet");
+    Fire("condorJet");
     Fire("vipPilot");
     Fire("welcomePack"); // no window: no button
     OpenHome();
     OffersBlock& left = Map().timedOffers();
     OffersBlock& right = Map().untimedOffers();
     using Column_ = std::vector<std::pair<std::string, float>>;
-    EXPECT_EQ(Column(left), (Column_{{"notEnoughGold", 0}, {"noviceEngineer", 300}, {"kestrelJet", 600}}));
+    EXPECT_EQ(Column(left), (Column_{{"notEnoughGold", 0}, {"noviceEngineer", 300}, {"condorJet", 600}}));
     EXPECT_FLOAT_EQ(left.height().value, 900.0f);
     EXPECT_EQ(Column(right), (Column_{{"vipPilot", 0}}));
     EXPECT_FLOAT_EQ(right.height().value, 300.0f);
@@ -61,10 +61,10 @@ TEST_F(MapOffers, TimedOffersStandLeftTheRestRightAndTheColumnsFollowTheOffers) 
     EXPECT_EQ(right.buttons()[0]->timer(), nullptr) << "no count-down without a timer part";
 
     Offers().RemoveOffer(*Offers().GetByName("noviceEngineer"));
-    EXPECT_EQ(Column(left), (Column_{{"notEnoughGold", 0}, {"kestrelJet", 300}}));
+    EXPECT_EQ(Column(left), (Column_{{"notEnoughGold", 0}, {"condorJet", 300}}));
     EXPECT_FLOAT_EQ(left.height().value, 600.0f);
     Fire("comeback");
-    EXPECT_EQ(Column(left), (Column_{{"notEnoughGold", 0}, {"kestrelJet", 300}, {"comeback", 600}}));
+    EXPECT_EQ(Column(left), (Column_{{"notEnoughGold", 0}, {"condorJet", 300}, {"comeback", 600}}));
     EXPECT_EQ(right.buttons().size(), 1u);
 
     // A column removed with its page hears the offers no more.
@@ -76,7 +76,7 @@ TEST_F(MapOffers, TimedOffersStandLeftTheRestRightAndTheColumnsFollowTheOffers) 
 }
 
 TEST_F(MapOffers, AButtonOpensItsOffersWindowAndTheGiftTheFreeOffers) {
-    Offer& offer = Fire("kestrelJet");
+    Offer& offer = Fire("condorJet");
     OpenHome();
     Run(0.6);
     Tap(CentreOf(Map().adsOffersButton()));

@@ -80,7 +80,7 @@ TEST_F(ShopBanners, EveryShippedBannerBuildsItsKindAndEntersFromAbove) {
          [](OfferShopBanner& b) { return !!dynamic_cast<NoviceEngineerShopBanner*>(&b); }},
         {"bumblebeeSet", "ShopCrateOffer",
          [](OfferShopBanner& b) { return !!dynamic_cast<ShopOfferSetOf3*>(&b); }},
-        {"kestrelJet", "JetOffer", [](OfferShopBanner& b) { return !!dynamic_cast<JetOfferBanner*>(&b); }},
+        {"condorJet", "JetOffer", [](OfferShopBanner& b) { return !!dynamic_cast<JetOfferBanner*>(&b); }},
         {"comeback", "ShopOfferRLead",
          [](OfferShopBanner& b) { return !!dynamic_cast<ShopOfferRLead*>(&b); }},
         {"vipPilot", "VIPOfferBanner",
@@ -106,7 +106,7 @@ TEST_F(ShopBanners, EveryShippedBannerBuildsItsKindAndEntersFromAbove) {
         EXPECT_FLOAT_EQ(banner->color().a, 1.0f);
         banner->Remove();
     }
-    auto* jet = dynamic_cast<JetOfferBanner*>(Shown(Fired("kestrelJet")).Get());
+    auto* jet = dynamic_cast<JetOfferBanner*>(Shown(Fired("condorJet")).Get());
     ASSERT_NE(jet->jetReward(), nullptr) << "the jet is held for the banner's owner";
 }
 

@@ -58,7 +58,7 @@ TEST_F(OfferPictures, EveryBannerKind) {
     testing_support::ExpectLog glyphs{core::LogLevel::Warning, "Needgrow", 0};
     const std::vector<std::pair<const char*, const char*>> pairs = {{"noviceEngineer", "vipPilot"},
                                                                     {"comeback", "bumblebeeSet"},
-                                                                    {"notEnoughGold", "kestrelJet"},
+                                                                    {"notEnoughGold", "condorJet"},
                                                                     {"welcomePack", "harrierScope"}};
     for (const auto& [first, second] : pairs) {
         EachLanguage(std::string("banners.") + first, [&] {
@@ -100,7 +100,7 @@ TEST_F(OfferPictures, TheShopsOffersTab) {
 TEST_F(OfferPictures, TheMapsOfferColumns) {
     testing_support::ExpectLog names{core::LogLevel::Warning, "undefined", 0};
     testing_support::ExpectLog glyphs{core::LogLevel::Warning, "Needgrow", 0};
-    for (const char* name : {"notEnoughGold", "noviceEngineer", "kestrelJet", "vipPilot", "comeback"})
+    for (const char* name : {"notEnoughGold", "noviceEngineer", "condorJet", "vipPilot", "comeback"})
         Fired(name);
     EachLanguage("map.offers", [&] {
         auto left = UI::New<OffersBlock>(&OffersBlock::Timed);

@@ -78,11 +78,11 @@ TEST_F(OffersTab, BannersStandEdgeToEdgeAboveTheFreeOffersAndScrollFromTwoOn) {
     EXPECT_EQ(one->banners()[1]->Offer().Name(), "harrierScope");
     Run(0.3);
     EXPECT_EQ(Tops(*one), (std::vector<float>{35.0f, 650.0f, 1290.0f})) << "the column closes up";
-    Fire("kestrelJet");
+    Fire("condorJet");
     one->Remove();
     Frame();
     // A removed tab hears the offers no more.
-    Offers().RemoveOffer(*Offers().GetByName("kestrelJet"));
+    Offers().RemoveOffer(*Offers().GetByName("condorJet"));
 }
 
 TEST_F(OffersTab, EntrancesAreStaggeredAndABannerThatLeavesByItselfIsDropped) {
