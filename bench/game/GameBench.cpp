@@ -328,32 +328,36 @@ size_t LineCount(const fs::path& file) {
 
 // The busiest level at 540 x 1170 in a real window on the software rasteriser at
 // four threads: the first presented frame after the process started, frames per
-// second of wall time, the process's CPU time per frame, the triangles submitted
-// and the fragment shader runs per pixel of a frame over 20 s of flight, and the
-// process's peak memory over that battle and the way home.
-int SoftwareFps() {
+// second of wall time, the process's CPU time per frame and the triangles
+// submitted per frame over 20 s of flight, and the process's peak memory over that
+// battle and the way home. With counters, in a process of its own since the
+// rasteriser's counters cost start-up and frame time, only the fragment shader runs
+// per pixel of a frame over 10 s of flight.
+int SoftwareFps(bool counters) {
     if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("LP_NUM_THREADS", "4", 0);
     const fs::path data = fs::temp_directory_path() / ("tarvok-bench-soft-" + std::to_string(::getpid()));
     fs::remove_all(data);
     // The rasteriser's pipeline counters, kept off the picture and written each frame.
-    const fs::path counters = data / "counters";
-    fs::create_directories(counters);
-    ::setenv("GALLIUM_HUD", "ps-invocations", 0);
-    ::setenv("GALLIUM_HUD_VISIBLE", "false", 0);
-    ::setenv("GALLIUM_HUD_PERIOD", "0", 0);
-    ::setenv("GALLIUM_HUD_DUMP_DIR", counters.c_str(), 0);
+    const fs::path counterFolder = data / "counters";
+    if (counters) {
+        fs::create_directories(counterFolder);
+        ::setenv("GALLIUM_HUD", "ps-invocations", 0);
+        ::setenv("GALLIUM_HUD_VISIBLE", "false", 0);
+        ::setenv("GALLIUM_HUD_PERIOD", "0", 0);
+        ::setenv("GALLIUM_HUD_DUMP_DIR", counterFolder.c_str(), 0);
+    }
     constexpr core::IVec2 kWindow(540, 1170);
     Game game(data, kWindow);
     game.Frame();
-    std::printf("first_frame_ms %.1f\n", MillisecondsSinceProcessStart());
+    if (!counters) std::printf("first_frame_ms %.1f\n", MillisecondsSinceProcessStart());
     for (int i = 0; i < 600 && !game.AtHome(); ++i)
         game.Frame();
     game.Frames(150);
     Tarvok::Progress::GameProgress& state = Tarvok::Progress::Game::State();
     state.Consumables().Fuel().AddUnlimTime(86400);
     const std::string busiestID = BusiestLevel();
-    const fs::path fragments = counters / "ps_invocations";
+    const fs::path fragments = counterFolder / "ps_invocations";
     for (const auto& chapter : state.Journey().Chapters())
         for (const auto& level : chapter.Levels())
             if (level->Prefab().LevelID == busiestID && game.Launch(*level) >= 0) {
@@ -362,21 +366,24 @@ int SoftwareFps() {
                 const int trianglesBefore = engine::Graphics::Device().Stats().triangles;
                 const double cpuBefore = ProcessMicros();
                 const auto began = Clock::now();
-                const size_t frames = game.Fly(60 * 20).size();
+                const size_t frames = game.Fly(60 * (counters ? 10 : 20)).size();
                 const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
                 const double cpu = ProcessMicros() - cpuBefore;
                 const int triangles = engine::Graphics::Device().Stats().triangles - trianglesBefore;
                 if (frames == 0) continue;
                 const double n = static_cast<double>(frames);
+                if (counters) {
+                    const auto [runs, counted] = FragmentRuns(fragments, firstCounted);
+                    if (counted > 0)
+                        std::printf("battle_fragments_per_pixel %.2f\n",
+                                    runs / static_cast<double>(counted) / (kWindow.x * kWindow.y));
+                    else
+                        std::fprintf(stderr, "game bench: the rasteriser wrote no fragment counts\n");
+                    continue;
+                }
                 std::printf("software_fps %.1f\n", n / seconds);
                 std::printf("software_frame_ms %.1f\n", cpu / n / 1000.0);
                 std::printf("battle_triangles %.0f\n", static_cast<double>(triangles) / n);
-                const auto [runs, counted] = FragmentRuns(fragments, firstCounted);
-                if (counted > 0)
-                    std::printf("battle_fragments_per_pixel %.2f\n",
-                                runs / static_cast<double>(counted) / (kWindow.x * kWindow.y));
-                else
-                    std::fprintf(stderr, "game bench: the rasteriser wrote no fragment counts\n");
                 if (!game.GoHome())
                     std::fprintf(stderr, "game bench: no way home from %s\n", busiestID.c_str());
                 std::printf("window_peak_rss_mb %.1f\n", PeakRssMegabytes());
@@ -413,7 +420,8 @@ int Pictures(const fs::path& folder) {
 }
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string_view(argv[1]) == "--software") return SoftwareFps();
+    if (argc > 1 && std::string_view(argv[1]) == "--software") return SoftwareFps(false);
+    if (argc > 1 && std::string_view(argv[1]) == "--fragments") return SoftwareFps(true);
     if (argc > 2 && std::string_view(argv[1]) == "--pictures") return Pictures(argv[2]);
     const fs::path data = fs::temp_directory_path() / ("tarvok-bench-game-" + std::to_string(::getpid()));
     fs::remove_all(data);
@@ -493,13 +501,15 @@ int main(int argc, char** argv) {
         }
     }
     fs::remove_all(data);
-    // The software figure in a process of its own: a window and GL of its own.
-    std::fflush(stdout);
-    char* childArgs[] = {argv[0], const_cast<char*>("--software"), nullptr};
-    pid_t child = 0;
-    if (::posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, childArgs, environ) == 0) {
-        int status = 0;
-        ::waitpid(child, &status, 0);
+    // The software figures in processes of their own: a window and GL of their own.
+    for (const char* mode : {"--software", "--fragments"}) {
+        std::fflush(stdout);
+        char* childArgs[] = {argv[0], const_cast<char*>(mode), nullptr};
+        pid_t child = 0;
+        if (::posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, childArgs, environ) == 0) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+        }
     }
     return 0;
 }
