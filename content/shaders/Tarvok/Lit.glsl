@@ -1,7 +1,7 @@
 // Craft, props and pickups. Vertex colour carries the palette colour in rgb and
 // baked ambient occlusion in alpha (1 open, 0 buried). _Brdf and _BrdfLight, a
 // light ramp and a light tint from the map, are optional: unset they read white
-// and leave the built-in light as it is. _Brdf_SurfaceData: x specular strength,
+// and leave the built-in light as it is, and a texture left unset is not sampled. _Brdf_SurfaceData: x specular strength,
 // y glossiness 0..1, z rim strength.
 @queue opaque
 @keywords EMISSION_CONST_ON EMISSION_MULTIPLY_ON BRDF_FOG_ENABLED
@@ -43,14 +43,21 @@ void main() {
     vec3 normal = normalize(vNormal);
     vec3 toEye = normalize(tk_CameraPosition - vWorld);
     vec3 toLight = normalize(_KeyLightDirection.xyz);
-    vec3 albedo = vColor.rgb * _Color.rgb * texture(_MainTex, vUv).rgb;
+    vec3 albedo = vColor.rgb * _Color.rgb;
+#ifdef TK_SET_MainTex
+    albedo *= texture(_MainTex, vUv).rgb;
+#endif
     float occlusion = vColor.a;
 
     float key = TkKeyTerm(normal);
-    vec3 ramp = texture(_Brdf, vec2(key, _Brdf_SurfaceData.y)).rgb;
-    vec3 lightTint = texture(_BrdfLight, vUv).rgb;
-    vec3 light = TkAmbient(normal, occlusion) + _KeyLightColor.rgb * key * ramp * mix(1.0, occlusion, 0.5);
-    vec3 color = albedo * light * lightTint;
+    vec3 keyLight = _KeyLightColor.rgb * key * mix(1.0, occlusion, 0.5);
+#ifdef TK_SET_Brdf
+    keyLight *= texture(_Brdf, vec2(key, _Brdf_SurfaceData.y)).rgb;
+#endif
+    vec3 color = albedo * (TkAmbient(normal, occlusion) + keyLight);
+#ifdef TK_SET_BrdfLight
+    color *= texture(_BrdfLight, vUv).rgb;
+#endif
 
     float gloss = mix(8.0, 64.0, _Brdf_SurfaceData.y);
     float specular = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), gloss) * _Brdf_SurfaceData.x;
@@ -63,7 +70,9 @@ void main() {
 #ifdef EMISSION_CONST_ON
     color += albedo * _EmissionColor.rgb * _EmissionConstant;
 #endif
+#ifdef TK_SET_EmissionMap
     color += texture(_EmissionMap, vUv).rgb * _EmissionColor.rgb;
+#endif
 
     tk_FragColor = vec4(TkApplyFog(color, vWorld), _Color.a);
 }

@@ -25,6 +25,9 @@ in vec4 vColor;
 in vec2 vUv;
 
 void main() {
-    vec4 color = texture(_MainTex, vUv) * _Color * vColor;
+    vec4 color = _Color * vColor;
+#ifdef TK_SET_MainTex
+    color *= texture(_MainTex, vUv);
+#endif
     tk_FragColor = vec4(TkApplyFog(color.rgb, vWorld), color.a);
 }

@@ -138,6 +138,17 @@ uint64_t Material::KeywordMask() const {
     for (size_t i = 0; i < declared.size() && i < 64; ++i)
         if (IsKeywordEnabled(declared[i]) || ShaderGlobals::IsKeywordEnabled(declared[i]))
             mask |= uint64_t(1) << i;
+    // A texture bound here or globally, as the draw will find it.
+    for (const auto& p : shader_->Source().properties) {
+        const int id = p.id;
+        const int bit = p.type == PropertyType::Texture ? shader_->TextureBit(id) : -1;
+        if (bit < 0) continue;
+        bool bound = GetTexture(id) != nullptr;
+        if (!bound)
+            if (const PropertyValue* g = ShaderGlobals::Get(id))
+                if (auto t = std::get_if<core::Ref<Texture>>(g)) bound = *t != nullptr;
+        if (bound) mask |= uint64_t(1) << bit;
+    }
     return mask;
 }
 

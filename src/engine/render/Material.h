@@ -83,7 +83,8 @@ public:
     void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const;
     const std::vector<std::string>& Keywords() const { return keywords_; }
-    // The variant bits for the shader: local keywords, then global ones.
+    // The variant bits for the shader: keywords enabled here or globally, then the
+    // texture properties bound here or globally.
     uint64_t KeywordMask() const;
 
     int RenderQueue() const;

@@ -38,6 +38,23 @@ constexpr const char* kBuiltins = "uniform mat4 tk_ObjectToWorld;\n"
                                   "uniform mat4 tk_MatrixVP;\n"
                                   "uniform vec3 tk_CameraPosition;\n";
 
+// The texture properties whose TK_SET keyword the source reads, in their order;
+// worked out once for each shader, since every draw asks.
+const std::vector<int>& KeyedTextures(const Shader& shader) {
+    static std::unordered_map<uint64_t, std::vector<int>> known;
+    auto [it, fresh] = known.try_emplace(shader.InstanceId());
+    if (fresh) {
+        const ShaderSource& source = shader.Source();
+        for (const auto& p : source.properties) {
+            const std::string key = "TK_SET" + p.name;
+            if (p.type == PropertyType::Texture && (source.vertex.find(key) != std::string::npos ||
+                                                    source.fragment.find(key) != std::string::npos))
+                it->second.push_back(p.id);
+        }
+    }
+    return it->second;
+}
+
 } // namespace
 
 Shader::Shader(std::string name, ShaderSource source)
@@ -65,11 +82,26 @@ int Shader::KeywordIndex(std::string_view keyword) const {
     return -1;
 }
 
+int Shader::TextureBit(int property) const {
+    const std::vector<int>& keyed = KeyedTextures(*this);
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        if (keyed[i] != property) continue;
+        const size_t bit = source_.keywords.size() + i;
+        return bit < 64 ? static_cast<int>(bit) : -1;
+    }
+    return -1;
+}
+
 std::string Shader::StageText(bool vertex, uint64_t keywordMask) const {
     std::string text = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
     text += vertex ? "#define TK_VERTEX 1\n" : "#define TK_FRAGMENT 1\n";
     for (size_t i = 0; i < source_.keywords.size() && i < 64; ++i)
         if (keywordMask & (uint64_t(1) << i)) text += fmt::format("#define {} 1\n", source_.keywords[i]);
+    for (const auto& p : source_.properties) {
+        const int bit = p.type == PropertyType::Texture ? TextureBit(p.id) : -1;
+        if (bit >= 0 && (keywordMask & (uint64_t(1) << bit)))
+            text += fmt::format("#define TK_SET{} 1\n", p.name);
+    }
     if (vertex) text += kVertexInputs;
     text += kBuiltins;
     for (const auto& p : source_.properties) {

@@ -1,7 +1,10 @@
 #pragma once
 // A shader asset: its parsed source and the programs compiled from it, one per
-// set of enabled keywords, made on first use. Keywords become #defines. A variant
-// that fails to compile logs once and draws nothing.
+// set of enabled keywords, made on first use. Keywords become #defines. A texture
+// property whose TK_SET<name> the source reads has that keyword too, on when a
+// texture is bound to it, so that a program can skip sampling a plain white or
+// black default.
+// A variant that fails to compile logs once and draws nothing.
 #include "engine/render/RenderDevice.h"
 #include "engine/render/ShaderSource.h"
 
@@ -56,8 +59,13 @@ public:
     // Index into Source().keywords, or -1.
     int KeywordIndex(std::string_view keyword) const;
 
-    // Bit i stands for Source().keywords[i]. Null when the variant does not compile.
+    // Bit i stands for Source().keywords[i]; the bits after them stand for the
+    // texture properties with a TK_SET keyword, in their order. Null when the
+    // variant does not compile.
     const Variant* GetVariant(uint64_t keywordMask);
+
+    // The bit of the texture property's TK_SET keyword, or -1.
+    int TextureBit(int property) const;
 
     // The complete stage texts of one variant, as handed to the device.
     std::string StageText(bool vertex, uint64_t keywordMask) const;

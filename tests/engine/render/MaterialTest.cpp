@@ -90,6 +90,27 @@ TEST_F(MaterialTest, KeywordsPickVariantsCompiledOnce) {
     EXPECT_EQ(Device().Stats().programsLinked, 2);
 }
 
+TEST_F(MaterialTest, BoundTexturesSwitchTheirOwnKeywords) {
+    // _Mask is not read as a keyword, so binding it makes no variant of its own.
+    auto shader = Compile("@keywords A_ON\n@property _MainTex texture white\n@property _Mask texture white\n"
+                          "@property _Glow texture black\n@vertex\nvoid main() {}\n@fragment\n"
+                          "#ifdef TK_SET_MainTex\n#endif\n#ifdef TK_SET_Glow\n#endif\nvoid main() {}\n");
+    auto material = core::Make<Material>(shader);
+    material->SetTexture("_Mask", core::Make<Texture>(2, 2, TextureFormat::Rgba8, "mask"));
+    EXPECT_EQ(material->KeywordMask(), 0u);
+    material->SetTexture("_Glow", core::Make<Texture>(2, 2, TextureFormat::Rgba8, "glow"));
+    EXPECT_EQ(material->KeywordMask(), 4u);
+    SetGlobal("_MainTex", core::Ref<Texture>(core::Make<Texture>(2, 2, TextureFormat::Rgba8, "main")));
+    material->EnableKeyword("A_ON");
+    EXPECT_EQ(material->KeywordMask(), 7u);
+    const std::string text = shader->StageText(false, 4);
+    EXPECT_NE(text.find("#define TK_SET_Glow 1\n"), std::string::npos);
+    EXPECT_EQ(text.find("#define TK_SET_MainTex"), std::string::npos);
+    EXPECT_EQ(text.find("#define A_ON"), std::string::npos);
+    material->SetTexture("_Glow", nullptr);
+    EXPECT_EQ(material->KeywordMask(), 3u);
+}
+
 TEST_F(MaterialTest, DrawsBindMaterialThenGlobalThenDefaultValues) {
     auto mesh = render_test::Quad(false);
     auto material = core::Make<Material>(ShaderLibrary::Find("Test/Blended"));
