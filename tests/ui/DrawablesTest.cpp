@@ -1,6 +1,7 @@
 // Atlases, quads, sliced pictures, arcs and tiles, on the null device.
 #include "support/UiFixture.h"
 
+#include "engine/render/DrawItem.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -134,6 +135,34 @@ TEST_F(Drawables, QuadShowsAnAsyncTexturesPlaceholderThenTheRealOne) {
     quad.Reset();
     core::ReleaseRemoved();
     gone->TextureReady(Tex(4, 4));
+}
+
+TEST_F(Drawables, AFadedOutQuadDrawsNothingUnlessItsColourIsATint) {
+    auto quad = New<TexturedRect>()
+                    ->SetTexture(Tex(4, 4), StyleRect(0, 0, 64, 32, UnitType::pixel))
+                    .AppendToRoot()
+                    .Ref();
+    auto drawn = [&] {
+        std::vector<engine::DrawItem> items;
+        gui->CollectDrawItems(items);
+        return std::count_if(items.begin(), items.end(),
+                             [&](const engine::DrawItem& i) { return i.material == quad->GetMaterial(); });
+    };
+    EXPECT_EQ(drawn(), 1);
+    quad->SetOpacity(0.0f);
+    EXPECT_EQ(drawn(), 0);
+    // Blending not weighted by source alpha, or the colour overlaying the picture: still drawn.
+    for (RMode_Blending blending : {RMode_Blending::additive, RMode_Blending::none}) {
+        quad->SetBlending(blending);
+        EXPECT_EQ(drawn(), 1);
+    }
+    quad->SetBlending(RMode_Blending::normal);
+    quad->Render_Tint(RMode_TintColor::overlay);
+    EXPECT_EQ(drawn(), 1);
+    quad->Render_Tint(RMode_TintColor::multiplay);
+    EXPECT_EQ(drawn(), 0);
+    quad->SetOpacity(0.01f);
+    EXPECT_EQ(drawn(), 1);
 }
 
 TEST_F(Drawables, PanelSlicesAtHalfScale) {

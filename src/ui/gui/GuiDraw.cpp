@@ -2,6 +2,7 @@
 // ancestors' rotations and scales, ordered by accumulated depth and then by tree order.
 #include "engine/render/DrawItem.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/gui/GUI.h"
@@ -15,6 +16,23 @@ namespace Nimbra::UI {
 namespace {
 constexpr float kDegreesToRadians = 0.017453292f;
 
+// An element faded out altogether leaves the screen as it was: the GUI shaders
+// scale their alpha by the colour's (unless the colour is an overlay tint or the
+// alpha is remapped), and blending weighted by source alpha then adds nothing. A
+// full-screen flash waiting for its next hit costs no fragments.
+bool FadedOut(const engine::Material& material) {
+    static const int kColor = engine::PropertyId("_Color");
+    const engine::PropertyValue* color = material.FindValue(kColor);
+    const core::Vec4* rgba = color ? std::get_if<core::Vec4>(color) : nullptr;
+    if (!rgba || rgba->a > 0.0f) return false;
+    const engine::RenderState state = material.State();
+    if (state.srcBlend != engine::BlendFactor::SrcAlpha) return false;
+    if (state.dstBlend != engine::BlendFactor::OneMinusSrcAlpha && state.dstBlend != engine::BlendFactor::One)
+        return false;
+    return !material.IsKeywordEnabled("SGUI_TINT_OVERLAY") &&
+           !material.IsKeywordEnabled("SGUI_CORRECTION_ALPHA_CLIP");
+}
+
 void Collect(const Element& e, const core::Mat4& parentWorld, const core::Vec2& parentPosition,
              std::vector<engine::DrawItem>& items) {
     if (!e.realVisible() || e.is3d()) return;
@@ -25,7 +43,8 @@ void Collect(const Element& e, const core::Mat4& parentWorld, const core::Vec2& 
     const core::Mat4 scaled =
         e.scale() == core::Vec2(1.0f) ? world : glm::scale(world, core::Vec3(e.scale(), 1.0f));
     const RenderObject* ro = e.renderObject();
-    if (ro && ro->active && ro->HasMesh() && e.GetMaterial() && ro->mesh().VertexCount() > 0) {
+    if (ro && ro->active && ro->HasMesh() && e.GetMaterial() && ro->mesh().VertexCount() > 0 &&
+        !FadedOut(*e.GetMaterial())) {
         engine::DrawItem item;
         item.mesh = &ro->mesh();
         item.material = e.GetMaterial();
