@@ -3,6 +3,8 @@
 #include "baker/terrain/PoissonDisc.h"
 #include "baker/terrain/TerrainBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -102,6 +104,27 @@ TEST(Terrain, ChunksMeetWithoutSeamsAndTheLoopCloses) {
         for (auto [x, h] : end)
             EXPECT_NEAR(start[x], h, 1e-3f) << "chunk " << i << " x " << x / 10.0f;
     }
+}
+
+TEST(Terrain, ChunksDrawTheirPropsBeforeTheGroundBeneathThem) {
+    const TerrainSpec layout = Coast(9);
+    const auto cells = static_cast<uint32_t>(std::lround(layout.width / layout.cell) *
+                                             std::lround(layout.chunkLength / layout.cell));
+    // The ground's own vertices come first, three to each of a cell's two triangles.
+    const uint32_t groundVertices = cells * 6;
+    size_t withProps = 0;
+    for (const auto& chunk : Bake(layout)) {
+        const engine::SubMesh lit = chunk.mesh.GetSubMesh(0);
+        ASSERT_EQ(lit.indexCount, chunk.mesh.indices.size());
+        const auto first = chunk.mesh.indices.begin();
+        const auto ground =
+            std::find_if(first, first + lit.indexCount, [&](uint32_t i) { return i < groundVertices; });
+        EXPECT_EQ(static_cast<size_t>(first + lit.indexCount - ground), groundVertices);
+        EXPECT_TRUE(
+            std::all_of(ground, first + lit.indexCount, [&](uint32_t i) { return i < groundVertices; }));
+        if (ground != first) ++withProps;
+    }
+    EXPECT_GT(withProps, 0u);
 }
 
 TEST(Terrain, PropsStandOnDryGentleGround) {

@@ -153,6 +153,7 @@ engine::MeshFileData BuildChunk(const TerrainSpec& layout, const Landscape& land
     }
 
     // Props join the lit sub-mesh, and their glowing parts (lamps) a second one.
+    const size_t groundIndices = mesh.indices.size();
     std::vector<uint32_t> glowIndices;
     for (const auto& prop : props) {
         if (prop.position.z < z0 || prop.position.z >= z0 + layout.chunkLength) continue;
@@ -177,6 +178,10 @@ engine::MeshFileData BuildChunk(const TerrainSpec& layout, const Landscape& land
                 target.push_back(base + model.mesh.indices[i]);
         }
     }
+    // Props stand on the ground: drawn first, they hide the ground beneath them
+    // before it is shaded.
+    std::rotate(mesh.indices.begin(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(groundIndices),
+                mesh.indices.end());
     auto litCount = static_cast<uint32_t>(mesh.indices.size());
     mesh.subMeshes.push_back({0, litCount});
     out.materials.push_back("lit");
