@@ -25,7 +25,7 @@ namespace {
 constexpr int kMultisamples = 4;
 
 // Whether the current context rasterises on the processor. There multisampling costs
-// more than half the frame rate, so such a context is made again without it.
+// more than half the frame rate, so such a context is kept without it.
 bool SoftwareRasteriser() {
     using GetString = const unsigned char* (*)(unsigned int);
     constexpr unsigned int kRenderer = 0x1F01;
@@ -150,24 +150,33 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options) {
     const Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
 
-    // Multisampling first; software and older drivers may refuse it.
-    for (int samples : {kMultisamples, 0}) {
+    auto open = [&](int samples) {
         SetContextAttributes(samples);
         platform->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                              SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
-        if (!platform->window_) continue;
+        if (!platform->window_) return false;
         platform->context_ = SDL_GL_CreateContext(platform->window_);
-        if (platform->context_ && samples > 0 && SoftwareRasteriser()) {
-            core::Log::Message("software rasteriser: drawing without multisampling");
-            SDL_GL_DeleteContext(platform->context_);
-            platform->context_ = nullptr;
-        }
         if (platform->context_) {
             platform->samples_ = samples;
-            break;
+            return true;
         }
         SDL_DestroyWindow(platform->window_);
         platform->window_ = nullptr;
+        return false;
+    };
+    // A plain context tells which rasteriser draws: the software one keeps it (a
+    // context made once starts the game sooner), any other is asked again for
+    // multisampling and keeps a plain context where the driver refuses.
+    if (open(0)) {
+        if (SoftwareRasteriser()) {
+            core::Log::Message("software rasteriser: drawing without multisampling");
+        } else {
+            SDL_GL_DeleteContext(platform->context_);
+            SDL_DestroyWindow(platform->window_);
+            platform->context_ = nullptr;
+            platform->window_ = nullptr;
+            if (!open(kMultisamples)) open(0);
+        }
     }
     if (!platform->context_) throw PlatformError(fmt::format("no OpenGL ES 3.0 context: {}", SDL_GetError()));
     SDL_ShowWindow(platform->window_);
