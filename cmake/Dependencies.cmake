@@ -1,4 +1,8 @@
 # Third-party libraries, all from Debian packages (scripts/packages.txt).
+if(EMSCRIPTEN)
+    include(WebDependencies)
+    return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(glm REQUIRED)

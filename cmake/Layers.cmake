@@ -15,16 +15,33 @@ add_library(tarvok_pch OBJECT "${CMAKE_SOURCE_DIR}/cmake/Empty.cpp")
 target_compile_options(tarvok_pch PRIVATE ${TARVOK_WARNINGS})
 target_link_libraries(tarvok_pch PRIVATE tarvok_common)
 target_precompile_headers(tarvok_pch PRIVATE "${TARVOK_PCH}")
+if(EMSCRIPTEN)
+    target_precompile_headers(tarvok_pch PRIVATE "${CMAKE_SOURCE_DIR}/cmake/WebCharConv.h")
+endif()
 
 function(tarvok_use_pch name)
     target_precompile_headers(${name} REUSE_FROM tarvok_pch)
 endfunction()
+
+# What the browser build leaves out: the game-server command API, its datagram
+# client and the sockets below them, which the game never constructs; and the
+# desktop window. The desktop leaves out the browser's own platform.
+set(TARVOK_WEB_SKIP services/serverapi/ framework/net/Sockets.cpp engine/platform/SdlPlatform.cpp)
+set(TARVOK_DESKTOP_SKIP engine/platform/web/)
 
 function(tarvok_layer name folder)
     cmake_parse_arguments(ARG "" "" "DEPS;LIBS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${TARVOK_SRC}/${folder}/*.cpp")
     foreach(skip IN LISTS ARG_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX "^${TARVOK_SRC}/${skip}/")
+    endforeach()
+    if(EMSCRIPTEN)
+        set(skips ${TARVOK_WEB_SKIP})
+    else()
+        set(skips ${TARVOK_DESKTOP_SKIP})
+    endif()
+    foreach(skip IN LISTS skips)
+        list(FILTER sources EXCLUDE REGEX "^${TARVOK_SRC}/${skip}")
     endforeach()
     if(NOT sources)
         set(sources "${CMAKE_SOURCE_DIR}/cmake/Empty.cpp")

@@ -5,13 +5,18 @@ if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
 endif()
 
-find_program(MOLD_PROGRAM mold)
-if(MOLD_PROGRAM)
-    add_link_options(-fuse-ld=mold)
+if(EMSCRIPTEN)
+    # The frame guards catch exceptions, so the browser build keeps them.
+    add_compile_options(-fexceptions)
+    add_link_options(-fexceptions)
+else()
+    find_program(MOLD_PROGRAM mold)
+    if(MOLD_PROGRAM)
+        add_link_options(-fuse-ld=mold)
+    endif()
+    # Stack texts in logs and reports name functions.
+    add_link_options(-rdynamic)
 endif()
-
-# Stack texts in logs and reports name functions.
-add_link_options(-rdynamic)
 
 # Game arithmetic must give the same results everywhere: no fused multiply-add, never fast-math.
 # GCC 12 reports false overflows inside the standard library's inlined string code.

@@ -5,6 +5,7 @@
 #include "app/FrameworkWiring.h"
 #include "app/HomeWiring.h"
 #include "app/KitWiring.h"
+#include "app/PageStatusWiring.h"
 #include "app/UiWiring.h"
 #include "app/startup/MainLoop.h"
 #include "core/Log.h"
@@ -20,7 +21,7 @@
 #include "engine/device/Locale.h"
 #include "engine/device/Preferences.h"
 #include "engine/platform/HeadlessPlatform.h"
-#include "engine/platform/SdlPlatform.h"
+#include "engine/platform/WindowPlatform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshLoader.h"
 #include "engine/render/ShaderLibrary.h"
@@ -67,7 +68,7 @@ std::unique_ptr<Application> Application::Boot(BootOptions options) {
         window.size = options.window;
         window.iconPath = (app->contentFolder_ / kIconFile).string();
         try {
-            platform = engine::SdlPlatform::Open(window);
+            platform = engine::OpenWindowPlatform(window);
         } catch (const engine::PlatformError& e) {
             throw BootError(e.what());
         }
@@ -147,6 +148,7 @@ void Application::Wire() {
     services.close = [&engine] { engine.Quit(); };
     services.notificationSeed = static_cast<uint32_t>(engine_->GetClock().UtcMilliseconds());
     WireFramework(*this, MainLoop::StartupFactory(std::move(services)));
+    WirePageStatus(*this);
 }
 
 Application::~Application() {

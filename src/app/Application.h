@@ -71,7 +71,7 @@ public:
     engine::AudioSystem& GetAudio() const;
     engine::Preferences& GetPreferences() const { return *preferences_; }
     engine::AddressOpener& GetAddressOpener() { return opener_; }
-    engine::Vibrator& GetVibrator() { return vibrator_; }
+    engine::Vibrator& GetVibrator() { return *vibrator_; }
     engine::Gyroscope& GetGyroscope() { return gyroscope_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     const std::filesystem::path& ContentFolder() const { return contentFolder_; }
@@ -89,7 +89,7 @@ private:
     core::Ref<engine::AudioSystem> audio_;
     std::unique_ptr<engine::Preferences> preferences_;
     engine::AddressOpener opener_;
-    engine::NullVibrator vibrator_;
+    std::unique_ptr<engine::Vibrator> vibrator_ = engine::OpenVibrator();
     engine::NullGyroscope gyroscope_;
     std::filesystem::path dataFolder_;
     std::filesystem::path contentFolder_;

@@ -8,12 +8,9 @@
 #include "gui/kit/services/KitServices.h"
 #include "home/shell/BaseEnvironment.h"
 
-#include <spawn.h>
-#include <string>
-#include <sys/wait.h>
-#include <thread>
+#include "engine/device/AddressOpener.h"
 
-extern char** environ;
+#include <string>
 
 namespace app {
 
@@ -34,20 +31,7 @@ bool OpenWebAddress(std::string_view address) {
         core::Log::Warning("Not opened, not a web address: '{}'", address);
         return false;
     }
-    std::string program = "xdg-open";
-    std::string argument(address);
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        core::Log::Warning("No browser could be started for '{}'", address);
-        return false;
-    }
-    // The opener hands the address on and ends soon; reap it off the frame loop.
-    std::thread([child] {
-        int status = 0;
-        waitpid(child, &status, 0);
-    }).detach();
-    return true;
+    return engine::AddressOpener().Open(address);
 }
 
 void WireKit(Application& application) {

@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <execinfo.h>
+#endif
 #include <mutex>
 
 namespace core {
@@ -53,6 +57,14 @@ void Log::Exception(const std::exception& e) {
     Write(LogLevel::Exception, text);
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser knows the WebAssembly call stack; it names functions where the build kept their names.
+std::string StackText(int) {
+    char text[4096];
+    emscripten_get_callstack(EM_LOG_C_STACK | EM_LOG_NO_PATHS, text, sizeof text);
+    return text;
+}
+#else
 std::string StackText(int skip) {
     void* frames[48];
     int count = backtrace(frames, 48);
@@ -77,5 +89,6 @@ std::string StackText(int skip) {
     std::free(symbols);
     return text;
 }
+#endif
 
 } // namespace core

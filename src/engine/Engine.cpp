@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/Object.h"
 #include "engine/TimeClock.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/StopSignals.h"
 #include "engine/platform/WindowFit.h"
@@ -94,11 +95,14 @@ void Engine::ClearBorder() {
 
 int Engine::Run() {
     InstallStopSignals();
-    while (!closed_) {
+    // The engine outlives its loop: the desktop's ends before Run returns, and the
+    // browser's page never destroys the engine that runs it.
+    RunFrameLoop([this] {
         if (paused_) platform_->WaitForEvents(kIdleWaitSeconds);
         RunFrame();
-        if (!closed_ && !paused_) pacer_.Wait(*clock_);
-    }
+        if (!closed_ && !paused_ && !platform_->PacedByDisplay()) pacer_.Wait(*clock_);
+        return !closed_;
+    });
     return exitCode_;
 }
 

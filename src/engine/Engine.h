@@ -37,7 +37,8 @@ public:
     void OffOwner(const void* owner);
 
     // Runs frames, paced, until the game closes. Installs the SIGTERM and SIGINT
-    // handlers. Returns the process exit code.
+    // handlers. Returns the process exit code; in the browser the page keeps
+    // running the frames and this never returns.
     int Run();
     // Runs one frame at once, with no pacing: the test driver steps with it.
     void RunFrame();

@@ -9,6 +9,7 @@
 #include "core/Deferred.h"
 #include "core/Log.h"
 #include "core/Object.h"
+#include "engine/platform/LaterContent.h"
 #include "framework/FApplication.h"
 #include "framework/audio/MusicManager.h"
 #include "framework/audio/SoundManager.h"
@@ -162,8 +163,10 @@ void StartupEnvironment::InitComplited() {
     if (!first_) throw std::logic_error("no first environment");
     FApplication::Environments().PushEnvironment(first_);
 
+    // With the first scene up, the content it did not need may follow.
     auto fade = [picture = loadScreen] {
         if (picture && !picture->IsRemoved()) picture->FadeRemove(kLoadScreenFadeSeconds);
+        engine::FetchLaterContent();
     };
     if (request.readyOverrided)
         request.onEnvironmentReady.Add({this, [fade] { fade(); }});

@@ -2,7 +2,8 @@
 // A worker thread that reads files for asynchronous loads, and runs the loaders'
 // preparation steps on what it read. It touches nothing but its own queues and the
 // files it is handed: requests go in and finished files come out as plain values,
-// which the main thread collects between frames. The thread starts on the first request.
+// which the main thread collects between frames. The thread starts on the first request;
+// the browser build, which has none, reads when the finished files are collected.
 #include "engine/assets/AssetFile.h"
 
 #include <condition_variable>
@@ -45,6 +46,7 @@ public:
     void WaitIdle();
 
 private:
+    static FileReadResult Read(FileReadRequest job);
     void Run();
 
     std::mutex mutex_;

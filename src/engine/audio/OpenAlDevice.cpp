@@ -4,7 +4,20 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#else
+// The browser's OpenAL has neither loopback nor device pause; it reports both
+// extensions absent, so these declarations are never called.
+using LPALCLOOPBACKOPENDEVICESOFT = ALCdevice* (*)(const ALCchar*);
+using LPALCISRENDERFORMATSUPPORTEDSOFT = ALCboolean (*)(ALCdevice*, ALCsizei, ALCenum, ALCenum);
+using LPALCRENDERSAMPLESSOFT = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
+using LPALCDEVICEPAUSESOFT = void (*)(ALCdevice*);
+constexpr ALCint ALC_FORMAT_CHANNELS_SOFT = 0x1990;
+constexpr ALCint ALC_FORMAT_TYPE_SOFT = 0x1991;
+constexpr ALCint ALC_STEREO_SOFT = 0x1501;
+constexpr ALCint ALC_FLOAT_SOFT = 0x1406;
+#endif
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>

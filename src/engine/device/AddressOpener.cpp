@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <cctype>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 
 extern char** environ;
+#endif
 
 namespace engine {
 
@@ -21,6 +25,22 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
            std::equal(prefix.begin(), prefix.end(), text.begin(),
                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
+
+#ifdef __EMSCRIPTEN__
+
+// In the browser the address opens in a new tab; the last argument is the address.
+bool SpawnDetached(const std::vector<std::string>& args) {
+    if (args.empty()) return false;
+    return EM_ASM_INT(
+               {
+                   var tab = window.open(UTF8ToString($0), "_blank");
+                   if (tab) tab.opener = null;
+                   return tab ? 1 : 0;
+               },
+               args.back().c_str()) != 0;
+}
+
+#else
 
 bool SpawnDetached(const std::vector<std::string>& args) {
     std::vector<char*> argv;
@@ -36,6 +56,8 @@ bool SpawnDetached(const std::vector<std::string>& args) {
     }).detach();
     return true;
 }
+
+#endif
 
 } // namespace
 

@@ -1,5 +1,8 @@
 #pragma once
-// Haptic feedback. Desktops have none, so the null vibrator only counts requests.
+// Haptic feedback. Desktops have none, so the null vibrator only counts requests;
+// a phone's browser may offer it.
+#include <memory>
+
 namespace engine {
 
 class Vibrator {
@@ -18,5 +21,8 @@ public:
 private:
     int requests_ = 0;
 };
+
+// The device's own vibrator where the platform has one, else a null one.
+std::unique_ptr<Vibrator> OpenVibrator();
 
 } // namespace engine

@@ -36,6 +36,9 @@ public:
     virtual GlProcLoader GlLoader() const { return nullptr; }
     // Shows the frame just drawn.
     virtual void Present() = 0;
+    // True where the system calls each frame at the display's rate, so the frame
+    // runner need not pace them itself.
+    virtual bool PacedByDisplay() const { return false; }
 
     // Phones show their keyboard for text fields; desktops have one already.
     virtual void SetOnScreenKeyboard(bool /*visible*/) {}

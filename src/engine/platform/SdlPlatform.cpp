@@ -117,6 +117,10 @@ int64_t FingerSource(SDL_TouchID device, SDL_FingerID finger) {
 
 } // namespace
 
+std::unique_ptr<Platform> OpenWindowPlatform(const WindowOptions& options) {
+    return SdlPlatform::Open(options);
+}
+
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options) {
     // The engine turns SIGTERM and SIGINT into its own close path.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

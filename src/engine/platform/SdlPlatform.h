@@ -2,31 +2,14 @@
 // The desktop platform: one resizable, high-DPI, portrait window with an OpenGL ES
 // 3.0 context, and SDL's events turned into PlatformEvents. Touches and the mouse
 // arrive as pointers in drawable pixels from the bottom left.
-#include "engine/platform/Platform.h"
+#include "engine/platform/WindowPlatform.h"
 
 #include <memory>
-#include <optional>
-#include <stdexcept>
 #include <string>
 
 struct SDL_Window;
 
 namespace engine {
-
-// The platform could not start: no video, no window or no GL ES 3.0 context.
-class PlatformError : public std::runtime_error {
-public:
-    explicit PlatformError(const std::string& what)
-        : std::runtime_error(what) {}
-};
-
-struct WindowOptions {
-    // Window size in points; empty fits a portrait canvas into the desktop.
-    std::optional<core::IVec2> size;
-    std::string title = "Tarvok";
-    // A PNG for the window icon; skipped when the file is missing.
-    std::string iconPath;
-};
 
 class SdlPlatform final : public Platform {
 public:

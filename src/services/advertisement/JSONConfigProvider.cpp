@@ -118,8 +118,10 @@ void RemotedJSONProvider::GetVersionAsync(int minVersion, VersionCallback done) 
         done(0);
         return;
     }
-    Remote::RunInBackground<Remote::HttpResult>(
-        [url = _url] { return Remote::HttpGet(url); },
+    Remote::AwaitInBackground<Remote::HttpResult>(
+        [url = _url](std::function<void(Remote::HttpResult)> put) {
+            Remote::StartHttpGet(url, {}, std::move(put));
+        },
         core::Weakly(
             this,
             [minVersion, done = std::move(done)](RemotedJSONProvider& self, Remote::HttpResult answer) {

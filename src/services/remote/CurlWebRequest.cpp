@@ -3,7 +3,6 @@
 #include <atomic>
 #include <fmt/format.h>
 #include <mutex>
-#include <thread>
 
 namespace Nimbra::Remote {
 
@@ -16,13 +15,12 @@ struct CurlWebRequest::Shared {
 CurlWebRequest::CurlWebRequest(std::string url, HttpLimits limits)
     : url_(std::move(url))
     , shared_(std::make_shared<Shared>()) {
-    // The worker holds only the shared record, so it may finish after the request is gone.
-    std::thread([shared = shared_, url = url_, limits] {
-        HttpResult result = HttpGet(url, limits);
+    // The transfer holds only the shared record, so it may finish after the request is gone.
+    StartHttpGet(url_, limits, [shared = shared_](HttpResult result) {
         std::lock_guard guard(shared->lock);
         shared->result = std::move(result);
         shared->done = true;
-    }).detach();
+    });
 }
 
 CurlWebRequest::~CurlWebRequest() = default;

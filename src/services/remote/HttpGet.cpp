@@ -1,10 +1,69 @@
 #include "services/remote/HttpGet.h"
 
-#include <curl/curl.h>
+#include "engine/platform/Detached.h"
 
+#ifdef __EMSCRIPTEN__
+#include <cstring>
+#include <emscripten/fetch.h>
+#include <memory>
+#else
+#include <curl/curl.h>
 #include <mutex>
+#endif
 
 namespace Nimbra::Remote {
+
+#ifdef __EMSCRIPTEN__
+
+namespace {
+
+struct Pending {
+    HttpLimits limits;
+    std::function<void(HttpResult)> done;
+};
+
+void Finish(emscripten_fetch_t* fetch, bool success) {
+    std::unique_ptr<Pending> pending(static_cast<Pending*>(fetch->userData));
+    HttpResult result;
+    // A failed fetch with a status is an HTTP answer (a 404, say); without one the
+    // request never reached a server or was refused by the browser.
+    result.answered = success || fetch->status != 0;
+    result.status = fetch->status;
+    if (success && fetch->numBytes > pending->limits.maxBodyBytes) {
+        result.answered = false;
+        result.error = "answer exceeds the size limit";
+    } else if (success) {
+        result.body.assign(fetch->data, size_t(fetch->numBytes));
+    } else if (!result.answered) {
+        result.error = fetch->statusText[0] ? fetch->statusText : "no answer";
+    }
+    emscripten_fetch_close(fetch);
+    pending->done(std::move(result));
+}
+
+void OnSuccess(emscripten_fetch_t* fetch) { Finish(fetch, true); }
+void OnError(emscripten_fetch_t* fetch) { Finish(fetch, false); }
+
+} // namespace
+
+void StartHttpGet(std::string url, HttpLimits limits, std::function<void(HttpResult)> done) {
+    emscripten_fetch_attr_t attributes;
+    emscripten_fetch_attr_init(&attributes);
+    std::strcpy(attributes.requestMethod, "GET");
+    attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    attributes.timeoutMSecs = static_cast<unsigned long>(limits.timeoutMilliseconds);
+    attributes.onsuccess = OnSuccess;
+    attributes.onerror = OnError;
+    attributes.userData = new Pending{limits, std::move(done)};
+    emscripten_fetch(&attributes, url.c_str());
+}
+
+#else
+
+void StartHttpGet(std::string url, HttpLimits limits, std::function<void(HttpResult)> done) {
+    engine::RunDetached(
+        [url = std::move(url), limits, done = std::move(done)] { done(HttpGet(url, limits)); });
+}
 
 namespace {
 
@@ -63,6 +122,8 @@ HttpResult HttpGet(const std::string& url, const HttpLimits& limits) {
     curl_easy_cleanup(curl);
     return result;
 }
+
+#endif
 
 std::string JoinUrl(const std::string& server, const std::string& path) {
     std::string_view head = server, tail = path;

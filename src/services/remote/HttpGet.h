@@ -2,6 +2,7 @@
 // One blocking HTTP GET with a time-out and a cap on the body, for worker threads.
 // A body over the cap is a failure rather than a truncated document.
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace Nimbra::Remote {
@@ -19,7 +20,12 @@ struct HttpResult {
     std::string error;
 };
 
+// Blocking; the desktop's worker threads only.
 HttpResult HttpGet(const std::string& url, const HttpLimits& limits = {});
+
+// Starts a GET that does not hold up the frame loop; `done` runs once, on a worker
+// thread on the desktop and on the main thread in the browser, which fetches it.
+void StartHttpGet(std::string url, HttpLimits limits, std::function<void(HttpResult)> done);
 
 // Joins a server address and a path with exactly one "/" between them.
 std::string JoinUrl(const std::string& server, const std::string& path);

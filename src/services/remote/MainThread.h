@@ -1,14 +1,15 @@
 #pragma once
-// Work for a worker thread whose result comes back to the main thread. The worker
-// fills a locked inbox; an action on the application's "BeforeUpdate" queue looks
-// into it once a frame and hands the result over on the frame after it arrived.
+// Work for a worker thread (in the browser, for the page) whose result comes back to
+// the main thread. The worker fills a locked inbox; an action on the application's
+// "BeforeUpdate" queue looks into it once a frame and hands the result over on the
+// frame after it arrived.
+#include "engine/platform/Detached.h"
 #include "framework/FApplication.h"
 
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace Nimbra::Remote {
 
@@ -45,11 +46,20 @@ void Poll(std::shared_ptr<MainThreadInbox<R>> inbox, std::function<void(R)> done
 }
 } // namespace detail
 
+// `start` begins work that hands its result, from any thread, to the function it is given.
+template <class R>
+void AwaitInBackground(std::function<void(std::function<void(R)>)> start, std::function<void(R)> done,
+                       const char* name) {
+    auto inbox = std::make_shared<MainThreadInbox<R>>();
+    start([inbox](R value) { inbox->Put(std::move(value)); });
+    detail::Poll<R>(std::move(inbox), std::move(done), name);
+}
+
 // The worker touches nothing but what `work` captures, so it may outlive its caller.
 template <class R>
 void RunInBackground(std::function<R()> work, std::function<void(R)> done, const char* name) {
     auto inbox = std::make_shared<MainThreadInbox<R>>();
-    std::thread([inbox, work = std::move(work)] { inbox->Put(work()); }).detach();
+    engine::RunDetached([inbox, work = std::move(work)] { inbox->Put(work()); });
     detail::Poll<R>(std::move(inbox), std::move(done), name);
 }
 

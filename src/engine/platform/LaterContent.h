@@ -1,0 +1,13 @@
+#pragma once
+// Content that comes after the first download. The browser build's first download
+// holds what a first start needs (start-up, the home, the first battle); the rest
+// follows in the background. Elsewhere all content is there from the start and
+// these do nothing.
+namespace engine {
+
+// Starts fetching the rest of the content, once.
+void FetchLaterContent();
+// True while some content may still arrive: a missing file may yet appear.
+bool LaterContentArriving();
+
+} // namespace engine

@@ -1,0 +1,87 @@
+// Runs inside the game's module before main(): the data folder on the browser's
+// storage, the content that arrives after the first download, and sound that
+// follows the page's visibility.
+(function () {
+  var kData = '/data';
+  var syncing = false;
+  var again = false;
+
+  // Copies the data folder to the browser's storage. One copy at a time; a change
+  // made meanwhile is copied once the current copy is done.
+  function persist() {
+    if (syncing) { again = true; return; }
+    syncing = true;
+    FS.syncfs(false, function (error) {
+      syncing = false;
+      if (error) console.warn('[warning] storage: the saved game could not be kept in this browser: ' + error);
+      if (again) { again = false; persist(); }
+    });
+  }
+  Module.tarvokPersist = persist;
+
+  function inData(path) { return typeof path == 'string' && path.indexOf(kData + '/') == 0; }
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    // The game finds its content beside its executable, and its data folder where
+    // the XDG variables say.
+    FS.symlink('/tarvok', '/proc/self/exe');
+    ENV.XDG_DATA_HOME = kData;
+    FS.mkdir(kData);
+    FS.mount(IDBFS, {}, kData);
+    addRunDependency('tarvok-storage');
+    FS.syncfs(true, function (error) {
+      if (error) console.warn('[warning] storage: the saved game could not be read from this browser: ' + error);
+      removeRunDependency('tarvok-storage');
+    });
+
+    // Every save ends by closing or renaming a file in the data folder.
+    var close = FS.close, rename = FS.rename, unlink = FS.unlink;
+    FS.close = function (stream) {
+      var written = stream && inData(stream.path) && (stream.flags & 3) != 0;
+      var result = close.apply(FS, arguments);
+      if (written) persist();
+      return result;
+    };
+    FS.rename = function (from, to) {
+      var result = rename.apply(FS, arguments);
+      if (inData(from) || inData(to)) persist();
+      return result;
+    };
+    FS.unlink = function (path) {
+      var result = unlink.apply(FS, arguments);
+      if (inData(path)) persist();
+      return result;
+    };
+  });
+
+  function hidden() {
+    persist();
+    if (typeof AL != 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx) AL.currentCtx.audioCtx.suspend();
+  }
+  function shown() {
+    if (typeof AL != 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx) AL.currentCtx.audioCtx.resume();
+  }
+  document.addEventListener('visibilitychange', function () { if (document.hidden) hidden(); else shown(); });
+  window.addEventListener('pagehide', hidden);
+
+  // The rest of the content, fetched once the first scene is up or as soon as the
+  // game asks for a file that only it holds.
+  var later = 'idle';
+  Module.tarvokFetchLater = function () {
+    if (later != 'idle' || !Module.tarvokLaterPackage) return;
+    later = 'loading';
+    var script = document.createElement('script');
+    script.src = Module.tarvokLaterPackage;
+    script.onerror = function () { later = 'failed'; console.warn('[warning] content: ' + script.src + ' could not be fetched'); };
+    document.body.appendChild(script);
+  };
+  Module.tarvokLaterArriving = function () {
+    return !!Module.tarvokLaterPackage && (later == 'idle' || later == 'loading');
+  };
+  var monitor = Module.monitorRunDependencies;
+  Module.monitorRunDependencies = function (left) {
+    if (monitor) monitor(left);
+    if (later == 'loading' && left == 0) later = 'done';
+  };
+})();
