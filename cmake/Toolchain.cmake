@@ -22,6 +22,10 @@ endif()
 # GCC 12 reports false overflows inside the standard library's inlined string code.
 set(TARVOK_WARNINGS -Wall -Wextra -Werror -Winvalid-pch -Wno-missing-field-initializers
     $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow -Wno-restrict -Wno-array-bounds>)
+if(EMSCRIPTEN)
+    # Clang's warnings differ from the compiler the game is held to; here they only inform.
+    list(APPEND TARVOK_WARNINGS -Wno-error)
+endif()
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(TARVOK_FLOAT -ffp-contract=off -fno-fast-math)
 add_compile_options(${TARVOK_FLOAT})

@@ -3,17 +3,32 @@
 // follows the page's visibility.
 (function () {
   var kData = '/data';
+  var kSettleMs = 150;
+  var kTries = 4;
+  var timer = null;
   var syncing = false;
   var again = false;
+  var failures = 0;
 
-  // Copies the data folder to the browser's storage. One copy at a time; a change
-  // made meanwhile is copied once the current copy is done.
+  // Copies the data folder to the browser's storage a moment after the last change,
+  // so that a save's temporary file has been renamed by then. One copy at a time; a
+  // change made meanwhile is copied once the current copy is done. A file that moved
+  // while it was being copied makes that copy fail, and it is tried again.
   function persist() {
     if (syncing) { again = true; return; }
+    if (timer) clearTimeout(timer);
+    timer = setTimeout(copy, kSettleMs);
+  }
+  function copy() {
+    timer = null;
     syncing = true;
     FS.syncfs(false, function (error) {
       syncing = false;
-      if (error) console.warn('[warning] storage: the saved game could not be kept in this browser: ' + error);
+      if (error && ++failures < kTries) { again = true; }
+      else {
+        if (error) console.warn('[warning] storage: the saved game could not be kept in this browser: ' + error);
+        failures = 0;
+      }
       if (again) { again = false; persist(); }
     });
   }
@@ -56,7 +71,8 @@
   });
 
   function hidden() {
-    persist();
+    if (timer) { clearTimeout(timer); timer = null; }
+    if (!syncing) copy(); else again = true;
     if (typeof AL != 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx) AL.currentCtx.audioCtx.suspend();
   }
   function shown() {

@@ -7,8 +7,18 @@
 
 #include "core/Log.h"
 
+#include <vector>
+
 namespace engine {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// WebGL has no texture swizzles: a one-channel texture goes up as white luminance
+// with the channel as alpha, which samples as the desktop's swizzled one does.
+constexpr bool kSwizzles = false;
+#else
+constexpr bool kSwizzles = true;
+#endif
 
 void SetSampling(const TextureDesc& desc) {
     const GLint wrap = desc.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -20,7 +30,7 @@ void SetSampling(const TextureDesc& desc) {
                                                          : GL_LINEAR_MIPMAP_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
-    if (desc.format == TextureFormat::Alpha8) {
+    if (desc.format == TextureFormat::Alpha8 && kSwizzles) {
         // One channel read as alpha over white, so tinting works as on colour textures.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
@@ -29,12 +39,35 @@ void SetSampling(const TextureDesc& desc) {
     }
 }
 
+// Sends the whole image: replacing the texture's pixels, or making it anew.
+void Put(const TextureDesc& desc, const void* data, bool replace) {
+    GLenum internal = GL_RGBA8, format = GL_RGBA;
+    std::vector<unsigned char> expanded;
+    if (desc.format == TextureFormat::Alpha8 && kSwizzles) {
+        internal = GL_R8;
+        format = GL_RED;
+    } else if (desc.format == TextureFormat::Alpha8) {
+        internal = format = GL_LUMINANCE_ALPHA;
+        if (data) {
+            const auto* alpha = static_cast<const unsigned char*>(data);
+            expanded.resize(static_cast<size_t>(desc.width) * desc.height * 2);
+            for (size_t i = 0; i < expanded.size() / 2; ++i) {
+                expanded[2 * i] = 255;
+                expanded[2 * i + 1] = alpha[i];
+            }
+            data = expanded.data();
+        }
+    }
+    if (replace)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, desc.width, desc.height, format, GL_UNSIGNED_BYTE, data);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, internal, desc.width, desc.height, 0, format, GL_UNSIGNED_BYTE, data);
+}
+
 void Upload(const TextureDesc& desc, std::span<const std::byte> pixels) {
-    const bool alpha = desc.format == TextureFormat::Alpha8;
     const size_t needed = static_cast<size_t>(desc.width) * desc.height * BytesPerPixel(desc.format);
     const void* data = pixels.size() >= needed ? pixels.data() : nullptr;
-    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, desc.width, desc.height, 0,
-                 alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, data);
+    Put(desc, data, false);
     if (desc.filter == TextureFilter::Trilinear && data) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -74,9 +107,7 @@ void GlesRenderDevice::UpdateTexture(TextureId id, const TextureDesc& desc,
     const bool sameShape = old.width == desc.width && old.height == desc.height && old.format == desc.format;
     if (!sameShape || !pixels.empty()) {
         if (sameShape)
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, desc.width, desc.height,
-                            desc.format == TextureFormat::Alpha8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                            pixels.data());
+            Put(desc, pixels.data(), true);
         else
             Upload(desc, pixels);
         if (sameShape && desc.filter == TextureFilter::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
