@@ -46,7 +46,7 @@ constexpr int kWindowLayer = 450;
 // "element NAME": the middle of the shown element of that name, in the page's
 // points from the canvas's top left, as "x y". "window": the name of the
 // uppermost open window.
-std::string Answer(std::string_view question, float pixelScale) {
+std::string Answer(std::string_view question, const engine::Engine& engine) {
     constexpr std::string_view kElement = "element ";
     Nimbra::UI::GUI* gui = Nimbra::UI::GUI::Active();
     if (!gui || gui->removed()) return {};
@@ -61,8 +61,13 @@ std::string Answer(std::string_view question, float pixelScale) {
     if (!question.starts_with(kElement)) return {};
     const Nimbra::UI::Element* element = FindShown(gui->RootNode(), question.substr(kElement.size()));
     if (!element) return {};
-    const core::Vec2 centre = (element->v2Position() + element->v2Size() * 0.5f) / pixelScale;
-    return fmt::format("{:.1f} {:.1f}", centre.x, centre.y);
+    // The interface's pixels run down from the top of the portrait frame; the
+    // frame's rectangle runs up from the bottom of the canvas.
+    const core::Vec2 centre = element->v2Position() + element->v2Size() * 0.5f;
+    const engine::RectInt& frame = engine.ScreenFrame();
+    const float top = float(engine.GetPlatform().ScreenPixels().y - (frame.y + frame.height));
+    const float scale = engine.GetPlatform().PixelScale();
+    return fmt::format("{:.1f} {:.1f}", (float(frame.x) + centre.x) / scale, (top + centre.y) / scale);
 }
 
 } // namespace

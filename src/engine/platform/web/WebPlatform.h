@@ -2,10 +2,10 @@
 // The browser platform: the page's canvas with a WebGL 2 context (which is OpenGL
 // ES 3.0), and the page's touch, mouse, key, focus and visibility events turned into
 // PlatformEvents. Each touch is a finger with its own id; the mouse is one more
-// finger, as on the desktop. The page lays the canvas out (filling a portrait
-// screen, letterboxed in landscape); this sizes its pixels to match, with the
-// device's pixel ratio capped so that phones with very dense screens keep their
-// frame rate.
+// finger, as on the desktop. The canvas fills the page, and the engine letterboxes
+// its portrait frame in it as in a desktop window; this sizes the canvas's pixels to
+// the page, with the device's pixel ratio capped so that phones with very dense
+// screens keep their frame rate.
 #include "engine/platform/WindowPlatform.h"
 
 #include <vector>

@@ -1,21 +1,17 @@
 // The page around the game: the canvas's place on the screen, the loading bar of
 // the first download, the back gesture, and where the game's log lines go.
 var Module = (function () {
-  var kCanvasAspect = 1170 / 2532;
   var canvas = document.getElementById('canvas');
   var loading = document.getElementById('loading');
   var fill = loading.querySelector('.fill');
   var note = loading.querySelector('.note');
 
-  // Portrait screens are filled; a landscape one shows the portrait frame in the
-  // middle, with bars either side.
+  // The canvas fills the page; the game letterboxes its portrait frame inside it
+  // when the screen has another shape.
   function layout() {
-    var w = window.innerWidth, h = window.innerHeight;
-    var width = w, height = h;
-    if (w > h) width = Math.round(h * kCanvasAspect);
-    canvas.style.width = width + 'px';
-    canvas.style.height = height + 'px';
-    canvas.style.left = Math.round((w - width) / 2) + 'px';
+    canvas.style.width = window.innerWidth + 'px';
+    canvas.style.height = window.innerHeight + 'px';
+    canvas.style.left = '0px';
     canvas.style.top = '0px';
   }
   layout();
