@@ -75,8 +75,7 @@ std::string Answer(std::string_view question, const engine::Engine& engine) {
 void WirePageStatus(Application& application) {
     if (!engine::PageStatusWanted()) return;
     engine::Engine& engine = application.GetEngine();
-    engine::SetPageQuery(
-        [&engine](std::string_view question) { return Answer(question, engine.GetPlatform().PixelScale()); });
+    engine::SetPageQuery([&engine](std::string_view question) { return Answer(question, engine); });
     // The frame count lets a reader tell frames apart and time them.
     engine.On(engine::FrameStage::LateUpdates, [](const engine::Time& time) {
         engine::SetPageStatus(fmt::format("{} frame {}", CurrentStatus(), time.FrameCount()));
