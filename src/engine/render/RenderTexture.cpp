@@ -8,8 +8,8 @@ RenderTexture::RenderTexture(int width, int height, bool depth, int samples, std
     : Texture(width, height, TextureFormat::Rgba8, std::move(name))
     , depth_(depth)
     , samples_(std::max(samples, 1)) {
-    // The image lives on the device only.
-    EditPixels().clear();
+    // The image lives on the device only: no CPU copy, not even its capacity.
+    std::vector<uint8_t>().swap(EditPixels());
 }
 
 RenderTexture::~RenderTexture() { FreeTarget(); }

@@ -3,9 +3,11 @@
 #include "core/Statics.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureHalving.h"
 #include "framework/common/Utillities.h"
 #include "framework/develop/DevTools.h"
 #include "framework/statistic/MetricsController.h"
+#include "ui/elements/Metrics.h"
 
 #include <charconv>
 #include <fmt/format.h>
@@ -14,6 +16,8 @@
 namespace Nimbra::UI {
 
 namespace {
+
+constexpr float kHalfAtlasPointScale = 0.5f;
 
 struct Handler {
     core::Ref<Atlas> atlas;
@@ -153,6 +157,9 @@ core::Ref<Atlas> Atlas::Load(const std::string& folder, const std::string& name,
                              core::Ref<engine::Texture> texture, core::Ref<engine::TextAsset> map) {
     if (!texture) throw std::runtime_error(fmt::format("Atlas {} texture not found '{}atlas'", name, folder));
     if (!map) throw std::runtime_error(fmt::format("Atlas {} map not found '{}map'", name, folder));
+    // Sprites are drawn at the screen's point scale; on a screen half the canvas high
+    // or less, a full-size atlas would cost four times the memory for no detail.
+    if (Metrics::pointScale <= kHalfAtlasPointScale) engine::HalveTexture(*texture);
     auto atlas = core::Make<Atlas>(std::move(texture), folder);
     atlas->Parse(map->Text(), [](float v) { return Unit(v, UnitType::points); });
     atlas->mapAsset_ = std::move(map);

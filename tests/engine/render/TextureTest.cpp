@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/TextureHalving.h"
 
 #include "RenderFixture.h"
 
@@ -46,6 +47,34 @@ TEST_F(TextureTest, PngRoundTripKeepsBottomRowFirst) {
     const char junk[] = "not an image";
     EXPECT_FALSE(Texture::FromPng(std::as_bytes(std::span<const char>(junk)), "junk", error));
     EXPECT_FALSE(error.empty());
+}
+
+} // namespace
+
+namespace {
+
+using namespace engine;
+
+// Halving weighs colour by alpha, so a sprite's edge keeps its colour beside clear
+// texels; an odd edge repeats its last texel; only an unread CPU copy is halved.
+TEST_F(TextureTest, HalvingAveragesByAlphaBeforeUpload) {
+    auto texture = core::Make<Texture>(3, 2, TextureFormat::Rgba8, "atlas");
+    texture->SetPixel(0, 0, Color32{200, 100, 0, 255});
+    texture->SetPixel(2, 0, Color32{10, 20, 30, 255});
+    texture->SetPixel(2, 1, Color32{10, 20, 30, 255});
+    ASSERT_TRUE(HalveTexture(*texture));
+    EXPECT_EQ(texture->Width(), 2);
+    EXPECT_EQ(texture->Height(), 1);
+    const std::vector<uint8_t> expected{200, 100, 0, 64, 10, 20, 30, 255};
+    EXPECT_EQ(std::vector<uint8_t>(texture->Pixels().begin(), texture->Pixels().end()), expected);
+
+    auto uploaded = core::Make<Texture>(4, 4);
+    uploaded->GpuTexture();
+    EXPECT_FALSE(HalveTexture(*uploaded));
+    auto readable = core::Make<Texture>(4, 4);
+    readable->SetReadable(true);
+    EXPECT_FALSE(HalveTexture(*readable));
+    EXPECT_EQ(readable->Width(), 4);
 }
 
 } // namespace
