@@ -9,8 +9,8 @@
 // 540 x 1170 in a window drawn by the software rasteriser: its first frame, its
 // frame rate and CPU cost, the triangles and fragments a frame asks of it, and the
 // window's peak memory. Prints "name value" lines: milliseconds, microseconds,
-// frames per second, megabytes and counts. With --pictures FOLDER it draws the home
-// and every level instead, for comparing pictures before and after a change.
+// frames per second, megabytes and counts. With --pictures FOLDER it draws the first
+// frame, the home and every level instead, for comparing pictures before and after a change.
 #include "app/Application.h"
 #include "battle/screens/environment/BattleEnvironment.h"
 #include "battle/simulation/backend/LevelBackend.h"
@@ -392,14 +392,15 @@ int SoftwareFps(bool counters) {
     return 0;
 }
 
-// Pictures to compare drawing changes by: the home, then every level of the campaign
-// a few seconds into its flight, at 540 x 1170 on the software rasteriser.
+// Pictures to compare drawing changes by: the first frame, the home, then every level
+// of the campaign a few seconds into its flight, at 540 x 1170 on the software rasteriser.
 int Pictures(const fs::path& folder) {
     if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const fs::path data = fs::temp_directory_path() / ("tarvok-bench-pictures-" + std::to_string(::getpid()));
     fs::remove_all(data);
     fs::create_directories(folder);
     Game game(data, core::IVec2(540, 1170));
+    game.SavePicture(folder / "first-frame.png");
     for (int i = 0; i < 600 && !game.AtHome(); ++i)
         game.Frame();
     game.Frames(150);

@@ -58,7 +58,7 @@ void StartupFixture::SetUp() {
     preferences = std::make_unique<engine::Preferences>(folder / "preferences.json");
     services.preferences = preferences.get();
     services.systemLanguage = "English";
-    services.frameCount = [] { return int64_t{0}; };
+    services.frameCount = [this] { return frames_; };
     services.makeFirstEnvironment = [] { return core::Make<PlainEnvironment>(); };
 }
 
@@ -81,6 +81,7 @@ void StartupFixture::Start() {
 
 void StartupFixture::Frame(int frames) {
     for (int i = 0; i < frames; ++i) {
+        ++frames_;
         clock.Advance(1.0 / 60.0);
         Nimbra::FApplication::UpdateCycle(1.0f / 60.0f);
         core::ReleaseRemoved();

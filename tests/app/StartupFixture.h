@@ -1,8 +1,8 @@
 #pragma once
 // The framework's start with the real start-up environment over the baked content,
 // without the engine: resources, the null render device, the GUI at a given screen
-// size, a manual clock and a data folder of the test's own. Frame() runs one
-// application frame and the release of removed objects.
+// size, a manual clock and a data folder of the test's own. Start() runs in frame 0;
+// Frame() counts one frame and runs it and the release of removed objects.
 #include "app/startup/StartupServices.h"
 #include "core/Math.h"
 #include "engine/TimeClock.h"
@@ -32,6 +32,9 @@ protected:
     engine::ManualClock clock;
     app::StartupServices services;
     core::IVec2 screen{584, 1266};
+
+private:
+    int64_t frames_ = 0;
 };
 
 } // namespace app_test

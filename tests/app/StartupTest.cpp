@@ -20,6 +20,7 @@
 #include "services/advertisement/IMediationService.h"
 #include "services/notifications/NotificationManager.h"
 #include "support/LogGuard.h"
+#include "ui/drawables/Atlas.h"
 #include "ui/elements/Metrics.h"
 #include "ui/gui/GUI.h"
 #include "ui/text/label/Label.h"
@@ -33,6 +34,12 @@ using Nimbra::FApplication;
 
 class StartupTest : public StartupFixture {
 protected:
+    void UseContent(const std::filesystem::path& content) {
+        resources = std::make_unique<engine::Resources>(content);
+        engine::RegisterTextureLoader(*resources);
+        engine::RegisterAudioLoaders(*resources);
+        Nimbra::Common::Utillities::SetResources(resources.get());
+    }
     app::StartupEnvironment& Startup() {
         auto* env = dynamic_cast<app::StartupEnvironment*>(FApplication::Environments().Current());
         if (!env) throw std::logic_error("the start-up environment is not current");
@@ -42,14 +49,20 @@ protected:
 
 TEST_F(StartupTest, StepsRunFrameByFrameAndHandOverToTheFirstEnvironment) {
     Start();
-    // The first two steps run inside the construction: the scale and the loading picture.
+    // The first two steps run inside the construction: the scale and the loading
+    // picture. The interface waits for the next frame, so the first frame draws the
+    // picture without paying for the atlases.
     app::StartupEnvironment* startup = &Startup();
     EXPECT_FLOAT_EQ(Nimbra::UI::Metrics::pointScale, 0.5f);
     EXPECT_FLOAT_EQ(Nimbra::UI::Metrics::tapZoneSize, 25.32f);
     ASSERT_NE(startup->LoadScreen(), nullptr);
+    EXPECT_STREQ(startup->CurrentStep()->Name(), "InitUI");
+    EXPECT_FALSE(Nimbra::UI::Atlas::ContainsAtlas("main"));
+
+    Frame(); // interface
+    EXPECT_TRUE(Nimbra::UI::Atlas::ContainsAtlas("main"));
     EXPECT_STREQ(startup->CurrentStep()->Name(), "Local_Initer");
     EXPECT_FALSE(Nimbra::Statistic::MetricsController::Inited());
-
     Frame(); // language
     EXPECT_EQ(Nimbra::Common::Localization::prefix(), "en");
     EXPECT_FALSE(Nimbra::Notifications::NotificationManager::Prepared());
@@ -101,7 +114,7 @@ TEST_P(LanguageTest, PreferenceFirstThenTheSystem) {
     const auto before = std::filesystem::last_write_time(folder / "preferences.json", ec);
     services.systemLanguage = c.system;
     Start();
-    Frame(4);
+    Frame(5);
     EXPECT_EQ(Nimbra::Common::Localization::prefix(), c.chosen);
     engine::Preferences saved(folder / "preferences.json");
     if (c.stored) {
@@ -128,7 +141,7 @@ TEST_F(StartupTest, AFailingServiceIsReportedAndTheGameStillStarts) {
     testing_support::ExpectLog report(core::LogLevel::Warning,
                                       "Startup step failed: ThirdParty_Initer: mediation down");
     Start();
-    Frame(4);
+    Frame(5);
     EXPECT_EQ(FApplication::Environments().Current()->TypeName(), "PlainEnvironment");
     EXPECT_TRUE(Tarvok::Progress::Game::HasState());
 }
@@ -144,31 +157,36 @@ std::string TextsUnder(Nimbra::UI::Element& root) {
     return texts;
 }
 
+// The baked content linked into `broken` entry by entry down the folders of `left`,
+// which is left out: missing, or for the test to write its own.
+void LinkContentWithout(const std::filesystem::path& broken, const std::filesystem::path& left) {
+    namespace fs = std::filesystem;
+    fs::path from(TARVOK_TEST_CONTENT), to = broken;
+    for (const fs::path& part : left) {
+        fs::create_directories(to);
+        for (const fs::directory_entry& entry : fs::directory_iterator(from))
+            if (entry.path().filename() != part)
+                fs::create_symlink(entry.path(), to / entry.path().filename());
+        from /= part;
+        to /= part;
+    }
+}
+
 // An item table that names one id twice stops the game data step: the reason goes to
 // the log and onto the screen, the run is marked failed at once and closes after a
 // while, and nothing is handed over.
 TEST_F(StartupTest, AGameDataFaultStopsTheStartUpWithItsReasonShown) {
     namespace fs = std::filesystem;
-    const fs::path baked(TARVOK_TEST_CONTENT);
     const fs::path broken = folder / "content";
-    fs::create_directories(broken / "config");
-    for (const fs::directory_entry& entry : fs::directory_iterator(baked))
-        if (entry.path().filename() != "config")
-            fs::create_symlink(entry.path(), broken / entry.path().filename());
-    for (const fs::directory_entry& entry : fs::directory_iterator(baked / "config"))
-        if (entry.path().filename() != "ItemsPrefabsConfig.json")
-            fs::create_symlink(entry.path(), broken / "config" / entry.path().filename());
-    std::ifstream in(baked / "config/ItemsPrefabsConfig.json");
+    LinkContentWithout(broken, "config/ItemsPrefabsConfig.json");
+    std::ifstream in(fs::path(TARVOK_TEST_CONTENT) / "config/ItemsPrefabsConfig.json");
     std::string items((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string second = "\"id\": 402";
     const size_t at = items.find(second);
     ASSERT_NE(at, std::string::npos);
     items.replace(at, second.size(), "\"id\": 401");
     std::ofstream(broken / "config/ItemsPrefabsConfig.json") << items;
-    resources = std::make_unique<engine::Resources>(broken);
-    engine::RegisterTextureLoader(*resources);
-    engine::RegisterAudioLoaders(*resources);
-    Nimbra::Common::Utillities::SetResources(resources.get());
+    UseContent(broken);
 
     std::vector<int> exitCodes;
     int closes = 0;
@@ -177,7 +195,7 @@ TEST_F(StartupTest, AGameDataFaultStopsTheStartUpWithItsReasonShown) {
     testing_support::ExpectLog failed(core::LogLevel::Error, "the game cannot start: Game_Initer failed:");
     Start();
     app::StartupEnvironment& startup = Startup();
-    Frame(3);
+    Frame(4);
     EXPECT_NE(startup.Failure().find("is used twice"), std::string::npos) << startup.Failure();
     EXPECT_EQ(exitCodes, std::vector<int>{app::StartupEnvironment::kFailedExitCode});
     const std::string shown = TextsUnder(static_cast<Nimbra::UI::GUI&>(*startup.Gui).RootNode());
@@ -193,6 +211,30 @@ TEST_F(StartupTest, AGameDataFaultStopsTheStartUpWithItsReasonShown) {
     EXPECT_EQ(FApplication::Environments().Current(), &startup);
 }
 
+// The interface loads after the loading picture is up; an atlas it cannot load stops
+// the start-up with the reason shown over the picture.
+TEST_F(StartupTest, AnInterfaceFaultAfterTheFirstPictureIsShownOverIt) {
+    const std::filesystem::path broken = folder / "content";
+    LinkContentWithout(broken, "ui/atlas/items/atlas.png");
+    UseContent(broken);
+    int exitCode = 0;
+    services.exitWith = [&](int code) { exitCode = code; };
+    testing_support::ExpectLog failed(core::LogLevel::Error,
+                                      "the game cannot start: InitUI failed: Atlas items texture not found");
+    Start();
+    app::StartupEnvironment& startup = Startup();
+    ASSERT_NE(startup.LoadScreen(), nullptr);
+    EXPECT_TRUE(startup.Failure().empty());
+    Frame();
+    EXPECT_EQ(exitCode, app::StartupEnvironment::kFailedExitCode);
+    const std::string shown = TextsUnder(static_cast<Nimbra::UI::GUI&>(*startup.Gui).RootNode());
+    EXPECT_NE(shown.find("Preparing the interface failed:"), std::string::npos) << shown;
+    EXPECT_FALSE(startup.LoadScreen()->IsRemoved());
+    Frame(3);
+    EXPECT_STREQ(startup.CurrentStep()->Name(), "InitUI");
+    EXPECT_FALSE(startup.HandedOver());
+}
+
 // The hand-over is as essential as any step.
 TEST_F(StartupTest, AHandOverThatFailsEndsTheRunToo) {
     services.makeFirstEnvironment = []() -> core::Ref<Nimbra::Environments::Environment> {
@@ -203,7 +245,7 @@ TEST_F(StartupTest, AHandOverThatFailsEndsTheRunToo) {
     testing_support::ExpectLog failed(core::LogLevel::Error,
                                       "the game cannot start: InitComplited failed: no home");
     Start();
-    Frame(4);
+    Frame(5);
     EXPECT_EQ(exitCode, app::StartupEnvironment::kFailedExitCode);
 }
 
@@ -211,7 +253,7 @@ TEST_F(StartupTest, ASuppliedEnvironmentTellsWhenItIsReady) {
     core::Ref<Nimbra::Environments::Environment> tutorial = services.makeFirstEnvironment();
     Tarvok::Model::StartEnvironmentRequest* request = nullptr;
     Start();
-    Frame(3);
+    Frame(4);
     Tarvok::Progress::Game::State().EventBus().RegisterHandler<Tarvok::Model::StartEnvironmentRequest>(
         [&](Tarvok::Model::StartEnvironmentRequest& r) {
             r.Override(tutorial, true);

@@ -55,7 +55,7 @@ using Tarvok::GUI::Tutorial::GiftWindow;
 using Tarvok::GUI::Tutorial::TutorialManager;
 using Tarvok::Progress::Game;
 
-constexpr int kStartupFrames = 4;
+using driver::kStartupFrames;
 
 struct FirstMinutes : testing::Test {
     fs::path root;

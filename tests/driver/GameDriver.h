@@ -20,6 +20,10 @@
 
 namespace driver {
 
+// The loading picture's frame, then the interface, language, services and game data a
+// frame each, then the hand-over: the first environment is current after these.
+constexpr int kStartupFrames = 6;
+
 struct DriverOptions {
     std::filesystem::path dataFolder;
     // The baked content of the release build, unless a test brings its own.

@@ -28,9 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Language, services, game data, then the hand-over: the first environment is current
-// after this many frames.
-constexpr int StartupFrames = 4;
+using driver::kStartupFrames;
 
 // A data folder of the test's own over the baked content.
 struct DriverFixture : testing::Test {
@@ -77,7 +75,7 @@ TEST_F(DriverFixture, TouchesAndKeysGoThroughTheRealInputPath) {
 
 TEST_F(DriverFixture, TheMapScopeDrawsIntoItsPictureAndTheGuiDrawsOverTheScene) {
     driver::GameDriver game(options);
-    game.Step(StartupFrames);
+    game.Step(kStartupFrames);
     auto* device = dynamic_cast<engine::NullRenderDevice*>(&engine::Graphics::Device());
     ASSERT_NE(device, nullptr) << "headless boots on the null device";
     device->ClearRecord();
@@ -117,7 +115,7 @@ protected:
 TEST_F(DriverFixture, SceneHooksRunInTheFrameStages) {
     driver::GameDriver game(options);
     // Past the start-up, whose hand-over to the home loads the home's scene.
-    game.Step(7);
+    game.Step(kStartupFrames + 3);
     core::Ref<engine::SceneObject> object = engine::SceneObject::Create("Probe");
     core::Ref<HookLog> log(&object->AddComponent<HookLog>());
     // 20 ms steps at 60 frames a second: one in each of these frames, none in the sixth.
@@ -154,7 +152,7 @@ TEST_F(DriverFixture, SavesTheFrameDrawnWithGl) {
     } catch (const app::BootError& e) {
         GTEST_SKIP() << e.what();
     }
-    game->Step(StartupFrames);
+    game->Step(kStartupFrames);
     game->StepFor(2.0); // the home reports ready after a second, then the loading picture fades
     const engine::Image image = game->CaptureFrame();
     ASSERT_EQ(image.width, 270);
@@ -175,7 +173,7 @@ TEST_F(DriverFixture, SavesTheFrameDrawnWithGl) {
 
 TEST_F(DriverFixture, BootsIntoTheHomeAndTapsAPageButtonByName) {
     driver::GameDriver game(options);
-    game.Step(StartupFrames);
+    game.Step(kStartupFrames);
     auto* home =
         dynamic_cast<Tarvok::Emvironments::BaseEnvironment*>(Nimbra::FApplication::Environments().Current());
     ASSERT_NE(home, nullptr) << "the start-up hands over to the home";
@@ -196,7 +194,7 @@ TEST_F(DriverFixture, BootsIntoTheHomeAndTapsAPageButtonByName) {
 TEST_F(DriverFixture, ALandscapeWindowPlaysInThePortraitFrame) {
     options.screenPixels = {1000, 800};
     driver::GameDriver game(options);
-    game.Step(StartupFrames);
+    game.Step(kStartupFrames);
     EXPECT_EQ(game.Engine().ScreenPixels(), core::IVec2(370, 800));
     EXPECT_EQ(game.Engine().ScreenFrame(), (engine::RectInt{315, 0, 370, 800}));
     EXPECT_EQ(Nimbra::UI::CameraGUI::width(), 370);
@@ -224,7 +222,7 @@ TEST_F(DriverFixture, TheAdvertCardCoversTheGameAndItsSkipButtonEndsIt) {
     } catch (const app::BootError& e) {
         GTEST_SKIP() << e.what();
     }
-    game->Step(StartupFrames);
+    game->Step(kStartupFrames);
     game->StepFor(1.0);
     auto& rewarded = Nimbra::Advertisement::AdsProvider::active().Rewarded();
     std::optional<Nimbra::Advertisement::VideoViewResult> result;

@@ -27,7 +27,7 @@ namespace UI = Nimbra::UI;
 using namespace Tarvok::GUI::Components;
 using Tarvok::Model::Difficulty;
 
-constexpr int kStartupFrames = 4;
+using driver::kStartupFrames;
 
 struct MissionLaunch : testing::Test {
     fs::path root;

@@ -267,7 +267,7 @@ TEST_F(MonkeyTest, ASeededRunBreaksNothingAndEveryScreenHasAWayHome) {
     const long frames = framesAsked ? std::atol(framesAsked) : kShortRunFrames;
     const uint32_t seed = seedAsked ? static_cast<uint32_t>(std::atol(seedAsked)) : 20261229u;
     driver::GameDriver game(options);
-    game.Step(4);
+    game.Step(driver::kStartupFrames);
     game.StepFor(2.0);
     // The settings' quit at home ends the game on purpose; the run counts it and goes on.
     int quits = 0;

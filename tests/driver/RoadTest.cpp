@@ -55,7 +55,7 @@ using Tarvok::Battle::Core::LevelState;
 using Tarvok::Model::Difficulty;
 using Tarvok::Progress::Game;
 
-constexpr int kStartupFrames = 4;
+using driver::kStartupFrames;
 // Level 1 takes the pilot two to four minutes.
 constexpr double kFlightLimit = 320.0;
 

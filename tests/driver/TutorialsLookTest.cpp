@@ -77,7 +77,7 @@ TEST_P(TutorialsLookIn, DrawsTheFirstMinutes) {
     testing_support::ExpectLog errors(core::LogLevel::Error, "", 0);
     testing_support::ExpectLog warnings(core::LogLevel::Warning, "", 0);
     game = std::make_unique<driver::GameDriver>(options);
-    game->Step(4);
+    game->Step(driver::kStartupFrames);
     Tarvok::Battle::Core::UpdateInterval::SetStopwatch(
         [clock = &game->Clock()] { return static_cast<int64_t>(clock->MonotonicSeconds() * 1000.0 + 0.5); });
     auto* battle = dynamic_cast<Tarvok::Emvironments::BattleEnvironment*>(Current());

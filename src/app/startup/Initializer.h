@@ -5,6 +5,7 @@
 #include "core/Object.h"
 #include "core/Ref.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace app {
@@ -56,6 +57,33 @@ private:
     const char* name_;
     const char* task_;
     std::function<void()> procedure;
+};
+
+// A step that lets the frame it was started in be drawn first: its procedure runs on
+// its environment in the application's "BeforeUpdate" queue on the first later
+// frame, then the next step follows at once. Heavy work goes here, so that the
+// loading picture is on screen while it runs.
+class NextFrameInitializer : public SyncIniter {
+public:
+    NextFrameInitializer(const char* name, const char* task, std::function<int64_t()> frameCount,
+                         std::function<void(StartupEnvironment&)> procedure)
+        : name_(name)
+        , task_(task)
+        , frameCount_(std::move(frameCount))
+        , procedure_(std::move(procedure)) {}
+    void Start() override;
+    const char* Name() const override { return name_; }
+    const char* Task() const override { return task_; }
+
+private:
+    int64_t Frame() const { return frameCount_ ? frameCount_() : 0; }
+    void Queue();
+
+    const char* name_;
+    const char* task_;
+    std::function<int64_t()> frameCount_;
+    std::function<void(StartupEnvironment&)> procedure_;
+    int64_t startedFrame_ = 0;
 };
 
 } // namespace app

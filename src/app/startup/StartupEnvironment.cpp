@@ -57,8 +57,13 @@ core::Ref<Nimbra::Environments::IEnvironmentGui> StartupEnvironment::CreateGUI()
 
 void StartupEnvironment::Build() {
     initializers.push_back(core::Make<App_Initer>());
-    initializers.push_back(
-        core::Make<SmpleProcedureInitialazer>("InitUI", "Preparing the interface", [this] { InitUI(); }));
+    // The loading picture needs none of the interface's atlases and fonts: it is shown
+    // in the first frame, and the interface loads from the next one on under it.
+    initializers.push_back(core::Make<SmpleProcedureInitialazer>(
+        "ShowLoadScreen", "Showing the loading picture", [this] { ShowLoadScreen(); }));
+    initializers.push_back(core::Make<NextFrameInitializer>("InitUI", "Preparing the interface",
+                                                            services_.frameCount,
+                                                            [](StartupEnvironment& self) { self.InitUI(); }));
     initializers.push_back(core::Make<Local_Initer>());
     initializers.push_back(core::Make<ThirdParty_Initer>(_config.GetThirdPartyConfig()));
     initializers.push_back(core::Make<Game_Initer>(services_.tutorials));
@@ -134,13 +139,16 @@ void StartupEnvironment::Abandon(const char* step, const char* task, const std::
                                   "StartupFailed");
 }
 
+void StartupEnvironment::ShowLoadScreen() {
+    loadScreen = LoadScreenPlaceholder::Create();
+    loadScreen->AppendTo(static_cast<Nimbra::UI::GUI&>(*Gui).RootNode());
+}
+
 void StartupEnvironment::InitUI() {
     using namespace Nimbra::UI;
     for (const AtlasName& atlas : kStartupAtlases)
         Atlas::LockTemporary(atlas.folder, atlas.name);
     TextStartup::RegisterGameFonts();
-    loadScreen = LoadScreenPlaceholder::Create();
-    loadScreen->AppendTo(static_cast<GUI&>(*Gui).RootNode());
     Nimbra::Common::MusicManager::Init();
     ColorFillingStyles::Init();
     Tarvok::GUI::KitStartup::Init();

@@ -1,8 +1,9 @@
 #pragma once
 // The first environment of every run: it shows the loading picture and runs the
-// start-up steps one after another (application settings, interface, language,
-// outside services, game data), then hands over to the first real environment,
-// moving the loading picture onto it until that environment's scene is ready.
+// start-up steps one after another (application settings, the loading picture,
+// then from the next frame on the interface, language, outside services, game
+// data), then hands over to the first real environment, moving the loading
+// picture onto it until that environment's scene is ready.
 #include "app/startup/ConfigurationProvider.h"
 #include "app/startup/Initializer.h"
 #include "app/startup/StartupServices.h"
@@ -47,7 +48,9 @@ public:
     // The first real environment, once handed over.
     Nimbra::Environments::Environment* FirstEnvironment() const { return first_.Get(); }
 
-    // The interface step: atlases, fonts, the loading picture, music, style tables.
+    // The first picture: the loading screen, drawn before anything heavy is loaded.
+    void ShowLoadScreen();
+    // The interface step: atlases, fonts, music, style tables.
     void InitUI();
 
 protected:

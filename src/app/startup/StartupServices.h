@@ -27,6 +27,8 @@ struct StartupServices {
     engine::Preferences* preferences = nullptr;
     // The operating system's language by its English name ("German").
     std::string systemLanguage;
+    // The number of the frame running now: a step that must wait for a drawn frame
+    // watches it move on.
     std::function<int64_t()> frameCount;
     // The environment the run begins in unless a handler of the start request supplies one.
     std::function<core::Ref<Nimbra::Environments::Environment>()> makeFirstEnvironment;

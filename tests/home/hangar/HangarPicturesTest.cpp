@@ -85,7 +85,7 @@ TEST_P(HangarPictures, EquipmentAndJetTabs) {
     } catch (const app::BootError& e) {
         GTEST_SKIP() << e.what();
     }
-    game->Step(4);
+    game->Step(driver::kStartupFrames);
     game->StepFor(2.0);
     const std::string language = GetParam();
     Nimbra::Common::Localization::ReloadLocalization(language, "local/" + language + "/strings/");

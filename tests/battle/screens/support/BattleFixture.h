@@ -20,7 +20,7 @@ namespace screens_test {
 
 class BattleFixture : public ::testing::Test {
 protected:
-    static constexpr int kStartupFrames = 4;
+    static constexpr int kStartupFrames = driver::kStartupFrames;
     static constexpr const char* kLevel = "company_1_01";
 
     void SetUp() override;
