@@ -5,6 +5,7 @@
 #include "ui/drawables/Panel.h"
 #include "ui/drawables/TexturedRect.h"
 #include "ui/gui/GUI.h"
+#include "ui/style/PanelColors.h"
 #include "ui/text/Font.h"
 #include "ui/text/label/Label.h"
 
@@ -18,9 +19,7 @@ namespace {
 using namespace Nimbra::UI;
 using namespace Nimbra::UI::literals;
 
-const core::Vec4 kDim{0.02f, 0.03f, 0.07f, 0.88f};
-const core::Vec4 kGold{0.96f, 0.86f, 0.56f, 1.0f};
-const core::Vec4 kPale{0.78f, 0.84f, 0.92f, 1.0f};
+using namespace Nimbra::UI::PanelColors;
 const core::Vec4 kRingColor{0.44f, 0.82f, 0.56f, 1.0f};
 const core::Vec4 kRingBack{1.0f, 1.0f, 1.0f, 0.12f};
 constexpr float kFullTurn = 2.0f * std::numbers::pi_v<float>;
