@@ -8,6 +8,7 @@
 #include "app/PageStatusWiring.h"
 #include "app/UiWiring.h"
 #include "app/startup/MainLoop.h"
+#include "core/Deferred.h"
 #include "core/Log.h"
 #include "core/Statics.h"
 #include "engine/Engine.h"
@@ -100,26 +101,27 @@ void Application::Wire() {
     engine::Engine& engine = *engine_;
     engine::SceneManager& scenes = engine::SceneManager::Get();
     scenes.SetFixedStepSeconds(engine::Time::kFixedDeltaSeconds);
-    engine.On(engine::FrameStage::LoadCompletions, [this](const engine::Time& time) {
-        resources_->PumpCompletions();
-        // The engine raises the fixed-step stage once for each step, so the scene
-        // runs one step a call.
-        engine::SceneManager::Get().BeginFrame(
-            {time.Delta(), time.SinceStart(), uint64_t(time.FrameCount()), time.FixedSteps() > 0 ? 1 : 0});
-    });
+    engine.On(engine::FrameStage::LoadCompletions, core::Weakly(anchor_, [this](const engine::Time& time) {
+                  resources_->PumpCompletions();
+                  // The engine raises the fixed-step stage once for each step, so the scene
+                  // runs one step a call.
+                  engine::SceneManager::Get().BeginFrame({time.Delta(), time.SinceStart(),
+                                                          uint64_t(time.FrameCount()),
+                                                          time.FixedSteps() > 0 ? 1 : 0});
+              }));
     engine.On(engine::FrameStage::SceneStarts,
               [](const engine::Time&) { engine::SceneManager::Get().RunStarts(); });
     engine.On(engine::FrameStage::FixedSteps,
               [](const engine::Time&) { engine::SceneManager::Get().RunFixedSteps(); });
     engine.On(engine::FrameStage::Updates,
               [](const engine::Time&) { engine::SceneManager::Get().RunUpdates(); });
-    engine.On(engine::FrameStage::LateUpdates, [this](const engine::Time& time) {
-        engine::SceneManager& scenes = engine::SceneManager::Get();
-        scenes.RunAnimation();
-        scenes.RunLateUpdates();
-        scenes.RunEffects();
-        audio_->Update(time.Delta());
-    });
+    engine.On(engine::FrameStage::LateUpdates, core::Weakly(anchor_, [this](const engine::Time& time) {
+                  engine::SceneManager& scenes = engine::SceneManager::Get();
+                  scenes.RunAnimation();
+                  scenes.RunLateUpdates();
+                  scenes.RunEffects();
+                  audio_->Update(time.Delta());
+              }));
     engine.On(engine::FrameStage::Destroys,
               [](const engine::Time&) { engine::SceneManager::Get().EndFrame(); });
     engine.On(engine::FrameStage::Render,
@@ -128,13 +130,15 @@ void Application::Wire() {
     engine::SceneRenderer::Get().SetScreenPixels(engine.ScreenPixels());
     engine.OnScreenSize().Connect(
         [](core::IVec2 pixels) { engine::SceneRenderer::Get().SetScreenPixels(pixels); });
-    engine.OnPause().Connect([this](bool paused) { audio_->SetPaused(paused); });
+    engine.OnPause().Connect([this](bool paused) { audio_->SetPaused(paused); }, &anchor_);
     // The one close path: whatever closed the game, the player's settings are kept.
-    engine.OnClose().Connect([this] {
-        if (preferences_->Unsaved()) preferences_->Save();
-        const engine::Time& time = engine_->GetTime();
-        core::Log::Message("closing after {} frames in {:.2f} s", time.FrameCount(), time.RealTime());
-    });
+    engine.OnClose().Connect(
+        [this] {
+            if (preferences_->Unsaved()) preferences_->Save();
+            const engine::Time& time = engine_->GetTime();
+            core::Log::Message("closing after {} frames in {:.2f} s", time.FrameCount(), time.RealTime());
+        },
+        &anchor_);
     WireUi(*this);
     WireKit(*this);
     WireHome(*resources_);

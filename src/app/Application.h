@@ -3,6 +3,7 @@
 // the render device, resources, preferences, the data folder, the language and the
 // device services, wired together, with the first scene. The application framework
 // plugs into the engine's stages and signals from here.
+#include "core/Lifeline.h"
 #include "core/Math.h"
 #include "core/Ref.h"
 #include "engine/TimeClock.h"
@@ -96,6 +97,9 @@ private:
     std::string locale_;
     std::string language_;
     bool tutorials_ = true;
+    // The engine's hooks into the application end with it; the engine goes first, in
+    // the destructor's body, so its close still finds everything in place.
+    core::LifeAnchor anchor_;
 };
 
 // Boots and runs; a failure to boot is one line on stderr and exit code 1.

@@ -3,7 +3,6 @@
 #include "core/Errors.h"
 #include "core/Log.h"
 #include "core/Ref.h"
-#include "core/Statics.h"
 
 #include <exception>
 #include <vector>
@@ -18,12 +17,6 @@ std::vector<Ref<Object>>& Graveyard() {
     static std::vector<Ref<Object>> list;
     return list;
 }
-
-const ResetHook kReset([] {
-    // Removed objects of a finished run go now, so counts start from zero again.
-    ReleaseRemoved();
-    ReleaseRemoved();
-});
 
 } // namespace
 

@@ -10,7 +10,8 @@ public:
     explicit ResetHook(std::function<void()> reset);
 };
 
-// Runs every hook, the latest registered first.
+// Runs every hook, the latest registered first, then releases what they removed;
+// again while a pass removes anything.
 void ResetStatics();
 
 } // namespace core

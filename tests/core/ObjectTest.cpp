@@ -107,6 +107,22 @@ TEST(Deferred, KeepRunsAndWeaklySkipsOnceGone) {
     skip();
     EXPECT_EQ(kept, 1);
     EXPECT_EQ(weakly, 1);
+
+    // A holder that is not an object ties the call to its anchor, which no call counts.
+    struct Holder {
+        int calls = 0;
+        core::LifeAnchor anchor;
+    };
+    std::function<void(int)> tied;
+    {
+        Holder holder;
+        tied = core::Weakly(holder.anchor, [&holder](int n) { holder.calls += n; });
+        tied(2);
+        tied(3);
+        EXPECT_EQ(holder.calls, 5);
+        EXPECT_EQ(holder.anchor.RefCount(), 0);
+    }
+    tied(1); // the holder is gone: nothing runs
 }
 
 TEST(List, IndexingOutOfRangeThrows) {

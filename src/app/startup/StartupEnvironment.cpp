@@ -60,7 +60,8 @@ void StartupEnvironment::Build() {
     // The loading picture needs none of the interface's atlases and fonts: it is shown
     // in the first frame, and the interface loads from the next one on under it.
     initializers.push_back(core::Make<SmpleProcedureInitialazer>(
-        "ShowLoadScreen", "Showing the loading picture", [this] { ShowLoadScreen(); }));
+        "ShowLoadScreen", "Showing the loading picture",
+        core::Weakly(this, [](StartupEnvironment& self) { self.ShowLoadScreen(); })));
     initializers.push_back(core::Make<NextFrameInitializer>("InitUI", "Preparing the interface",
                                                             services_.frameCount,
                                                             [](StartupEnvironment& self) { self.InitUI(); }));

@@ -19,28 +19,37 @@ void AudioSource::SetUp() {
 void AudioSource::OnRemove() { Stop(); }
 
 void AudioSource::SetClip(core::Ref<AudioClip> clip) {
-    if (clip == clip_) return;
+    if (clip == settings_.clip) return;
     Stop();
-    clip_ = std::move(clip);
+    settings_.clip = std::move(clip);
+}
+
+void AudioSource::Apply(const PlaybackSettings& settings) {
+    SetClip(settings.clip);
+    SetVolume(settings.volume);
+    SetPitch(settings.pitch);
+    SetLoop(settings.loop);
+    SetPriority(settings.priority);
+    SetSpatialBlend(settings.spatialBlend);
 }
 
 void AudioSource::SetVolume(float volume) {
-    volume_ = ClampVolume(volume);
+    settings_.volume = ClampVolume(volume);
     if (AudioSystem* system = system_.Get()) system->Changed(*this);
 }
 
 void AudioSource::SetPitch(float pitch) {
-    pitch_ = ClampPitch(pitch);
+    settings_.pitch = ClampPitch(pitch);
     if (AudioSystem* system = system_.Get()) system->Changed(*this);
 }
 
 void AudioSource::SetLoop(bool loop) {
-    loop_ = loop;
+    settings_.loop = loop;
     if (AudioSystem* system = system_.Get()) system->Changed(*this);
 }
 
 void AudioSource::SetPriority(int priority) {
-    priority_ = ClampPriority(priority);
+    settings_.priority = ClampPriority(priority);
     if (AudioSystem* system = system_.Get()) system->Changed(*this);
 }
 

@@ -6,6 +6,7 @@
 // and pause. Scene components wrap one; it needs nothing but its system.
 #include "core/Ref.h"
 #include "engine/audio/AudioLimits.h"
+#include "engine/audio/PlaybackSettings.h"
 
 namespace engine {
 
@@ -18,21 +19,24 @@ public:
     ~AudioSource() override;
 
     void SetClip(core::Ref<AudioClip> clip);
-    const core::Ref<AudioClip>& Clip() const { return clip_; }
+    const core::Ref<AudioClip>& Clip() const { return settings_.clip; }
     // Clamped to [0, 1].
     void SetVolume(float volume);
-    float Volume() const { return volume_; }
+    float Volume() const { return settings_.volume; }
     // Clamped to [kMinPitch, kMaxPitch]; speeds the clip up and raises it alike.
     void SetPitch(float pitch);
-    float Pitch() const { return pitch_; }
+    float Pitch() const { return settings_.pitch; }
     void SetLoop(bool loop);
-    bool Loop() const { return loop_; }
+    bool Loop() const { return settings_.loop; }
     // Lower is more important; clamped to [0, 256].
     void SetPriority(int priority);
-    int Priority() const { return priority_; }
+    int Priority() const { return settings_.priority; }
     // 0 is plain 2-D sound, the only kind mixed so far; kept for scenes that set it.
-    void SetSpatialBlend(float blend) { spatialBlend_ = std::clamp(blend, 0.0f, 1.0f); }
-    float SpatialBlend() const { return spatialBlend_; }
+    void SetSpatialBlend(float blend) { settings_.spatialBlend = std::clamp(blend, 0.0f, 1.0f); }
+    float SpatialBlend() const { return settings_.spatialBlend; }
+    // All six settings at once, each clamped as its setter does.
+    void Apply(const PlaybackSettings& settings);
+    const PlaybackSettings& Settings() const { return settings_; }
 
     // Starts the clip from its beginning, also when it already plays.
     void Play();
@@ -59,12 +63,7 @@ private:
     friend class AudioSystem;
 
     core::Weak<AudioSystem> system_;
-    core::Ref<AudioClip> clip_;
-    float volume_ = 1.0f;
-    float pitch_ = 1.0f;
-    bool loop_ = false;
-    int priority_ = kDefaultPriority;
-    float spatialBlend_ = 0.0f;
+    PlaybackSettings settings_;
 
     // Kept by the system.
     bool playing_ = false;

@@ -70,9 +70,9 @@ bool AudioSystem::PlayOneShot(const core::Ref<AudioClip>& clip, float volume, fl
 
 bool AudioSystem::PlayOneShotFor(AudioSource& source, const core::Ref<AudioClip>& clip, float volumeScale) {
     if (!clip) return false;
-    int index = Acquire(source.priority_, false);
+    int index = Acquire(source.settings_.priority, false);
     if (index < 0) return false;
-    StartVoice(index, clip, &source, true, volumeScale, 1.0f, source.priority_, 0.0f);
+    StartVoice(index, clip, &source, true, volumeScale, 1.0f, source.settings_.priority, 0.0f);
     return true;
 }
 
@@ -80,12 +80,12 @@ void AudioSystem::Start(AudioSource& source) {
     if (source.voice_ >= 0) FreeVoice(source.voice_);
     source.time_ = 0.0f;
     source.paused_ = false;
-    source.playing_ = source.clip_ != nullptr;
+    source.playing_ = source.settings_.clip != nullptr;
     if (!source.playing_) return;
     active_ = true;
-    int index = Acquire(source.priority_, false);
+    int index = Acquire(source.settings_.priority, false);
     if (index < 0) return; // virtual until a voice frees
-    StartVoice(index, source.clip_, &source, false, 1.0f, 1.0f, source.priority_, 0.0f);
+    StartVoice(index, source.settings_.clip, &source, false, 1.0f, 1.0f, source.settings_.priority, 0.0f);
     source.voice_ = index;
 }
 
@@ -138,12 +138,12 @@ VoiceSettings AudioSystem::SettingsOf(const Voice& voice) const {
     const AudioSource* source = voice.source.Get();
     VoiceSettings settings;
     if (source && !voice.oneShot) {
-        settings.gain = source->volume_;
-        settings.pitch = source->pitch_;
-        settings.loop = source->loop_ && !voice.clip->IsStreamed();
+        settings.gain = source->settings_.volume;
+        settings.pitch = source->settings_.pitch;
+        settings.loop = source->settings_.loop && !voice.clip->IsStreamed();
     } else if (source) {
-        settings.gain = source->volume_ * voice.gain;
-        settings.pitch = source->pitch_;
+        settings.gain = source->settings_.volume * voice.gain;
+        settings.pitch = source->settings_.pitch;
     } else {
         settings.gain = voice.gain;
         settings.pitch = voice.pitch;
@@ -164,7 +164,7 @@ void AudioSystem::StartVoice(int index, const core::Ref<AudioClip>& clip, AudioS
     voice.source = core::Weak<AudioSource>(source);
     const VoiceSettings settings = SettingsOf(voice);
     if (clip->IsStreamed()) {
-        voice.stream = std::make_unique<StreamFeed>(*clip, source && !oneShot && source->loop_);
+        voice.stream = std::make_unique<StreamFeed>(*clip, source && !oneShot && source->settings_.loop);
         voice.stream->Start(*device_, index, settings, offsetSeconds);
     } else {
         const AudioBufferId buffer = BufferFor(*clip);
@@ -188,10 +188,10 @@ void AudioSystem::FreeVoice(int index) {
 void AudioSystem::ApplySettings(int index) {
     Voice& voice = voices_[static_cast<size_t>(index)];
     const AudioSource* source = voice.source.Get();
-    if (source) voice.priority = source->priority_;
+    if (source) voice.priority = source->settings_.priority;
     const VoiceSettings settings = SettingsOf(voice);
     device_->Apply(index, settings);
-    if (voice.stream) voice.stream->SetLoop(source && !voice.oneShot && source->loop_);
+    if (voice.stream) voice.stream->SetLoop(source && !voice.oneShot && source->settings_.loop);
     const bool held = paused_ || (source && source->paused_);
     const VoiceState state = device_->State(index);
     if (held && state == VoiceState::Playing) device_->Pause(index);
@@ -273,9 +273,9 @@ void AudioSystem::TrackSources(float seconds) {
     for (const auto& weak : sources_) {
         AudioSource* source = weak.Get();
         if (!source || !source->playing_ || source->paused_) continue;
-        const float length = source->clip_->LengthSeconds();
-        source->time_ += seconds * source->pitch_;
-        if (source->loop_ && length > 0.0f) {
+        const float length = source->settings_.clip->LengthSeconds();
+        source->time_ += seconds * source->settings_.pitch;
+        if (source->settings_.loop && length > 0.0f) {
             source->time_ = std::fmod(source->time_, length);
         } else if (source->time_ >= length) {
             source->time_ = length;
@@ -294,12 +294,14 @@ void AudioSystem::GiveVoicesBack() {
         if (AudioSource* source = weak.Get(); source && source->playing_ && source->voice_ < 0)
             waiting.push_back(source);
     if (waiting.empty()) return;
-    std::stable_sort(waiting.begin(), waiting.end(),
-                     [](const AudioSource* a, const AudioSource* b) { return a->priority_ < b->priority_; });
+    std::stable_sort(waiting.begin(), waiting.end(), [](const AudioSource* a, const AudioSource* b) {
+        return a->settings_.priority < b->settings_.priority;
+    });
     for (AudioSource* source : waiting) {
-        int index = Acquire(source->priority_, true);
+        int index = Acquire(source->settings_.priority, true);
         if (index < 0) break; // nothing less important holds a voice
-        StartVoice(index, source->clip_, source, false, 1.0f, 1.0f, source->priority_, source->time_);
+        StartVoice(index, source->settings_.clip, source, false, 1.0f, 1.0f, source->settings_.priority,
+                   source->time_);
         source->voice_ = index;
     }
 }

@@ -22,30 +22,20 @@ void SceneAudioSource::UseSystem(core::Weak<AudioSystem> system) { System() = st
 
 SceneAudioSource::SceneAudioSource(const SceneAudioSource& other)
     : ComponentOf<SceneAudioSource>(other)
-    , clip(other.clip)
-    , volume(other.volume)
-    , pitch(other.pitch)
-    , loop(other.loop)
-    , priority(other.priority)
-    , spatialBlend(other.spatialBlend)
+    , settings(other.settings)
     , playOnStart(other.playOnStart) {}
 
 AudioSource& SceneAudioSource::Source() {
     if (!source_) {
         AudioSystem* system = System().Get();
         source_ = system ? system->CreateSource() : core::Make<AudioSource>(core::Weak<AudioSystem>());
-        source_->SetClip(clip);
-        source_->SetVolume(volume);
-        source_->SetPitch(pitch);
-        source_->SetLoop(loop);
-        source_->SetPriority(priority);
-        source_->SetSpatialBlend(spatialBlend);
+        source_->Apply(settings);
     }
     return *source_;
 }
 
 void SceneAudioSource::Play() {
-    if (clip) Source().Play();
+    if (settings.clip) Source().Play();
 }
 
 void SceneAudioSource::Stop() {

@@ -1,17 +1,16 @@
 #pragma once
-// A sound that a scene carries ("AudioSource" in templates): a clip with its volume,
-// pitch, loop and priority, played through the process's mixer by an AudioSource of
-// its own. It plays when the scene starts running, so whoever sets up the scene's
-// sound levels finds it loaded but not yet playing; it stops when its object is
-// hidden or goes. Copies take the settings, never the voice.
+// A sound that a scene carries ("AudioSource" in templates): playback settings (clip,
+// volume, pitch, loop, priority, spatial blend) played through the process's mixer by
+// an AudioSource of its own. It plays when the scene starts running, so whoever sets
+// up the scene's sound levels finds it loaded but not yet playing; it stops when its
+// object is hidden or goes. Copies take the settings, never the voice.
 #include "core/Ref.h"
-#include "engine/audio/AudioLimits.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/PlaybackSettings.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
-class AudioClip;
 class AudioSystem;
 
 class SceneAudioSource : public ComponentOf<SceneAudioSource> {
@@ -20,12 +19,8 @@ public:
     // Without one, scene sounds keep their settings and stay silent.
     static void UseSystem(core::Weak<AudioSystem> system);
 
-    core::Ref<AudioClip> clip;
-    float volume = 1.0f;
-    float pitch = 1.0f;
-    bool loop = false;
-    int priority = kDefaultPriority;
-    float spatialBlend = 0.0f;
+    // As the template gives them; the player clamps them.
+    PlaybackSettings settings;
     // Starts once the scene runs (before its first update), and again each time the
     // object is shown.
     bool playOnStart = true;

@@ -235,12 +235,12 @@ void RegisterLines() {
 
 void RegisterAudio() {
     ComponentRegistry::Register<SceneAudioSource>("AudioSource", [](SceneAudioSource& c, FieldReader& f) {
-        f.Read("clip", c.clip);
-        f.Read("volume", c.volume);
-        f.Read("pitch", c.pitch);
-        f.Read("loop", c.loop);
-        f.Read("priority", c.priority);
-        f.Read("spatialBlend", c.spatialBlend);
+        f.Read("clip", c.settings.clip);
+        f.Read("volume", c.settings.volume);
+        f.Read("pitch", c.settings.pitch);
+        f.Read("loop", c.settings.loop);
+        f.Read("priority", c.settings.priority);
+        f.Read("spatialBlend", c.settings.spatialBlend);
         f.Read("playOnStart", c.playOnStart);
     });
 }

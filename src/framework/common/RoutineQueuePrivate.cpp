@@ -1,5 +1,6 @@
 #include "framework/common/RoutineQueuePrivate.h"
 
+#include "core/Deferred.h"
 #include "core/Log.h"
 
 #include <exception>
@@ -8,7 +9,7 @@ namespace Nimbra::Common {
 
 RoutineQueuePrivate::RoutineQueuePrivate(std::string name, Run& execute)
     : name_(std::move(name)) {
-    execute = [this] { Execute(); };
+    execute = core::Weakly(anchor_, [this] { Execute(); });
 }
 
 void RoutineQueuePrivate::Add(std::function<void()> action, std::string name) {

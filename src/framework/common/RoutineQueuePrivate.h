@@ -2,6 +2,8 @@
 // A named queue of named actions that its owner runs at one point of the frame. A run
 // executes exactly the actions present when it starts; those added meanwhile wait for
 // the next run. A failing action is dropped and the run goes on.
+#include "core/Lifeline.h"
+
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -33,6 +35,8 @@ private:
 
     std::string name_;
     std::deque<Routine> queue_;
+    // The run handed out does nothing once the queue is gone.
+    core::LifeAnchor anchor_;
 };
 
 } // namespace Nimbra::Common

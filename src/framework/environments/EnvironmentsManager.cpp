@@ -1,5 +1,6 @@
 #include "framework/environments/EnvironmentsManager.h"
 
+#include "core/Deferred.h"
 #include "core/Log.h"
 #include "framework/develop/DevTools.h"
 #include "framework/develop/Tracer.h"
@@ -46,13 +47,13 @@ void EnvironmentsManager::Update() {
     Tracer::ReleaseScope(scope);
 }
 
-// The queues belong to the manager, so their entries never outlive it: capturing it is safe.
 void EnvironmentsManager::PushEnvironment(core::Ref<Environment> env) {
-    afterUpdate_.Add([this, env] { PushAction(env); }, "PushEnv_" + ShortName(*env));
+    afterUpdate_.Add(core::Weakly(anchor_, [this, env] { PushAction(env); }), "PushEnv_" + ShortName(*env));
 }
 
 void EnvironmentsManager::PopEnvironment() {
-    afterUpdate_.Add([this] { PopAction(); }, "PopEnv_" + (current_ ? ShortName(*current_) : std::string()));
+    afterUpdate_.Add(core::Weakly(anchor_, [this] { PopAction(); }),
+                     "PopEnv_" + (current_ ? ShortName(*current_) : std::string()));
 }
 
 void EnvironmentsManager::PopCurrentEnvironment(Environment* env) {
@@ -134,17 +135,17 @@ void EnvironmentsManager::PopAction() {
 }
 
 void EnvironmentsManager::ReplaceEnvironment(core::Ref<Environment> env) {
-    beforeUpdate_.Add(
-        [this, env] {
-            if (current_) {
-                current_->Deactivation();
-                ReportState(current_.Get(), EnvironmentState::deactivation);
-                current_->RemoveEnvironment();
-            }
-            FreeUnusedAssets();
-            MakeCurrent(env);
-        },
-        "ReplaceEnv_" + ShortName(*env));
+    beforeUpdate_.Add(core::Weakly(anchor_,
+                                   [this, env] {
+                                       if (current_) {
+                                           current_->Deactivation();
+                                           ReportState(current_.Get(), EnvironmentState::deactivation);
+                                           current_->RemoveEnvironment();
+                                       }
+                                       FreeUnusedAssets();
+                                       MakeCurrent(env);
+                                   }),
+                      "ReplaceEnv_" + ShortName(*env));
 }
 
 void EnvironmentsManager::Remove() {

@@ -2,6 +2,7 @@
 // Keeps the current environment above a stack of earlier ones. Pushes and pops are
 // queued and carried out after the current environment's update of the frame; a pop
 // raises a cancellable transition whose handler may put another environment in place.
+#include "core/Lifeline.h"
 #include "framework/common/RoutineQueuePrivate.h"
 #include "framework/environments/Environment.h"
 
@@ -42,6 +43,8 @@ private:
     Common::RoutineQueuePrivate beforeUpdate_{"envBeforeUpdate", _beforeUpdateRun};
     Common::RoutineQueuePrivate afterUpdate_{"envAfterUpdate", _afterUpdateRun};
     std::vector<core::Ref<Environment>> _envStack;
+    // Queued pushes, pops and replacements run only while the manager lives.
+    core::LifeAnchor anchor_;
 };
 
 } // namespace Nimbra::Environments

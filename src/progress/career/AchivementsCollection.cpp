@@ -1,5 +1,6 @@
 #include "progress/career/AchivementsCollection.h"
 
+#include "core/Deferred.h"
 #include "core/Log.h"
 #include "progress/career/AchivementBilder.h"
 #include "progress/root/GameProgress.h"
@@ -28,7 +29,7 @@ void AchivementsCollection::Build(GameProgress& progress, const AchievementColle
                     bilder.CreateInnovations(configuration.Innovations()),
                     bilder.CreateTargetsAchivement(configuration.MissionCompleted())};
     for (const core::Ref<AchivementData>& achievement : _achivements)
-        achievement->OnStateChanged = [this] { UpdateAnyComplited(); };
+        achievement->OnStateChanged = core::Weakly(anchor_, [this] { UpdateAnyComplited(); });
 }
 
 AchivementData* AchivementsCollection::Find(std::string_view id) const {

@@ -2,6 +2,7 @@
 // The seven achievements of the pilot, in a fixed order, with the flag that some
 // active stage waits to be taken and the player rank they feed. Saved inside the
 // pilot section as {"achievements":[{"id", "stage":{"idx","prg","st"}}]}.
+#include "core/Lifeline.h"
 #include "progress/career/AchivementData.h"
 #include "progress/career/PlayerRank.h"
 
@@ -36,6 +37,8 @@ private:
     std::vector<core::Ref<AchivementData>> _achivements;
     std::unique_ptr<PlayerRank> _rank;
     bool ready_ = false;
+    // Ends the achievements' calls back here, should one outlive the collection.
+    core::LifeAnchor anchor_;
 };
 
 } // namespace Tarvok::Progress

@@ -22,7 +22,7 @@ Fitting::Fitting(GameProgress& progress, Tarvok::Progress::Storage& storage, IPl
     , owner_(owner) {
     for (int id = 1; id <= kSlots; ++id) {
         core::Ref<FittingSlot> slot = core::Make<FittingSlot>(*this, static_cast<FittingSlotID>(id));
-        slot->Equipment().BindObserver({this,
+        slot->Equipment().BindObserver({&anchor_,
                                         [this](auto&) {
                                             if (_ready) Recalculate();
                                         }},
@@ -31,7 +31,7 @@ Fitting::Fitting(GameProgress& progress, Tarvok::Progress::Storage& storage, IPl
     }
     for (int index = 1; index <= kBoosterSlots; ++index) {
         core::Ref<BoosterSlot> slot = core::Make<BoosterSlot>(*this, index);
-        slot->Booster().BindObserver({this,
+        slot->Booster().BindObserver({&anchor_,
                                       [this](auto&) {
                                           if (_ready) Recalculate();
                                       }},
@@ -39,7 +39,7 @@ Fitting::Fitting(GameProgress& progress, Tarvok::Progress::Storage& storage, IPl
         _boosterSlots[static_cast<size_t>(index - 1)] = std::move(slot);
     }
     // Binding runs the observer at once, which takes the first plane in.
-    progress.Hangar().ActiveSlot().BindObserver({this,
+    progress.Hangar().ActiveSlot().BindObserver({&anchor_,
                                                  [this](auto& change) {
                                                      _targetShip = change.Value();
                                                      Recalculate();

@@ -5,6 +5,7 @@
 // plane and whether anything fitted can be upgraded, builds the data of the battle
 // definition, and uses up one-battle boosters when a battle starts. Saved as
 // {"slt":[{"id","item"}], "bSlt":[{"id","bst","expTime"}]}.
+#include "core/Lifeline.h"
 #include "model/IFittingConfigProvider.h"
 #include "progress/fitting/BoosterSlot.h"
 #include "progress/fitting/FittingActivePerkEumerator.h"
@@ -116,6 +117,8 @@ private:
     std::vector<Nimbra::Common::ObservableBinding<core::Ref<ItemBooster>>> boosterWatch_;
     bool _ready = false;
     bool watching_ = false;
+    // The slots' and the hangar's observers end with it.
+    core::LifeAnchor anchor_;
 };
 
 } // namespace Tarvok::Progress

@@ -95,7 +95,7 @@ void Journay::BindMedalsData() {
                     } else if (!medalsBound_) {
                         // Each medal is won once, so each counts once when it is.
                         medal.BindObserver(
-                            {&medal, [this](Nimbra::Common::ObservableValueChanged<bool>& change) {
+                            {this, [this](Nimbra::Common::ObservableValueChanged<bool>& change) {
                                  if (change.Value()) medals_.Set(medals_.Value() + 1);
                              }});
                     }

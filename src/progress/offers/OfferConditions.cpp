@@ -33,7 +33,7 @@ public:
 
 private:
     Nimbra::Events::Delegate<DifficultyProgress&, Result> Handler() {
-        return {this, [this](DifficultyProgress& difficulty, Result result) {
+        return {&anchor_, [this](DifficultyProgress& difficulty, Result result) {
                     if (!fired_ && test_(difficulty, result)) {
                         fired_ = true;
                         fire_();
@@ -52,8 +52,8 @@ public:
                 bool queued)
         : fire_(std::move(fire))
         , queued_(queued) {
-        flag.BindObserver({this, [this](ObservableValueChanged<bool>& change) { OnValue(change.Value()); }},
-                          binding_);
+        flag.BindObserver(
+            {&anchor_, [this](ObservableValueChanged<bool>& change) { OnValue(change.Value()); }}, binding_);
     }
     ~FlagBinding() override {
         binding_.Release();
@@ -144,7 +144,7 @@ public:
 
 private:
     Nimbra::Events::Delegate<LevelFailed&> Handler() {
-        return {this, [this](LevelFailed&) {
+        return {&anchor_, [this](LevelFailed&) {
                     // Tries minus wins: losses from before the binding count too.
                     if (fired_ || difficulty_->LoseCount() < count_) return;
                     fired_ = true;

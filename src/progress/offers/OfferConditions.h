@@ -2,6 +2,7 @@
 // What makes an offer appear: a battle count, a level opened, losses on a level, a
 // tutorial flag, five seconds after start, a key pressed, never, or only when code asks. A bound
 // trigger lives in the profile and lets go of everything it watches when dropped.
+#include "core/Lifeline.h"
 #include "core/Ref.h"
 #include "progress/features/ProgressFlags.h"
 
@@ -17,6 +18,11 @@ class GameProgress;
 class OfferConditionBinding {
 public:
     virtual ~OfferConditionBinding() = default;
+
+protected:
+    // Given as the owner of what a binding subscribes to, so no call reaches a binding
+    // that has been dropped.
+    core::LifeAnchor anchor_;
 };
 
 class OfferConditionPrefab : public core::Object {

@@ -141,14 +141,16 @@ void OffersSection::TryBindEvents(OfferPrefab& prefab) {
     OfferPrefab* target = &prefab;
     // The firing drops the binding, which may be the caller: drop it after the frame.
     try {
-        state.binding = prefab.Condition().Bind(progress_, [this, target] {
-            Fire(*target);
-            Nimbra::FApplication::AfterUpdate().Add(
-                core::Weakly(
-                    &progress_,
-                    [target](GameProgress& progress) { progress.Store().OffersSection().Unbind(*target); }),
-                "offerUnbind");
-        });
+        state.binding =
+            prefab.Condition().Bind(progress_, core::Weakly(anchor_, [this, target] {
+                                        Fire(*target);
+                                        Nimbra::FApplication::AfterUpdate().Add(
+                                            core::Weakly(&progress_,
+                                                         [target](GameProgress& progress) {
+                                                             progress.Store().OffersSection().Unbind(*target);
+                                                         }),
+                                            "offerUnbind");
+                                    }));
     } catch (const std::exception& failure) {
         // A trigger that names what the journey lacks costs only its own offer.
         core::Log::Error("Offer '{}' cannot watch its trigger: {}", prefab.Name(), failure.what());

@@ -2,6 +2,7 @@
 // The profile's special offers: when each template fired (once in a player's life),
 // the active offers oldest first, and the offer the home screen opens by itself.
 // Saved as {"prefs":[{"uid","lf","ec"}], "offers":[{"puid","in","bc","sw",...}]}.
+#include "core/Lifeline.h"
 #include "core/Signal.h"
 #include "progress/offers/Offer.h"
 
@@ -63,6 +64,8 @@ private:
     core::Ref<OffersCollection> _offersPrefabs;
     std::unordered_map<const OfferPrefab*, TemplateState> states_;
     std::vector<core::Ref<Offer>> offers_;
+    // The triggers' firings reach the section only while it lives.
+    core::LifeAnchor anchor_;
 };
 
 } // namespace Tarvok::Progress

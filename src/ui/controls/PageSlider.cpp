@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <utility>
 
 namespace Nimbra::UI::Advanced {
 
@@ -35,7 +36,7 @@ void PageSlider::SetUp() {
 void PageSlider::OnRelease() {
     onPageChangingStarted.Clear();
     onPageChanged.Clear();
-    dragInterpolateComplited = nullptr;
+    slideEnd_ = {};
     Chain::OnRelease();
 }
 
@@ -65,16 +66,7 @@ void PageSlider::SwitchToPage(int pageIndex, bool needClearFlag) {
     dragInterpolateDst = pageIndex < _currentPageIndex ? Width() : -Width();
     if (dragOffset_ == 0.0f) dragInterpolateSrc = static_cast<float>(_currentPageIndex - pageIndex);
     onPageChangingStarted.Raise(*this, pageIndex);
-    dragInterpolateComplited = [this, needClearFlag, pageIndex] {
-        if (needClearFlag) dragCanceled_ = false;
-        dragOffset_ = 0.0f;
-        state_ = State::indle;
-        if (currentPage) currentPage->Hide();
-        currentPage = additionPage;
-        _currentPageIndex = pageIndex;
-        additionPage.Reset();
-        onPageChanged.Raise(*this, _currentPageIndex);
-    };
+    slideEnd_ = {.pending = true, .toPage = true, .clearFlag = needClearFlag, .pageIndex = pageIndex};
 }
 
 void PageSlider::CancelDrag() {
@@ -84,13 +76,24 @@ void PageSlider::CancelDrag() {
     dragInterpolateDst = 0.0f;
     dragInterpolateProgress = 0.0f;
     state_ = State::interpolating;
-    dragInterpolateComplited = [this] {
-        dragOffset_ = 0.0f;
-        state_ = State::indle;
+    slideEnd_ = {.pending = true, .toPage = false};
+}
+
+void PageSlider::EndSlide(const SlideEnd& end) {
+    dragOffset_ = 0.0f;
+    state_ = State::indle;
+    if (!end.toPage) {
         if (additionPage) additionPage->Hide();
         // Without a finger still dragging, nothing else would ever clear the flag.
         if (!fingerDragging_) dragCanceled_ = false;
-    };
+        return;
+    }
+    if (end.clearFlag) dragCanceled_ = false;
+    if (currentPage) currentPage->Hide();
+    currentPage = additionPage;
+    _currentPageIndex = end.pageIndex;
+    additionPage.Reset();
+    onPageChanged.Raise(*this, _currentPageIndex);
 }
 
 void PageSlider::DragUpdate(float dragOffset) {
@@ -166,8 +169,7 @@ void PageSlider::Update(float dt) {
     case State::interpolating: {
         dragInterpolateProgress += kSlidesPerSecond * dt;
         if (dragInterpolateProgress >= 1.0f) {
-            auto done = std::move(dragInterpolateComplited);
-            if (done) done();
+            if (const SlideEnd end = std::exchange(slideEnd_, {}); end.pending) EndSlide(end);
             if (currentPage) currentPage->Left(Unit(0.0f));
             break;
         }

@@ -79,7 +79,15 @@ private:
     bool blocked_ = false;
     float dragOffset_ = 0.0f;
     float dragInterpolateSrc = 0.0f, dragInterpolateDst = 0.0f, dragInterpolateProgress = 0.0f;
-    std::function<void()> dragInterpolateComplited;
+    // How the running slide ends: on the page it goes to, or back on the page it left.
+    struct SlideEnd {
+        bool pending = false;
+        bool toPage = false;
+        bool clearFlag = false;
+        int pageIndex = 0;
+    };
+    void EndSlide(const SlideEnd& end);
+    SlideEnd slideEnd_;
     bool dragCanceled_ = false;
     bool fingerDragging_ = false;
 };

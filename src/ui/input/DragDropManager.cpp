@@ -43,32 +43,34 @@ void DragDropManager::StartDrag(std::shared_ptr<IDragableElement> element, Finge
             }
         }
     });
-    finger.onEnded.Connect([this, element, accepters](FingerTouchState& f) {
-        if (accepters->empty()) {
-            element->Cansel();
-        } else {
-            bool dropped = false;
-            for (size_t i = 0; i < accepters->size(); ++i) {
-                auto h = (*accepters)[i];
-                if (!Inside(*h->zone, f)) continue;
-                const bool accepts = h->zone->AcceptDrop(*element);
-                std::erase(h->hovered, element.get());
-                if (accepts) {
-                    element->DropTo(*h->zone);
-                    accepters->erase(accepters->begin() + static_cast<std::ptrdiff_t>(i));
-                    dropped = true;
-                    break;
+    finger.onEnded.Connect(
+        [this, element, accepters](FingerTouchState& f) {
+            if (accepters->empty()) {
+                element->Cansel();
+            } else {
+                bool dropped = false;
+                for (size_t i = 0; i < accepters->size(); ++i) {
+                    auto h = (*accepters)[i];
+                    if (!Inside(*h->zone, f)) continue;
+                    const bool accepts = h->zone->AcceptDrop(*element);
+                    std::erase(h->hovered, element.get());
+                    if (accepts) {
+                        element->DropTo(*h->zone);
+                        accepters->erase(accepters->begin() + static_cast<std::ptrdiff_t>(i));
+                        dropped = true;
+                        break;
+                    }
+                }
+                if (!dropped) element->Cansel();
+                // A copy: zones may come and go while they are told.
+                Handlers all = zones;
+                for (const auto& h : all) {
+                    h->zone->DragEnded(*element);
+                    std::erase(h->hovered, element.get());
                 }
             }
-            if (!dropped) element->Cansel();
-            // A copy: zones may come and go while they are told.
-            Handlers all = zones;
-            for (const auto& h : all) {
-                h->zone->DragEnded(*element);
-                std::erase(h->hovered, element.get());
-            }
-        }
-    });
+        },
+        &anchor_);
 }
 
 } // namespace Nimbra::UI

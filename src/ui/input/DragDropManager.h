@@ -1,6 +1,7 @@
 #pragma once
 // Drag and drop between elements that drag and zones that take them, following one
 // finger from the start of the drag to its lift.
+#include "core/Lifeline.h"
 #include "core/List.h"
 #include "core/Ref.h"
 #include "ui/elements/StyleRect.h"
@@ -58,6 +59,8 @@ public:
 private:
     using Handlers = core::List<std::shared_ptr<DropZoneHandler>>;
     Handlers zones;
+    // A finger that outlives the manager no longer reports its drop here.
+    core::LifeAnchor anchor_;
 };
 
 } // namespace Nimbra::UI

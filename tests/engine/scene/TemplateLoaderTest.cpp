@@ -1,5 +1,6 @@
 #include "engine/scene/TemplateLoader.h"
 #include "engine/animation/StateAnimator.h"
+#include "engine/audio/SceneAudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/EngineComponents.h"
@@ -149,6 +150,27 @@ TEST(TemplateLoader, ReadsTheEngineComponents) {
     ASSERT_NE(animator, nullptr);
     EXPECT_EQ(animator->states.size(), 2u);
     EXPECT_EQ(animator->transitions[0].parameter, "skiped");
+}
+
+TEST(TemplateLoader, SceneSoundsKeepTheirTemplateSettingsAndTheirPlayerClampsThem) {
+    engine::RegisterEngineComponents();
+    const char* json = R"({ "name": "Surf", "components": [
+        { "type": "AudioSource", "volume": 3, "pitch": 0.5, "loop": true, "priority": 300,
+          "spatialBlend": 2, "playOnStart": false } ] })";
+    auto tpl = engine::TemplateLoader().LoadText(json, "surf");
+    ASSERT_TRUE(tpl);
+    core::Ref<SceneObject> copy = engine::Instantiate(*tpl);
+    auto* sound = copy->GetComponent<engine::SceneAudioSource>();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->settings.volume, 3.0f) << "the template's figure stands until it is played";
+    EXPECT_EQ(sound->settings.priority, 300);
+    EXPECT_FALSE(sound->playOnStart);
+    const engine::AudioSource& player = sound->Source();
+    EXPECT_EQ(player.Volume(), 1.0f);
+    EXPECT_EQ(player.Pitch(), 0.5f);
+    EXPECT_TRUE(player.Loop());
+    EXPECT_EQ(player.Priority(), engine::kLeastImportantPriority);
+    EXPECT_EQ(player.SpatialBlend(), 1.0f);
 }
 
 } // namespace

@@ -271,14 +271,13 @@ void BattleFailed::Exit() {
     }
     core::Ref<Tarvok::Battle::FrontEnd::LevelFrontEnd> level = _level.Lock();
     if (!level) return;
-    ResultExit::Leave(
-        *level,
-        [this, &level] {
-            if (Tarvok::Battle::Core::LevelProgress* progress = level->LevelProgress())
-                ResultExit::CreditStars(*progress);
-            CloseActon();
-        },
-        onFailed);
+    // Leave runs the credit before it returns.
+    const auto credit = [this, &level] {
+        if (Tarvok::Battle::Core::LevelProgress* progress = level->LevelProgress())
+            ResultExit::CreditStars(*progress);
+        CloseActon();
+    };
+    ResultExit::Leave(*level, credit, onFailed);
 }
 
 void BattleFailed::OnRelease() {

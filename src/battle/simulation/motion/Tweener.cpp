@@ -2,6 +2,7 @@
 
 #include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/core/Spline.h"
+#include "core/Deferred.h"
 #include "core/math/Rotation.h"
 #include "core/math/Scalar.h"
 #include "core/math/Vector.h"
@@ -38,14 +39,16 @@ void Tweener::SetReactivationTimer(float seconds) {
     if (!_stunned || until > _stunUntil) _stunUntil = until;
     _stunned = true;
     Deactivate();
-    // The level owns the tweener until it is dropped, and drops its timeline first.
-    level.Timeline().AddEvent(
-        [this] {
-            if (!_stunned || BackLevel().CurrentTime < _stunUntil) return;
-            _stunned = false;
-            Activate();
-        },
-        until);
+    // Kept until the event runs; the level drops its timeline before its entities.
+    level.Timeline().AddEvent(core::Keep(this,
+                                         [](Tweener& self) {
+                                             if (!self._stunned ||
+                                                 self.BackLevel().CurrentTime < self._stunUntil)
+                                                 return;
+                                             self._stunned = false;
+                                             self.Activate();
+                                         }),
+                              until);
 }
 
 void Tweener::StopMotion() {
