@@ -5,6 +5,8 @@
 #include "core/Log.h"
 #include "core/Ref.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -101,6 +103,24 @@ const Bounds& Mesh::LocalBounds() const {
         boundsDirty_ = false;
     }
     return bounds_;
+}
+
+const Bounds& Mesh::SubMeshBounds(int i) const {
+    if (boundsManual_ || i < 0 || i >= SubMeshCount()) return LocalBounds();
+    if (subMeshBoundsVersion_ != version_) {
+        subMeshBounds_.assign(static_cast<size_t>(SubMeshCount()), Bounds{});
+        const size_t vertices = data_.positions.size();
+        for (int s = 0; s < SubMeshCount(); ++s) {
+            const SubMesh range = GetSubMesh(s);
+            const size_t end =
+                std::min<size_t>(range.indexStart + size_t{range.indexCount}, data_.indices.size());
+            Bounds& box = subMeshBounds_[static_cast<size_t>(s)];
+            for (size_t k = range.indexStart; k < end; ++k)
+                if (data_.indices[k] < vertices) box.Encapsulate(data_.positions[data_.indices[k]]);
+        }
+        subMeshBoundsVersion_ = version_;
+    }
+    return subMeshBounds_[static_cast<size_t>(i)];
 }
 
 void Mesh::SetLocalBounds(const Bounds& bounds) {

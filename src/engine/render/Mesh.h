@@ -52,6 +52,10 @@ public:
     // Recomputed from the positions after a change, unless set by hand.
     const Bounds& LocalBounds() const;
     void SetLocalBounds(const Bounds& bounds);
+    // The box round the vertices one sub-mesh draws, so that a mesh cut into pieces
+    // (a stretch of terrain) can be culled piece by piece. The whole mesh's bounds
+    // when those were set by hand.
+    const Bounds& SubMeshBounds(int i) const;
 
     void SetDynamic(bool dynamic) { dynamic_ = dynamic; }
     bool IsDynamic() const { return dynamic_; }
@@ -84,6 +88,8 @@ private:
     MeshData data_;
     mutable Bounds bounds_;
     mutable bool boundsDirty_ = true;
+    mutable std::vector<Bounds> subMeshBounds_;
+    mutable uint64_t subMeshBoundsVersion_ = 0;
     bool boundsManual_ = false;
     bool dynamic_ = false;
     uint64_t version_ = 1;

@@ -114,4 +114,28 @@ TEST_F(Rendering, TurnedAndStretchedRendererBoundsHoldEveryCorner) {
     ExpectNear(items[0].worldBounds.max, expected.max);
 }
 
+TEST_F(Rendering, APieceOfAMeshOutOfViewIsNotDrawnThoughTheRestIs) {
+    auto cameraObject = SceneObject::Create("Camera");
+    cameraObject->AddComponent<engine::Camera>();
+    // Two triangles, one ahead of the camera and one behind it, each its own piece.
+    engine::MeshData data;
+    data.positions = {{-1, -1, 5}, {0, 1, 5}, {1, -1, 5}, {-1, -1, -5}, {0, 1, -5}, {1, -1, -5}};
+    data.indices = {0, 1, 2, 3, 4, 5};
+    data.subMeshes = {{0, 3}, {3, 3}};
+    auto o = SceneObject::Create("Pieces");
+    o->AddComponent<engine::MeshFilter>().SetSharedMesh(core::Make<engine::Mesh>(data, "pieces"));
+    o->AddComponent<engine::MeshRenderer>().SetSharedMaterials({material, material});
+    Watcher& watcher = o->AddComponent<Watcher>();
+
+    engine::SceneRenderer::Get().RenderFrame();
+    EXPECT_EQ(engine::SceneRenderer::Get().LastStats().drawn, 1);
+    EXPECT_EQ(engine::SceneRenderer::Get().LastStats().culled, 1);
+    EXPECT_EQ(watcher.shown, 1);
+    // Turned round, the other piece is the one in view, and the object stays seen.
+    o->SetLocalRotation(core::Quat(glm::radians(Vec3(0.0f, 180.0f, 0.0f))));
+    engine::SceneRenderer::Get().RenderFrame();
+    EXPECT_EQ(engine::SceneRenderer::Get().LastStats().drawn, 1);
+    EXPECT_EQ(watcher.hidden, 0);
+}
+
 } // namespace

@@ -106,23 +106,36 @@ TEST(Terrain, ChunksMeetWithoutSeamsAndTheLoopCloses) {
     }
 }
 
-TEST(Terrain, ChunksDrawTheirPropsBeforeTheGroundBeneathThem) {
-    const TerrainSpec layout = Coast(9);
+TEST(Terrain, ChunksComeInPiecesThatDrawTheirPropsBeforeTheGroundBeneathThem) {
+    TerrainSpec layout = Coast(9);
+    layout.width = 240;
+    layout.chunkLength = 120;
     const auto cells = static_cast<uint32_t>(std::lround(layout.width / layout.cell) *
                                              std::lround(layout.chunkLength / layout.cell));
     // The ground's own vertices come first, three to each of a cell's two triangles.
     const uint32_t groundVertices = cells * 6;
     size_t withProps = 0;
     for (const auto& chunk : Bake(layout)) {
-        const engine::SubMesh lit = chunk.mesh.GetSubMesh(0);
-        ASSERT_EQ(lit.indexCount, chunk.mesh.indices.size());
-        const auto first = chunk.mesh.indices.begin();
-        const auto ground =
-            std::find_if(first, first + lit.indexCount, [&](uint32_t i) { return i < groundVertices; });
-        EXPECT_EQ(static_cast<size_t>(first + lit.indexCount - ground), groundVertices);
-        EXPECT_TRUE(
-            std::all_of(ground, first + lit.indexCount, [&](uint32_t i) { return i < groundVertices; }));
-        if (ground != first) ++withProps;
+        ASSERT_EQ(chunk.materials.size(), chunk.mesh.subMeshes.size());
+        size_t ground = 0, pieces = 0;
+        for (int s = 0; s < chunk.mesh.SubMeshCount(); ++s) {
+            if (chunk.materials[static_cast<size_t>(s)] != "lit") continue;
+            ++pieces;
+            const engine::SubMesh lit = chunk.mesh.GetSubMesh(s);
+            const auto first = chunk.mesh.indices.begin() + lit.indexStart, end = first + lit.indexCount;
+            const auto own = std::find_if(first, end, [&](uint32_t i) { return i < groundVertices; });
+            EXPECT_TRUE(std::all_of(own, end, [&](uint32_t i) { return i < groundVertices; }));
+            ground += static_cast<size_t>(end - own);
+            if (own != first) ++withProps;
+            // A piece keeps to its stretch of ground, give or take a prop's overhang.
+            engine::Bounds box;
+            for (auto i = own; i != end; ++i)
+                box.Encapsulate(chunk.mesh.positions[*i]);
+            EXPECT_LE(box.Size().x, layout.width / 3.0f + layout.cell);
+            EXPECT_LE(box.Size().z, layout.chunkLength / 2.0f + layout.cell);
+        }
+        EXPECT_EQ(pieces, 6u);
+        EXPECT_EQ(ground, groundVertices);
     }
     EXPECT_GT(withProps, 0u);
 }

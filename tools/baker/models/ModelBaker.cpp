@@ -1,6 +1,7 @@
 #include "baker/models/ModelBaker.h"
 
 #include "baker/models/Refine.h"
+#include "baker/models/Simplify.h"
 
 #include <algorithm>
 
@@ -10,6 +11,7 @@ namespace {
 constexpr float kOcclusionReachShare = 0.3f;
 // Occlusion needs vertices this close (a share of the largest extent) to show joints.
 constexpr float kDetailShare = 0.12f;
+constexpr int kOcclusionRayFactor = 4;
 
 } // namespace
 
@@ -29,7 +31,12 @@ engine::MeshFileData FinishModel(AssembledModel model) {
         float reach = DefaultOcclusionDistance(s);
         if (model.occlusion.distance <= 0.0f) model.occlusion.distance = reach;
         Refine(s, model.detail > 0.0f ? model.detail : reach / kOcclusionReachShare * kDetailShare);
-        BakeOcclusion(s, model.occlusion);
+        // More rays than asked for: the merge keeps whatever the occlusion shows, and
+        // sampling noise would show as detail to keep.
+        OcclusionSettings occlusion = model.occlusion;
+        occlusion.samples *= kOcclusionRayFactor;
+        BakeOcclusion(s, occlusion);
+        Simplify(s);
     }
     engine::MeshFileData out;
     engine::MeshData& mesh = out.mesh;

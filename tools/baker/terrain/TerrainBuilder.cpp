@@ -14,6 +14,10 @@ namespace {
 // Ground within this share of a prop's footprint beyond its edge is shaded by it.
 constexpr float kContactReach = 1.6f;
 constexpr float kContactDarkening = 0.6f;
+// A chunk is cut into pieces about this size, each its own sub-mesh, so that the
+// renderer draws only the pieces the camera sees.
+constexpr float kPieceWidth = 80.0f;
+constexpr float kPieceLength = 60.0f;
 
 uint64_t Hash(uint64_t a, uint64_t b) {
     uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull + (a << 6) + (a >> 2));
@@ -100,9 +104,22 @@ engine::MeshFileData BuildChunk(const TerrainSpec& layout, const Landscape& land
         contacts.push_back({{prop.position.x, prop.position.z}, r});
     }
 
+    const int across = std::max(1, static_cast<int>(std::lround(layout.width / kPieceWidth)));
+    const int along = std::max(1, static_cast<int>(std::lround(layout.chunkLength / kPieceLength)));
+    auto pieceAt = [&](float x, float localZ) {
+        const int i = std::clamp(static_cast<int>((x + half) / layout.width * static_cast<float>(across)), 0,
+                                 across - 1);
+        const int k = std::clamp(static_cast<int>(localZ / layout.chunkLength * static_cast<float>(along)), 0,
+                                 along - 1);
+        return static_cast<size_t>(k * across + i);
+    };
+    const size_t pieces = static_cast<size_t>(across * along);
+    std::vector<std::vector<uint32_t>> ground(pieces), lit(pieces), glow(pieces);
+
     engine::MeshFileData out;
     engine::MeshData& mesh = out.mesh;
-    auto emitTriangle = [&](core::Vec3 a, core::Vec3 b, core::Vec3 c, float rawHeight, uint64_t id) {
+    auto emitTriangle = [&](std::vector<uint32_t>& target, core::Vec3 a, core::Vec3 b, core::Vec3 c,
+                            float rawHeight, uint64_t id) {
         core::Vec3 n = glm::normalize(glm::cross(b - a, c - a));
         core::Vec3 centre = (a + b + c) / 3.0f;
         core::Vec3 color;
@@ -124,7 +141,7 @@ engine::MeshFileData BuildChunk(const TerrainSpec& layout, const Landscape& land
         color *= 1.0f + jitter;
         engine::Color32 packed = engine::ToColor32(engine::Color(color, open));
         for (core::Vec3 p : {a, b, c}) {
-            mesh.indices.push_back(static_cast<uint32_t>(mesh.positions.size()));
+            target.push_back(static_cast<uint32_t>(mesh.positions.size()));
             mesh.positions.push_back({p.x, p.y, p.z - z0});
             mesh.normals.push_back(n);
             mesh.colors32.push_back(packed);
@@ -141,20 +158,19 @@ engine::MeshFileData BuildChunk(const TerrainSpec& layout, const Landscape& land
             core::Vec3 p00 = point(x0, za, h00), p10 = point(x1, za, h10), p01 = point(x0, zb, h01),
                        p11 = point(x1, zb, h11);
             uint64_t id = (static_cast<uint64_t>(chunk * nz + k) << 20) ^ static_cast<uint64_t>(i);
+            auto& target = ground[pieceAt((x0 + x1) * 0.5f, (za + zb) * 0.5f - z0)];
             // The diagonal alternates, so the facets do not all lean one way.
             if ((i + k) % 2 == 0) {
-                emitTriangle(p00, p01, p11, (h00 + h01 + h11) / 3.0f, id * 2);
-                emitTriangle(p00, p11, p10, (h00 + h11 + h10) / 3.0f, id * 2 + 1);
+                emitTriangle(target, p00, p01, p11, (h00 + h01 + h11) / 3.0f, id * 2);
+                emitTriangle(target, p00, p11, p10, (h00 + h11 + h10) / 3.0f, id * 2 + 1);
             } else {
-                emitTriangle(p00, p01, p10, (h00 + h01 + h10) / 3.0f, id * 2);
-                emitTriangle(p01, p11, p10, (h01 + h11 + h10) / 3.0f, id * 2 + 1);
+                emitTriangle(target, p00, p01, p10, (h00 + h01 + h10) / 3.0f, id * 2);
+                emitTriangle(target, p01, p11, p10, (h01 + h11 + h10) / 3.0f, id * 2 + 1);
             }
         }
     }
 
-    // Props join the lit sub-mesh, and their glowing parts (lamps) a second one.
-    const size_t groundIndices = mesh.indices.size();
-    std::vector<uint32_t> glowIndices;
+    // Props join the lit sub-mesh of their piece, and their glowing parts (lamps) its glow one.
     for (const auto& prop : props) {
         if (prop.position.z < z0 || prop.position.z >= z0 + layout.chunkLength) continue;
         const engine::MeshFileData& model = *propMeshes[prop.type];
@@ -171,25 +187,30 @@ engine::MeshFileData BuildChunk(const TerrainSpec& layout, const Landscape& land
         }
         for (int s = 0; s < model.mesh.SubMeshCount(); ++s) {
             engine::SubMesh sub = model.mesh.GetSubMesh(s);
-            bool glow = static_cast<size_t>(s) < model.materials.size() &&
-                        model.materials[static_cast<size_t>(s)] == "glow";
-            auto& target = glow ? glowIndices : mesh.indices;
+            bool glows = static_cast<size_t>(s) < model.materials.size() &&
+                         model.materials[static_cast<size_t>(s)] == "glow";
+            const size_t piece = pieceAt(prop.position.x, prop.position.z - z0);
+            auto& target = glows ? glow[piece] : lit[piece];
             for (uint32_t i = sub.indexStart; i < sub.indexStart + sub.indexCount; ++i)
                 target.push_back(base + model.mesh.indices[i]);
         }
     }
     // Props stand on the ground: drawn first, they hide the ground beneath them
     // before it is shaded.
-    std::rotate(mesh.indices.begin(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(groundIndices),
-                mesh.indices.end());
-    auto litCount = static_cast<uint32_t>(mesh.indices.size());
-    mesh.subMeshes.push_back({0, litCount});
-    out.materials.push_back("lit");
-    if (!glowIndices.empty()) {
-        mesh.indices.insert(mesh.indices.end(), glowIndices.begin(), glowIndices.end());
-        mesh.subMeshes.push_back({litCount, static_cast<uint32_t>(glowIndices.size())});
-        out.materials.push_back("glow");
-    }
+    auto addSubMesh = [&](const std::vector<uint32_t>& first, const std::vector<uint32_t>& then,
+                          const char* material) {
+        const auto start = static_cast<uint32_t>(mesh.indices.size());
+        mesh.indices.insert(mesh.indices.end(), first.begin(), first.end());
+        mesh.indices.insert(mesh.indices.end(), then.begin(), then.end());
+        const auto count = static_cast<uint32_t>(mesh.indices.size()) - start;
+        if (count == 0) return;
+        mesh.subMeshes.push_back({start, count});
+        out.materials.emplace_back(material);
+    };
+    for (size_t piece = 0; piece < pieces; ++piece)
+        addSubMesh(lit[piece], ground[piece], "lit");
+    for (size_t piece = 0; piece < pieces; ++piece)
+        addSubMesh(glow[piece], {}, "glow");
     for (auto p : mesh.positions)
         out.bounds.Encapsulate(p);
     return out;

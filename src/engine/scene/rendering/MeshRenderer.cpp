@@ -47,6 +47,9 @@ void MeshRenderer::CollectDrawItems(std::vector<DrawItem>& out) {
     if (!mesh || mesh->VertexCount() == 0) return;
     const core::Mat4 world = Owner().LocalToWorld();
     const Bounds bounds = ToWorld(mesh->LocalBounds(), world);
+    // A baked mesh of several pieces is culled piece by piece; changing meshes keep
+    // one box, so that they are not measured again every frame.
+    const bool pieces = mesh->SubMeshCount() > 1 && !mesh->IsDynamic();
     for (int i = 0; i < mesh->SubMeshCount(); ++i) {
         Material* material = MaterialFor(i);
         if (!material) continue;
@@ -56,7 +59,7 @@ void MeshRenderer::CollectDrawItems(std::vector<DrawItem>& out) {
         item.material = material;
         item.world = world;
         item.layer = Owner().Layer();
-        item.worldBounds = bounds;
+        item.worldBounds = pieces ? ToWorld(mesh->SubMeshBounds(i), world) : bounds;
         out.push_back(item);
     }
 }

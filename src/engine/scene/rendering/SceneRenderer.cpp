@@ -100,12 +100,16 @@ void SceneRenderer::CollectGathered(std::vector<DrawItem>& out) {
     for (Renderer* r : renderers_) {
         const size_t first = out.size();
         r->CollectDrawItems(out);
-        // A mesh renderer's items carry its mesh's world bounds already, so the
-        // visibility pass need not transform them again.
-        if (out.size() > first && IsMeshRenderer::Of(*r))
-            bounds_.push_back(out[first].worldBounds);
-        else
+        // A mesh renderer's items carry the world bounds of its mesh's pieces already,
+        // so the visibility pass need not transform them again.
+        if (out.size() > first && IsMeshRenderer::Of(*r)) {
+            Bounds whole = out[first].worldBounds;
+            for (size_t i = first + 1; i < out.size(); ++i)
+                whole.Encapsulate(out[i].worldBounds);
+            bounds_.push_back(whole);
+        } else {
             bounds_.push_back(r->WorldBounds());
+        }
     }
 }
 
