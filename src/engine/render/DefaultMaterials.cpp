@@ -12,17 +12,19 @@ namespace engine {
 namespace {
 constexpr const char* kLitShader = "Tarvok/Lit";
 constexpr const char* kGlowShader = "Tarvok/Unlit";
+constexpr const char* kGroundShader = "Tarvok/Ground";
 
 std::map<std::string, core::Ref<Material>, std::less<>> gMaterials;
 core::ResetHook gReset([] { gMaterials.clear(); });
 } // namespace
 
 std::string DefaultMaterials::ShaderOf(std::string_view kind) {
-    return kind == "glow" ? kGlowShader : kLitShader;
+    if (kind == "glow") return kGlowShader;
+    return kind == "ground" ? kGroundShader : kLitShader;
 }
 
 core::Ref<Material> DefaultMaterials::For(std::string_view kind) {
-    const std::string_view key = kind == "glow" ? "glow" : "lit";
+    const std::string_view key = kind == "glow" || kind == "ground" ? kind : "lit";
     auto found = gMaterials.find(key);
     if (found != gMaterials.end()) return found->second;
     const std::string shaderName = ShaderOf(key);

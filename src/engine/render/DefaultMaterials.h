@@ -1,6 +1,7 @@
 #pragma once
 // One shared material for each kind of surface a baked mesh asks for: "lit" for the
-// shaded body of a model, "glow" for its unlit bright parts. Renderers that were
+// shaded body of a model, "glow" for its unlit bright parts, "ground" for terrain,
+// lit the same way at its vertices. Renderers that were
 // given no materials draw with these, so every copy of a model batches together.
 #include "core/Ref.h"
 

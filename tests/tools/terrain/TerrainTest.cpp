@@ -119,7 +119,7 @@ TEST(Terrain, ChunksComeInPiecesThatDrawTheirPropsBeforeTheGroundBeneathThem) {
         ASSERT_EQ(chunk.materials.size(), chunk.mesh.subMeshes.size());
         size_t ground = 0, pieces = 0;
         for (int s = 0; s < chunk.mesh.SubMeshCount(); ++s) {
-            if (chunk.materials[static_cast<size_t>(s)] != "lit") continue;
+            if (chunk.materials[static_cast<size_t>(s)] != "ground") continue;
             ++pieces;
             const engine::SubMesh lit = chunk.mesh.GetSubMesh(s);
             const auto first = chunk.mesh.indices.begin() + lit.indexStart, end = first + lit.indexCount;

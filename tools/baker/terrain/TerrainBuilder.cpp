@@ -170,7 +170,7 @@ engine::MeshFileData BuildChunk(const TerrainSpec& layout, const Landscape& land
         }
     }
 
-    // Props join the lit sub-mesh of their piece, and their glowing parts (lamps) its glow one.
+    // Props join the ground sub-mesh of their piece, and their glowing parts (lamps) its glow one.
     for (const auto& prop : props) {
         if (prop.position.z < z0 || prop.position.z >= z0 + layout.chunkLength) continue;
         const engine::MeshFileData& model = *propMeshes[prop.type];
@@ -208,7 +208,7 @@ engine::MeshFileData BuildChunk(const TerrainSpec& layout, const Landscape& land
         out.materials.emplace_back(material);
     };
     for (size_t piece = 0; piece < pieces; ++piece)
-        addSubMesh(lit[piece], ground[piece], "lit");
+        addSubMesh(lit[piece], ground[piece], "ground");
     for (size_t piece = 0; piece < pieces; ++piece)
         addSubMesh(glow[piece], {}, "glow");
     for (auto p : mesh.positions)

@@ -74,8 +74,8 @@ std::vector<Job> PlanTerrain(const SourceTree& tree) {
 Pass TerrainPass() {
     Pass pass;
     pass.name = "terrain";
-    // 2: refined triangles that the occlusion does not need are merged again.
-    pass.version = 2;
+    // 3: chunks in pieces, their props merged as the models are, lit at the vertices.
+    pass.version = 3;
     pass.plan = PlanTerrain;
     return pass;
 }
