@@ -109,7 +109,7 @@ TEST(PlayerPlaneFlight, DirectTargetsAreClampedToTheFlightBox) {
     controll.ControllTargetOffset = core::Vec2(120.0f, 200.0f);
     core::Vec2 offset = SteerFor(battle, 3.0f);
     EXPECT_NEAR(offset.x, 90.0f, 2.0f);
-    EXPECT_NEAR(offset.y, 136.0f, 2.0f);
+    EXPECT_NEAR(offset.y, 85.0f, 2.0f);
     controll.ControllTargetOffset = core::Vec2(-10.0f, -100.0f);
     offset = SteerFor(battle, 3.0f);
     EXPECT_NEAR(offset.x, -10.0f, 2.0f);

@@ -22,7 +22,9 @@ public:
     static constexpr float MAX_DEVIATION_SIDE = 90.0f;
     static constexpr float MAX_PICKUP_SIDE = 75.0f;
     static constexpr float MAX_DEVIATION_BACK = -85.0f;
-    static constexpr float MAX_DEVIATION_FRONT = 136.0f;
+    // Further forward the jet would pass under the HUD along the top of the picture,
+    // out of sight and out of the reach of a boss's forward fire.
+    static constexpr float MAX_DEVIATION_FRONT = 85.0f;
 
     bool Ready = false;
     bool PauseRequest = false;
