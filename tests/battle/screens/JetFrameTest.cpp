@@ -2,6 +2,7 @@
 // no part of it is drawn beneath the pause button, the chain indicator, the stars
 // holder or the score counter, for every jet of the hangar.
 #include "support/BattleFixture.h"
+#include "support/ScreenBoxes.h"
 
 #include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/core/StartLevelData.h"
@@ -29,42 +30,6 @@
 
 namespace screens_test {
 namespace {
-
-// A rectangle in GUI pixels, y running down from the top.
-struct ScreenBox {
-    float left = std::numeric_limits<float>::max();
-    float top = std::numeric_limits<float>::max();
-    float right = std::numeric_limits<float>::lowest();
-    float bottom = std::numeric_limits<float>::lowest();
-
-    bool Empty() const { return left > right; }
-    bool Overlaps(const ScreenBox& o) const {
-        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
-    }
-};
-
-// Where the meshes under an object land on the screen.
-ScreenBox MeshesOnScreen(const engine::SceneObject& root, const engine::Camera& camera) {
-    ScreenBox box;
-    const float height = static_cast<float>(Nimbra::UI::CameraGUI::height());
-    std::vector<engine::MeshRenderer*> renderers = root.GetComponentsInChildren<engine::MeshRenderer>();
-    if (auto* own = root.GetComponent<engine::MeshRenderer>()) renderers.push_back(own);
-    for (engine::MeshRenderer* renderer : renderers) {
-        const engine::Bounds bounds = renderer->WorldBounds();
-        if (bounds.Empty()) continue;
-        for (int corner = 0; corner < 8; ++corner) {
-            const core::Vec3 p((corner & 1) ? bounds.max.x : bounds.min.x,
-                               (corner & 2) ? bounds.max.y : bounds.min.y,
-                               (corner & 4) ? bounds.max.z : bounds.min.z);
-            const core::Vec3 s = camera.WorldToScreen(p);
-            box.left = std::min(box.left, s.x);
-            box.right = std::max(box.right, s.x);
-            box.top = std::min(box.top, height - s.y);
-            box.bottom = std::max(box.bottom, height - s.y);
-        }
-    }
-    return box;
-}
 
 ScreenBox ElementOnScreen(const std::string& name) {
     const Nimbra::UI::Element* element = driver::FindShownElement(name);

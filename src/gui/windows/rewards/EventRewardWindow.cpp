@@ -129,6 +129,8 @@ void EventRewardWindow::SetUp() {
         icon->FadeOutRecursively(0.0f);
         icon->Middle(0.0f).Center((350.0f - n * 350.0f) * 0.5f + 350.0f * static_cast<float>(i));
         icon->AppendTo(*_rewardCanvas);
+        // Three icons stand wider than the frame: they are drawn whole over its edges.
+        icon->SetOuter(true, nullptr);
         _rewardIcons.push_back(icon);
     }
 

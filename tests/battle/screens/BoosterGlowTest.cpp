@@ -1,0 +1,56 @@
+// The glow that marks an enemy carrying a booster lies under that enemy: in a flight
+// through a level with booster carriers it never spreads over the screen.
+#include "support/BattleFixture.h"
+#include "support/ScreenBoxes.h"
+
+#include "battle/simulation/backend/LevelBackend.h"
+#include "battle/simulation/damage/DestroyableAllied.h"
+#include "battle/simulation/player/PlayerDataBack.h"
+#include "battle/view/destroy/DestroyProcessorViews.h"
+#include "battle/view/entities/EntityView.h"
+#include "battle/view/level/LevelFrontEnd.h"
+#include "engine/scene/SceneObject.h"
+#include "ui/gui/CameraGUI.h"
+
+namespace screens_test {
+namespace {
+
+using Tarvok::Battle::FrontEnd::DestroyProcessor_SpawnBooster;
+
+class BoosterGlow : public BattleFixture {};
+
+TEST_F(BoosterGlow, EachGlowStaysAboutTheSizeOfItsCarrier) {
+    PushBattle("company_1_09");
+    ASSERT_TRUE(StartLevel());
+    auto& back = *battle->LevelBack();
+    auto& front = *battle->LevelFront();
+    back.Players()[0]->PlayerDest->SetMaxHP(10000000);
+    const engine::Camera* camera = front.BattleCamera();
+    ASSERT_NE(camera, nullptr);
+    const float width = static_cast<float>(Nimbra::UI::CameraGUI::width());
+    int seen = 0;
+    float widest = 0.0f;
+    StepUntil(
+        [&] {
+            for (const auto& entity : front.Entities()) {
+                engine::SceneObject* root = entity->RootObject();
+                if (!root || !root->ActiveInHierarchy()) continue;
+                for (auto* booster : root->GetComponentsInChildren<DestroyProcessor_SpawnBooster>()) {
+                    engine::SceneObject* glow = booster->Glow();
+                    if (!glow || !glow->ActiveInHierarchy()) continue;
+                    const ScreenBox box = MeshesOnScreen(*glow, *camera);
+                    if (box.Empty() || box.bottom < 0.0f || box.top > Nimbra::UI::CameraGUI::height())
+                        continue;
+                    ++seen;
+                    widest = std::max(widest, box.Width());
+                }
+            }
+            return false;
+        },
+        120.0);
+    EXPECT_GT(seen, 0) << "no booster carrier came into the picture";
+    EXPECT_LT(widest, width * 0.5f) << "a booster glow spread " << widest << " px over a screen of " << width;
+}
+
+} // namespace
+} // namespace screens_test
