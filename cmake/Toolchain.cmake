@@ -6,9 +6,11 @@ if(CCACHE_PROGRAM)
 endif()
 
 if(EMSCRIPTEN)
-    # The frame guards catch exceptions, so the browser build keeps them.
-    add_compile_options(-fexceptions)
-    add_link_options(-fexceptions)
+    # The frame guards catch exceptions, so the browser build keeps them, in
+    # WebAssembly's own form: the emulated one sends every call that may throw
+    # through a JavaScript wrapper, which costs the battle a good part of its frame.
+    add_compile_options(-fwasm-exceptions)
+    add_link_options(-fwasm-exceptions)
 else()
     find_program(MOLD_PROGRAM mold)
     if(MOLD_PROGRAM)

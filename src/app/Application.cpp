@@ -21,6 +21,7 @@
 #include "engine/device/DataFolder.h"
 #include "engine/device/Locale.h"
 #include "engine/device/Preferences.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/WindowPlatform.h"
 #include "engine/render/Graphics.h"
@@ -177,7 +178,10 @@ int RunApplication(BootOptions options) {
         std::fprintf(stderr, "tarvok: %s\n", e.what());
         return 1;
     }
-    return app->Run();
+    const int code = app->Run();
+    // In the browser the frames go on after Run returns, for as long as the page.
+    if (engine::FrameLoopOutlivesCall()) static_cast<void>(app.release());
+    return code;
 }
 
 } // namespace app

@@ -6,8 +6,17 @@
 #include "engine/Engine.h"
 #include "engine/platform/PageStatus.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/rendering/Camera.h"
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentsManager.h"
+#include "framework/localization/Localization.h"
+#include "home/map/MapIconDescripter.h"
+#include "home/map/MapScopeDescripter.h"
+#include "home/map/MapSection.h"
+#include "home/shell/HomeScreen.h"
+#include "progress/career/PilotPath.h"
+#include "ui/gui/CameraGUI.h"
 #include "ui/gui/GUI.h"
 
 #include <fmt/format.h>
@@ -43,13 +52,48 @@ Nimbra::UI::Element* FindShown(Nimbra::UI::Element& element, std::string_view na
 // tap area.
 constexpr int kWindowLayer = 450;
 
+// A point of the interface (pixels down from the top of the portrait frame) in the
+// page's points from the canvas's top left; the frame's rectangle runs up from the
+// bottom of the canvas.
+std::string PagePoint(core::Vec2 gui, const engine::Engine& engine) {
+    const engine::RectInt& frame = engine.ScreenFrame();
+    const float top = float(engine.GetPlatform().ScreenPixels().y - (frame.y + frame.height));
+    const float scale = engine.GetPlatform().PixelScale();
+    return fmt::format("{:.1f} {:.1f}", (float(frame.x) + gui.x) / scale, (top + gui.y) / scale);
+}
+
+// Where the journey map shows the icon of the level, on the screen or beyond its
+// edges (the map is dragged to bring it in), while the map page is up.
+std::string LevelIcon(std::string_view levelID, const engine::Engine& engine) {
+    using Tarvok::Emvironments::Base::HomeScreen;
+    HomeScreen* home = HomeScreen::Current();
+    if (!home || home->pageSlider().curentPageIndex() != HomeScreen::Map) return {};
+    auto& map = static_cast<Tarvok::Emvironments::Base::MapSection&>(home->page(HomeScreen::Map));
+    Tarvok::Emvironments::Base::MapScopeDescripter* scope = map.scope();
+    if (!scope || !scope->camera()) return {};
+    for (const auto& weak : scope->icons()) {
+        const Tarvok::Emvironments::Base::MapIconDescripter* icon = weak.Get();
+        if (!icon || icon->LevelID() != levelID) continue;
+        const core::Vec3 v = scope->camera()->WorldToViewport(icon->Owner().Position());
+        if (v.z <= 0.0f) return {};
+        const core::Vec2 gui(v.x * float(Nimbra::UI::CameraGUI::width()),
+                             (1.0f - v.y) * float(Nimbra::UI::CameraGUI::height()));
+        return PagePoint(gui, engine);
+    }
+    return {};
+}
+
 // "element NAME": the middle of the shown element of that name, in the page's
 // points from the canvas's top left, as "x y". "window": the name of the
-// uppermost open window.
+// uppermost open window. "level ID": where the map shows that level's icon.
+// "language": the language the game's texts are in.
 std::string Answer(std::string_view question, const engine::Engine& engine) {
     constexpr std::string_view kElement = "element ";
+    constexpr std::string_view kLevel = "level ";
+    if (question == "language") return Nimbra::Common::Localization::prefix();
     Nimbra::UI::GUI* gui = Nimbra::UI::GUI::Active();
     if (!gui || gui->removed()) return {};
+    if (question.starts_with(kLevel)) return LevelIcon(question.substr(kLevel.size()), engine);
     if (question == "window") {
         std::string open;
         for (auto* e = gui->RootNode().firstChild(); e; e = e->nextElement())
@@ -61,13 +105,7 @@ std::string Answer(std::string_view question, const engine::Engine& engine) {
     if (!question.starts_with(kElement)) return {};
     const Nimbra::UI::Element* element = FindShown(gui->RootNode(), question.substr(kElement.size()));
     if (!element) return {};
-    // The interface's pixels run down from the top of the portrait frame; the
-    // frame's rectangle runs up from the bottom of the canvas.
-    const core::Vec2 centre = element->v2Position() + element->v2Size() * 0.5f;
-    const engine::RectInt& frame = engine.ScreenFrame();
-    const float top = float(engine.GetPlatform().ScreenPixels().y - (frame.y + frame.height));
-    const float scale = engine.GetPlatform().PixelScale();
-    return fmt::format("{:.1f} {:.1f}", (float(frame.x) + centre.x) / scale, (top + centre.y) / scale);
+    return PagePoint(element->v2Position() + element->v2Size() * 0.5f, engine);
 }
 
 } // namespace

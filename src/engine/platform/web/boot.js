@@ -27,12 +27,17 @@
       if (error && ++failures < kTries) { again = true; }
       else {
         if (error) console.warn('[warning] storage: the saved game could not be kept in this browser: ' + error);
+        else ++Module.tarvokCopies;
         failures = 0;
       }
       if (again) { again = false; persist(); }
     });
   }
   Module.tarvokPersist = persist;
+  // For whoever drives the page from outside: how many copies reached the storage,
+  // and whether one is waiting or under way.
+  Module.tarvokCopies = 0;
+  Module.tarvokCopying = function () { return !!timer || syncing || again; };
 
   function inData(path) { return typeof path == 'string' && path.indexOf(kData + '/') == 0; }
 
