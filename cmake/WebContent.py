@@ -1,39 +1,29 @@
 #!/usr/bin/env python3
 """Packs the baked content for the browser build into two downloads.
 
-The first holds what a first start needs: everything but the music and the
-terrains, plus the home's music and the terrain of the first-start battle. The
-second, fetched in the background once the first scene is up, holds the rest.
-Nothing is rewritten while the content is unchanged.
+The first holds everything but the music, plus the home's music. The terrains
+stay in it: a level's scene reads its terrain at once when the battle starts, and
+they are small once compressed. The second, fetched in the background once the
+first scene is up, holds the rest of the music. Nothing is rewritten while the
+content is unchanged.
 """
 import hashlib
-import json
 import os
 import subprocess
 import sys
 from pathlib import Path
 
-LATER_FOLDERS = ("music", "terrain")
-
-
-def first_battle_terrain(content: Path) -> str:
-    for level in sorted((content / "data" / "levels").glob("*Tutorial*.json")):
-        head = json.loads(level.read_text(encoding="utf-8")).get("head", {})
-        if head.get("scene"):
-            return head["scene"]
-    sys.exit(f"{content}/data/levels: no first-start battle level names its terrain")
+LATER_FOLDER = "music"
 
 
 def split(content: Path):
-    terrain = first_battle_terrain(content)
     first, later = [], []
     for entry in sorted(content.iterdir()):
-        if entry.name not in LATER_FOLDERS:
+        if entry.name != LATER_FOLDER:
             first.append(entry)
             continue
         for part in sorted(entry.iterdir()):
-            keep = part.name.startswith("menu") if entry.name == "music" else part.name == terrain
-            (first if keep else later).append(part)
+            (first if part.name.startswith("menu") else later).append(part)
     return first, later
 
 

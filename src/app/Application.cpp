@@ -23,6 +23,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/LaterContent.h"
 #include "engine/platform/WindowPlatform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshLoader.h"
@@ -103,6 +104,8 @@ void Application::Wire() {
     engine::SceneManager& scenes = engine::SceneManager::Get();
     scenes.SetFixedStepSeconds(engine::Time::kFixedDeltaSeconds);
     engine.On(engine::FrameStage::LoadCompletions, core::Weakly(anchor_, [this](const engine::Time& time) {
+                  // Files that arrived after the start are known from now on.
+                  if (engine::TakeLaterContentArrival()) resources_->Rescan();
                   resources_->PumpCompletions();
                   // The engine raises the fixed-step stage once for each step, so the scene
                   // runs one step a call.

@@ -18,11 +18,22 @@ bool LaterContentArriving() {
     return EM_ASM_INT({ return Module.tarvokLaterArriving && Module.tarvokLaterArriving() ? 1 : 0; }) != 0;
 }
 
+bool TakeLaterContentArrival() {
+    static bool taken = false;
+    if (taken ||
+        EM_ASM_INT({ return Module.tarvokLaterArrived && Module.tarvokLaterArrived() ? 1 : 0; }) == 0)
+        return false;
+    taken = true;
+    return true;
+}
+
 #else
 
 void FetchLaterContent() {}
 
 bool LaterContentArriving() { return false; }
+
+bool TakeLaterContentArrival() { return false; }
 
 #endif
 

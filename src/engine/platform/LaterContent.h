@@ -9,5 +9,8 @@ namespace engine {
 void FetchLaterContent();
 // True while some content may still arrive: a missing file may yet appear.
 bool LaterContentArriving();
+// True once, at the first call after the rest of the content has arrived: whoever
+// listed the content lists it again then.
+bool TakeLaterContentArrival();
 
 } // namespace engine

@@ -131,7 +131,9 @@ std::unique_ptr<WebPlatform> WebPlatform::Open(const WindowOptions&) {
     // An opaque canvas: the page behind must not show through the game's alpha.
     attributes.alpha = EM_FALSE;
     attributes.depth = EM_TRUE;
-    attributes.stencil = EM_TRUE;
+    // Nothing draws with a stencil; without one the software rasteriser of a phone
+    // or a test clears and keeps less each frame.
+    attributes.stencil = EM_FALSE;
     attributes.antialias = EM_FALSE;
     attributes.premultipliedAlpha = EM_FALSE;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;

@@ -100,6 +100,7 @@
   Module.tarvokLaterArriving = function () {
     return !!Module.tarvokLaterPackage && (later == 'idle' || later == 'loading');
   };
+  Module.tarvokLaterArrived = function () { return later == 'done'; };
   var monitor = Module.monitorRunDependencies;
   Module.monitorRunDependencies = function (left) {
     if (monitor) monitor(left);
