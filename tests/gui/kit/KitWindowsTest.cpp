@@ -1,6 +1,7 @@
 // The loading, settings and rate windows, lazy textures and item slots.
 #include "support/KitFixture.h"
 
+#include "driver/ElementLocator.h"
 #include "engine/device/Preferences.h"
 #include "framework/FApplication.h"
 #include "framework/common/Utillities.h"
@@ -20,6 +21,7 @@
 #include "gui/kit/windows/RateWindow.h"
 #include "gui/kit/windows/SceneOverridedWindow.h"
 #include "gui/kit/windows/settings/LanguageSlider.h"
+#include "gui/kit/windows/settings/LinkLabel.h"
 #include "gui/kit/windows/settings/SettingsPanels.h"
 #include "gui/kit/windows/settings/SettingsWindow.h"
 #include "gui/kit/windows/settings/VolumeRows.h"
@@ -161,6 +163,21 @@ TEST_F(SettingsTest, TabsRebuildPanelsAndTheGraphicTabIsOff) {
     home->Quit();
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(home->IsRemoved());
+}
+
+TEST_F(SettingsTest, PolicyLinksAreUnderlinedAcrossTheirText) {
+    auto window = UI::New<SettingsWindow>();
+    window->SwitchSection(2);
+    Frame();
+    Frame();
+    for (const char* name : {"_privatePolicyLink", "_termsOfUseLink"}) {
+        auto* link = dynamic_cast<LinkLabel*>(driver::FindShownElement(name));
+        ASSERT_NE(link, nullptr) << name;
+        const float text = link->label().fontParams.calculatedSize.x;
+        EXPECT_GT(text, 100.0f) << name;
+        EXPECT_NEAR(link->underline().v2Size().x, text, 1.0f) << name;
+        EXPECT_GT(link->underline().v2Size().y, 0.0f) << name;
+    }
 }
 
 struct RateRecorder : Nimbra::Statistic::MetricsConnector, Nimbra::Statistic::ICustomEventReporter {

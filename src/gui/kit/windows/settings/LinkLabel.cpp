@@ -32,10 +32,20 @@ void LinkLabel::SetUp() {
     _stLine->SetOuter(*this);
     if (Nimbra::FApplication::HasEnvironments()) {
         Nimbra::FApplication::AfterUpdate().Add(
-            core::Weakly(this,
-                         [](LinkLabel& self) { self._stLine->Width(UI::Unit(self.label_->v2Size().x)); }),
-            "LinkLabel underline");
+            core::Weakly(this, [](LinkLabel& self) { self.FitUnderline(); }), "LinkLabel underline");
     }
+}
+
+// The text is measured when its mesh is built, which may come a frame after the first
+// update and again after a change of language: the underline follows it.
+void LinkLabel::FitUnderline() {
+    const float text = label_->fontParams.calculatedSize.x;
+    if (_stLine->v2Size().x != text) _stLine->Width(UI::Unit(text));
+}
+
+void LinkLabel::Update(float deltaSeconds) {
+    Chain::Update(deltaSeconds);
+    FitUnderline();
 }
 
 LinkLabel& LinkLabel::SetTextByID(const std::string& id) {

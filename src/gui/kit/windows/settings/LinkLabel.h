@@ -30,8 +30,11 @@ public:
 
 protected:
     void SetUp() override;
+    void Update(float deltaSeconds) override;
 
 private:
+    void FitUnderline();
+
     Nimbra::UI::Unit size_;
     Nimbra::UI::TextAlign align_;
     Nimbra::UI::TextVAlign vAlign_;
