@@ -33,10 +33,11 @@ set(TARVOK_FLOAT -ffp-contract=off -fno-fast-math)
 add_compile_options(${TARVOK_FLOAT})
 
 # A sanitizer's report needs file and line, not the variables: line tables keep its
-# build a quarter of the size.
+# build a quarter of the size. -O1 is the level the sanitizers are made for, and it
+# compiles much faster than -O2: their build is the longest step of a full check.
 if(TARVOK_SANITIZE OR TARVOK_TSAN)
-    set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
-    set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+    set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+    set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
 endif()
 
 if(TARVOK_SANITIZE)
