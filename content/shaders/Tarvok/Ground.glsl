@@ -1,7 +1,9 @@
 // The landscape and the props that stand on it: the craft shader's light and fog,
 // worked out at the vertices. The ground's facets are flat and a few pixels
 // across, so its light hardly changes over one, while a software rasteriser pays
-// for every pixel's work many times over what it pays for a vertex's.
+// for every pixel's work many times over what it pays for a vertex's. A vertex
+// without a normal glows (a lamp on a prop): it keeps its own colour, as the unlit
+// shader would draw it, so that lamps need no draw of their own.
 @queue opaque
 @keywords BRDF_FOG_ENABLED
 @property _Color color 1 1 1 1
@@ -15,10 +17,15 @@ out vec3 vColor;
 
 void main() {
     vec4 world = tk_ObjectToWorld * vec4(tk_Position, 1.0);
+    gl_Position = tk_MatrixVP * world;
+    vec3 albedo = tk_Color.rgb * _Color.rgb;
+    if (dot(tk_Normal, tk_Normal) < 0.25) {
+        vColor = TkApplyFog(albedo, world.xyz);
+        return;
+    }
     vec3 normal = normalize(tk_NormalToWorld * tk_Normal);
     vec3 toEye = normalize(tk_CameraPosition - world.xyz);
     vec3 toLight = normalize(_KeyLightDirection.xyz);
-    vec3 albedo = tk_Color.rgb * _Color.rgb;
     float occlusion = tk_Color.a;
 
     float key = TkKeyTerm(normal);
@@ -30,7 +37,6 @@ void main() {
     color += _RimLightColor.rgb * TkRimTerm(normal, toEye) * _Brdf_SurfaceData.z * 0.6 * occlusion;
 
     vColor = TkApplyFog(color, world.xyz);
-    gl_Position = tk_MatrixVP * world;
 }
 
 @fragment

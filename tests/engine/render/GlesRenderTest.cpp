@@ -90,6 +90,34 @@ TEST_F(GlesRenderTest, LitCubeShowsKeyLightShadeAndBackground) {
     }
 }
 
+TEST_F(GlesRenderTest, GroundLightsFlatFacesAsTheLitShaderAndFacesWithoutNormalsAsTheUnlitOne) {
+    auto cube = core::Make<Mesh>(CubeData(1.0f, Color32{90, 150, 70, 200}));
+    // Highlight and rim change across a face, which the ground leaves to its corners.
+    auto lit = core::Make<Material>(ShaderLibrary::Find("Tarvok/Lit"));
+    auto ground = core::Make<Material>(ShaderLibrary::Find("Tarvok/Ground"));
+    for (Material* m : {lit.Get(), ground.Get()})
+        m->SetVector("_Brdf_SurfaceData", core::Vec4(0.0f, 0.55f, 0.0f, 0.0f));
+    ShaderGlobals::EnableKeyword("BRDF_FOG_ENABLED");
+    SetGlobal("_BrdfFogColor", Color(0.5f, 0.6f, 0.7f, 1.0f));
+    SetGlobal("_BrdfFogStartHeight", 0.5f);
+    SetGlobal("_BrdfFogFade", 0.25f);
+    const Image expected = Draw(*cube, *lit), actual = Draw(*cube, *ground);
+    for (auto [x, y] : {std::pair{64, 84}, {52, 50}, {80, 52}}) {
+        SCOPED_TRACE(testing::Message() << "at " << x << ", " << y);
+        ExpectColor(actual.At(x, y), ToColor(expected.At(x, y)));
+    }
+
+    MeshData bare = CubeData(1.0f, Color32{90, 150, 70, 255});
+    for (core::Vec3& n : bare.normals)
+        n = core::Vec3(0.0f);
+    auto lamp = core::Make<Mesh>(bare);
+    auto unlit = core::Make<Material>(ShaderLibrary::Find("Tarvok/Unlit"));
+    const Image glow = Draw(*lamp, *unlit), drawn = Draw(*lamp, *ground);
+    ShaderGlobals::DisableKeyword("BRDF_FOG_ENABLED");
+    ExpectColor(drawn.At(52, 50), ToColor(glow.At(52, 50)));
+    ExpectColor(drawn.At(64, 84), ToColor(glow.At(64, 84)));
+}
+
 TEST_F(GlesRenderTest, EmissionKeywordsAndFogChangeTheSurface) {
     auto cube = core::Make<Mesh>(CubeData(1.0f, Color32{90, 110, 140, 255}));
     auto lit = core::Make<Material>(ShaderLibrary::Find("Tarvok/Lit"));

@@ -50,14 +50,18 @@ Landscape Sea() {
     return l;
 }
 
+// A flat face and a smooth-shaded one, lit, and a glowing face.
 engine::MeshFileData Pebble() {
     engine::MeshFileData m;
-    m.mesh.positions = {{0, 0, 0}, {0, 1, 0.5f}, {0.5f, 0, 0}};
-    m.mesh.normals = {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}};
-    m.mesh.colors32 = {{90, 90, 90, 255}, {90, 90, 90, 255}, {90, 90, 90, 255}};
-    m.mesh.indices = {0, 1, 2};
-    m.materials = {"lit"};
-    m.mesh.subMeshes = {{0, 3}};
+    m.mesh.positions = {{0, 0, 0},       {0, 1, 0}, {0.5f, 0, 0},    {0, 0, 0.1f}, {0, 1, 0.1f},
+                        {0.5f, 0, 0.1f}, {0, 1, 0}, {0, 1.2f, 0.1f}, {0.1f, 1, 0}};
+    const core::Vec3 tilted = glm::normalize(core::Vec3(0.3f, 0, -1));
+    m.mesh.normals = {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, tilted,    {0, 0, -1},
+                      tilted,     {0, 0, -1}, {0, 0, -1}, {0, 0, -1}};
+    m.mesh.colors32.assign(9, {90, 90, 90, 255});
+    m.mesh.indices = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    m.materials = {"lit", "glow"};
+    m.mesh.subMeshes = {{0, 6}, {6, 3}};
     for (auto p : m.mesh.positions)
         m.bounds.Encapsulate(p);
     return m;
@@ -87,12 +91,15 @@ TEST(Terrain, ChunksMeetWithoutSeamsAndTheLoopCloses) {
     for (float x = -60.0f; x <= 60.0f; x += 7.5f) {
         EXPECT_NEAR(field.At(x, layout.length), field.At(x, 0.0f), 1e-3f) << "x " << x;
     }
-    // The last grid row of one chunk is the first of the next, in chunk-local z.
+    // The last grid row of one chunk is the first of the next, in chunk-local z. The
+    // ground's own vertices come first, three to each of a cell's two triangles.
     auto chunks = Bake(layout);
+    const auto groundVertices = static_cast<size_t>(std::lround(layout.width / layout.cell) *
+                                                    std::lround(layout.chunkLength / layout.cell) * 6);
     auto edge = [&](const engine::MeshFileData& chunk, float localZ) {
         std::map<int, float> heights;
-        for (size_t i = 0; i < chunk.mesh.indices.size(); ++i) {
-            core::Vec3 p = chunk.mesh.positions[chunk.mesh.indices[i]];
+        for (size_t v = 0; v < groundVertices; ++v) {
+            core::Vec3 p = chunk.mesh.positions[v];
             if (std::abs(p.z - localZ) < 1e-3f) heights[static_cast<int>(std::lround(p.x * 10))] = p.y;
         }
         return heights;
@@ -117,8 +124,11 @@ TEST(Terrain, ChunksComeInPiecesThatDrawTheirPropsBeforeTheGroundBeneathThem) {
     size_t withProps = 0;
     for (const auto& chunk : Bake(layout)) {
         ASSERT_EQ(chunk.materials.size(), chunk.mesh.subMeshes.size());
-        size_t ground = 0, pieces = 0;
+        size_t ground = 0, pieces = 0, props = 0, curved = 0;
         for (int s = 0; s < chunk.mesh.SubMeshCount(); ++s) {
+            // Smooth faces keep the per-pixel light, all the chunk's in one sub-mesh.
+            if (chunk.materials[static_cast<size_t>(s)] == "lit")
+                curved += chunk.mesh.GetSubMesh(s).indexCount;
             if (chunk.materials[static_cast<size_t>(s)] != "ground") continue;
             ++pieces;
             const engine::SubMesh lit = chunk.mesh.GetSubMesh(s);
@@ -131,10 +141,18 @@ TEST(Terrain, ChunksComeInPiecesThatDrawTheirPropsBeforeTheGroundBeneathThem) {
             engine::Bounds box;
             for (auto i = own; i != end; ++i)
                 box.Encapsulate(chunk.mesh.positions[*i]);
-            EXPECT_LE(box.Size().x, layout.width / 3.0f + layout.cell);
-            EXPECT_LE(box.Size().z, layout.chunkLength / 2.0f + layout.cell);
+            EXPECT_LE(box.Size().x, layout.width / 6.0f + layout.cell);
+            EXPECT_LE(box.Size().z, layout.chunkLength / 4.0f + layout.cell);
+            // Each prop's glowing face comes without normals, so the piece draws it unlit.
+            const auto here = static_cast<size_t>(own - first) / 6;
+            const auto unlit = std::count_if(
+                first, own, [&](uint32_t i) { return chunk.mesh.normals[i] == core::Vec3(0.0f); });
+            EXPECT_EQ(static_cast<size_t>(unlit), here * 3);
+            props += here;
         }
-        EXPECT_EQ(pieces, 6u);
+        EXPECT_EQ(pieces, 24u);
+        EXPECT_EQ(curved, props * 3);
+        EXPECT_EQ(chunk.mesh.SubMeshCount(), static_cast<int>(pieces + (props > 0)));
         EXPECT_EQ(ground, groundVertices);
     }
     EXPECT_GT(withProps, 0u);

@@ -16,8 +16,11 @@ constexpr float kContactReach = 1.6f;
 constexpr float kContactDarkening = 0.6f;
 // A chunk is cut into pieces about this size, each its own sub-mesh, so that the
 // renderer draws only the pieces the camera sees.
-constexpr float kPieceWidth = 80.0f;
-constexpr float kPieceLength = 60.0f;
+constexpr float kPieceWidth = 40.0f;
+constexpr float kPieceLength = 30.0f;
+// A face whose corner normals all lie within about a degree of it is lit the same
+// at its corners as across it.
+constexpr float kFlatCosine = 0.9998f;
 
 uint64_t Hash(uint64_t a, uint64_t b) {
     uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull + (a << 6) + (a >> 2));
@@ -29,6 +32,18 @@ uint64_t Hash(uint64_t a, uint64_t b) {
 std::string Hex(core::Vec3 c) {
     auto byte = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return fmt::format("#{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b));
+}
+
+// Whether a triangle's corners turn their normals away from its face.
+bool Curved(const engine::MeshData& mesh, const uint32_t* corners) {
+    if (mesh.normals.size() != mesh.VertexCount()) return false;
+    const core::Vec3 a = mesh.positions[corners[0]];
+    const core::Vec3 face = glm::cross(mesh.positions[corners[1]] - a, mesh.positions[corners[2]] - a);
+    const float length = glm::length(face);
+    if (length <= 0.0f) return false;
+    for (int k = 0; k < 3; ++k)
+        if (glm::dot(mesh.normals[corners[k]], face / length) < kFlatCosine) return true;
+    return false;
 }
 
 float Footprint(const engine::MeshFileData& mesh) {
@@ -114,7 +129,8 @@ engine::MeshFileData BuildChunk(const TerrainSpec& layout, const Landscape& land
         return static_cast<size_t>(k * across + i);
     };
     const size_t pieces = static_cast<size_t>(across * along);
-    std::vector<std::vector<uint32_t>> ground(pieces), lit(pieces), glow(pieces);
+    std::vector<std::vector<uint32_t>> ground(pieces), standing(pieces);
+    std::vector<uint32_t> curved;
 
     engine::MeshFileData out;
     engine::MeshData& mesh = out.mesh;
@@ -170,7 +186,10 @@ engine::MeshFileData BuildChunk(const TerrainSpec& layout, const Landscape& land
         }
     }
 
-    // Props join the ground sub-mesh of their piece, and their glowing parts (lamps) its glow one.
+    // Props join the sub-mesh of their piece. Their glowing parts (lamps) go without
+    // normals, which the ground's shader takes as lit by nothing but themselves: one
+    // draw a piece. Their smooth-shaded faces, whose light changes across them, keep
+    // the craft's per-pixel light in one sub-mesh for the chunk.
     for (const auto& prop : props) {
         if (prop.position.z < z0 || prop.position.z >= z0 + layout.chunkLength) continue;
         const engine::MeshFileData& model = *propMeshes[prop.type];
@@ -179,38 +198,46 @@ engine::MeshFileData BuildChunk(const TerrainSpec& layout, const Landscape& land
                        glm::scale(core::Mat4(1.0f), core::Vec3(prop.scale));
         auto base = static_cast<uint32_t>(mesh.positions.size());
         core::Mat3 turn(glm::mat4_cast(core::Euler(0.0f, prop.yawDegrees, 0.0f)));
+        std::vector<bool> glows(model.mesh.VertexCount(), false);
+        auto& target = standing[pieceAt(prop.position.x, prop.position.z - z0)];
+        for (int s = 0; s < model.mesh.SubMeshCount(); ++s) {
+            const engine::SubMesh sub = model.mesh.GetSubMesh(s);
+            const bool glow = static_cast<size_t>(s) < model.materials.size() &&
+                              model.materials[static_cast<size_t>(s)] == "glow";
+            for (uint32_t i = sub.indexStart; i + 2 < sub.indexStart + sub.indexCount; i += 3) {
+                const uint32_t* corners = &model.mesh.indices[i];
+                auto& into = !glow && Curved(model.mesh, corners) ? curved : target;
+                for (int k = 0; k < 3; ++k) {
+                    into.push_back(base + corners[k]);
+                    if (glow) glows[corners[k]] = true;
+                }
+            }
+        }
         for (size_t v = 0; v < model.mesh.VertexCount(); ++v) {
             mesh.positions.push_back(core::Vec3(m * core::Vec4(model.mesh.positions[v], 1.0f)));
-            mesh.normals.push_back(v < model.mesh.normals.size() ? turn * model.mesh.normals[v]
-                                                                 : core::Vec3(0, 1, 0));
+            const core::Vec3 normal =
+                v < model.mesh.normals.size() ? turn * model.mesh.normals[v] : core::Vec3(0, 1, 0);
+            mesh.normals.push_back(glows[v] ? core::Vec3(0.0f) : normal);
             mesh.colors32.push_back(model.mesh.ColorAt(v));
-        }
-        for (int s = 0; s < model.mesh.SubMeshCount(); ++s) {
-            engine::SubMesh sub = model.mesh.GetSubMesh(s);
-            bool glows = static_cast<size_t>(s) < model.materials.size() &&
-                         model.materials[static_cast<size_t>(s)] == "glow";
-            const size_t piece = pieceAt(prop.position.x, prop.position.z - z0);
-            auto& target = glows ? glow[piece] : lit[piece];
-            for (uint32_t i = sub.indexStart; i < sub.indexStart + sub.indexCount; ++i)
-                target.push_back(base + model.mesh.indices[i]);
         }
     }
     // Props stand on the ground: drawn first, they hide the ground beneath them
     // before it is shaded.
-    auto addSubMesh = [&](const std::vector<uint32_t>& first, const std::vector<uint32_t>& then,
-                          const char* material) {
+    for (size_t piece = 0; piece < pieces; ++piece) {
         const auto start = static_cast<uint32_t>(mesh.indices.size());
-        mesh.indices.insert(mesh.indices.end(), first.begin(), first.end());
-        mesh.indices.insert(mesh.indices.end(), then.begin(), then.end());
+        mesh.indices.insert(mesh.indices.end(), standing[piece].begin(), standing[piece].end());
+        mesh.indices.insert(mesh.indices.end(), ground[piece].begin(), ground[piece].end());
         const auto count = static_cast<uint32_t>(mesh.indices.size()) - start;
-        if (count == 0) return;
+        if (count == 0) continue;
         mesh.subMeshes.push_back({start, count});
-        out.materials.emplace_back(material);
-    };
-    for (size_t piece = 0; piece < pieces; ++piece)
-        addSubMesh(lit[piece], ground[piece], "ground");
-    for (size_t piece = 0; piece < pieces; ++piece)
-        addSubMesh(glow[piece], {}, "glow");
+        out.materials.emplace_back("ground");
+    }
+    if (!curved.empty()) {
+        mesh.subMeshes.push_back(
+            {static_cast<uint32_t>(mesh.indices.size()), static_cast<uint32_t>(curved.size())});
+        mesh.indices.insert(mesh.indices.end(), curved.begin(), curved.end());
+        out.materials.emplace_back("lit");
+    }
     for (auto p : mesh.positions)
         out.bounds.Encapsulate(p);
     return out;

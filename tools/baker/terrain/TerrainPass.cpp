@@ -74,8 +74,9 @@ std::vector<Job> PlanTerrain(const SourceTree& tree) {
 Pass TerrainPass() {
     Pass pass;
     pass.name = "terrain";
-    // 3: chunks in pieces, their props merged as the models are, lit at the vertices.
-    pass.version = 3;
+    // 6: chunks in pieces, each one draw lit at the vertices, their lamps included,
+    // and the smooth faces of their props apart.
+    pass.version = 6;
     pass.plan = PlanTerrain;
     return pass;
 }
