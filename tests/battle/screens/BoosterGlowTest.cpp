@@ -17,10 +17,10 @@ namespace {
 
 using Tarvok::Battle::FrontEnd::DestroyProcessor_SpawnBooster;
 
-class BoosterGlow : public BattleFixture {};
+class BoosterGlow : public BattleFixture, public ::testing::WithParamInterface<const char*> {};
 
-TEST_F(BoosterGlow, EachGlowStaysAboutTheSizeOfItsCarrier) {
-    PushBattle("company_1_09");
+TEST_P(BoosterGlow, EachGlowStaysAboutTheSizeOfItsCarrier) {
+    PushBattle(GetParam());
     ASSERT_TRUE(StartLevel());
     auto& back = *battle->LevelBack();
     auto& front = *battle->LevelFront();
@@ -47,10 +47,14 @@ TEST_F(BoosterGlow, EachGlowStaysAboutTheSizeOfItsCarrier) {
             }
             return false;
         },
-        120.0);
-    EXPECT_GT(seen, 0) << "no booster carrier came into the picture";
+        160.0);
+    EXPECT_GT(seen, 0) << "no booster carrier came into the picture in " << GetParam();
     EXPECT_LT(widest, width * 0.5f) << "a booster glow spread " << widest << " px over a screen of " << width;
 }
+
+// A coast, a snow and a night level, where the glow showed over three different grounds.
+INSTANTIATE_TEST_SUITE_P(Levels, BoosterGlow,
+                         ::testing::Values("company_1_02", "company_1_09", "company_1_10"));
 
 } // namespace
 } // namespace screens_test
