@@ -23,6 +23,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/HeapPolicy.h"
 #include "engine/platform/LaterContent.h"
 #include "engine/platform/WindowPlatform.h"
 #include "engine/render/Graphics.h"
@@ -46,6 +47,7 @@ constexpr const char* kIconFile = "icon.png";
 } // namespace
 
 std::unique_ptr<Application> Application::Boot(BootOptions options) {
+    engine::KeepLargeBuffersApart();
     std::unique_ptr<Application> app(new Application);
     try {
         app->contentFolder_ = CheckContentFolder(options.contentFolder.empty() ? ContentBesideExecutable()

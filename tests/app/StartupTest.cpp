@@ -215,12 +215,12 @@ TEST_F(StartupTest, AGameDataFaultStopsTheStartUpWithItsReasonShown) {
 // the start-up with the reason shown over the picture.
 TEST_F(StartupTest, AnInterfaceFaultAfterTheFirstPictureIsShownOverIt) {
     const std::filesystem::path broken = folder / "content";
-    LinkContentWithout(broken, "ui/atlas/items/atlas.png");
+    LinkContentWithout(broken, "ui/atlas/items/map.txt");
     UseContent(broken);
     int exitCode = 0;
     services.exitWith = [&](int code) { exitCode = code; };
     testing_support::ExpectLog failed(core::LogLevel::Error,
-                                      "the game cannot start: InitUI failed: Atlas items texture not found");
+                                      "the game cannot start: InitUI failed: Atlas items map not found");
     Start();
     app::StartupEnvironment& startup = Startup();
     ASSERT_NE(startup.LoadScreen(), nullptr);

@@ -3,7 +3,10 @@
 #include "baker/framework/BakeError.h"
 #include "baker/framework/JsonFields.h"
 #include "baker/framework/Registry.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureHalving.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -188,6 +191,36 @@ TEST(Baker, AtlasOfTheRealPassMatchesItsMap) {
     // Drawn at twice its size: 20 x 12 texels at (1, 1) of a 32 x 16 texture, 10 x 6 points.
     EXPECT_EQ(map, "dot:0.03125 0.9375 0.65625 0.1875 10 6\n");
     EXPECT_TRUE(std::filesystem::exists(out.Path() / "ui/atlas/test/atlas.png"));
+}
+
+// Small screens load the half-size atlas the baker writes: the same texels as the full
+// one halved on loading, so either way the game looks the same.
+TEST(Baker, TheHalfSizeAtlasIsTheFullOneHalvedAsTheGameHalvesIt) {
+    TempFolder source, out;
+    source.Write("ui/atlas/test/atlas.json",
+                 "{ \"scale\": 1, \"padding\": 1, \"sizes\": \"multiple-of-4\" }");
+    // An odd size and soft, coloured edges: the rows pair and the last repeats as in the game.
+    source.Write("ui/atlas/test/dot.svg",
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"5\">"
+                 "<circle cx=\"4\" cy=\"2\" r=\"2.5\" fill=\"#20c0ff\"/>"
+                 "<rect x=\"6\" width=\"3\" height=\"2\" fill=\"#ff4000\" opacity=\"0.5\"/></svg>");
+    auto passes = bake::AllPasses();
+    auto result = bake::Bake({source.Path(), out.Path(), false, 1}, passes);
+    ASSERT_TRUE(result.Ok()) << result.errors[0];
+    auto load = [&](const char* file) {
+        const std::string bytes = out.Read(file);
+        std::string error;
+        auto texture = engine::Texture::FromPng(std::as_bytes(std::span(bytes)), file, error);
+        EXPECT_TRUE(texture) << error;
+        return texture;
+    };
+    core::Ref<engine::Texture> full = load("ui/atlas/test/atlas.png");
+    core::Ref<engine::Texture> half = load("ui/atlas/test/atlas.half.png");
+    ASSERT_TRUE(full && half);
+    ASSERT_TRUE(engine::HalveTexture(*full));
+    EXPECT_EQ(half->Width(), full->Width());
+    EXPECT_EQ(half->Height(), full->Height());
+    EXPECT_TRUE(std::ranges::equal(half->Pixels(), full->Pixels()));
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 // Atlases, quads, sliced pictures, arcs and tiles, on the null device.
 #include "support/UiFixture.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureLoader.h"
 #include "framework/bundles/AsyncTexture.h"
+#include "framework/common/Utillities.h"
 #include "framework/statistic/MetricsController.h"
 #include "support/LogGuard.h"
 #include "ui/drawables/Arc.h"
@@ -13,9 +17,14 @@
 #include "ui/drawables/Panel.h"
 #include "ui/drawables/TexturedRect.h"
 #include "ui/drawables/TileTextureRect.h"
+#include "ui/elements/Metrics.h"
 #include "ui/render/RenderPools.h"
 
+#include <filesystem>
+#include <fstream>
 #include <numbers>
+#include <tuple>
+#include <unistd.h>
 
 namespace ui_test {
 namespace {
@@ -79,6 +88,43 @@ TEST_F(Drawables, AtlasLocksCount) {
     EXPECT_FALSE(Atlas::ContainsAtlas("none"));
     Atlas::UnloadAllAtlas();
     EXPECT_FALSE(Atlas::ContainsAtlas("static"));
+}
+
+// On a screen half the canvas high or less an atlas keeps half its texels: the baked
+// half-size texture when the content has one, otherwise the full one halved on loading.
+TEST_F(Drawables, AnAtlasOnASmallScreenTakesTheHalfSizeTexture) {
+    namespace fs = std::filesystem;
+    const fs::path content = fs::temp_directory_path() / ("tarvok-atlas-" + std::to_string(::getpid()));
+    fs::create_directories(content / "ui/atlas/t");
+    std::ofstream(content / "ui/atlas/t/map.txt") << "a:0 1 1 0 40 20\n";
+    auto write = [&](const char* file, int w, int h, uint8_t red) {
+        engine::Image image{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, 255)};
+        for (size_t i = 0; i < image.rgba.size(); i += 4)
+            image.rgba[i] = red;
+        std::string error;
+        ASSERT_TRUE(engine::SavePng(image, content / file, error)) << error;
+    };
+    write("ui/atlas/t/atlas.png", 4, 2, 10);
+    engine::Resources resources(content);
+    engine::RegisterTextureLoader(resources);
+    Nimbra::Common::Utillities::SetResources(&resources);
+    const float scale = Metrics::pointScale;
+    auto lockedTexels = [](float pointScale) {
+        Metrics::pointScale = pointScale;
+        const engine::Texture& texture = *Atlas::LockTemporary("ui/atlas/t/", "t").texture();
+        const auto texels = std::make_tuple(texture.Width(), texture.Height(), texture.GetPixel(0, 0).r);
+        Atlas::UnlockTemporary("t");
+        return texels;
+    };
+    EXPECT_EQ(lockedTexels(1.0f), std::make_tuple(4, 2, uint8_t{10}));
+    EXPECT_EQ(lockedTexels(0.5f), std::make_tuple(2, 1, uint8_t{10}));
+    write("ui/atlas/t/atlas.half.png", 2, 1, 200);
+    resources.Rescan();
+    EXPECT_EQ(lockedTexels(0.5f), std::make_tuple(2, 1, uint8_t{200}));
+    EXPECT_EQ(lockedTexels(0.6f), std::make_tuple(4, 2, uint8_t{10}));
+    Metrics::pointScale = scale;
+    Nimbra::Common::Utillities::SetResources(nullptr);
+    fs::remove_all(content);
 }
 
 TEST_F(Drawables, QuadUvFromPixelRectangles) {

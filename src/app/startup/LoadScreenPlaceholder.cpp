@@ -11,9 +11,11 @@ const core::Vec4 kNavy{0.03f, 0.05f, 0.1f, 1.0f};
 
 core::Ref<LoadScreenPlaceholder> LoadScreenPlaceholder::Create() {
     auto picture = Nimbra::UI::New<LoadScreenPlaceholder>();
-    if (auto texture = Nimbra::Common::Utillities::LoadResource<engine::Texture>(kTexturePath))
+    if (auto texture = Nimbra::Common::Utillities::LoadResource<engine::Texture>(kTexturePath)) {
+        // Shown once: the picture alone holds its texture, which goes with it.
+        Nimbra::Common::Utillities::Resources().Unload(kTexturePath);
         picture->SetTexture(std::move(texture));
-    else
+    } else
         picture->SetColor(kNavy);
     picture->Style(kStyle).SetName(kName);
     return picture;

@@ -4,6 +4,10 @@
 
 #include "core/Statics.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+#include <stdexcept>
+
 namespace engine {
 namespace {
 
@@ -104,7 +108,25 @@ void Texture::Resize(int width, int height, TextureFormat format) {
     desc_.width = std::max(width, 0);
     desc_.height = std::max(height, 0);
     desc_.format = format;
-    pixels_.assign(static_cast<size_t>(desc_.width) * desc_.height * BytesPerPixel(format), 0);
+    const size_t size = static_cast<size_t>(desc_.width) * desc_.height * BytesPerPixel(format);
+    // A smaller image gives the larger one's memory back rather than keeping it reserved.
+    if (pixels_.size() == size)
+        std::fill(pixels_.begin(), pixels_.end(), uint8_t{0});
+    else
+        std::vector<uint8_t>(size, 0).swap(pixels_);
+    hasPixels_ = true;
+    dirty_ = true;
+}
+
+void Texture::Replace(int width, int height, std::vector<uint8_t> pixels) {
+    const size_t size =
+        static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) * BytesPerPixel(desc_.format);
+    if (pixels.size() != size)
+        throw std::invalid_argument(
+            fmt::format("texture {}: {} bytes for {} x {} texels", name_, pixels.size(), width, height));
+    desc_.width = std::max(width, 0);
+    desc_.height = std::max(height, 0);
+    pixels_ = std::move(pixels);
     hasPixels_ = true;
     dirty_ = true;
 }

@@ -52,6 +52,9 @@ public:
     // New size (and optionally format), cleared to zero, same handle.
     virtual void Resize(int width, int height);
     void Resize(int width, int height, TextureFormat format);
+    // New size with these pixels in the same format, same handle; throws when the
+    // bytes do not fill the size.
+    void Replace(int width, int height, std::vector<uint8_t> pixels);
 
     // The device texture, uploading first when needed.
     virtual TextureId GpuTexture();

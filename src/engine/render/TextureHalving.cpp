@@ -1,16 +1,10 @@
 #include "engine/render/TextureHalving.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace engine {
 
-bool HalveTexture(Texture& texture) {
-    const int w = texture.Width(), h = texture.Height();
-    const int bpp = BytesPerPixel(texture.Format());
-    const std::span<const uint8_t> pixels = texture.Pixels();
-    if (texture.Readable() || w < 2 || h < 2 || pixels.size() != static_cast<size_t>(w) * h * bpp)
-        return false;
+std::vector<uint8_t> HalvePixels(std::span<const uint8_t> pixels, int w, int h, int bpp) {
     const int hw = (w + 1) / 2, hh = (h + 1) / 2;
     std::vector<uint8_t> half(static_cast<size_t>(hw) * hh * bpp);
     auto at = [&](int x, int y) {
@@ -40,8 +34,16 @@ bool HalveTexture(Texture& texture) {
                     static_cast<uint8_t>(alpha > 0 ? (colour[c] + alpha / 2) / alpha : (plain[c] + 2) / 4);
             out[3] = static_cast<uint8_t>((alpha + 2) / 4);
         }
-    texture.Resize(hw, hh, texture.Format());
-    texture.SetPixels(half);
+    return half;
+}
+
+bool HalveTexture(Texture& texture) {
+    const int w = texture.Width(), h = texture.Height();
+    const int bpp = BytesPerPixel(texture.Format());
+    const std::span<const uint8_t> pixels = texture.Pixels();
+    if (texture.Readable() || w < 2 || h < 2 || pixels.size() != static_cast<size_t>(w) * h * bpp)
+        return false;
+    texture.Replace((w + 1) / 2, (h + 1) / 2, HalvePixels(pixels, w, h, bpp));
     return true;
 }
 

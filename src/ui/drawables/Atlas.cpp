@@ -76,6 +76,21 @@ void EnsureTextureLoader() {
     });
 }
 
+// Sprites are drawn at the screen's point scale; on a screen half the canvas high or
+// less, a full-size atlas would cost four times the memory for no detail.
+bool HalfSize() { return Metrics::pointScale <= kHalfAtlasPointScale; }
+
+std::string HalfTexturePath(const std::string& folder) { return folder + "atlas.half"; }
+
+// The baked half-size texture on a small screen, when the content has one: it decodes
+// in a quarter of the time and memory of the full one.
+std::string TexturePath(const std::string& folder) {
+    if (HalfSize() && Common::Utillities::HasResources() &&
+        Common::Utillities::Resources().Exists<engine::Texture>(HalfTexturePath(folder)))
+        return HalfTexturePath(folder);
+    return folder + "atlas";
+}
+
 } // namespace
 
 Atlas::Atlas(core::Ref<engine::Texture> texture, std::string name)
@@ -146,6 +161,7 @@ void Atlas::Unload() {
     if (type_ == AtlasType::loadedFromResources) {
         if (Common::Utillities::HasResources()) {
             Common::Utillities::Resources().Unload(name_ + "atlas");
+            Common::Utillities::Resources().Unload(HalfTexturePath(name_));
             Common::Utillities::Resources().Unload(name_ + "map");
         }
         return;
@@ -154,12 +170,12 @@ void Atlas::Unload() {
 }
 
 core::Ref<Atlas> Atlas::Load(const std::string& folder, const std::string& name,
-                             core::Ref<engine::Texture> texture, core::Ref<engine::TextAsset> map) {
+                             core::Ref<engine::Texture> texture, core::Ref<engine::TextAsset> map,
+                             bool halfBaked) {
     if (!texture) throw std::runtime_error(fmt::format("Atlas {} texture not found '{}atlas'", name, folder));
     if (!map) throw std::runtime_error(fmt::format("Atlas {} map not found '{}map'", name, folder));
-    // Sprites are drawn at the screen's point scale; on a screen half the canvas high
-    // or less, a full-size atlas would cost four times the memory for no detail.
-    if (Metrics::pointScale <= kHalfAtlasPointScale) engine::HalveTexture(*texture);
+    // A baked half-size atlas came ready; a full-size one is halved here.
+    if (HalfSize() && !halfBaked) engine::HalveTexture(*texture);
     auto atlas = core::Make<Atlas>(std::move(texture), folder);
     atlas->Parse(map->Text(), [](float v) { return Unit(v, UnitType::points); });
     atlas->mapAsset_ = std::move(map);
@@ -174,9 +190,11 @@ Atlas& Atlas::LockTemporary(const std::string& folder, const std::string& name) 
         return *it->second.atlas;
     }
     EnsureTextureLoader();
-    auto texture = Common::Utillities::LoadResource<engine::Texture>(folder + "atlas");
+    const std::string path = TexturePath(folder);
+    auto texture = Common::Utillities::LoadResource<engine::Texture>(path);
     auto map = texture ? Common::Utillities::LoadResource<engine::TextAsset>(folder + "map") : nullptr;
-    core::Ref<Atlas> atlas = Load(folder, name, std::move(texture), std::move(map));
+    core::Ref<Atlas> atlas =
+        Load(folder, name, std::move(texture), std::move(map), path == HalfTexturePath(folder));
     Handler& h = R().list[name];
     h = Handler{atlas, 1};
     return *atlas;
@@ -191,15 +209,17 @@ void Atlas::LockTemporaryAsync(const std::string& folder, const std::string& nam
         return;
     }
     EnsureTextureLoader();
-    Common::Utillities::LoadResourceAsync<engine::Texture>(
-        folder + "atlas", [folder, name, onComplite](core::Ref<engine::Texture> texture) {
-            Common::Utillities::LoadResourceAsync<engine::TextAsset>(
-                folder + "map", [folder, name, onComplite, texture](core::Ref<engine::TextAsset> map) {
-                    core::Ref<Atlas> atlas = Load(folder, name, texture, std::move(map));
-                    R().list[name] = Handler{atlas, 1};
-                    if (onComplite) onComplite(*atlas);
-                });
-        });
+    const std::string path = TexturePath(folder);
+    const bool halfBaked = path == HalfTexturePath(folder);
+    Common::Utillities::LoadResourceAsync<engine::Texture>(path, [folder, name, onComplite, halfBaked](
+                                                                     core::Ref<engine::Texture> texture) {
+        Common::Utillities::LoadResourceAsync<engine::TextAsset>(
+            folder + "map", [folder, name, onComplite, texture, halfBaked](core::Ref<engine::TextAsset> map) {
+                core::Ref<Atlas> atlas = Load(folder, name, texture, std::move(map), halfBaked);
+                R().list[name] = Handler{atlas, 1};
+                if (onComplite) onComplite(*atlas);
+            });
+    });
 }
 
 void Atlas::UnlockTemporary(const std::string& name) {

@@ -1,7 +1,9 @@
 #pragma once
 // One atlas (a texture and its sprites by name) and the registry of loaded atlases
 // with a lock count each: the first lock loads "<folder>atlas" and "<folder>map",
-// the last unlock unloads. A missing sprite is never an error: it reports and
+// the last unlock unloads. On a screen half the canvas high or less the texture is
+// kept at half size: "<folder>atlas.half" when the content has it, otherwise the
+// full one halved on loading. A missing sprite is never an error: it reports and
 // answers a white one-pixel placeholder.
 //
 // Map text, one sprite a line: name:uLeft vTop uRight vBottom width height, single
@@ -61,7 +63,8 @@ public:
 
 private:
     static core::Ref<Atlas> Load(const std::string& folder, const std::string& name,
-                                 core::Ref<engine::Texture> texture, core::Ref<engine::TextAsset> map);
+                                 core::Ref<engine::Texture> texture, core::Ref<engine::TextAsset> map,
+                                 bool halfBaked);
 
     core::Ref<engine::Texture> texture_;
     core::Ref<engine::TextAsset> mapAsset_;

@@ -52,6 +52,9 @@ public:
 protected:
     void ApplySize(const core::Vec2& size) override;
     void Become3D() override;
+    // A removed quad draws nothing: it lets go of its picture, which frees it once no
+    // other holder is left, however long something keeps the quad itself.
+    void OnRemoveElement() override { texture_.Reset(); }
 
 private:
     void PrepareMesh();

@@ -73,6 +73,8 @@ core::Ref<engine::Material> RenderPools::GetMaterial(engine::Shader* shader) {
 void RenderPools::ReleaseMaterial(core::Ref<engine::Material> material) {
     if (!material) return;
     if (material->RenderQueue() != kTransparentQueue) material->SetRenderQueue(kTransparentQueue);
+    // A spare keeps no picture alive: the next taker sets its own.
+    material->SetTexture("_MainTex", nullptr);
     P().materials.push_back(std::move(material));
 }
 

@@ -1,5 +1,6 @@
 // Sprite atlases: each folder ui/atlas/<name>/ holds SVG sprites and an atlas.json with
-// the point scale; the pass packs them into ui/atlas/<name>/atlas.png and map.txt.
+// the point scale; the pass packs them into ui/atlas/<name>/atlas.png and map.txt, with
+// atlas.half.png beside them for small screens.
 #include "baker/atlas/AtlasMap.h"
 #include "baker/atlas/Edges.h"
 #include "baker/atlas/Packer.h"
@@ -8,6 +9,9 @@
 #include "baker/framework/JsonFields.h"
 #include "baker/framework/Pass.h"
 #include "baker/image/Png.h"
+#include "engine/render/TextureHalving.h"
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -42,6 +46,27 @@ AtlasSettings ReadSettings(const std::string& text, const std::string& file) {
     }
     fields.Finish();
     return settings;
+}
+
+// The picture upside down: baked images start at the top, textures at the bottom.
+std::vector<uint8_t> Flipped(std::vector<uint8_t> pixels, int width, int height) {
+    const auto row = std::ptrdiff_t(width) * 4;
+    for (std::ptrdiff_t y = 0; y < height / 2; ++y)
+        std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row,
+                         pixels.begin() + (height - 1 - y) * row);
+    return pixels;
+}
+
+// The atlas at half size for small screens, texel for texel as the game would halve
+// the full one on loading, with rows paired from the bottom.
+Image Halved(const Image& atlas) {
+    Image half;
+    half.width = (atlas.width + 1) / 2;
+    half.height = (atlas.height + 1) / 2;
+    half.pixels = Flipped(
+        engine::HalvePixels(Flipped(atlas.pixels, atlas.width, atlas.height), atlas.width, atlas.height, 4),
+        half.width, half.height);
+    return half;
 }
 
 struct Sprite {
@@ -105,6 +130,7 @@ void BakeAtlas(JobContext& context, const std::string& name, const std::vector<s
                        int(std::lround(sprites[i].picture.heightPoints))});
     }
     context.Write(folder + "/atlas.png", EncodePng(atlas));
+    context.Write(folder + "/atlas.half.png", EncodePng(Halved(atlas)));
     context.WriteText(folder + "/map.txt", WriteAtlasMap(map));
 }
 
@@ -126,6 +152,6 @@ std::vector<Job> PlanAtlases(const SourceTree& tree) {
 
 } // namespace
 
-Pass AtlasPass() { return Pass{"atlas", 1, PlanAtlases, nullptr}; }
+Pass AtlasPass() { return Pass{"atlas", 2, PlanAtlases, nullptr}; }
 
 } // namespace bake
