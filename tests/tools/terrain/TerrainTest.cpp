@@ -124,11 +124,13 @@ TEST(Terrain, ChunksComeInPiecesThatDrawTheirPropsBeforeTheGroundBeneathThem) {
     size_t withProps = 0;
     for (const auto& chunk : Bake(layout)) {
         ASSERT_EQ(chunk.materials.size(), chunk.mesh.subMeshes.size());
-        size_t ground = 0, pieces = 0, props = 0, curved = 0;
+        size_t ground = 0, pieces = 0, props = 0, curved = 0, blocks = 0;
         for (int s = 0; s < chunk.mesh.SubMeshCount(); ++s) {
-            // Smooth faces keep the per-pixel light, all the chunk's in one sub-mesh.
-            if (chunk.materials[static_cast<size_t>(s)] == "lit")
+            // Smooth faces keep the per-pixel light, in sub-meshes of their own.
+            if (chunk.materials[static_cast<size_t>(s)] == "lit") {
                 curved += chunk.mesh.GetSubMesh(s).indexCount;
+                ++blocks;
+            }
             if (chunk.materials[static_cast<size_t>(s)] != "ground") continue;
             ++pieces;
             const engine::SubMesh lit = chunk.mesh.GetSubMesh(s);
@@ -152,7 +154,9 @@ TEST(Terrain, ChunksComeInPiecesThatDrawTheirPropsBeforeTheGroundBeneathThem) {
         }
         EXPECT_EQ(pieces, 24u);
         EXPECT_EQ(curved, props * 3);
-        EXPECT_EQ(chunk.mesh.SubMeshCount(), static_cast<int>(pieces + (props > 0)));
+        EXPECT_EQ(chunk.mesh.SubMeshCount(), static_cast<int>(pieces + blocks));
+        EXPECT_LE(blocks, pieces / 4);
+        EXPECT_EQ(blocks > 0, props > 0);
         EXPECT_EQ(ground, groundVertices);
     }
     EXPECT_GT(withProps, 0u);

@@ -46,8 +46,8 @@ std::vector<Job> PlanModels(const SourceTree& tree) {
 Pass ModelPass() {
     Pass pass;
     pass.name = "models";
-    // 2: refined triangles that the occlusion does not need are merged again.
-    pass.version = 2;
+    // 3: refined triangles that the occlusion does not need are merged again.
+    pass.version = 3;
     pass.plan = PlanModels;
     return pass;
 }

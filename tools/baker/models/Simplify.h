@@ -14,7 +14,7 @@ struct SimplifyLimits {
     // In 8-bit steps, as the mesh keeps them. Occlusion may stray further than
     // colour: it scales only part of the light, and craft are drawn a few dozen
     // pixels across, with their vertices several pixels apart.
-    float occlusion = 16.0f / 255.0f;
+    float occlusion = 24.0f / 255.0f;
     float color = 1.0f / 255.0f;
     float normalDegrees = 1.5f;
 };

@@ -130,7 +130,14 @@ engine::MeshFileData BuildChunk(const TerrainSpec& layout, const Landscape& land
     };
     const size_t pieces = static_cast<size_t>(across * along);
     std::vector<std::vector<uint32_t>> ground(pieces), standing(pieces);
-    std::vector<uint32_t> curved;
+    // Smooth faces are few, so they gather in blocks of two by two pieces.
+    const int blocksAcross = (across + 1) / 2;
+    const size_t blocks = static_cast<size_t>(blocksAcross * ((along + 1) / 2));
+    auto blockOf = [&](size_t piece) {
+        const int i = static_cast<int>(piece) % across, k = static_cast<int>(piece) / across;
+        return static_cast<size_t>((k / 2) * blocksAcross + i / 2);
+    };
+    std::vector<std::vector<uint32_t>> curved(blocks);
 
     engine::MeshFileData out;
     engine::MeshData& mesh = out.mesh;
@@ -189,7 +196,7 @@ engine::MeshFileData BuildChunk(const TerrainSpec& layout, const Landscape& land
     // Props join the sub-mesh of their piece. Their glowing parts (lamps) go without
     // normals, which the ground's shader takes as lit by nothing but themselves: one
     // draw a piece. Their smooth-shaded faces, whose light changes across them, keep
-    // the craft's per-pixel light in one sub-mesh for the chunk.
+    // the craft's per-pixel light in sub-meshes of their own.
     for (const auto& prop : props) {
         if (prop.position.z < z0 || prop.position.z >= z0 + layout.chunkLength) continue;
         const engine::MeshFileData& model = *propMeshes[prop.type];
@@ -199,14 +206,15 @@ engine::MeshFileData BuildChunk(const TerrainSpec& layout, const Landscape& land
         auto base = static_cast<uint32_t>(mesh.positions.size());
         core::Mat3 turn(glm::mat4_cast(core::Euler(0.0f, prop.yawDegrees, 0.0f)));
         std::vector<bool> glows(model.mesh.VertexCount(), false);
-        auto& target = standing[pieceAt(prop.position.x, prop.position.z - z0)];
+        const size_t piece = pieceAt(prop.position.x, prop.position.z - z0);
+        auto& target = standing[piece];
         for (int s = 0; s < model.mesh.SubMeshCount(); ++s) {
             const engine::SubMesh sub = model.mesh.GetSubMesh(s);
             const bool glow = static_cast<size_t>(s) < model.materials.size() &&
                               model.materials[static_cast<size_t>(s)] == "glow";
             for (uint32_t i = sub.indexStart; i + 2 < sub.indexStart + sub.indexCount; i += 3) {
                 const uint32_t* corners = &model.mesh.indices[i];
-                auto& into = !glow && Curved(model.mesh, corners) ? curved : target;
+                auto& into = !glow && Curved(model.mesh, corners) ? curved[blockOf(piece)] : target;
                 for (int k = 0; k < 3; ++k) {
                     into.push_back(base + corners[k]);
                     if (glow) glows[corners[k]] = true;
@@ -232,10 +240,11 @@ engine::MeshFileData BuildChunk(const TerrainSpec& layout, const Landscape& land
         mesh.subMeshes.push_back({start, count});
         out.materials.emplace_back("ground");
     }
-    if (!curved.empty()) {
+    for (const auto& block : curved) {
+        if (block.empty()) continue;
         mesh.subMeshes.push_back(
-            {static_cast<uint32_t>(mesh.indices.size()), static_cast<uint32_t>(curved.size())});
-        mesh.indices.insert(mesh.indices.end(), curved.begin(), curved.end());
+            {static_cast<uint32_t>(mesh.indices.size()), static_cast<uint32_t>(block.size())});
+        mesh.indices.insert(mesh.indices.end(), block.begin(), block.end());
         out.materials.emplace_back("lit");
     }
     for (auto p : mesh.positions)

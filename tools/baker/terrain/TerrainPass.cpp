@@ -74,9 +74,9 @@ std::vector<Job> PlanTerrain(const SourceTree& tree) {
 Pass TerrainPass() {
     Pass pass;
     pass.name = "terrain";
-    // 6: chunks in pieces, each one draw lit at the vertices, their lamps included,
+    // 8: chunks in pieces, each one draw lit at the vertices, their lamps included,
     // and the smooth faces of their props apart.
-    pass.version = 6;
+    pass.version = 8;
     pass.plan = PlanTerrain;
     return pass;
 }
