@@ -6,12 +6,9 @@
 
 namespace engine {
 
-namespace {
-constexpr int kOwnPagesFromBytes = 128 * 1024;
-} // namespace
-
 void KeepLargeBuffersApart() {
 #if defined(__GLIBC__)
+    constexpr int kOwnPagesFromBytes = 128 * 1024;
     ::mallopt(M_MMAP_THRESHOLD, kOwnPagesFromBytes);
 #endif
 }
