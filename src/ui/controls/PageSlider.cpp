@@ -1,10 +1,10 @@
 #include "ui/controls/PageSlider.h"
 
+#include "core/Deferred.h"
 #include "core/math/CurveText.h"
 
 #include <algorithm>
 #include <fmt/format.h>
-#include <utility>
 
 namespace Nimbra::UI::Advanced {
 
@@ -36,7 +36,7 @@ void PageSlider::SetUp() {
 void PageSlider::OnRelease() {
     onPageChangingStarted.Clear();
     onPageChanged.Clear();
-    slideEnd_ = {};
+    dragInterpolateComplited = nullptr;
     Chain::OnRelease();
 }
 
@@ -66,7 +66,16 @@ void PageSlider::SwitchToPage(int pageIndex, bool needClearFlag) {
     dragInterpolateDst = pageIndex < _currentPageIndex ? Width() : -Width();
     if (dragOffset_ == 0.0f) dragInterpolateSrc = static_cast<float>(_currentPageIndex - pageIndex);
     onPageChangingStarted.Raise(*this, pageIndex);
-    slideEnd_ = {.pending = true, .toPage = true, .clearFlag = needClearFlag, .pageIndex = pageIndex};
+    dragInterpolateComplited = core::Weakly(this, [needClearFlag, pageIndex](PageSlider& self) {
+        if (needClearFlag) self.dragCanceled_ = false;
+        self.dragOffset_ = 0.0f;
+        self.state_ = State::indle;
+        if (self.currentPage) self.currentPage->Hide();
+        self.currentPage = self.additionPage;
+        self._currentPageIndex = pageIndex;
+        self.additionPage.Reset();
+        self.onPageChanged.Raise(self, self._currentPageIndex);
+    });
 }
 
 void PageSlider::CancelDrag() {
@@ -76,24 +85,13 @@ void PageSlider::CancelDrag() {
     dragInterpolateDst = 0.0f;
     dragInterpolateProgress = 0.0f;
     state_ = State::interpolating;
-    slideEnd_ = {.pending = true, .toPage = false};
-}
-
-void PageSlider::EndSlide(const SlideEnd& end) {
-    dragOffset_ = 0.0f;
-    state_ = State::indle;
-    if (!end.toPage) {
-        if (additionPage) additionPage->Hide();
+    dragInterpolateComplited = core::Weakly(this, [](PageSlider& self) {
+        self.dragOffset_ = 0.0f;
+        self.state_ = State::indle;
+        if (self.additionPage) self.additionPage->Hide();
         // Without a finger still dragging, nothing else would ever clear the flag.
-        if (!fingerDragging_) dragCanceled_ = false;
-        return;
-    }
-    if (end.clearFlag) dragCanceled_ = false;
-    if (currentPage) currentPage->Hide();
-    currentPage = additionPage;
-    _currentPageIndex = end.pageIndex;
-    additionPage.Reset();
-    onPageChanged.Raise(*this, _currentPageIndex);
+        if (!self.fingerDragging_) self.dragCanceled_ = false;
+    });
 }
 
 void PageSlider::DragUpdate(float dragOffset) {
@@ -169,7 +167,8 @@ void PageSlider::Update(float dt) {
     case State::interpolating: {
         dragInterpolateProgress += kSlidesPerSecond * dt;
         if (dragInterpolateProgress >= 1.0f) {
-            if (const SlideEnd end = std::exchange(slideEnd_, {}); end.pending) EndSlide(end);
+            auto done = std::move(dragInterpolateComplited);
+            if (done) done();
             if (currentPage) currentPage->Left(Unit(0.0f));
             break;
         }

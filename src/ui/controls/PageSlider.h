@@ -79,15 +79,7 @@ private:
     bool blocked_ = false;
     float dragOffset_ = 0.0f;
     float dragInterpolateSrc = 0.0f, dragInterpolateDst = 0.0f, dragInterpolateProgress = 0.0f;
-    // How the running slide ends: on the page it goes to, or back on the page it left.
-    struct SlideEnd {
-        bool pending = false;
-        bool toPage = false;
-        bool clearFlag = false;
-        int pageIndex = 0;
-    };
-    void EndSlide(const SlideEnd& end);
-    SlideEnd slideEnd_;
+    std::function<void()> dragInterpolateComplited;
     bool dragCanceled_ = false;
     bool fingerDragging_ = false;
 };
