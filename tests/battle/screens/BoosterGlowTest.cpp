@@ -4,12 +4,15 @@
 #include "support/ScreenBoxes.h"
 
 #include "battle/simulation/backend/LevelBackend.h"
+#include "battle/simulation/core/StartLevelData.h"
 #include "battle/simulation/damage/DestroyableAllied.h"
 #include "battle/simulation/player/PlayerDataBack.h"
 #include "battle/view/destroy/DestroyProcessorViews.h"
 #include "battle/view/entities/EntityView.h"
 #include "battle/view/level/LevelFrontEnd.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/FApplication.h"
+#include "framework/environments/EnvironmentsManager.h"
 #include "ui/gui/CameraGUI.h"
 
 namespace screens_test {
@@ -17,10 +20,18 @@ namespace {
 
 using Tarvok::Battle::FrontEnd::DestroyProcessor_SpawnBooster;
 
+constexpr int32_t kStartTicks = 20260101;
+
 class BoosterGlow : public BattleFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(BoosterGlow, EachGlowStaysAboutTheSizeOfItsCarrier) {
-    PushBattle(GetParam());
+    // Which enemies carry a booster is drawn from the start ticks: fixed here, so that
+    // every run of the flight meets the same carriers.
+    auto record = StartRecord(GetParam());
+    record->StartTicks = kStartTicks;
+    battle = Tarvok::Emvironments::BattleEnvironment::StartWithStatistic(record);
+    Nimbra::FApplication::Environments().PushEnvironment(battle);
+    ASSERT_TRUE(StepUntil([&] { return battle->Started(); }, 2.0));
     ASSERT_TRUE(StartLevel());
     auto& back = *battle->LevelBack();
     auto& front = *battle->LevelFront();
