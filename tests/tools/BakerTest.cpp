@@ -223,4 +223,37 @@ TEST(Baker, TheHalfSizeAtlasIsTheFullOneHalvedAsTheGameHalvesIt) {
     EXPECT_TRUE(std::ranges::equal(half->Pixels(), full->Pixels()));
 }
 
+// A picture as big as the canvas also comes at half size for small screens, as the
+// game would halve it; a smaller one, which may be drawn larger, does not.
+TEST(Baker, OnlyACanvasSizedPictureGetsAHalfSizeCopy) {
+    TempFolder source, out;
+    // Bands of colour with soft edges, so a wrong pairing of rows would show.
+    source.Write("ui/back.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1170\" height=\"2532\">"
+                                "<rect width=\"1170\" height=\"2532\" fill=\"#0c2a43\"/>"
+                                "<rect x=\"100.5\" y=\"301.5\" width=\"500\" height=\"7\" fill=\"#ffd070\"/>"
+                                "<circle cx=\"585\" cy=\"1200\" r=\"333.3\" fill=\"#40ff80\" "
+                                "opacity=\"0.4\"/></svg>");
+    source.Write("ui/card.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"720\" height=\"1268\">"
+                                "<rect width=\"720\" height=\"1268\" fill=\"#102030\"/></svg>");
+    auto passes = bake::AllPasses();
+    auto result = bake::Bake({source.Path(), out.Path(), false, 1}, passes);
+    ASSERT_TRUE(result.Ok()) << result.errors[0];
+    auto load = [&](const char* file) {
+        const std::string bytes = out.Read(file);
+        std::string error;
+        auto texture = engine::Texture::FromPng(std::as_bytes(std::span(bytes)), file, error);
+        EXPECT_TRUE(texture) << error;
+        return texture;
+    };
+    core::Ref<engine::Texture> full = load("ui/back.png");
+    core::Ref<engine::Texture> half = load("ui/back.half.png");
+    ASSERT_TRUE(full && half);
+    ASSERT_TRUE(engine::HalveTexture(*full));
+    EXPECT_EQ(half->Width(), 585);
+    EXPECT_EQ(half->Height(), 1266);
+    EXPECT_TRUE(std::ranges::equal(half->Pixels(), full->Pixels()));
+    EXPECT_TRUE(std::filesystem::exists(out.Path() / "ui/card.png"));
+    EXPECT_FALSE(std::filesystem::exists(out.Path() / "ui/card.half.png"));
+}
+
 } // namespace

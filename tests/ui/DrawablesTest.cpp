@@ -15,6 +15,7 @@
 #include "ui/drawables/Arc.h"
 #include "ui/drawables/Atlas.h"
 #include "ui/drawables/Panel.h"
+#include "ui/drawables/ScreenSized.h"
 #include "ui/drawables/TexturedRect.h"
 #include "ui/drawables/TileTextureRect.h"
 #include "ui/elements/Metrics.h"
@@ -122,6 +123,40 @@ TEST_F(Drawables, AnAtlasOnASmallScreenTakesTheHalfSizeTexture) {
     resources.Rescan();
     EXPECT_EQ(lockedTexels(0.5f), std::make_tuple(2, 1, uint8_t{200}));
     EXPECT_EQ(lockedTexels(0.6f), std::make_tuple(4, 2, uint8_t{10}));
+    Metrics::pointScale = scale;
+    Nimbra::Common::Utillities::SetResources(nullptr);
+    fs::remove_all(content);
+}
+
+// A screen-filling picture comes from its half-size copy on a screen half the canvas
+// high or less, when the content has one; every user of the path shares one texture.
+TEST_F(Drawables, AScreenPictureOnASmallScreenTakesItsHalfSizeCopy) {
+    namespace fs = std::filesystem;
+    const fs::path content = fs::temp_directory_path() / ("tarvok-picture-" + std::to_string(::getpid()));
+    fs::create_directories(content / "ui");
+    auto write = [&](const char* file, int w, int h) {
+        engine::Image image{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, 255)};
+        std::string error;
+        ASSERT_TRUE(engine::SavePng(image, content / file, error)) << error;
+    };
+    write("ui/back.png", 8, 4);
+    write("ui/plain.png", 6, 2);
+    write("ui/back.half.png", 4, 2);
+    engine::Resources resources(content);
+    engine::RegisterTextureLoader(resources);
+    Nimbra::Common::Utillities::SetResources(&resources);
+    const float scale = Metrics::pointScale;
+    auto width = [](const char* path, float pointScale) {
+        Metrics::pointScale = pointScale;
+        core::Ref<engine::Texture> texture = LoadScreenPicture(path);
+        return texture ? texture->Width() : 0;
+    };
+    EXPECT_EQ(width("ui/back", 0.5f), 4);
+    EXPECT_EQ(width("ui/back", 0.6f), 8);
+    EXPECT_EQ(width("ui/plain", 0.4f), 6);
+    EXPECT_EQ(width("ui/missing", 0.4f), 0);
+    Metrics::pointScale = 0.4f;
+    EXPECT_EQ(LoadScreenPicture("ui/back").Get(), LoadScreenPicture("ui/back").Get());
     Metrics::pointScale = scale;
     Nimbra::Common::Utillities::SetResources(nullptr);
     fs::remove_all(content);

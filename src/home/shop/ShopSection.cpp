@@ -3,13 +3,13 @@
 #include "core/Deferred.h"
 #include "engine/render/Texture.h"
 #include "framework/common/Timer.h"
-#include "framework/common/Utillities.h"
 #include "gui/kit/widgets/selection/TabMenu.h"
 #include "home/offers/ShopOffers.h"
 #include "home/shop/ShopCrates.h"
 #include "home/shop/ShopResources.h"
 #include "home/shop/ShopSubsection.h"
 #include "ui/drawables/Atlas.h"
+#include "ui/drawables/ScreenSized.h"
 #include "ui/drawables/TexturedRect.h"
 
 namespace Tarvok::Emvironments::Base {
@@ -46,8 +46,7 @@ core::Ref<ShopSubsection> ShopSection::CreateSubsection(int sectionIndex, Progre
 void ShopSection::SetUp() {
     Chain::SetUp();
     SetName("ShopSection");
-    if (auto texture = Nimbra::Common::Utillities::LoadResource<engine::Texture>("ui/menu.back"))
-        SetTexture(texture);
+    if (auto texture = Nimbra::UI::LoadScreenPicture("ui/menu.back")) SetTexture(texture);
     SetColor(core::Vec4(1.0f));
 
     _storageMenu = UI::New<GUI::Helpers::TabMenu>("shop.offers", "shop.crates", "shop.resources");

@@ -7,7 +7,7 @@
 #include "framework/common/Utillities.h"
 #include "framework/develop/DevTools.h"
 #include "framework/statistic/MetricsController.h"
-#include "ui/elements/Metrics.h"
+#include "ui/drawables/ScreenSized.h"
 
 #include <charconv>
 #include <fmt/format.h>
@@ -16,8 +16,6 @@
 namespace Nimbra::UI {
 
 namespace {
-
-constexpr float kHalfAtlasPointScale = 0.5f;
 
 struct Handler {
     core::Ref<Atlas> atlas;
@@ -76,20 +74,9 @@ void EnsureTextureLoader() {
     });
 }
 
-// Sprites are drawn at the screen's point scale; on a screen half the canvas high or
-// less, a full-size atlas would cost four times the memory for no detail.
-bool HalfSize() { return Metrics::pointScale <= kHalfAtlasPointScale; }
+std::string FullTexturePath(const std::string& folder) { return folder + "atlas"; }
 
-std::string HalfTexturePath(const std::string& folder) { return folder + "atlas.half"; }
-
-// The baked half-size texture on a small screen, when the content has one: it decodes
-// in a quarter of the time and memory of the full one.
-std::string TexturePath(const std::string& folder) {
-    if (HalfSize() && Common::Utillities::HasResources() &&
-        Common::Utillities::Resources().Exists<engine::Texture>(HalfTexturePath(folder)))
-        return HalfTexturePath(folder);
-    return folder + "atlas";
-}
+std::string HalfTexturePath(const std::string& folder) { return FullTexturePath(folder) + ".half"; }
 
 } // namespace
 
@@ -160,7 +147,7 @@ void Atlas::Unload() {
     unloaded_ = true;
     if (type_ == AtlasType::loadedFromResources) {
         if (Common::Utillities::HasResources()) {
-            Common::Utillities::Resources().Unload(name_ + "atlas");
+            Common::Utillities::Resources().Unload(FullTexturePath(name_));
             Common::Utillities::Resources().Unload(HalfTexturePath(name_));
             Common::Utillities::Resources().Unload(name_ + "map");
         }
@@ -175,7 +162,7 @@ core::Ref<Atlas> Atlas::Load(const std::string& folder, const std::string& name,
     if (!texture) throw std::runtime_error(fmt::format("Atlas {} texture not found '{}atlas'", name, folder));
     if (!map) throw std::runtime_error(fmt::format("Atlas {} map not found '{}map'", name, folder));
     // A baked half-size atlas came ready; a full-size one is halved here.
-    if (HalfSize() && !halfBaked) engine::HalveTexture(*texture);
+    if (HalfSizeScreen() && !halfBaked) engine::HalveTexture(*texture);
     auto atlas = core::Make<Atlas>(std::move(texture), folder);
     atlas->Parse(map->Text(), [](float v) { return Unit(v, UnitType::points); });
     atlas->mapAsset_ = std::move(map);
@@ -190,7 +177,7 @@ Atlas& Atlas::LockTemporary(const std::string& folder, const std::string& name) 
         return *it->second.atlas;
     }
     EnsureTextureLoader();
-    const std::string path = TexturePath(folder);
+    const std::string path = ScreenSizedPath(FullTexturePath(folder));
     auto texture = Common::Utillities::LoadResource<engine::Texture>(path);
     auto map = texture ? Common::Utillities::LoadResource<engine::TextAsset>(folder + "map") : nullptr;
     core::Ref<Atlas> atlas =
@@ -209,7 +196,7 @@ void Atlas::LockTemporaryAsync(const std::string& folder, const std::string& nam
         return;
     }
     EnsureTextureLoader();
-    const std::string path = TexturePath(folder);
+    const std::string path = ScreenSizedPath(FullTexturePath(folder));
     const bool halfBaked = path == HalfTexturePath(folder);
     Common::Utillities::LoadResourceAsync<engine::Texture>(path, [folder, name, onComplite, halfBaked](
                                                                      core::Ref<engine::Texture> texture) {

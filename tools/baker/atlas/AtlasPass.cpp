@@ -8,8 +8,8 @@
 #include "baker/framework/BakeError.h"
 #include "baker/framework/JsonFields.h"
 #include "baker/framework/Pass.h"
+#include "baker/image/Halved.h"
 #include "baker/image/Png.h"
-#include "engine/render/TextureHalving.h"
 
 #include <algorithm>
 
@@ -46,27 +46,6 @@ AtlasSettings ReadSettings(const std::string& text, const std::string& file) {
     }
     fields.Finish();
     return settings;
-}
-
-// The picture upside down: baked images start at the top, textures at the bottom.
-std::vector<uint8_t> Flipped(std::vector<uint8_t> pixels, int width, int height) {
-    const auto row = std::ptrdiff_t(width) * 4;
-    for (std::ptrdiff_t y = 0; y < height / 2; ++y)
-        std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row,
-                         pixels.begin() + (height - 1 - y) * row);
-    return pixels;
-}
-
-// The atlas at half size for small screens, texel for texel as the game would halve
-// the full one on loading, with rows paired from the bottom.
-Image Halved(const Image& atlas) {
-    Image half;
-    half.width = (atlas.width + 1) / 2;
-    half.height = (atlas.height + 1) / 2;
-    half.pixels = Flipped(
-        engine::HalvePixels(Flipped(atlas.pixels, atlas.width, atlas.height), atlas.width, atlas.height, 4),
-        half.width, half.height);
-    return half;
 }
 
 struct Sprite {

@@ -2,9 +2,15 @@
 // configurations name beside themselves, content/config/**.svg): each is drawn at its
 // own size into a PNG of the same path, such as the loading picture
 // "ui/main_screen_loader" or a shop pack's "config/Inaps/Uranium/shop.uran.1".
+// A picture the size of the whole canvas is drawn at the screen's point scale behind
+// what it backs, so it also gets "<path>.half.png" for small screens, where the full
+// one would cost four times the memory for no detail. Smaller ones may be drawn
+// larger (the loading picture fills the screen's height), so they have none.
 #include "baker/atlas/SvgRaster.h"
 #include "baker/framework/Pass.h"
+#include "baker/image/Halved.h"
 #include "baker/image/Png.h"
+#include "engine/platform/WindowFit.h"
 
 namespace bake {
 
@@ -26,8 +32,11 @@ std::vector<Job> PlanPictures(const SourceTree& tree) {
             job.bake = [file](JobContext& context) {
                 SvgPicture picture = RasteriseSvg(context.ReadSource(file), file, kPictureScale);
                 if (context.CheckOnly()) return;
-                const std::string out = file.substr(0, file.size() - 4) + ".png";
-                context.Write(out, EncodePng(picture.image));
+                const std::string stem = file.substr(0, file.size() - 4);
+                context.Write(stem + ".png", EncodePng(picture.image));
+                if (picture.image.width >= engine::kCanvasPoints.x &&
+                    picture.image.height >= engine::kCanvasPoints.y)
+                    context.Write(stem + ".half.png", EncodePng(Halved(picture.image)));
             };
             jobs.push_back(std::move(job));
         }
@@ -37,6 +46,6 @@ std::vector<Job> PlanPictures(const SourceTree& tree) {
 
 } // namespace
 
-Pass PicturePass() { return Pass{"pictures", 1, PlanPictures, nullptr}; }
+Pass PicturePass() { return Pass{"pictures", 2, PlanPictures, nullptr}; }
 
 } // namespace bake

@@ -4,8 +4,8 @@
 #include "battle/view/level/PlayerProgresView.h"
 #include "core/Deferred.h"
 #include "engine/render/Texture.h"
-#include "framework/common/Utillities.h"
 #include "ui/animation/KeyFrames.h"
+#include "ui/drawables/ScreenSized.h"
 #include "ui/gui/GUI.h"
 
 namespace Tarvok::Emvironments::Battle {
@@ -20,8 +20,7 @@ BattleComplited::~BattleComplited() = default;
 
 void BattleComplited::SetUp() {
     QuadApi::SetUp();
-    if (auto texture = Nimbra::Common::Utillities::LoadResource<engine::Texture>("ui/menu.back"))
-        SetTexture(texture);
+    if (auto texture = Nimbra::UI::LoadScreenPicture("ui/menu.back")) SetTexture(texture);
     Style("width:100%;height:100%;z-index:100;").SetName("BattleComplited").SetOpacity(0.0f).AppendToRoot();
     CreateTitle();
     Tarvok::Battle::FrontEnd::LevelFrontEnd& level = *_level.Lock();

@@ -7,7 +7,6 @@
 #include "core/Deferred.h"
 #include "engine/render/Texture.h"
 #include "framework/common/Timer.h"
-#include "framework/common/Utillities.h"
 #include "gui/kit/buttons/ButtonStyles.h"
 #include "gui/kit/params/Fades.h"
 #include "gui/kit/params/UIParams.h"
@@ -18,6 +17,7 @@
 #include "services/advertisement/RewardedVideoProvider.h"
 #include "ui/animation/KeyFrames.h"
 #include "ui/drawables/Atlas.h"
+#include "ui/drawables/ScreenSized.h"
 #include "ui/gui/GUI.h"
 
 namespace Tarvok::Emvironments::Battle {
@@ -46,8 +46,7 @@ BattleFailed::~BattleFailed() = default;
 
 void BattleFailed::SetUp() {
     QuadApi::SetUp();
-    if (auto texture = Nimbra::Common::Utillities::LoadResource<engine::Texture>("ui/menu.back"))
-        SetTexture(texture);
+    if (auto texture = Nimbra::UI::LoadScreenPicture("ui/menu.back")) SetTexture(texture);
     Style("width:100%;height:100%;z-index:100;").SetName("BattleFailed").SetOpacity(0.0f).AppendToRoot();
     if (_level.Get())
         InitParams();

@@ -3,11 +3,11 @@
 #include "core/Deferred.h"
 #include "engine/render/Texture.h"
 #include "framework/FApplication.h"
-#include "framework/common/Utillities.h"
 #include "framework/environments/Environment.h"
 #include "gui/kit/buttons/BottomButtons.h"
 #include "gui/kit/params/UIParams.h"
 #include "ui/drawables/Atlas.h"
+#include "ui/drawables/ScreenSized.h"
 #include "ui/text/label/Label.h"
 
 namespace Tarvok::GUI::Components {
@@ -87,8 +87,7 @@ void FullScreenWindow::CreateBackground() {
 }
 
 void FullScreenWindow::SetNewStyle() {
-    if (auto texture = Nimbra::Common::Utillities::LoadResource<engine::Texture>("ui/menu.back"))
-        SetTexture(texture);
+    if (auto texture = Nimbra::UI::LoadScreenPicture("ui/menu.back")) SetTexture(texture);
     SetColor(core::Vec4(1.0f));
     if (topGlow_) topGlow_->Hide();
     if (bottomGlow_) bottomGlow_->Hide();

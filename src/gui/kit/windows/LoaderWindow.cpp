@@ -19,6 +19,7 @@
 #include "progress/root/GameProgress.h"
 #include "ui/animation/KeyFrames.h"
 #include "ui/drawables/Atlas.h"
+#include "ui/drawables/ScreenSized.h"
 
 #include <cmath>
 #include <deque>
@@ -146,7 +147,7 @@ void LoaderWindow::ShowMainJet(engine::SceneObject& scope) {
 }
 
 void LoaderWindow::CreateFlatBackground() {
-    if (auto texture = Nimbra::Common::Utillities::LoadResource<engine::Texture>("ui/menu.back")) {
+    if (auto texture = Nimbra::UI::LoadScreenPicture("ui/menu.back")) {
         SetTexture(texture);
         SetColor(core::Vec4(1.0f));
     } else {

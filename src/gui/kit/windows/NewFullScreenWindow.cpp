@@ -1,8 +1,8 @@
 #include "gui/kit/windows/NewFullScreenWindow.h"
 
 #include "engine/render/Texture.h"
-#include "framework/common/Utillities.h"
 #include "gui/kit/labels/TitleLine.h"
+#include "ui/drawables/ScreenSized.h"
 
 namespace Tarvok::GUI::Components {
 
@@ -21,8 +21,7 @@ void NewFullScreenWindow::SetUp() {
 void NewFullScreenWindow::CreateBackground() {
     background_ =
         UI::New<UI::TexturedRect>()->Style("size:100%;").SetName("Background").AppendTo(*this).Ref();
-    if (auto texture = Nimbra::Common::Utillities::LoadResource<engine::Texture>("ui/menu.back"))
-        background_->SetTexture(texture);
+    if (auto texture = Nimbra::UI::LoadScreenPicture("ui/menu.back")) background_->SetTexture(texture);
     titleLine_ = UI::New<Helpers::TitleLine>(Helpers::TitleLineStyle::LargeGradient, "", true);
     titleLine_->Top(kTitleTopPoints).AppendTo(*this);
     // The base's title label stays, empty and unused, so derived code may read it.

@@ -3,7 +3,6 @@
 #include "core/Deferred.h"
 #include "engine/render/Texture.h"
 #include "framework/FApplication.h"
-#include "framework/common/Utillities.h"
 #include "framework/environments/Environment.h"
 #include "gui/kit/buttons/BottomButtons.h"
 #include "gui/kit/params/Fades.h"
@@ -11,6 +10,7 @@
 #include "gui/windows/selector/BoosterSelectorItem.h"
 #include "gui/windows/selector/SelectorItem.h"
 #include "ui/drawables/Atlas.h"
+#include "ui/drawables/ScreenSized.h"
 #include "ui/elements/Metrics.h"
 
 namespace Tarvok::GUI::Components {
@@ -38,8 +38,7 @@ void ItemSelector::SetUp() {
                       .SetName("Background")
                       .AppendTo(*this)
                       .Ref();
-    if (auto texture = Nimbra::Common::Utillities::LoadResource<engine::Texture>("ui/menu.back"))
-        _background->SetTexture(texture);
+    if (auto texture = Nimbra::UI::LoadScreenPicture("ui/menu.back")) _background->SetTexture(texture);
     _titleLabel =
         UI::New<UI::Label>(UIParams::titleFont(), Points(80), UI::TextAlign::center, UI::TextVAlign::middle)
             ->Style("width:100%;height:80;top:265;center:0;z-index:5;opacity:0;")

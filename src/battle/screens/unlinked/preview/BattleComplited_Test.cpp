@@ -3,8 +3,8 @@
 #include "core/Deferred.h"
 #include "engine/render/Texture.h"
 #include "framework/common/Timer.h"
-#include "framework/common/Utillities.h"
 #include "ui/animation/KeyFrames.h"
+#include "ui/drawables/ScreenSized.h"
 #include "ui/gui/GUI.h"
 
 namespace Tarvok::Emvironments::Battle {
@@ -14,8 +14,7 @@ using Nimbra::Common::Timer;
 
 void BattleComplited_Test::SetUp() {
     QuadApi::SetUp();
-    if (auto texture = Nimbra::Common::Utillities::LoadResource<engine::Texture>("ui/menu.back"))
-        SetTexture(texture);
+    if (auto texture = Nimbra::UI::LoadScreenPicture("ui/menu.back")) SetTexture(texture);
     Style("width:100%;height:100%;z-index:100;")
         .SetName("BattleComplited_Test")
         .SetOpacity(0.0f)
