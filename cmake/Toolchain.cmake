@@ -16,8 +16,6 @@ else()
     if(MOLD_PROGRAM)
         add_link_options(-fuse-ld=mold)
     endif()
-    # Stack texts in logs and reports name functions.
-    add_link_options(-rdynamic)
 endif()
 
 # Game arithmetic must give the same results everywhere: no fused multiply-add, never fast-math.

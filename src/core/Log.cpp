@@ -3,11 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#else
-#include <execinfo.h>
-#endif
 #include <mutex>
 
 namespace core {
@@ -56,39 +51,5 @@ void Log::Exception(const std::exception& e) {
     std::free(demangled);
     Write(LogLevel::Exception, text);
 }
-
-#ifdef __EMSCRIPTEN__
-// The browser knows the WebAssembly call stack; it names functions where the build kept their names.
-std::string StackText(int) {
-    char text[4096];
-    emscripten_get_callstack(EM_LOG_C_STACK | EM_LOG_NO_PATHS, text, sizeof text);
-    return text;
-}
-#else
-std::string StackText(int skip) {
-    void* frames[48];
-    int count = backtrace(frames, 48);
-    char** symbols = backtrace_symbols(frames, count);
-    std::string text;
-    for (int i = skip; symbols && i < count; ++i) {
-        std::string line = symbols[i];
-        // "binary(mangled+0x12) [0x...]": show the demangled name where there is one.
-        size_t open = line.find('('), plus = line.find('+', open);
-        if (open != std::string::npos && plus != std::string::npos && plus > open + 1) {
-            std::string mangled = line.substr(open + 1, plus - open - 1);
-            int status = 0;
-            if (char* name = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status)) {
-                if (status == 0) line = name;
-                std::free(name);
-            }
-        }
-        text += "  at ";
-        text += line;
-        text += '\n';
-    }
-    std::free(symbols);
-    return text;
-}
-#endif
 
 } // namespace core
