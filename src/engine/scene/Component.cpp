@@ -32,6 +32,7 @@ void Component::Refresh() {
     const bool wanted = enabled_ && !destroyed_ && owner_ && owner_->ActiveInHierarchy();
     if (wanted && !enableCalled_) {
         enableCalled_ = true;
+        SceneManager::TreeChanged();
         HookCalls::OnEnable(*this);
         if (enableCalled_ && !started_) SceneManager::Get().QueueStart(*this);
     } else if (!wanted && enableCalled_) {
@@ -42,6 +43,7 @@ void Component::Refresh() {
 
 void Component::OnRemove() {
     core::Ref<Component> keep(this);
+    SceneManager::TreeChanged();
     if (!destroyed_) {
         destroyed_ = true;
         Refresh();

@@ -9,12 +9,16 @@
 #include "engine/scene/ReferenceMap.h"
 #include "engine/scene/SceneClock.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
 
 class SceneObject;
 class StateAnimator;
+
+// The per-frame hooks, in the order a frame runs them.
+enum class FrameHook : uint8_t { FixedUpdate, Update, Animate, LateUpdate, Simulate };
 
 class Component : public core::Object {
 public:
@@ -37,21 +41,16 @@ public:
     virtual void RemapReferences(const ReferenceMap& map) { (void)map; }
 
 protected:
-    // Copies the enabled flag only: the copy starts its own life cycle.
+    // Copies the enabled flag (and which hooks its type leaves empty) only: the copy
+    // starts its own life cycle.
     Component(const Component& other)
         : core::Object()
-        , enabled_(other.enabled_) {}
+        , enabled_(other.enabled_)
+        , unusedHooks_(other.unusedHooks_) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    // Engine systems (animators, clip players) step here, after every Update.
-    virtual void Animate() {}
-    virtual void LateUpdate() {}
-    // Effects (particles, trails) step last, once everything has moved.
-    virtual void Simulate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -80,6 +79,22 @@ private:
     friend class HookCalls;
     friend class TreeCopy;
 
+    // The per-frame hooks. A component overrides those it needs; the defaults here note
+    // that the hook does nothing for this component, so the frame stops calling it, as
+    // thousands of shots would otherwise cost five empty calls each a frame. Being
+    // private, an override cannot call them.
+    virtual void FixedUpdate() { MarkHookUnused(FrameHook::FixedUpdate); }
+    virtual void Update() { MarkHookUnused(FrameHook::Update); }
+    // Engine systems (animators, clip players) step here, after every Update.
+    virtual void Animate() { MarkHookUnused(FrameHook::Animate); }
+    virtual void LateUpdate() { MarkHookUnused(FrameHook::LateUpdate); }
+    // Effects (particles, trails) step last, once everything has moved.
+    virtual void Simulate() { MarkHookUnused(FrameHook::Simulate); }
+    void MarkHookUnused(FrameHook hook) {
+        unusedHooks_ |= static_cast<uint8_t>(1u << static_cast<int>(hook));
+    }
+    bool HookUsed(FrameHook hook) const { return (unusedHooks_ & (1u << static_cast<int>(hook))) == 0; }
+
     // Brings the hooks in line with the component's and its object's state.
     void Refresh();
 
@@ -90,6 +105,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    uint8_t unusedHooks_ = 0;
 };
 
 // Gives a component type its Clone through its copy constructor. A type with a

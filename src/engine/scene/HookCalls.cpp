@@ -1,6 +1,7 @@
 #include "engine/scene/HookCalls.h"
 
 #include "core/Log.h"
+#include "engine/scene/RefSnapshot.h"
 #include "engine/scene/SceneObject.h"
 
 #include <exception>
@@ -24,8 +25,7 @@ void Guarded(F&& call) {
 
 template <class F>
 void ForEachComponent(SceneObject& object, F&& call) {
-    const core::List<core::Ref<Component>> components = object.Components();
-    for (const core::Ref<Component>& c : components)
+    for (const core::Ref<Component>& c : RefSnapshot<Component>(object.Components()))
         if (c->IsAlive()) Guarded([&] { call(*c); });
 }
 

@@ -10,8 +10,6 @@ namespace engine {
 
 class SceneObject;
 
-enum class FrameHook { FixedUpdate, Update, Animate, LateUpdate, Simulate };
-
 class HookCalls {
 public:
     // Off while the process-wide state is reset: objects then go without hooks.

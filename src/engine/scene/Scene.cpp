@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ void Scene::Add(core::Ref<SceneObject> root) {
     if (root->parent_ == nullptr && root->scene_ == this) return;
     root->Unlink();
     roots_.push_back(root);
+    SceneManager::TreeChanged();
     root->SetSceneRecursively(this);
     root->RefreshActive();
 }
@@ -35,10 +37,14 @@ void Scene::DropRoot(const SceneObject& root) {
 }
 
 void Scene::OnRemove() {
-    const core::List<core::Ref<SceneObject>> roots = roots_;
+    // Taken out first, so that each root leaving does not search thousands of others.
+    core::List<core::Ref<SceneObject>> roots;
+    roots.swap(roots_);
     for (const core::Ref<SceneObject>& root : roots)
         root->Remove();
+    // Whatever the hooks placed here meanwhile goes with the scene.
     roots_.clear();
+    SceneManager::TreeChanged();
 }
 
 } // namespace engine

@@ -91,6 +91,7 @@ Scene* SceneManager::Build(std::string_view name, LoadMode mode) {
     // lands in it.
     const core::List<core::Ref<Scene>> previous = scenes_;
     scenes_.push_back(scene);
+    TreeChanged();
     active_ = scene;
     if (mode == LoadMode::Single) {
         for (const core::Ref<Scene>& old : previous)
@@ -110,6 +111,7 @@ void SceneManager::UnloadScene(Scene& scene) {
     }
     core::Ref<Scene> keep(&scene);
     std::erase_if(scenes_, [&](const core::Ref<Scene>& s) { return s.Get() == &scene; });
+    TreeChanged();
     if (active_ == keep) {
         active_ = scenes_.back()->IsPersistent()
                       ? core::Make<Scene>("Untitled", false, clock_.sinceStartSeconds)
@@ -159,6 +161,7 @@ void SceneManager::RunStarts() {
             c->startQueued_ = false;
             if (c->started_ || !c->enableCalled_ || !c->IsAlive()) continue;
             c->started_ = true;
+            TreeChanged();
             HookCalls::Start(*c);
         }
     }
@@ -207,7 +210,10 @@ void SceneManager::RunFrame(const FrameTime& time) {
 }
 
 void SceneManager::CollectEnabled() {
-    enabled_.clear();
+    if (enabledGeneration_ == treeGeneration_) return;
+    enabledGeneration_ = treeGeneration_;
+    for (std::vector<Component*>& list : enabled_)
+        list.clear();
     std::vector<SceneObject*> stack;
     for (const core::Ref<Scene>& scene : scenes_) {
         for (auto root = scene->Roots().rbegin(); root != scene->Roots().rend(); ++root)
@@ -216,8 +222,11 @@ void SceneManager::CollectEnabled() {
             SceneObject* o = stack.back();
             stack.pop_back();
             if (!o->ActiveInHierarchy()) continue;
-            for (const core::Ref<Component>& c : o->Components())
-                if (c->enableCalled_ && c->started_) enabled_.push_back(c);
+            for (const core::Ref<Component>& c : o->Components()) {
+                if (!c->enableCalled_ || !c->started_) continue;
+                for (int hook = 0; hook < kHookCount; ++hook)
+                    if (c->HookUsed(static_cast<FrameHook>(hook))) enabled_[hook].push_back(c.Get());
+            }
             for (auto child = o->Children().rbegin(); child != o->Children().rend(); ++child)
                 stack.push_back(child->Get());
         }
@@ -226,13 +235,19 @@ void SceneManager::CollectEnabled() {
 
 void SceneManager::RunHook(FrameHook hook) {
     CollectEnabled();
-    std::vector<core::Ref<Component>> batch;
-    batch.swap(enabled_);
-    for (const core::Ref<Component>& c : batch)
-        if (c->enableCalled_ && c->IsAlive()) HookCalls::Run(*c, hook);
-    batch.clear();
-    // Hand the storage back so the next stage allocates nothing.
-    if (enabled_.capacity() < batch.capacity()) enabled_.swap(batch);
+    // The run keeps to the components listed when it began: those a hook enables or
+    // moves wait for the next stage, and those it removes are skipped, as nothing is
+    // freed before the frame's end.
+    std::vector<Component*> batch;
+    batch.swap(enabled_[static_cast<size_t>(hook)]);
+    const uint64_t listed = enabledGeneration_;
+    for (Component* c : batch) {
+        if (!c->enableCalled_ || !c->IsAlive() || !c->HookUsed(hook)) continue;
+        core::Ref<Component> keep(c);
+        HookCalls::Run(*c, hook);
+    }
+    // Unless a stage run from a hook listed them afresh, the list serves again.
+    if (enabledGeneration_ == listed) enabled_[static_cast<size_t>(hook)].swap(batch);
 }
 
 } // namespace engine

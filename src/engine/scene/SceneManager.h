@@ -87,6 +87,13 @@ public:
     // Components whose Start is pending; they start in the next RunStarts.
     void QueueStart(Component& component);
 
+    // Bumped whenever what the frame walks may have changed: an object placed,
+    // moved in the tree or removed, a component attached, enabled, started or
+    // removed. Lists of components in tree order are kept until it moves on; a
+    // component that has since been disabled is skipped where the list is used.
+    static uint64_t TreeGeneration() { return treeGeneration_; }
+    static void TreeChanged() { ++treeGeneration_; }
+
     SceneManager();
     ~SceneManager();
 
@@ -98,9 +105,14 @@ private:
         uint64_t requestedFrame;
     };
 
+    static constexpr int kHookCount = 5;
+
     Scene* Build(std::string_view name, LoadMode mode);
     void RunHook(FrameHook hook);
+    // Lists, per hook, the started, enabled components that use it, in tree order.
     void CollectEnabled();
+
+    static inline uint64_t treeGeneration_ = 1;
 
     core::List<core::Ref<Scene>> scenes_;
     core::Ref<Scene> persistent_;
@@ -108,7 +120,10 @@ private:
     std::map<std::string, Builder, std::less<>> builders_;
     std::vector<PendingLoad> loads_;
     std::vector<core::Ref<Component>> starts_;
-    std::vector<core::Ref<Component>> enabled_;
+    // Bare pointers, valid while the tree generation stays at enabledGeneration_:
+    // a component is removed, which bumps it, before it can be freed.
+    std::vector<Component*> enabled_[kHookCount];
+    uint64_t enabledGeneration_ = 0;
     DestroyQueue destroys_;
     SceneClock clock_;
     double fixedAccumulatorSeconds_ = 0.0;

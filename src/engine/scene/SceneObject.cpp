@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include "core/Log.h"
+#include "engine/scene/RefSnapshot.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -74,11 +75,10 @@ void SceneObject::RefreshActive() {
     if (active == activeInHierarchy_) return;
     activeInHierarchy_ = active;
     core::Ref<SceneObject> keep(this);
-    const core::List<core::Ref<Component>> components = components_;
-    for (const core::Ref<Component>& c : components)
+    for (const core::Ref<Component>& c : RefSnapshot<Component>(components_))
         if (c->owner_ == this) c->Refresh();
-    const core::List<core::Ref<SceneObject>> children = children_;
-    for (const core::Ref<SceneObject>& child : children)
+    if (children_.empty()) return;
+    for (const core::Ref<SceneObject>& child : RefSnapshot<SceneObject>(children_))
         if (child->parent_ == this) child->RefreshActive();
 }
 
@@ -104,6 +104,7 @@ void SceneObject::SetSiblingIndex(int index) {
                                                : scene_ ? &scene_->roots_
                                                         : nullptr;
     if (!list) return;
+    SceneManager::TreeChanged();
     core::Ref<SceneObject> keep(this);
     EraseRef(*list, this);
     const int clamped = std::clamp(index, 0, list->Count());
@@ -130,10 +131,12 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(keep);
+        SceneManager::TreeChanged();
         SetSceneRecursively(parent->scene_);
     } else if (scene_) {
         // Unparenting keeps the object in its scene, as a root.
         scene_->roots_.push_back(keep);
+        SceneManager::TreeChanged();
     }
     if (keepWorldPlacement) {
         SetPosition(position);
@@ -144,6 +147,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
 }
 
 void SceneObject::Unlink() {
+    SceneManager::TreeChanged();
     if (parent_) {
         SceneObject* parent = parent_;
         parent_ = nullptr;
@@ -202,6 +206,7 @@ void SceneObject::Attach(core::Ref<Component> component) {
     }
     component->owner_ = this;
     components_.push_back(component);
+    SceneManager::TreeChanged();
     component->Refresh();
 }
 
@@ -229,6 +234,7 @@ void SceneObject::RunDestroyHooks() {
 }
 
 void SceneObject::OnRemove() {
+    SceneManager::TreeChanged();
     if (!destroyed_) RunDestroyHooks();
     // A child removed with its parent stays linked until the frame's end, so the
     // destroyed tree can still be inspected.

@@ -103,6 +103,111 @@ TEST_F(HookOrder, FrameStagesRunInOrderOnceStarted) {
               "P:FixedUpdate P:FixedUpdate P:FixedUpdate P:Update P:Animate P:LateUpdate P:Simulate");
 }
 
+// The journal without the stages after Animate, which repeat what Update shows.
+std::string UpdatesAndAnimations(Journal& journal) {
+    std::string kept;
+    for (const std::string& line : journal.lines)
+        if (line.find(":LateUpdate") == std::string::npos && line.find(":Simulate") == std::string::npos &&
+            line.find(":FixedUpdate") == std::string::npos)
+            kept += (kept.empty() ? "" : " ") + line;
+    journal.lines.clear();
+    return kept;
+}
+
+TEST_F(HookOrder, StagesFollowTreeChangesMadeByHooks) {
+    // A stage keeps to the components it began with, skipping those its hooks disable
+    // or destroy; the next stage follows the tree as it now is.
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject& c)> change;
+        const char* changedFrame;
+        const char* nextFrame;
+    };
+    const Case cases[] = {
+        {"hidden", [](SceneObject& c) { c.SetActive(false); }, "A:Update C:OnDisable A:Animate",
+         "A:Update A:Animate"},
+        {"hidden and shown again",
+         [](SceneObject& c) {
+             c.SetActive(false);
+             c.SetActive(true);
+         },
+         "A:Update C:OnDisable C:OnEnable C:Update A:Animate C:Animate",
+         "A:Update C:Update A:Animate C:Animate"},
+        {"moved in front", [](SceneObject& c) { c.SetSiblingIndex(0); },
+         "A:Update C:Update C:Animate A:Animate", "C:Update A:Update C:Animate A:Animate"},
+        {"put under a hidden parent",
+         [](SceneObject& c) {
+             auto hidden = SceneObject::Create("Hidden");
+             hidden->SetActive(false);
+             c.SetParent(hidden.Get());
+         },
+         "A:Update C:OnDisable A:Animate", "A:Update A:Animate"},
+        {"destroyed", [](SceneObject& c) { c.Remove(); }, "A:Update C:OnDisable C:OnDestroy A:Animate",
+         "A:Update A:Animate"},
+        {"joined by a new object",
+         [this](SceneObject&) { SceneObject::Create("D")->AddComponent<Probe>("D", &journal); },
+         "A:Update D:Awake D:OnEnable C:Update A:Animate C:Animate",
+         "D:Start A:Update C:Update D:Update A:Animate C:Animate D:Animate"},
+    };
+    scenes.SetFixedStepSeconds(1000.0f);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto a = SceneObject::Create("A");
+        auto c = SceneObject::Create("C");
+        c->AddComponent<Probe>("C", &journal);
+        // Armed after the first frame, which starts everything.
+        bool changed = true;
+        a->AddComponent<Probe>("A", &journal).onHook = [&](Probe&, std::string_view hook) {
+            if (hook != "Update" || changed) return;
+            changed = true;
+            k.change(*c);
+        };
+        frames.Step();
+        journal.Take();
+        changed = false;
+        frames.Step();
+        EXPECT_EQ(UpdatesAndAnimations(journal), k.changedFrame);
+        frames.Step();
+        EXPECT_EQ(UpdatesAndAnimations(journal), k.nextFrame);
+        for (const core::Ref<engine::Scene>& scene : scenes.Scenes())
+            for (const core::Ref<SceneObject>& root : core::List<core::Ref<SceneObject>>(scene->Roots()))
+                root->Remove();
+        frames.Step();
+        journal.Take();
+    }
+}
+
+// Hears one stage only: the others are left to the base class.
+class AnimatesOnly : public engine::ComponentOf<AnimatesOnly> {
+public:
+    int animations = 0;
+
+protected:
+    void Animate() override { ++animations; }
+};
+
+TEST_F(HookOrder, AComponentHearsEveryFrameTheStagesItHas) {
+    auto object = SceneObject::Create("Object");
+    AnimatesOnly& animated = object->AddComponent<AnimatesOnly>();
+    frames.Step();
+    frames.Step();
+    EXPECT_EQ(animated.animations, 2);
+    object->SetActive(false);
+    frames.Step();
+    object->SetActive(true);
+    frames.Step();
+    frames.Step();
+    EXPECT_EQ(animated.animations, 4);
+    // A copy made once the empty stages are known hears its one stage too.
+    auto twin = SceneObject::Create("Twin");
+    core::Ref<engine::Component> copy = animated.Clone();
+    twin->Attach(copy);
+    frames.Step();
+    frames.Step();
+    EXPECT_EQ(static_cast<AnimatesOnly&>(*copy).animations, 6);
+    EXPECT_EQ(animated.animations, 6);
+}
+
 TEST_F(HookOrder, DestroyWaitsForFrameEndAndRunsDisableThenDestroy) {
     auto object = SceneObject::Create("Object");
     auto child = SceneObject::Create("Child", object.Get());
