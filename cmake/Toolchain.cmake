@@ -11,6 +11,25 @@ if(EMSCRIPTEN)
     # through a JavaScript wrapper, which costs the battle a good part of its frame.
     add_compile_options(-fwasm-exceptions)
     add_link_options(-fwasm-exceptions)
+    # em++ is a Python program that works out clang's flags and then runs clang:
+    # about a third of a second of start-up for every source, a tenth of the
+    # build. It is asked once here what it would run, and the compiles run that
+    # directly (the objects are the same bytes); linking stays with em++.
+    execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -v -fwasm-exceptions -c "${CMAKE_SOURCE_DIR}/cmake/Empty.cpp"
+                            -o "${CMAKE_BINARY_DIR}/em-flags-probe.o"
+        ERROR_VARIABLE em_probe RESULT_VARIABLE em_probe_result OUTPUT_QUIET)
+    file(REMOVE "${CMAKE_BINARY_DIR}/em-flags-probe.o")
+    string(REGEX MATCH "\n *\"?[^\n\"]*clang\\+\\+[^\n\"]*\"? -target wasm32[^\n]*" em_clang_line "\n${em_probe}")
+    if(NOT em_probe_result EQUAL 0 OR NOT em_clang_line)
+        message(FATAL_ERROR "could not read the clang command em++ runs:\n${em_probe}")
+    endif()
+    separate_arguments(em_clang UNIX_COMMAND "${em_clang_line}")
+    list(POP_FRONT em_clang em_clang_program)
+    list(REMOVE_ITEM em_clang -v -c -fwasm-exceptions "${CMAKE_SOURCE_DIR}/cmake/Empty.cpp"
+        -o "${CMAKE_BINARY_DIR}/em-flags-probe.o")
+    list(JOIN em_clang " " em_clang_flags)
+    set(CMAKE_CXX_COMPILE_OBJECT
+        "\"${em_clang_program}\" ${em_clang_flags} <DEFINES> <INCLUDES> <FLAGS> -o <OBJECT> -c <SOURCE>")
 else()
     find_program(MOLD_PROGRAM mold)
     if(MOLD_PROGRAM)

@@ -18,6 +18,10 @@ std::unordered_map<std::type_index, core::Ref<core::Object> (*)(Resources&, std:
     return types;
 }
 
+bool IsOfType(const Component& component, const ComponentRegistry::Entry& entry) {
+    return std::type_index(typeid(component)) == entry.type;
+}
+
 } // namespace
 
 void FieldReader::AddAssetType(const std::type_info& type, AssetLoad load) { AssetTypes()[type] = load; }
@@ -49,7 +53,7 @@ core::FieldOptions FieldReader::TableOptions() {
                 const ComponentRegistry::Entry* entry =
                     typeName.empty() ? nullptr : ComponentRegistry::Find(typeName);
                 for (const core::Ref<Component>& c : object->Components()) {
-                    if (entry && std::type_index(typeid(*c)) != entry->type) continue;
+                    if (entry && !IsOfType(*c, *entry)) continue;
                     if (target.Set(c.Get())) return;
                 }
                 context->Error(jsonPath,
@@ -104,7 +108,7 @@ Component* TemplateReadContext::ResolveComponent(SceneObject& object, std::strin
         return nullptr;
     }
     for (const core::Ref<Component>& c : object.Components()) {
-        if (entry && std::type_index(typeid(*c)) != entry->type) continue;
+        if (entry && !IsOfType(*c, *entry)) continue;
         if (matches(*c)) return c.Get();
     }
     Error(jsonPath,

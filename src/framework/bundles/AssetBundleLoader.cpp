@@ -97,9 +97,10 @@ void AssetBundleLoader::AsyncLoadMainOf(std::type_index type, const char* typeNa
     if (!callback) throw std::invalid_argument("Callback is null");
     RequireLoaded("Try get main asset '" + path() + "'");
     if (_mainAsset) {
-        if (type != std::type_index(typeid(*_mainAsset)))
+        const core::Object& asset = *_mainAsset;
+        if (type != std::type_index(typeid(asset)))
             throw std::runtime_error(std::string("Main Asset can't cast to type:") + typeName +
-                                     " type of Asset:" + typeid(*_mainAsset).name());
+                                     " type of Asset:" + typeid(asset).name());
         callback(_mainAsset);
         return;
     }

@@ -10,9 +10,9 @@ namespace Nimbra::Bundles {
 
 AvatarAtlas::AvatarAtlas(int size, core::Ref<engine::Texture> placeHolder)
     : size_(size)
-    , fullSize(size + 1)
-    , arrayWidth_(kAtlasSize / (size + 1))
-    , arrayHeight_(kAtlasSize / (size + 1))
+    , fullSize(size + kPadding)
+    , arrayWidth_(kAtlasSize / (size + kPadding))
+    , arrayHeight_(kAtlasSize / (size + kPadding))
     , placeholder_(std::move(placeHolder)) {
     if (size < 1 || size >= kAtlasSize) throw std::invalid_argument("avatar size outside 1..1023");
     if (placeholder_) {

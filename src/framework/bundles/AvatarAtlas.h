@@ -57,8 +57,10 @@ private:
     SlicePosition Take();
     void Show(SlicePosition position, IAvatarTarget& dest) const;
 
+    // The blank pixels between neighbouring slices.
+    static constexpr int kPadding = 1;
+
     int size_;
-    int padding_ = 1;
     int fullSize;
     int arrayWidth_;
     int arrayHeight_;

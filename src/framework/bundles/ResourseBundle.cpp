@@ -137,10 +137,11 @@ void ResourseBundle::AsyncLoadMainOf(std::type_index type, const char* typeName,
     if (!callback) throw std::invalid_argument("Callback is null");
     RequireLoaded("Try get main asset '" + path() + "'");
     if (_mainAsset) {
+        const core::Object& asset = *_mainAsset;
         const BundleAssetType* kind = BundleAssetTypes::Find(type);
-        if (!kind || !kind->is(*_mainAsset))
+        if (!kind || !kind->is(asset))
             throw std::runtime_error(std::string("Main Asset can't cast to type:") + typeName +
-                                     " type of Asset:" + typeid(*_mainAsset).name());
+                                     " type of Asset:" + typeid(asset).name());
         callback(_mainAsset);
         return;
     }

@@ -21,14 +21,14 @@ void ReactorDefinition::PlayState(const std::string& state) {
 void ReactorDefinition::FadeIn() { PlayState(_fadeInState); }
 
 void ReactorDefinition::StartCreate(std::function<void()> onEnded) {
-    Start(_createState, std::move(onEnded));
+    StartRun(_createState, std::move(onEnded));
 }
 
 void ReactorDefinition::StartReforge(std::function<void()> onEnded) {
-    Start(_reforgeState, std::move(onEnded));
+    StartRun(_reforgeState, std::move(onEnded));
 }
 
-void ReactorDefinition::Start(const std::string& state, std::function<void()> onEnded) {
+void ReactorDefinition::StartRun(const std::string& state, std::function<void()> onEnded) {
     auto run = std::make_shared<Run>();
     run->onEnded = std::move(onEnded);
     pending_ = run;

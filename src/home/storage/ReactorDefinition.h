@@ -58,7 +58,7 @@ private:
         void Complete();
     };
 
-    void Start(const std::string& state, std::function<void()> onEnded);
+    void StartRun(const std::string& state, std::function<void()> onEnded);
     void PlayState(const std::string& state);
 
     std::shared_ptr<Run> pending_;

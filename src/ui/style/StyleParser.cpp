@@ -30,12 +30,16 @@ struct CategoryTable {
     constexpr CategoryTable() {
         for (int ch = '0'; ch <= '9'; ++ch)
             c[ch] = CharCategory::Number;
-        c['.'] = c['-'] = CharCategory::Number;
+        Set(".-", CharCategory::Number);
         for (int ch = 'a'; ch <= 'z'; ++ch)
             c[ch] = CharCategory::Identificator;
-        c['_'] = CharCategory::Identificator;
-        c[':'] = c[';'] = c[','] = CharCategory::Controll;
-        c['#'] = c['$'] = c['%'] = CharCategory::Special;
+        Set("_", CharCategory::Identificator);
+        Set(":;,", CharCategory::Controll);
+        Set("#$%", CharCategory::Special);
+    }
+    constexpr void Set(const char* chars, CharCategory category) {
+        for (; *chars; ++chars)
+            c[static_cast<unsigned char>(*chars)] = category;
     }
 };
 constexpr CategoryTable s_CharCatigories;

@@ -59,6 +59,7 @@ TEST_F(GoldGate, FirstShortfallFiresTheSaleOnceAndLaterOnesShowThePlainPopUp) {
     auto* offerWindow = dynamic_cast<GoldNotEnoughWindowOffer*>(PopUpWindow::Current());
     ASSERT_NE(offerWindow, nullptr);
     EXPECT_EQ(offerWindow->name(), "CratesNotEnoughWindow");
+    EXPECT_EQ(offerWindow->title()->fontParams.charSize().value, 50.0f) << "not the pop-ups' usual 78";
     ASSERT_NE(offerWindow->timer(), nullptr);
     EXPECT_FALSE(offerWindow->timer()->isTimerStopped);
     EXPECT_EQ(shops, std::vector<std::string>{"notEnoughGold-sale"});
@@ -73,6 +74,7 @@ TEST_F(GoldGate, FirstShortfallFiresTheSaleOnceAndLaterOnesShowThePlainPopUp) {
     auto* plain = dynamic_cast<GoldNotEnoughWindow*>(PopUpWindow::Current());
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->name(), "GoldNotEnoughOfferWindow");
+    EXPECT_EQ(plain->title()->fontParams.charSize().value, 50.0f);
     EXPECT_EQ(plain->textLabel1().text(), "You don't have enough gold for this.");
     EXPECT_EQ(shops, (std::vector<std::string>{"notEnoughGold-sale", "notEnoughGold-normal"}));
     TapClose();

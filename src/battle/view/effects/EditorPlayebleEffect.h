@@ -13,6 +13,9 @@ public:
     virtual void Simulate(float dT) = 0;
 
 protected:
+    // The engine's own per-frame hook stays in reach beside the timed one.
+    using engine::Component::Simulate;
+
     _EditorPlayebleEffect() = default;
     _EditorPlayebleEffect(const _EditorPlayebleEffect& other)
         : engine::Component(other) {}

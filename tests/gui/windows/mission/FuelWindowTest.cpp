@@ -49,6 +49,7 @@ TEST_F(FuelWindowTest, GoldBuysATankAndAShortfallSpendsNothing) {
     FuelWindow& w = Open();
     EXPECT_TRUE(FuelWindow::opened());
     EXPECT_EQ(w.zIndex(), 600);
+    EXPECT_EQ(w.titleLabel().fontParams.charSize().value, 54.0f) << "not the full-screen windows' usual 76";
     EXPECT_EQ(w.fuelTankButton().price(), 10);
     EXPECT_EQ(w.unlimitButton().price(), 25);
 

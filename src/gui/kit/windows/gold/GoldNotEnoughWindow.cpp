@@ -15,7 +15,7 @@ namespace UI = Nimbra::UI;
 
 namespace {
 
-constexpr float kTitleSizePoints = 50.0f;
+constexpr float kGoldTitleSizePoints = 50.0f;
 constexpr float kTitleTopPoints = 65.0f;
 constexpr float kPanelMiddlePoints = -90.0f;
 constexpr float kTextSizePoints = 40.0f;
@@ -48,7 +48,7 @@ void GoldNotEnoughWindow::SetUp() {
     SetName("GoldNotEnoughOfferWindow");
     SetTitle("window.gold.notenough.title");
     window()->Middle(kPanelMiddlePoints);
-    SetTitleSize(kTitleSizePoints);
+    SetTitleSize(kGoldTitleSizePoints);
     title()->Top(kTitleTopPoints);
 
     auto text = [&](const std::string& value, const char* style, const char* name) {

@@ -18,7 +18,7 @@ namespace UI = Nimbra::UI;
 
 namespace {
 
-constexpr float kTitleSizePoints = 50.0f;
+constexpr float kGoldTitleSizePoints = 50.0f;
 constexpr float kTitleTopPoints = 65.0f;
 constexpr float kPanelMiddlePoints = -90.0f;
 constexpr float kTimerSizePoints = 38.0f;
@@ -64,7 +64,7 @@ void GoldNotEnoughWindowOffer::SetUp() {
     SetName("CratesNotEnoughWindow");
     SetTitle("window.gold.notenough.offer.title");
     window()->Middle(kPanelMiddlePoints);
-    SetTitleSize(kTitleSizePoints);
+    SetTitleSize(kGoldTitleSizePoints);
     title()->Top(kTitleTopPoints);
 
     auto text = [&](const std::string& value, const char* style, const char* name) {

@@ -30,7 +30,7 @@ using Nimbra::Common::Timer;
 namespace {
 
 constexpr core::Vec4 kTitleColor{0.9255f, 0.8902f, 0.4039f, 1.0f};
-constexpr float kTitleSizePoints = 54.0f;
+constexpr float kFuelTitleSizePoints = 54.0f;
 constexpr float kTitleTopPoints = 565.0f;
 constexpr float kCanvasCapPoints = 100.0f;
 constexpr float kCanvasOpenHeightPoints = 1337.0f;
@@ -60,7 +60,7 @@ void FuelWindow::SetUp() {
     SetName("FuelWindow");
     SetNewStyle();
     ZIndex(kDepth);
-    titleLabel_->SetFontSize(Points(kTitleSizePoints));
+    titleLabel_->SetFontSize(Points(kFuelTitleSizePoints));
     titleLabel_->SetTextByID("fuel.title",
                              [](const std::string& text) { return std::string(kBlockPrefix) + text; });
     titleLabel_->SetColorFilling();
