@@ -10,12 +10,14 @@ class _EditorPlayebleEffect : public engine::Component {
 public:
     virtual void Restart() = 0;
     virtual void ApplayConfig() = 0;
+    // Steps the effect by dT; it overloads, on purpose, the engine's own per-frame
+    // hook of the same name, which the engine alone calls.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
     virtual void Simulate(float dT) = 0;
+#pragma GCC diagnostic pop
 
 protected:
-    // The engine's own per-frame hook stays in reach beside the timed one.
-    using engine::Component::Simulate;
-
     _EditorPlayebleEffect() = default;
     _EditorPlayebleEffect(const _EditorPlayebleEffect& other)
         : engine::Component(other) {}
