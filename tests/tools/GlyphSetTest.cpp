@@ -3,6 +3,7 @@
 #include "baker/framework/Baker.h"
 #include "baker/framework/Registry.h"
 #include "baker/image/Png.h"
+#include "engine/render/PngAlpha.h"
 
 #include <charconv>
 #include <fstream>
@@ -51,8 +52,8 @@ std::map<std::string, std::string> Pairs(const std::string& line) {
     return pairs;
 }
 
-// Draws text from the pages with the field's edge at alpha 0.5, as the game's shader
-// will, into a picture one base high per line.
+// Draws text from the pages (their grey in every colour channel once decoded) with the field's
+// edge at 0.5, as the game's shader will, into a picture one base high per line.
 bake::Image DrawLine(const std::u32string& text, const std::map<char32_t, ReadGlyph>& glyphs,
                      const std::vector<bake::Image>& pages, int base, float scale) {
     float pen = 4;
@@ -76,7 +77,7 @@ bake::Image DrawLine(const std::u32string& text, const std::map<char32_t, ReadGl
                 int x0 = std::clamp(int(std::floor(u)), 0, page.width - 2),
                     y0 = std::clamp(int(std::floor(v)), 0, page.height - 2);
                 float fx = u - float(x0), fy = v - float(y0);
-                auto a = [&](int x, int y) { return float(page.At(x, y)[3]) / 255.0f; };
+                auto a = [&](int x, int y) { return float(page.At(x, y)[0]) / 255.0f; };
                 float field = (a(x0, y0) * (1 - fx) + a(x0 + 1, y0) * fx) * (1 - fy) +
                               (a(x0, y0 + 1) * (1 - fx) + a(x0 + 1, y0 + 1) * fx) * fy;
                 float ink = std::clamp((field - 0.5f) * 8.0f * scale + 0.5f, 0.0f, 1.0f);
@@ -129,13 +130,14 @@ TEST(GlyphSet, BakesAFieldThatDrawsReadableText) {
         std::string bytes = out.Read("fonts/Test/page_" + std::to_string(p) + ".png");
         images.push_back(bake::DecodePng({bytes.begin(), bytes.end()}, "page"));
         EXPECT_EQ(images.back().width, 512);
-        EXPECT_EQ(images.back().pixels[0], 255);
+        // One grey channel, the field itself: colour type 0 in the header.
+        EXPECT_EQ(uint8_t(bytes.at(25)), 0);
     }
     // The full block is solid inside and fades to nothing at its padded border.
     const ReadGlyph& block = glyphs[U'\u2588'];
     const bake::Image& blockPage = images[size_t(block.page)];
-    EXPECT_EQ(blockPage.At(block.x + block.width / 2, block.y + block.height / 2)[3], 255);
-    EXPECT_LT(blockPage.At(block.x, block.y)[3], 20);
+    EXPECT_EQ(blockPage.At(block.x + block.width / 2, block.y + block.height / 2)[0], 255);
+    EXPECT_LT(blockPage.At(block.x, block.y)[0], 20);
 
     bake::Image line = DrawLine(U"Tarvok: Ёлка, façade — 42 €", glyphs, images, base, 1.5f);
     int inked = 0;
@@ -147,6 +149,36 @@ TEST(GlyphSet, BakesAFieldThatDrawsReadableText) {
     std::vector<uint8_t> png = bake::EncodePng(line);
     std::ofstream(std::filesystem::temp_directory_path() / "tarvok-glyph-line.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+}
+
+// The game reads a page to one byte a texel, rows from the bottom: the grey of the
+// one-channel pages the baker writes, or the alpha of a colour picture.
+TEST(GlyphSet, TheGameReadsAPageAsItsFieldFromGreyOrColour) {
+    bake::Image page(3, 2);
+    const uint8_t field[] = {10, 20, 30, 40, 50, 60};
+    for (int i = 0; i < 6; ++i) {
+        page.pixels[size_t(i) * 4] = 255;
+        page.pixels[size_t(i) * 4 + 1] = 90;
+        page.pixels[size_t(i) * 4 + 3] = field[i];
+    }
+    // The top row of the picture comes last.
+    const std::vector<uint8_t> expected{40, 50, 60, 10, 20, 30};
+    for (const std::vector<uint8_t>& png : {bake::EncodeAlphaPng(page), bake::EncodePng(page)}) {
+        int width = 0, height = 0;
+        std::vector<uint8_t> alpha;
+        std::string error;
+        ASSERT_TRUE(engine::DecodePngAlpha(std::as_bytes(std::span(png)), width, height, alpha, error))
+            << error;
+        EXPECT_EQ(width, 3);
+        EXPECT_EQ(height, 2);
+        EXPECT_EQ(alpha, expected);
+    }
+    int width = 0, height = 0;
+    std::vector<uint8_t> alpha;
+    std::string error;
+    const std::vector<uint8_t> junk{1, 2, 3};
+    EXPECT_FALSE(engine::DecodePngAlpha(std::as_bytes(std::span(junk)), width, height, alpha, error));
+    EXPECT_FALSE(error.empty());
 }
 
 } // namespace

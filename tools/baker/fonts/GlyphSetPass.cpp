@@ -1,6 +1,7 @@
 // Distance-field glyph sets: each content/fonts/<name>.json names a system font file and
 // a size; the pass draws the standard characters into 512 x 512 pages and writes
-// fonts/<name>/Config.txt and fonts/<name>/page_<n>.png. Its check makes sure every
+// fonts/<name>/Config.txt and fonts/<name>/page_<n>.png, one grey channel holding the
+// distance field (the game keeps nothing else of a page). Its check makes sure every
 // character of every string table is in every glyph set.
 #include "baker/atlas/Packer.h"
 #include "baker/fonts/Charset.h"
@@ -192,7 +193,7 @@ void BakeGlyphSet(JobContext& context, const std::string& name, const std::strin
     std::string folder = fmt::format("{}/{}", kFontRoot, name);
     context.WriteText(folder + "/Config.txt", WriteGlyphSetConfig(info, records));
     for (size_t page = 0; page < pages.size(); ++page) {
-        context.Write(folder + "/" + PageFileName(int(page)), EncodePng(pages[page]));
+        context.Write(folder + "/" + PageFileName(int(page)), EncodeAlphaPng(pages[page]));
     }
 }
 
@@ -244,6 +245,6 @@ void CheckCoverage(const SourceTree& tree, Findings& findings) {
 
 } // namespace
 
-Pass GlyphSetPass() { return Pass{"font", 1, PlanGlyphSets, CheckCoverage}; }
+Pass GlyphSetPass() { return Pass{"font", 2, PlanGlyphSets, CheckCoverage}; }
 
 } // namespace bake

@@ -33,6 +33,15 @@ std::vector<uint8_t> EncodePng(const Image& image) {
     return out;
 }
 
+std::vector<uint8_t> EncodeAlphaPng(const Image& image) {
+    std::vector<uint8_t> alpha(size_t(image.width) * size_t(image.height));
+    for (size_t i = 0; i < alpha.size(); ++i)
+        alpha[i] = image.pixels[i * 4 + 3];
+    std::vector<uint8_t> out;
+    stbi_write_png_to_func(Collect, &out, image.width, image.height, 1, alpha.data(), image.width);
+    return out;
+}
+
 Image DecodePng(const std::vector<uint8_t>& bytes, const std::string& name) {
     int w = 0, h = 0, channels = 0;
     uint8_t* data = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);

@@ -9,6 +9,8 @@
 namespace bake {
 
 std::vector<uint8_t> EncodePng(const Image& image);
+// One grey channel: the alpha of each texel, for pictures whose colour is white.
+std::vector<uint8_t> EncodeAlphaPng(const Image& image);
 // Throws a BakeError naming the file when the bytes are not a readable picture.
 Image DecodePng(const std::vector<uint8_t>& bytes, const std::string& name);
 

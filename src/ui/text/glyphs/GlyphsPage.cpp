@@ -2,9 +2,12 @@
 
 #include "ui/text/glyphs/CharacterList.h"
 
-#include "engine/render/Texture.h"
+#include "engine/assets/FileRead.h"
+#include "engine/render/PngAlpha.h"
 #include "framework/common/Utillities.h"
 
+#include <optional>
+#include <span>
 #include <stdexcept>
 
 namespace Nimbra::UI {
@@ -26,25 +29,28 @@ void GlyphsPage::Load() {
     // Marked first, so a page that fails is never read again.
     loaded_ = true;
     const std::string path = Path();
-    core::Ref<engine::Texture> texture = Common::Utillities::LoadResource<engine::Texture>(path);
-    if (!texture) {
+    const std::string extensions[] = {"png"};
+    std::optional<engine::ContentEntry> file;
+    if (Common::Utillities::HasResources())
+        file = Common::Utillities::Resources().Index().Find(path, extensions);
+    if (!file) {
         failure_ = "Characterlist '" + path + "' texture not found";
         throw std::runtime_error(failure_);
     }
-    const auto pixels = texture->Pixels();
-    const size_t count = static_cast<size_t>(texture->Width()) * static_cast<size_t>(texture->Height());
-    const int bytes = engine::BytesPerPixel(texture->Format());
-    if (count == 0 || pixels.size() < count * static_cast<size_t>(bytes)) {
-        failure_ = "Characterlist '" + path + "' texture read failed. Check read/write flag.\nMessage: " +
-                   (count == 0 ? "empty image" : "pixels are not readable");
+    // Read straight to one byte a texel: a page is only its distance field, and going
+    // through a colour texture would hold four times that while loading.
+    std::vector<uint8_t> bytes;
+    std::vector<uint8_t> alpha;
+    int width = 0, height = 0;
+    std::string error;
+    if (!engine::ReadWholeFile(file->filePath, bytes, error) ||
+        !engine::DecodePngAlpha(std::as_bytes(std::span(bytes)), width, height, alpha, error) ||
+        alpha.empty()) {
+        failure_ =
+            "Characterlist '" + path + "' texture read failed: " + (error.empty() ? "empty image" : error);
         throw std::runtime_error(failure_);
     }
-    std::vector<uint8_t> alpha(count);
-    for (size_t i = 0; i < count; ++i)
-        alpha[i] = pixels[i * bytes + (bytes - 1)];
-    SetPixels(texture->Width(), texture->Height(), std::move(alpha));
-    // The asset is not needed any more: only the field is copied from.
-    Common::Utillities::Resources().Unload(path);
+    SetPixels(width, height, std::move(alpha));
 }
 
 void GlyphsPage::SetPixels(int width, int height, std::vector<uint8_t> alpha) {

@@ -1,7 +1,8 @@
 #pragma once
 // One page image of a glyph set, read on the first need of one of its glyphs. Only
-// the alpha (the distance field) is kept, rows from the bottom of the image; the
-// texture asset itself is let go. A page that failed stays failed for the run.
+// the distance field is kept (the grey of a one-channel page, the alpha of a colour
+// one), rows from the bottom of the image; no texture is made of it. A page that
+// failed stays failed for the run.
 #include <cstdint>
 #include <string>
 #include <vector>
