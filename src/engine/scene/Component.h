@@ -69,6 +69,9 @@ protected:
     }
 
     const SceneClock& Time() const;
+    // Stops the frame calling a stage this component overrides but will never again
+    // need (a sprite of one frame has nothing to animate), for the rest of its life.
+    void LeaveStage(FrameHook hook) { MarkHookUnused(hook); }
 
     void OnRemove() override;
     void OnRelease() override;

@@ -214,6 +214,7 @@ void SceneManager::CollectEnabled() {
     enabledGeneration_ = treeGeneration_;
     for (std::vector<Component*>& list : enabled_)
         list.clear();
+    enabledAll_.clear();
     std::vector<SceneObject*> stack;
     for (const core::Ref<Scene>& scene : scenes_) {
         for (auto root = scene->Roots().rbegin(); root != scene->Roots().rend(); ++root)
@@ -223,7 +224,9 @@ void SceneManager::CollectEnabled() {
             stack.pop_back();
             if (!o->ActiveInHierarchy()) continue;
             for (const core::Ref<Component>& c : o->Components()) {
-                if (!c->enableCalled_ || !c->started_) continue;
+                if (!c->enableCalled_) continue;
+                enabledAll_.push_back(c.Get());
+                if (!c->started_) continue;
                 for (int hook = 0; hook < kHookCount; ++hook)
                     if (c->HookUsed(static_cast<FrameHook>(hook))) enabled_[hook].push_back(c.Get());
             }

@@ -86,6 +86,12 @@ public:
 
     // Components whose Start is pending; they start in the next RunStarts.
     void QueueStart(Component& component);
+    // The active, enabled components of every loaded scene in tree order, as listed
+    // at the last change of the tree; some may have been disabled since.
+    const std::vector<Component*>& EnabledComponents() {
+        CollectEnabled();
+        return enabledAll_;
+    }
 
     // Bumped whenever what the frame walks may have changed: an object placed,
     // moved in the tree or removed, a component attached, enabled, started or
@@ -109,7 +115,8 @@ private:
 
     Scene* Build(std::string_view name, LoadMode mode);
     void RunHook(FrameHook hook);
-    // Lists, per hook, the started, enabled components that use it, in tree order.
+    // Lists the enabled components and, per hook, the started ones that use it, in
+    // tree order.
     void CollectEnabled();
 
     static inline uint64_t treeGeneration_ = 1;
@@ -123,6 +130,7 @@ private:
     // Bare pointers, valid while the tree generation stays at enabledGeneration_:
     // a component is removed, which bumps it, before it can be freed.
     std::vector<Component*> enabled_[kHookCount];
+    std::vector<Component*> enabledAll_;
     uint64_t enabledGeneration_ = 0;
     DestroyQueue destroys_;
     SceneClock clock_;

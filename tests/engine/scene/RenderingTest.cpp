@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using core::Vec3;
@@ -84,6 +86,43 @@ TEST_F(Rendering, CamerasDrawTheirLayersAndReportVisibility) {
     const size_t before = Device().Draws().size();
     camera.Render();
     EXPECT_EQ(Device().Draws().size(), before + 1);
+}
+
+TEST_F(Rendering, EachChangeOfVisibilityIsToldOnce) {
+    SceneObject::Create("Camera")->AddComponent<engine::Camera>();
+    auto quad = MakeQuad("Seen", {0.0f, 0.0f, 5.0f});
+    Watcher& watcher = quad->AddComponent<Watcher>();
+    MakeQuad("Neighbour", {1.0f, 0.0f, 5.0f});
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        int shown, hidden;
+    };
+    const Step steps[] = {
+        {"first frame", [] {}, 1, 0},
+        {"still seen", [] {}, 1, 0},
+        {"hidden", [&] { quad->SetActive(false); }, 1, 1},
+        {"still hidden", [] {}, 1, 1},
+        {"shown again", [&] { quad->SetActive(true); }, 2, 1},
+        {"moved out of view",
+         [&] {
+             quad->SetLocalPosition({0.0f, 0.0f, -5.0f});
+         },
+         2, 2},
+        {"back in view",
+         [&] {
+             quad->SetLocalPosition({0.0f, 0.0f, 5.0f});
+         },
+         3, 2},
+        {"seen once more", [] {}, 3, 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        engine::SceneRenderer::Get().RenderFrame();
+        EXPECT_EQ(watcher.shown, step.shown);
+        EXPECT_EQ(watcher.hidden, step.hidden);
+    }
 }
 
 TEST_F(Rendering, OwnMaterialIsCopiedOnceAndSharedOneStaysUntouched) {

@@ -105,16 +105,11 @@ void FrontShotManager::RemoveShot(ShotView& shot) {
 }
 
 void FrontShotManager::Update() {
+    // A shot has nothing to do in a frame of its own (its model moves on records and
+    // animates itself), so only the removed ones at the front are looked at.
     size_t leading = 0;
-    bool live = false;
-    for (const core::Ref<ShotView>& shot : _activeShots) {
-        if (shot->Removed()) {
-            if (!live) ++leading;
-            continue;
-        }
-        live = true;
-        shot->Update();
-    }
+    while (leading < _activeShots.size() && _activeShots[leading]->Removed())
+        ++leading;
     if (leading)
         _activeShots.erase(_activeShots.begin(), _activeShots.begin() + static_cast<std::ptrdiff_t>(leading));
 }

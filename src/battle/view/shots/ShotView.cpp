@@ -6,15 +6,60 @@
 #include "battle/view/level/LevelFrontEnd.h"
 #include "battle/view/pools/InstanceManager.h"
 #include "battle/view/shots/ShotDescripter.h"
+#include "core/Statics.h"
 #include "core/math/Rotation.h"
 #include "engine/scene/ComponentCast.h"
 #include "engine/scene/SceneObject.h"
+
+#include <new>
 
 namespace Tarvok::Battle::FrontEnd {
 
 namespace {
 core::Vec3 OnPlane(const core::Vec2& p) { return {p.x, LevelFrontEnd::kPlaneHeight, p.y}; }
+
+// Under the address checker every view gets fresh memory, so that a use after its end
+// is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kReuseViews = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kReuseViews = false;
+#else
+constexpr bool kReuseViews = true;
+#endif
+#else
+constexpr bool kReuseViews = true;
+#endif
+
+struct FreeView {
+    FreeView* next;
+};
+FreeView* gFreeViews = nullptr;
+
+void ReleaseFreeViews() {
+    while (FreeView* view = gFreeViews) {
+        gFreeViews = view->next;
+        ::operator delete(view);
+    }
+}
+const core::ResetHook kReset(ReleaseFreeViews);
 } // namespace
+
+void* ShotView::operator new(size_t size) {
+    if (!kReuseViews || size != sizeof(ShotView) || !gFreeViews) return ::operator new(size);
+    FreeView* view = gFreeViews;
+    gFreeViews = view->next;
+    return view;
+}
+
+void ShotView::operator delete(void* memory, size_t size) {
+    if (!kReuseViews || size != sizeof(ShotView)) {
+        ::operator delete(memory);
+        return;
+    }
+    gFreeViews = new (memory) FreeView{gFreeViews};
+}
 
 ShotView::ShotView(uint16_t id, const core::Ref<engine::Template>& model, InstanceManager& pools)
     : _id(id) {

@@ -6,6 +6,7 @@
 #include "core/Math.h"
 #include "core/Ref.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -30,10 +31,14 @@ public:
 
     ShotView(uint16_t id, const core::Ref<engine::Template>& model, InstanceManager& pools);
 
+    // Freed shot views are kept for the next ones: a battle makes and drops thousands
+    // a second.
+    static void* operator new(size_t size);
+    static void operator delete(void* memory, size_t size);
+
     void SetSpawnData(const core::Vec2& position, const core::Vec2& direction);
     void Synchronize(const Core::ShotUpdated& update);
     void Hit();
-    void Update() {}
 
     uint16_t Id() const { return _id; }
     // Remove() acts once: it plays the release and frees the model.

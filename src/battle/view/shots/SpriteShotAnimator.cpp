@@ -186,6 +186,10 @@ void SpriteShotAnimator::Prepare() {
     default:
         throw std::invalid_argument("Unkown collection type for shot animator");
     }
+    // One frame, or a sprite picked once, never changes: thousands of such shots then
+    // cost no update each.
+    if (_framesCount <= 1 || static_cast<CollectionType>(_collectionType) == CollectionType::RandomSprite)
+        LeaveStage(engine::FrameHook::Update);
 }
 
 void SpriteShotAnimator::Advance(float deltaSeconds) {

@@ -62,36 +62,24 @@ void SceneRenderer::Gather() {
     renderers_.clear();
     cameras_.clear();
     lights_.clear();
-    // Depth first in tree order, as a scene-wide component search finds them.
-    for (const core::Ref<Scene>& scene : SceneManager::Get().Scenes()) {
-        walk_.clear();
-        for (auto root = scene->Roots().rbegin(); root != scene->Roots().rend(); ++root)
-            walk_.push_back(root->Get());
-        while (!walk_.empty()) {
-            const SceneObject* o = walk_.back();
-            walk_.pop_back();
-            if (!o->ActiveInHierarchy()) continue;
-            for (const core::Ref<Component>& c : o->Components()) {
-                if (!c->IsActiveAndEnabled()) continue;
-                switch (KindMemo::Of(*c)) {
-                case Kind::Renderer:
-                    renderers_.push_back(static_cast<Renderer*>(c.Get()));
-                    break;
-                case Kind::Camera:
-                    cameras_.push_back(static_cast<Camera*>(c.Get()));
-                    break;
-                case Kind::Light:
-                    lights_.push_back(static_cast<Light*>(c.Get()));
-                    break;
-                case Kind::Other:
-                    break;
-                }
-            }
-            for (auto child = o->Children().rbegin(); child != o->Children().rend(); ++child)
-                walk_.push_back(child->Get());
+    // Depth first in tree order, as a scene-wide component search finds them; the
+    // scene manager keeps that list while the tree stays as it is.
+    for (Component* c : SceneManager::Get().EnabledComponents()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        switch (KindMemo::Of(*c)) {
+        case Kind::Renderer:
+            renderers_.push_back(static_cast<Renderer*>(c));
+            break;
+        case Kind::Camera:
+            cameras_.push_back(static_cast<Camera*>(c));
+            break;
+        case Kind::Light:
+            lights_.push_back(static_cast<Light*>(c));
+            break;
+        case Kind::Other:
+            break;
         }
     }
-    walk_.clear();
 }
 
 void SceneRenderer::CollectGathered(std::vector<DrawItem>& out) {
@@ -174,31 +162,36 @@ void SceneRenderer::RaiseVisibility(const std::vector<Camera*>& cameras) {
     std::vector<std::pair<Frustum, uint32_t>> views;
     for (Camera* c : cameras)
         views.emplace_back(Frustum(c->ProjectionMatrix() * c->ViewMatrix()), c->cullingMask);
-    std::vector<core::Weak<Renderer>> nowVisible;
     std::vector<core::Ref<Renderer>> changed;
     const uint64_t pass = ++visibilityPass_;
+    // The list of visible renderers changes only where visibility does: with thousands
+    // of shots in view, it is not built again each frame.
     for (size_t i = 0; i < renderers_.size(); ++i) {
         Renderer* r = renderers_[i];
+        // Seen in the last pass, so listed already.
+        const bool listed = r->visible_ && r->visibilityPass_ + 1 == pass;
         r->visibilityPass_ = pass;
         const Bounds& bounds = bounds_[i];
         const uint32_t bit = r->Owner().LayerBit();
         const bool seen = std::any_of(views.begin(), views.end(), [&](const auto& v) {
             return (v.second & bit) != 0 && v.first.Intersects(bounds);
         });
-        if (seen) nowVisible.emplace_back(r);
         if (seen != r->visible_) changed.emplace_back(r);
+        if (seen && !listed) visible_.emplace_back(r);
         r->visible_ = seen;
     }
-    // Renderers that stopped drawing altogether leave the view too.
-    for (const core::Weak<Renderer>& w : visible_) {
+    // Stamped above means still drawing, and it stays listed while seen; renderers that
+    // stopped drawing altogether leave the view too.
+    std::erase_if(visible_, [&](const core::Weak<Renderer>& w) {
         Renderer* r = w.Get();
-        // Stamped above means still drawing: only the rest have gone (no search, as shots
-        // put thousands in both lists).
-        if (!r || !r->visible_ || r->visibilityPass_ == pass) continue;
-        r->visible_ = false;
-        changed.emplace_back(r);
-    }
-    visible_ = std::move(nowVisible);
+        if (!r) return true;
+        if (r->visibilityPass_ == pass) return !r->visible_;
+        if (r->visible_) {
+            r->visible_ = false;
+            changed.emplace_back(r);
+        }
+        return true;
+    });
     for (const core::Ref<Renderer>& r : changed)
         if (SceneObject* owner = r->OwnerOrNull()) HookCalls::VisibilityChanged(*owner, r->visible_);
 }

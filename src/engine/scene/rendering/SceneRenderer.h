@@ -72,7 +72,6 @@ private:
     std::vector<Bounds> bounds_;
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
-    std::vector<const SceneObject*> walk_;
     std::vector<core::Weak<Renderer>> visible_;
     uint64_t visibilityPass_ = 0;
     RenderStats stats_;
