@@ -15,6 +15,8 @@
 #include "home/map/MapScopeDescripter.h"
 #include "home/map/MapSection.h"
 #include "home/shell/HomeScreen.h"
+#include "home/tutorials/highlight/ElementHighliter.h"
+#include "home/tutorials/highlight/TutorialDialog.h"
 #include "progress/career/PilotPath.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/gui/GUI.h"
@@ -83,10 +85,30 @@ std::string LevelIcon(std::string_view levelID, const engine::Engine& engine) {
     return {};
 }
 
+// Where the uppermost guide overlay lets a touch through: the middle of the element
+// it points at and, for a guide with a message, the message's key ("x y key").
+// Empty when no guide blocks the screen.
+std::string Guide(const Nimbra::UI::GUI& gui, const engine::Engine& engine) {
+    using Tarvok::GUI::Tutorial::ElementHighliter;
+    using Tarvok::GUI::Tutorial::HighlighterOverlay;
+    const ElementHighliter* guide = nullptr;
+    for (auto* e = gui.RootNode().firstChild(); e; e = e->nextElement())
+        if (auto* overlay = dynamic_cast<const ElementHighliter*>(e);
+            overlay && overlay->realVisible() && !overlay->IsRemoved())
+            guide = overlay;
+    if (!guide || guide->targetLost() || guide->OverlayType() == HighlighterOverlay::transparent) return {};
+    const Nimbra::UI::Element* target = guide->Target();
+    if (!target || target->IsRemoved()) return {};
+    std::string answer = PagePoint(target->v2Position() + target->v2Size() * 0.5f, engine);
+    if (auto* dialog = dynamic_cast<const Tarvok::GUI::Tutorial::TutorialDialog*>(guide))
+        answer += " " + dialog->messageID();
+    return answer;
+}
+
 // "element NAME": the middle of the shown element of that name, in the page's
 // points from the canvas's top left, as "x y". "window": the name of the
 // uppermost open window. "level ID": where the map shows that level's icon.
-// "language": the language the game's texts are in.
+// "language": the language the game's texts are in. "guide": see Guide.
 std::string Answer(std::string_view question, const engine::Engine& engine) {
     constexpr std::string_view kElement = "element ";
     constexpr std::string_view kLevel = "level ";
@@ -94,6 +116,7 @@ std::string Answer(std::string_view question, const engine::Engine& engine) {
     Nimbra::UI::GUI* gui = Nimbra::UI::GUI::Active();
     if (!gui || gui->removed()) return {};
     if (question.starts_with(kLevel)) return LevelIcon(question.substr(kLevel.size()), engine);
+    if (question == "guide") return Guide(*gui, engine);
     if (question == "window") {
         std::string open;
         for (auto* e = gui->RootNode().firstChild(); e; e = e->nextElement())
