@@ -117,7 +117,7 @@ std::string StackText(int skip) {
     Dl_info self{};
     if (!dladdr(reinterpret_cast<const void*>(&StackText), &self)) self.dli_fbase = nullptr;
     std::vector<Frame> frames;
-    for (int i = std::max(skip, 0); i < count; ++i) {
+    for (int i = 0; i < count; ++i) {
         Frame& f = frames.emplace_back();
         f.address = addresses[i];
         f.known = dladdr(f.address, &f.where) != 0;
@@ -125,8 +125,17 @@ std::string StackText(int skip) {
         if (f.known && f.where.dli_sname) f.name = f.where.dli_sname;
     }
     if (self.dli_fbase) NameOwnFrames(frames, self.dli_fbase);
+    // `skip` counts from this function's own frame; a sanitizer's stand-in for the
+    // backtrace call may lie above it.
+    size_t first = static_cast<size_t>(std::max(skip, 0));
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (!frames[i].name.empty() && Demangled(frames[i].name).starts_with("core::StackText")) {
+            first = i + static_cast<size_t>(std::max(skip, 0));
+            break;
+        }
     std::string text;
-    for (const Frame& f : frames) {
+    for (size_t i = first; i < frames.size(); ++i) {
+        const Frame& f = frames[i];
         text += "  at ";
         if (!f.name.empty()) {
             text += Demangled(f.name);

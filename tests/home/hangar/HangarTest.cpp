@@ -36,6 +36,7 @@ class HangarPage : public HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
+        if (IsSkipped()) return;
         Nimbra::Statistic::NavigationEvents::OnNavigatedToScreen() +=
             Nimbra::Events::Delegate<Nimbra::Statistic::NavigatedToScreen&>(this, &HangarPage::Heard);
         OpenHome();
