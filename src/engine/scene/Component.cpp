@@ -32,7 +32,6 @@ void Component::Refresh() {
     const bool wanted = enabled_ && !destroyed_ && owner_ && owner_->ActiveInHierarchy();
     if (wanted && !enableCalled_) {
         enableCalled_ = true;
-        SceneManager::TreeChanged();
         HookCalls::OnEnable(*this);
         if (enableCalled_ && !started_) SceneManager::Get().QueueStart(*this);
     } else if (!wanted && enableCalled_) {

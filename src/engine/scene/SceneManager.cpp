@@ -161,7 +161,6 @@ void SceneManager::RunStarts() {
             c->startQueued_ = false;
             if (c->started_ || !c->enableCalled_ || !c->IsAlive()) continue;
             c->started_ = true;
-            TreeChanged();
             HookCalls::Start(*c);
         }
     }
@@ -209,12 +208,12 @@ void SceneManager::RunFrame(const FrameTime& time) {
     core::ReleaseRemoved();
 }
 
-void SceneManager::CollectEnabled() {
-    if (enabledGeneration_ == treeGeneration_) return;
-    enabledGeneration_ = treeGeneration_;
-    for (std::vector<Component*>& list : enabled_)
+void SceneManager::ListComponents() {
+    if (listedGeneration_ == treeGeneration_) return;
+    listedGeneration_ = treeGeneration_;
+    for (std::vector<Component*>& list : hooked_)
         list.clear();
-    enabledAll_.clear();
+    listed_.clear();
     std::vector<SceneObject*> stack;
     for (const core::Ref<Scene>& scene : scenes_) {
         for (auto root = scene->Roots().rbegin(); root != scene->Roots().rend(); ++root)
@@ -222,13 +221,10 @@ void SceneManager::CollectEnabled() {
         while (!stack.empty()) {
             SceneObject* o = stack.back();
             stack.pop_back();
-            if (!o->ActiveInHierarchy()) continue;
             for (const core::Ref<Component>& c : o->Components()) {
-                if (!c->enableCalled_) continue;
-                enabledAll_.push_back(c.Get());
-                if (!c->started_) continue;
+                listed_.push_back(c.Get());
                 for (int hook = 0; hook < kHookCount; ++hook)
-                    if (c->HookUsed(static_cast<FrameHook>(hook))) enabled_[hook].push_back(c.Get());
+                    if (c->HookUsed(static_cast<FrameHook>(hook))) hooked_[hook].push_back(c.Get());
             }
             for (auto child = o->Children().rbegin(); child != o->Children().rend(); ++child)
                 stack.push_back(child->Get());
@@ -237,20 +233,25 @@ void SceneManager::CollectEnabled() {
 }
 
 void SceneManager::RunHook(FrameHook hook) {
-    CollectEnabled();
-    // The run keeps to the components listed when it began: those a hook enables or
-    // moves wait for the next stage, and those it removes are skipped, as nothing is
-    // freed before the frame's end.
+    ListComponents();
+    // The run keeps to the components listed when it began and to those started and
+    // enabled: those a hook moves or adds wait for the next stage, and those it
+    // removes are skipped, as nothing is freed before the frame's end.
     std::vector<Component*> batch;
-    batch.swap(enabled_[static_cast<size_t>(hook)]);
-    const uint64_t listed = enabledGeneration_;
+    batch.swap(hooked_[static_cast<size_t>(hook)]);
+    const uint64_t listed = listedGeneration_;
+    // A component found to leave this stage empty leaves the list for good.
+    size_t kept = 0;
     for (Component* c : batch) {
-        if (!c->enableCalled_ || !c->IsAlive() || !c->HookUsed(hook)) continue;
+        if (!c->HookUsed(hook)) continue;
+        batch[kept++] = c;
+        if (!c->enableCalled_ || !c->started_ || !c->IsAlive()) continue;
         core::Ref<Component> keep(c);
         HookCalls::Run(*c, hook);
     }
+    batch.resize(kept);
     // Unless a stage run from a hook listed them afresh, the list serves again.
-    if (enabledGeneration_ == listed) enabled_[static_cast<size_t>(hook)].swap(batch);
+    if (listedGeneration_ == listed) hooked_[static_cast<size_t>(hook)].swap(batch);
 }
 
 } // namespace engine

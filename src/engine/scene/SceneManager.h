@@ -86,17 +86,17 @@ public:
 
     // Components whose Start is pending; they start in the next RunStarts.
     void QueueStart(Component& component);
-    // The active, enabled components of every loaded scene in tree order, as listed
-    // at the last change of the tree; some may have been disabled since.
-    const std::vector<Component*>& EnabledComponents() {
-        CollectEnabled();
-        return enabledAll_;
+    // Every component of the loaded scenes in tree order, hidden and disabled ones
+    // too, as listed at the last change of the tree's shape; users skip those that
+    // are not active and enabled.
+    const std::vector<Component*>& ListedComponents() {
+        ListComponents();
+        return listed_;
     }
 
-    // Bumped whenever what the frame walks may have changed: an object placed,
-    // moved in the tree or removed, a component attached, enabled, started or
-    // removed. Lists of components in tree order are kept until it moves on; a
-    // component that has since been disabled is skipped where the list is used.
+    // Bumped whenever the tree's shape changes: an object placed, moved in the tree or
+    // removed, a component attached or removed. Lists of components in tree order are
+    // kept until it moves on, so showing and hiding pooled objects costs no walk.
     static uint64_t TreeGeneration() { return treeGeneration_; }
     static void TreeChanged() { ++treeGeneration_; }
 
@@ -115,9 +115,8 @@ private:
 
     Scene* Build(std::string_view name, LoadMode mode);
     void RunHook(FrameHook hook);
-    // Lists the enabled components and, per hook, the started ones that use it, in
-    // tree order.
-    void CollectEnabled();
+    // Lists every component and, per hook, those that may use it, in tree order.
+    void ListComponents();
 
     static inline uint64_t treeGeneration_ = 1;
 
@@ -127,11 +126,11 @@ private:
     std::map<std::string, Builder, std::less<>> builders_;
     std::vector<PendingLoad> loads_;
     std::vector<core::Ref<Component>> starts_;
-    // Bare pointers, valid while the tree generation stays at enabledGeneration_:
-    // a component is removed, which bumps it, before it can be freed.
-    std::vector<Component*> enabled_[kHookCount];
-    std::vector<Component*> enabledAll_;
-    uint64_t enabledGeneration_ = 0;
+    // Bare pointers, valid while the tree generation stays at listedGeneration_: a
+    // component is removed, which bumps it, before it can be freed.
+    std::vector<Component*> hooked_[kHookCount];
+    std::vector<Component*> listed_;
+    uint64_t listedGeneration_ = 0;
     DestroyQueue destroys_;
     SceneClock clock_;
     double fixedAccumulatorSeconds_ = 0.0;

@@ -62,11 +62,19 @@ void SceneRenderer::Gather() {
     renderers_.clear();
     cameras_.clear();
     lights_.clear();
-    // Depth first in tree order, as a scene-wide component search finds them; the
-    // scene manager keeps that list while the tree stays as it is.
-    for (Component* c : SceneManager::Get().EnabledComponents()) {
+    // Depth first in tree order, as a scene-wide component search finds them. The
+    // renderers, cameras and lights among the scene manager's list are picked out
+    // again only when the tree's shape changes.
+    if (listedGeneration_ != SceneManager::TreeGeneration()) {
+        drawing_.clear();
+        for (Component* c : SceneManager::Get().ListedComponents())
+            if (Kind kind = KindMemo::Of(*c); kind != Kind::Other)
+                drawing_.emplace_back(c, static_cast<uint8_t>(kind));
+        listedGeneration_ = SceneManager::TreeGeneration();
+    }
+    for (const auto& [c, kind] : drawing_) {
         if (!c->IsActiveAndEnabled()) continue;
-        switch (KindMemo::Of(*c)) {
+        switch (static_cast<Kind>(kind)) {
         case Kind::Renderer:
             renderers_.push_back(static_cast<Renderer*>(c));
             break;

@@ -10,13 +10,16 @@
 #include "engine/render/DrawItem.h"
 #include "engine/render/FrameRenderer.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 class Camera;
+class Component;
 class Light;
 class Renderer;
 class SceneObject;
@@ -72,6 +75,10 @@ private:
     std::vector<Bounds> bounds_;
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
+    // The renderers, cameras and lights of the scene manager's list with their kind,
+    // as it stood at listedGeneration_.
+    std::vector<std::pair<Component*, uint8_t>> drawing_;
+    uint64_t listedGeneration_ = 0;
     std::vector<core::Weak<Renderer>> visible_;
     uint64_t visibilityPass_ = 0;
     RenderStats stats_;
