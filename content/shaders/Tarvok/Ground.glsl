@@ -5,7 +5,7 @@
 // without a normal glows (a lamp on a prop): it keeps its own colour, as the unlit
 // shader would draw it, so that lamps need no draw of their own.
 @queue opaque
-@keywords BRDF_FOG_ENABLED
+@switches BRDF_FOG_ENABLED
 @property _Color color 1 1 1 1
 @property _Brdf_SurfaceData vector 0.35 0.55 1 0
 @include Tarvok/Include/LightProperties

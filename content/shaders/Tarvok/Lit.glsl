@@ -4,7 +4,7 @@
 // and leave the built-in light as it is, and a texture left unset is not sampled. _Brdf_SurfaceData: x specular strength,
 // y glossiness 0..1, z rim strength.
 @queue opaque
-@keywords EMISSION_CONST_ON EMISSION_MULTIPLY_ON BRDF_FOG_ENABLED
+@switches EMISSION_CONST_ON EMISSION_MULTIPLY_ON BRDF_FOG_ENABLED
 @property _Color color 1 1 1 1
 @property _MainTex texture white
 @property _Brdf texture white
@@ -64,12 +64,8 @@ void main() {
     color += _KeyLightColor.rgb * specular * key * occlusion;
     color += _RimLightColor.rgb * TkRimTerm(normal, toEye) * _Brdf_SurfaceData.z * 0.6 * occlusion;
 
-#ifdef EMISSION_MULTIPLY_ON
-    color *= _EmissionMultiplier;
-#endif
-#ifdef EMISSION_CONST_ON
-    color += albedo * _EmissionColor.rgb * _EmissionConstant;
-#endif
+    if (EMISSION_MULTIPLY_ON) color *= _EmissionMultiplier;
+    if (EMISSION_CONST_ON) color += albedo * _EmissionColor.rgb * _EmissionConstant;
 #ifdef TK_SET_EmissionMap
     color += texture(_EmissionMap, vUv).rgb * _EmissionColor.rgb;
 #endif

@@ -4,7 +4,7 @@
 @blend srcalpha oneminussrcalpha
 @zwrite off
 @cull off
-@keywords BRDF_FOG_ENABLED
+@switches BRDF_FOG_ENABLED
 @property _Color color 0.05 0.06 0.1 0.55
 @property _Softness float 0.6
 

@@ -2,7 +2,7 @@
 // by world height, lit softly by the key light, and fogged. Muted on purpose, so
 // craft and shots stand out on every ground.
 @queue opaque
-@keywords BRDF_FOG_ENABLED
+@switches BRDF_FOG_ENABLED
 @property _LowColor color 0.32 0.36 0.3 1
 @property _HighColor color 0.62 0.58 0.5 1
 @property _HeightRange vector -40 40 0 0

@@ -1,7 +1,7 @@
 // Flat colour: texture times colour times vertex colour, opaque, fogged when
 // the fog is on. For backgrounds, glows baked into geometry and debug shapes.
 @queue opaque
-@keywords BRDF_FOG_ENABLED
+@switches BRDF_FOG_ENABLED
 @property _Color color 1 1 1 1
 @property _MainTex texture white
 

@@ -124,10 +124,11 @@ private:
     void Draw(Material& material, const core::Mat4& world, BufferId vertices, BufferId indices,
               uint32_t indexStart, uint32_t indexCount) {
         if (indexCount == 0) return;
-        const Shader::Variant* variant = material.GetShader()->GetVariant(material.KeywordMask());
+        const uint64_t keywords = material.KeywordMask();
+        const Shader::Variant* variant = material.GetShader()->GetVariant(keywords);
         if (!variant) return;
         matrices_.objectToWorld = world;
-        binder_.Bind(*variant, material, matrices_);
+        binder_.Bind(*variant, material, matrices_, keywords);
         DrawCall call;
         call.program = variant->program;
         call.vertices = vertices;

@@ -5,9 +5,9 @@ namespace {
 
 std::optional<UniformType> TypeNamed(std::string_view s) {
     static const std::pair<std::string_view, UniformType> names[] = {
-        {"float", UniformType::Float}, {"int", UniformType::Int},           {"vec2", UniformType::Vec2},
-        {"vec3", UniformType::Vec3},   {"vec4", UniformType::Vec4},         {"mat3", UniformType::Mat3},
-        {"mat4", UniformType::Mat4},   {"sampler2D", UniformType::Sampler},
+        {"float", UniformType::Float}, {"int", UniformType::Int},   {"bool", UniformType::Int},
+        {"vec2", UniformType::Vec2},   {"vec3", UniformType::Vec3}, {"vec4", UniformType::Vec4},
+        {"mat3", UniformType::Mat3},   {"mat4", UniformType::Mat4}, {"sampler2D", UniformType::Sampler},
     };
     for (auto& [name, type] : names)
         if (name == s) return type;

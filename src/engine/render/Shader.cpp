@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace engine {
 namespace {
 
@@ -55,11 +58,30 @@ const std::vector<int>& KeyedTextures(const Shader& shader) {
     return it->second;
 }
 
+// Whether the text names the identifier as a whole word.
+bool Reads(std::string_view text, std::string_view name) {
+    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
+        const size_t end = at + name.size();
+        if ((at == 0 || !word(text[at - 1])) && (end == text.size() || !word(text[end]))) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Shader::Shader(std::string name, ShaderSource source)
     : name_(std::move(name))
-    , source_(std::move(source)) {}
+    , source_(std::move(source)) {
+    for (size_t i = 0; i < source_.keywords.size() && i < 64; ++i) {
+        const std::string& keyword = source_.keywords[i];
+        const bool isSwitch =
+            std::find(source_.switches.begin(), source_.switches.end(), keyword) != source_.switches.end();
+        if (isSwitch) switchBits_.emplace_back(PropertyId(keyword), static_cast<int>(i));
+        if (isSwitch || (!Reads(source_.vertex, keyword) && !Reads(source_.fragment, keyword)))
+            programBits_ &= ~(uint64_t(1) << i);
+    }
+}
 
 Shader::~Shader() { FreePrograms(); }
 
@@ -92,7 +114,14 @@ int Shader::TextureBit(int property) const {
     return -1;
 }
 
+int Shader::SwitchBit(int property) const {
+    for (const auto& [id, bit] : switchBits_)
+        if (id == property) return bit;
+    return -1;
+}
+
 std::string Shader::StageText(bool vertex, uint64_t keywordMask) const {
+    keywordMask &= programBits_;
     std::string text = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
     text += vertex ? "#define TK_VERTEX 1\n" : "#define TK_FRAGMENT 1\n";
     for (size_t i = 0; i < source_.keywords.size() && i < 64; ++i)
@@ -104,6 +133,8 @@ std::string Shader::StageText(bool vertex, uint64_t keywordMask) const {
     }
     if (vertex) text += kVertexInputs;
     text += kBuiltins;
+    for (const std::string& name : source_.switches)
+        text += fmt::format("uniform bool {};\n", name);
     for (const auto& p : source_.properties) {
         text += fmt::format("uniform {} {};\n", GlslType(p.type), p.name);
         if (p.type == PropertyType::Texture) text += fmt::format("uniform vec4 {}_ST;\n", p.name);
@@ -115,6 +146,7 @@ std::string Shader::StageText(bool vertex, uint64_t keywordMask) const {
 }
 
 const Shader::Variant* Shader::GetVariant(uint64_t keywordMask) {
+    keywordMask &= programBits_;
     if (epoch_ != Graphics::Epoch()) {
         variants_.clear();
         epoch_ = Graphics::Epoch();

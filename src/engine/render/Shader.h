@@ -3,7 +3,10 @@
 // set of enabled keywords, made on first use. Keywords become #defines. A texture
 // property whose TK_SET<name> the source reads has that keyword too, on when a
 // texture is bound to it, so that a program can skip sampling a plain white or
-// black default.
+// black default. Each program costs the software rasteriser a compile and a
+// megabyte or two for as long as the process runs, so keywords that no stage reads
+// make no programs of their own, and switches (keywords read as uniforms) none
+// at all.
 // A variant that fails to compile logs once and draws nothing.
 #include "engine/render/RenderDevice.h"
 #include "engine/render/ShaderSource.h"
@@ -67,6 +70,9 @@ public:
     // The bit of the texture property's TK_SET keyword, or -1.
     int TextureBit(int property) const;
 
+    // The keyword bit of a switch's uniform, or -1.
+    int SwitchBit(int property) const;
+
     // The complete stage texts of one variant, as handed to the device.
     std::string StageText(bool vertex, uint64_t keywordMask) const;
 
@@ -79,6 +85,9 @@ private:
     std::string name_;
     ShaderSource source_;
     std::unordered_map<uint64_t, std::optional<Variant>> variants_;
+    // The keyword bits that choose a program: not the switches, not keywords unread.
+    uint64_t programBits_ = ~uint64_t(0);
+    std::vector<std::pair<int, int>> switchBits_; // property id of the uniform, bit
     uint32_t epoch_ = 0;
 };
 

@@ -122,9 +122,11 @@ private:
             return Run(*text, w[1], depth + 1);
         } else if (name == "property") {
             return Property(w, where, line);
-        } else if (name == "keywords") {
-            for (size_t i = 1; i < w.size(); ++i)
+        } else if (name == "keywords" || name == "switches") {
+            for (size_t i = 1; i < w.size(); ++i) {
                 source.keywords.emplace_back(w[i]);
+                if (name == "switches") source.switches.emplace_back(w[i]);
+            }
         } else if (name == "queue") {
             if (!need(1)) return Fail(where, line, "@queue needs a value");
             float q = 0;

@@ -3,6 +3,9 @@
 // that start with '@':
 //   @property <name> float|int|vector|color|texture|matrix [default]
 //   @keywords <NAME>...           names a material or global may switch on
+//   @switches <NAME>...           keywords read while drawing rather than compiled
+//                                 in: each is a uniform bool of that name, so
+//                                 switching one makes no program of its own
 //   @queue <number>|opaque|transparent
 //   @blend off | <src> <dst>      factors by name (one, zero, srcalpha,
 //                                 oneminussrcalpha, ...) or by a float property
@@ -25,6 +28,8 @@ namespace engine {
 struct ShaderSource {
     std::vector<ShaderPropertyDecl> properties;
     std::vector<std::string> keywords;
+    // The keywords, among those above, that @switches declared.
+    std::vector<std::string> switches;
     int queue = 2000;
     RenderState state;
     // Float properties that choose the blend factors, when the shader asks for it.

@@ -52,7 +52,8 @@ bool IsScaleOffset(int id) {
 
 } // namespace
 
-void UniformBinder::Bind(const Shader::Variant& variant, const Material& material, const DrawMatrices& m) {
+void UniformBinder::Bind(const Shader::Variant& variant, const Material& material, const DrawMatrices& m,
+                         uint64_t keywordMask) {
     uniforms_.clear();
     textures_.clear();
     const BuiltinIds& ids = Builtins();
@@ -72,6 +73,9 @@ void UniformBinder::Bind(const Shader::Variant& variant, const Material& materia
             }
             u.i = b.unit;
             textures_.push_back({b.unit, texture->GpuTexture()});
+        } else if (const int bit = shader ? shader->SwitchBit(b.property) : -1; bit >= 0) {
+            u.i = static_cast<int>((keywordMask >> bit) & 1);
+            u.f[0] = static_cast<float>(u.i);
         } else if (b.property == ids.objectToWorld) {
             StoreMatrix(u, m.objectToWorld);
         } else if (b.property == ids.normalToWorld) {

@@ -2,7 +2,8 @@
 // Turns a material, the globals and the per-draw matrices into the uniform
 // values and texture bindings of one program variant. A value comes from the
 // material, else from the globals, else from the shader's declared default;
-// unset textures sample white (or black where declared so).
+// unset textures sample white (or black where declared so). A switch's uniform is
+// on when its keyword is, in the draw's keyword mask.
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Shader.h"
 
@@ -24,7 +25,8 @@ struct DrawMatrices {
 
 class UniformBinder {
 public:
-    void Bind(const Shader::Variant& variant, const Material& material, const DrawMatrices& matrices);
+    void Bind(const Shader::Variant& variant, const Material& material, const DrawMatrices& matrices,
+              uint64_t keywordMask);
 
     const std::vector<UniformValue>& Uniforms() const { return uniforms_; }
     const std::vector<TextureBinding>& Textures() const { return textures_; }

@@ -72,7 +72,8 @@ TEST_F(MaterialTest, BlendFactorsComeFromPropertiesWhereTheShaderAsks) {
 }
 
 TEST_F(MaterialTest, KeywordsPickVariantsCompiledOnce) {
-    auto shader = Compile("@keywords A_ON B_ON\n@vertex\nvoid main() {}\n@fragment\nvoid main() {}\n");
+    auto shader = Compile("@keywords A_ON B_ON\n@vertex\nvoid main() {}\n@fragment\n"
+                          "#if defined(A_ON) || defined(B_ON)\n#endif\nvoid main() {}\n");
     auto material = core::Make<Material>(shader);
     EXPECT_EQ(material->KeywordMask(), 0u);
     material->EnableKeyword("B_ON");
@@ -88,6 +89,48 @@ TEST_F(MaterialTest, KeywordsPickVariantsCompiledOnce) {
     EXPECT_EQ(shader->GetVariant(3), first);
     shader->GetVariant(0);
     EXPECT_EQ(Device().Stats().programsLinked, 2);
+}
+
+// Switches are uniforms and keywords that no stage reads change nothing, so
+// neither makes a program of its own; a keyword that is read still does.
+TEST_F(MaterialTest, SwitchesAndUnreadKeywordsMakeNoPrograms) {
+    auto shader = Compile("@keywords READ_ON UNREAD_ON\n@switches FLIP_ON\n@vertex\nvoid main() {}\n"
+                          "@fragment\n#ifdef READ_ON\n#endif\nvoid main() { if (FLIP_ON) {} }\n");
+    auto material = core::Make<Material>(shader);
+    auto mesh = render_test::Quad(false);
+    DrawItem item;
+    item.mesh = mesh.Get();
+    item.material = material.Get();
+    FrameRenderer renderer;
+    struct Case {
+        std::vector<const char*> keywords;
+        int flip;
+        int programs;
+    };
+    const Case cases[] = {
+        {{}, 0, 1},
+        {{"UNREAD_ON", "FLIP_ON"}, 1, 1},
+        {{"UNREAD_ON"}, 0, 1},
+        {{"READ_ON", "FLIP_ON"}, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.keywords.size() << " keywords, flip " << c.flip);
+        for (const char* k : {"READ_ON", "UNREAD_ON", "FLIP_ON"})
+            material->DisableKeyword(k);
+        for (const char* k : c.keywords)
+            material->EnableKeyword(k);
+        Device().ClearRecord();
+        renderer.Render(CameraView{}, std::span<const DrawItem>(&item, 1));
+        ASSERT_EQ(Device().Draws().size(), 1u);
+        ASSERT_TRUE(Device().Uniform(Device().Draws()[0], "FLIP_ON"));
+        EXPECT_EQ(Device().Uniform(Device().Draws()[0], "FLIP_ON")->i, c.flip);
+        EXPECT_EQ(Device().Stats().programsLinked, c.programs);
+    }
+    const std::string text = shader->StageText(true, ~uint64_t(0));
+    EXPECT_NE(text.find("uniform bool FLIP_ON;\n"), std::string::npos);
+    EXPECT_NE(text.find("#define READ_ON 1\n"), std::string::npos);
+    EXPECT_EQ(text.find("#define FLIP_ON"), std::string::npos);
+    EXPECT_EQ(text.find("#define UNREAD_ON"), std::string::npos);
 }
 
 TEST_F(MaterialTest, BoundTexturesSwitchTheirOwnKeywords) {

@@ -19,6 +19,7 @@ TEST(ShaderSourceTest, ReadsDirectivesPropertiesAndStages) {
                        "@blend _Src oneminussrcalpha\n"
                        "@cull off\n@zwrite off\n@ztest always\n"
                        "@keywords FOO_ON BAR_ON\n"
+                       "@switches FLIP_ON\n"
                        "@property _Color color 0.5 0.25 1 1\n"
                        "@property _MainTex texture black\n"
                        "@property _Count int 3\n"
@@ -34,7 +35,8 @@ TEST(ShaderSourceTest, ReadsDirectivesPropertiesAndStages) {
     EXPECT_EQ(s->state.cull, CullMode::Off);
     EXPECT_FALSE(s->state.depthWrite);
     EXPECT_EQ(s->state.depthTest, DepthTest::Always);
-    EXPECT_EQ(s->keywords, (std::vector<std::string>{"FOO_ON", "BAR_ON"}));
+    EXPECT_EQ(s->keywords, (std::vector<std::string>{"FOO_ON", "BAR_ON", "FLIP_ON"}));
+    EXPECT_EQ(s->switches, (std::vector<std::string>{"FLIP_ON"}));
     ASSERT_EQ(s->properties.size(), 4u);
     EXPECT_EQ(s->properties[0].value, core::Vec4(0.5f, 0.25f, 1, 1));
     EXPECT_EQ(s->properties[1].texture, "black");

@@ -8,7 +8,8 @@
 @zwrite off
 @ztest always
 @cull off
-@keywords SGUI_CORRECTION_SATURATION SGUI_CORRECTION_ALPHA_CLIP SGUI_TINT_MULTIPLAY SGUI_TINT_OVERLAY SGUI_VETREX_PROCESS_MATRIX SGUI_VETREX_PROCESS_PERSPECTIVE SGUI_MASK_STENCIL SGUI_MASK_MOTION SGUI_MESH_COLOR_MULTIPLAY
+@keywords SGUI_CORRECTION_SATURATION SGUI_CORRECTION_ALPHA_CLIP SGUI_TINT_MULTIPLAY SGUI_MASK_STENCIL SGUI_MASK_MOTION
+@switches SGUI_TINT_OVERLAY SGUI_VETREX_PROCESS_MATRIX SGUI_VETREX_PROCESS_PERSPECTIVE SGUI_MESH_COLOR_MULTIPLAY
 @property _Color color 1 1 1 1
 @property _MainTex texture white
 @property _uvOffset vector 0 0 1 1
@@ -36,11 +37,7 @@ in vec2 vPixel;
 void main() {
     if (vPixel.x < -_Crop.x || vPixel.y < -_Crop.y || vPixel.x > _Crop.z || vPixel.y > _Crop.w) discard;
     vec4 tex = texture(_MainTex, vUv);
-#ifdef SGUI_TINT_OVERLAY
-    vec4 c = vec4(mix(tex.rgb, vColor.rgb, vColor.a), tex.a);
-#else
-    vec4 c = tex * vColor;
-#endif
+    vec4 c = SGUI_TINT_OVERLAY ? vec4(mix(tex.rgb, vColor.rgb, vColor.a), tex.a) : tex * vColor;
 #ifdef SGUI_CORRECTION_SATURATION
     float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
     c.rgb = mix(vec3(grey), c.rgb, _CorrectionData.x);

@@ -10,22 +10,14 @@ void TkFontCrop() {
 
 // The glyph's colour before coverage: white glyphs tinted as GUI pictures are.
 vec4 TkFontTint(vec4 tint) {
-#ifdef SGUI_TINT_OVERLAY
-    return vec4(mix(vec3(1.0), tint.rgb, tint.a), 1.0);
-#else
-    return tint;
-#endif
+    return SGUI_TINT_OVERLAY ? vec4(mix(vec3(1.0), tint.rgb, tint.a), 1.0) : tint;
 }
 
 // An effect colour as drawn: it fades with its label, whose opacity is the alpha of
 // the label's colour, so a faded label leaves no outline, glow or shadow behind.
 vec4 TkFontEffect(vec4 effect) {
-#ifdef SGUI_TINT_OVERLAY
-    // Here the colour's alpha is the tint's strength, not an opacity.
-    return effect;
-#else
-    return vec4(effect.rgb, effect.a * vColor.a);
-#endif
+    // Overlaid, the colour's alpha is the tint's strength, not an opacity.
+    return SGUI_TINT_OVERLAY ? effect : vec4(effect.rgb, effect.a * vColor.a);
 }
 
 // How much the field changes over one screen pixel. The field runs from 0 to 1 over
