@@ -36,7 +36,8 @@ protected:
 
 private:
     std::string title_;
-    Progress::ItemRarity rarity_;
+    // Kept as given; the list offers every reforgeable item whatever its rarity.
+    [[maybe_unused]] Progress::ItemRarity rarity_;
     std::function<void(Progress::InventoryItem&)> selectCallback_;
     core::Ref<Nimbra::UI::ScrollingZoneVertical> scrollingZone_;
     std::vector<core::Ref<StorageItemSlot>> tiles_;

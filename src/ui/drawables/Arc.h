@@ -42,7 +42,9 @@ private:
     static void CheckListSize(std::vector<T>& list, size_t size);
 
     Unit radius_, _thickness;
-    float startAngle_, _angularSize, _quality;
+    float startAngle_, _angularSize;
+    // Taken for the callers' sake; the segment count follows from the angular size alone.
+    [[maybe_unused]] float _quality;
     bool _invert = false;
     StyleRect _textureUV{0, 1, 1, 0, UnitType::uv};
     std::vector<core::Vec3> _verts;

@@ -74,7 +74,8 @@ private:
     bool Meets(Destroyable& target, const ColliderProjection& shape);
     void Prune();
 
-    LevelBackend* _level;
+    // The level it checks; the checks themselves read only the camera and the lists.
+    [[maybe_unused]] LevelBackend* _level;
     BackCamera* _camera;
     RayProjection _ray;
     CircleProjection _circle;
