@@ -46,8 +46,8 @@ void GlyphsPage::Load() {
     if (!engine::ReadWholeFile(file->filePath, bytes, error) ||
         !engine::DecodePngAlpha(std::as_bytes(std::span(bytes)), width, height, alpha, error) ||
         alpha.empty()) {
-        failure_ =
-            "Characterlist '" + path + "' texture read failed: " + (error.empty() ? "empty image" : error);
+        failure_ = "Characterlist '" + path + "' texture read failed. Check read/write flag.\nMessage: " +
+                   (error.empty() ? "empty image" : error);
         throw std::runtime_error(failure_);
     }
     SetPixels(width, height, std::move(alpha));
