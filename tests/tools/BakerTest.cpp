@@ -193,6 +193,15 @@ TEST(Baker, AtlasOfTheRealPassMatchesItsMap) {
     EXPECT_TRUE(std::filesystem::exists(out.Path() / "ui/atlas/test/atlas.png"));
 }
 
+// A texture the baker wrote, read as the game reads it.
+static core::Ref<engine::Texture> LoadBakedTexture(const TempFolder& out, const char* file) {
+    const std::string bytes = out.Read(file);
+    std::string error;
+    auto texture = engine::Texture::FromPng(std::as_bytes(std::span(bytes)), file, error);
+    EXPECT_TRUE(texture) << error;
+    return texture;
+}
+
 // Small screens load the half-size atlas the baker writes: the same texels as the full
 // one halved on loading, so either way the game looks the same.
 TEST(Baker, TheHalfSizeAtlasIsTheFullOneHalvedAsTheGameHalvesIt) {
@@ -207,13 +216,7 @@ TEST(Baker, TheHalfSizeAtlasIsTheFullOneHalvedAsTheGameHalvesIt) {
     auto passes = bake::AllPasses();
     auto result = bake::Bake({source.Path(), out.Path(), false, 1}, passes);
     ASSERT_TRUE(result.Ok()) << result.errors[0];
-    auto load = [&](const char* file) {
-        const std::string bytes = out.Read(file);
-        std::string error;
-        auto texture = engine::Texture::FromPng(std::as_bytes(std::span(bytes)), file, error);
-        EXPECT_TRUE(texture) << error;
-        return texture;
-    };
+    auto load = [&](const char* file) { return LoadBakedTexture(out, file); };
     core::Ref<engine::Texture> full = load("ui/atlas/test/atlas.png");
     core::Ref<engine::Texture> half = load("ui/atlas/test/atlas.half.png");
     ASSERT_TRUE(full && half);
@@ -238,13 +241,7 @@ TEST(Baker, OnlyACanvasSizedPictureGetsAHalfSizeCopy) {
     auto passes = bake::AllPasses();
     auto result = bake::Bake({source.Path(), out.Path(), false, 1}, passes);
     ASSERT_TRUE(result.Ok()) << result.errors[0];
-    auto load = [&](const char* file) {
-        const std::string bytes = out.Read(file);
-        std::string error;
-        auto texture = engine::Texture::FromPng(std::as_bytes(std::span(bytes)), file, error);
-        EXPECT_TRUE(texture) << error;
-        return texture;
-    };
+    auto load = [&](const char* file) { return LoadBakedTexture(out, file); };
     core::Ref<engine::Texture> full = load("ui/back.png");
     core::Ref<engine::Texture> half = load("ui/back.half.png");
     ASSERT_TRUE(full && half);
