@@ -133,13 +133,25 @@ TEST(GlyphSet, BakesAFieldThatDrawsReadableText) {
         // One grey channel, the field itself: colour type 0 in the header.
         EXPECT_EQ(uint8_t(bytes.at(25)), 0);
     }
-    // The full block is solid inside and fades to nothing at its padded border.
-    const ReadGlyph& block = glyphs[U'\u2588'];
-    const bake::Image& blockPage = images[size_t(block.page)];
-    EXPECT_EQ(blockPage.At(block.x + block.width / 2, block.y + block.height / 2)[0], 255);
-    EXPECT_LT(blockPage.At(block.x, block.y)[0], 20);
+    // The full block character is the title mark: a diamond on the capitals, solid at its
+    // centre, empty in the corners of its inked box, no taller than an H and narrower than
+    // a digit, so no white bar leads a title.
+    const ReadGlyph& mark = glyphs[U'\u2588'];
+    const bake::Image& markPage = images[size_t(mark.page)];
+    auto field = [&](int x, int y) { return int(markPage.At(mark.x + x, mark.y + y)[0]); };
+    const int inkLeft = 7, inkTop = 7, inkRight = mark.width - 8, inkBottom = mark.height - 8;
+    EXPECT_GT(field(mark.width / 2, mark.height / 2), 180);
+    EXPECT_LT(field(0, 0), 20);
+    for (auto [x, y] :
+         {std::pair{inkLeft, inkTop}, {inkRight, inkTop}, {inkLeft, inkBottom}, {inkRight, inkBottom}})
+        EXPECT_LT(field(x, y), 128) << "corner " << x << "," << y;
+    const ReadGlyph& capital = glyphs[U'H'];
+    EXPECT_LT(mark.height, capital.height);
+    EXPECT_GT(mark.yoffset, capital.yoffset);
+    EXPECT_LT(mark.yoffset + float(mark.height), capital.yoffset + float(capital.height));
+    EXPECT_LT(mark.xadvance, glyphs[U'0'].xadvance);
 
-    bake::Image line = DrawLine(U"Tarvok: Ёлка, façade — 42 €", glyphs, images, base, 1.5f);
+    bake::Image line = DrawLine(U"\u2588 Tarvok: Ёлка, façade — 42 €", glyphs, images, base, 1.5f);
     int inked = 0;
     for (size_t i = 0; i < line.pixels.size(); i += 4)
         inked += line.pixels[i] > 128;

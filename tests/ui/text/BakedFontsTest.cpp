@@ -33,7 +33,7 @@ TEST(BakedFontsTest, EverySetCoversTheGameAlphabetsAsDistanceFields) {
         EXPECT_GT(font->characterLists()[0]->commonParams.baseLine, 0);
         for (char32_t c : alphabet)
             EXPECT_NE(font->GetBestGlyph(c), nullptr) << "U+" << std::hex << static_cast<int>(c);
-        // The full block is solid: its centre lies deep inside, its padded corner outside.
+        // The title mark drawn for the full block: its centre lies inside, its padded corner outside.
         Glyph& block = *font->GetBestGlyph(U'█');
         block.PackToAtlas();
         Nimbra::FApplication::UpdateCycle(1.0f / 60);
@@ -43,7 +43,7 @@ TEST(BakedFontsTest, EverySetCoversTheGameAlphabetsAsDistanceFields) {
         auto alpha = [&](int x, int y) {
             return texture.Pixels()[static_cast<size_t>(y) * texture.Width() + x];
         };
-        EXPECT_GT(alpha(x0 + block.sourceWidth / 2, y0 + block.sourceHeight / 2), 220);
+        EXPECT_GT(alpha(x0 + block.sourceWidth / 2, y0 + block.sourceHeight / 2), 180);
         EXPECT_LT(alpha(x0, y0), 100);
     }
     Nimbra::Common::Utillities::SetResources(nullptr);

@@ -2,12 +2,19 @@
 
 #include "baker/framework/BakeError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 namespace bake {
+
+namespace {
+// The title mark's size as shares of the capital height.
+constexpr float kTitleMarkHeight = 0.86f;
+constexpr float kTitleMarkWidth = 0.56f;
+} // namespace
 
 struct FontFace::Parts {
     FT_Library library = nullptr;
@@ -72,18 +79,31 @@ FineGlyph FontFace::Render(char32_t code) const {
     return glyph;
 }
 
-FineGlyph FontFace::FullBlock() const {
-    FineGlyph digit = Render(U'0');
-    FineGlyph block;
-    block.advance = digit.advance;
-    int top = int(std::lround(Ascender() * float(oversample_)));
-    int bottom = int(std::lround(Descender() * float(oversample_)));
-    block.left = 0;
-    block.top = top;
-    block.coverage.width = int(std::lround(digit.advance * float(oversample_)));
-    block.coverage.height = top - bottom;
-    block.coverage.values.assign(size_t(block.coverage.width) * size_t(block.coverage.height), 255);
-    return block;
+FineGlyph FontFace::TitleMark() const {
+    // Sized from the capital H, so the mark sits on the capitals it leads in any face.
+    FineGlyph cap = Render(U'H');
+    const float capTop = float(cap.top);
+    const float halfHeight = kTitleMarkHeight * 0.5f * capTop;
+    const float halfWidth = kTitleMarkWidth * 0.5f * capTop;
+    const float bearing = float(std::max(cap.left, 0));
+    FineGlyph mark;
+    mark.left = int(std::floor(bearing));
+    mark.top = int(std::ceil(capTop * 0.5f + halfHeight));
+    const int bottom = int(std::floor(capTop * 0.5f - halfHeight));
+    mark.coverage.width = int(std::ceil(2.0f * halfWidth));
+    mark.coverage.height = mark.top - bottom;
+    mark.coverage.values.assign(size_t(mark.coverage.width) * size_t(mark.coverage.height), 0);
+    const float centreX = float(mark.left) + halfWidth, centreY = capTop * 0.5f;
+    for (int y = 0; y < mark.coverage.height; ++y) {
+        for (int x = 0; x < mark.coverage.width; ++x) {
+            const float px = float(mark.left + x) + 0.5f, py = float(mark.top - y) - 0.5f;
+            const float reach = std::abs(px - centreX) / halfWidth + std::abs(py - centreY) / halfHeight;
+            if (reach <= 1.0f)
+                mark.coverage.values[size_t(y) * size_t(mark.coverage.width) + size_t(x)] = 255;
+        }
+    }
+    mark.advance = (2.0f * bearing + 2.0f * halfWidth) / float(oversample_);
+    return mark;
 }
 
 } // namespace bake

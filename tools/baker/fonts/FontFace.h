@@ -33,8 +33,9 @@ public:
     float Descender() const;
     float LineHeight() const;
     FineGlyph Render(char32_t code) const;
-    // A solid block from the descender to the ascender, as wide as a digit.
-    FineGlyph FullBlock() const;
+    // The mark that leads titles, drawn for the full block character: a diamond
+    // centred on the capitals, narrower than a letter.
+    FineGlyph TitleMark() const;
 
 private:
     struct Parts;

@@ -29,6 +29,7 @@ constexpr const char* kFontRoot = "fonts";
 constexpr const char* kSystemFonts = "/usr/share/fonts";
 constexpr int kPageTexels = 512;
 constexpr int kSpacingTexels = 1;
+constexpr char32_t kTitleMarkCode = 0x2588;
 
 struct GlyphSetSource {
     std::string face;
@@ -131,10 +132,12 @@ void BakeGlyphSet(JobContext& context, const std::string& name, const std::strin
 
     std::vector<Cell> cells;
     for (char32_t code : source.characters) {
-        if (face.Has(code)) {
+        // Titles are led by the full block character; every set draws it as the game's own
+        // title mark, whether or not the face has a block of its own.
+        if (code == kTitleMarkCode) {
+            cells.push_back(MakeCell(face.TitleMark(), code, base, source.spread, source.oversample));
+        } else if (face.Has(code)) {
             cells.push_back(MakeCell(face.Render(code), code, base, source.spread, source.oversample));
-        } else if (code == 0x2588) {
-            cells.push_back(MakeCell(face.FullBlock(), code, base, source.spread, source.oversample));
         }
     }
 
@@ -232,7 +235,7 @@ void CheckCoverage(const SourceTree& tree, Findings& findings) {
                 for (char32_t c : core::DecodeUtf8(value.String())) {
                     if (c == '\n' || c == '\t' || reported.count(c)) continue;
                     bool listed = std::binary_search(source.characters.begin(), source.characters.end(), c);
-                    if (listed && (face.Has(c) || c == 0x2588)) continue;
+                    if (listed && (face.Has(c) || c == kTitleMarkCode)) continue;
                     reported.insert(c);
                     findings.Add(fmt::format("{}:{}: character U+{:04X} '{}' is not in glyph set {}",
                                              table.file, value.Place(), unsigned(c),
@@ -245,6 +248,6 @@ void CheckCoverage(const SourceTree& tree, Findings& findings) {
 
 } // namespace
 
-Pass GlyphSetPass() { return Pass{"font", 2, PlanGlyphSets, CheckCoverage}; }
+Pass GlyphSetPass() { return Pass{"font", 3, PlanGlyphSets, CheckCoverage}; }
 
 } // namespace bake
