@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFile.h"
+#include "engine/render/PngAlpha.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/ShaderLibrary.h"
@@ -28,10 +29,14 @@
 #include "gui/windows/slots/EquipmentSlotUI.h"
 #include "gui/windows/stats/ShipStatsBlock.h"
 #include "gui/windows/unlinked/older/ItemWindow.h"
+#include "progress/items/ItemRegistry.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/text/label/Label.h"
 
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace items_test {
 namespace {
@@ -181,6 +186,42 @@ TEST_F(ItemPictures, HangarSlotsInEveryLanguage) {
         Localization::ReloadLocalization(lang, std::string("local/") + lang + "/strings/");
         Draw(std::string("hangar-slots-") + lang);
     }
+}
+
+// A selector row of a weapon or an armour stands the item's wide picture on its foot, and
+// the picture is taller than the row: only the glow may reach up to the item's name.
+TEST_F(ItemPictures, WidePicturesStandingInASelectorRowClearTheName) {
+    if (IsSkipped()) return;
+    // The row's layout, in points (a picture texel is a point at scale 1).
+    constexpr float kRowHeight = 248.0f, kPictureFoot = 28.0f, kNameBottom = 45.0f;
+    constexpr uint8_t kInked = 128;
+    int checked = 0;
+    for (const auto& prefab : Profile().Items().EquipmentsPrefabs()) {
+        // Drone bays centre their picture in the row instead.
+        if (prefab->IconWide().empty() || prefab->Category() == EquipmentCategory::DroneBay) continue;
+        const auto file = std::filesystem::path(TARVOK_TEST_CONTENT) / (prefab->IconWide() + ".png");
+        std::ifstream in(file, std::ios::binary);
+        ASSERT_TRUE(in) << file;
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        int width = 0, height = 0;
+        std::vector<uint8_t> alpha;
+        std::string error;
+        ASSERT_TRUE(engine::DecodePngAlpha(std::as_bytes(std::span(bytes.data(), bytes.size())), width,
+                                           height, alpha, error))
+            << file << ": " << error;
+        const float scale = prefab->IconScale();
+        const float pictureTop = kRowHeight - kPictureFoot - static_cast<float>(height) * scale;
+        const int coveredRows =
+            std::min(height, static_cast<int>(std::ceil((kNameBottom - pictureTop) / scale)));
+        uint8_t highest = 0;
+        // Rows come from the bottom: the top of the picture is the end of the array.
+        for (int row = height - coveredRows; row < height; ++row)
+            for (int x = 0; x < width; ++x)
+                highest = std::max(highest, alpha[static_cast<size_t>(row) * width + x]);
+        EXPECT_LE(highest, kInked) << prefab->IconWide() << " draws into the name's line";
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
 }
 
 // A model's thumbnail: rendered once, shared by every request, clear round its subject.
