@@ -1,7 +1,8 @@
 #pragma once
 // The full-width title strip: a coloured (or graded) band with a soft shadow under
-// it and a centred title led by a white block mark. Built with an animated show it
-// stays invisible, one percent wide, until ShowAnimation grows it to full width.
+// it and a centred title led by a white title mark (the full block character, which
+// the fonts draw as a diamond). Built with an animated show it stays invisible, one
+// percent wide, until ShowAnimation grows it to full width.
 #include "core/Math.h"
 #include "ui/drawables/TexturedRect.h"
 #include "ui/elements/Rect.h"
