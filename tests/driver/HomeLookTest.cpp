@@ -63,6 +63,14 @@ protected:
         game.reset();
         fs::remove_all(root);
     }
+    // The first frames of a page sliding in, where a picture loaded late would be missing.
+    void Opening(HomeScreen& home, int page, const std::string& name) {
+        home.SwitchToPage(page);
+        game->Step(2);
+        Shot(name + "-opening-a");
+        game->StepFor(0.15);
+        Shot(name + "-opening-b");
+    }
     void Shot(const std::string& name) {
         game->SavePng(out / fmt::format("{}-{}-{}.png", name, std::string(GetParam().locale).substr(0, 2),
                                         GetParam().width));
@@ -82,7 +90,7 @@ TEST_P(HomeLookIn, DrawsEveryPageAndTab) {
     ASSERT_NE(home, nullptr);
     Shot("map");
 
-    home->SwitchToPage(HomeScreen::Hangar);
+    Opening(*home, HomeScreen::Hangar, "hangar");
     game->StepFor(1.5);
     auto& hangar = dynamic_cast<HangarSection&>(home->page(HomeScreen::Hangar));
     // As a tap on the tab strip does: the strip first, then the tab.
@@ -93,7 +101,7 @@ TEST_P(HomeLookIn, DrawsEveryPageAndTab) {
         Shot(fmt::format("hangar-{}", tab));
     }
 
-    home->SwitchToPage(HomeScreen::Storage);
+    Opening(*home, HomeScreen::Storage, "storage");
     game->StepFor(1.5);
     for (int tab = 0; tab < 3; ++tab) {
         StorageSection::SwitchToSection(tab);
@@ -101,7 +109,7 @@ TEST_P(HomeLookIn, DrawsEveryPageAndTab) {
         Shot(fmt::format("storage-{}", tab));
     }
 
-    home->SwitchToPage(HomeScreen::Shop);
+    Opening(*home, HomeScreen::Shop, "shop");
     game->StepFor(1.5);
     auto& shop = dynamic_cast<ShopSection&>(home->page(HomeScreen::Shop));
     for (int tab : {ShopSection::kOffersTab, ShopSection::kCratesTab, ShopSection::kResourcesTab}) {

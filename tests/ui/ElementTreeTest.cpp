@@ -4,6 +4,7 @@
 #include "framework/statistic/MetricsController.h"
 #include "support/LogGuard.h"
 #include "ui/elements/Rect.h"
+#include "ui/elements/WhenShown.h"
 
 namespace ui_test {
 namespace {
@@ -167,6 +168,54 @@ TEST_F(ElementTree, AppendMovesHidingFollowsTheParent) {
     EXPECT_TRUE(late->realVisible());
     EXPECT_EQ(Root()["child"], nullptr);
     EXPECT_EQ(b->GetChild("child"), child.Get());
+}
+
+// Work put off until an element is on screen runs once: when its hidden page is shown
+// (inside the call, before the frame's layout), when it lands in a shown tree (before the
+// GUI draws), at once when it is on screen already, and never for what is not shown.
+TEST_F(ElementTree, WorkPutOffUntilShownRunsOnceWhenOnScreen) {
+    std::vector<std::string> ran;
+    auto note = [&ran](const char* what) { return [&ran, what] { ran.emplace_back(what); }; };
+    auto page = New<Rect>()->AppendToRoot().Hide().Ref();
+    // Made before it is placed, as a page builds its parts in its set-up.
+    auto picture = New<Rect>()->Ref();
+    WhenFirstShown(*picture, note("picture"));
+    picture->AppendTo(*page);
+    auto tab = New<Rect>()->Hide().AppendTo(*page).Ref();
+    WhenFirstShown(*tab, note("hidden tab"));
+    auto gone = New<Rect>()->AppendTo(*page).Ref();
+    WhenFirstShown(*gone, note("gone"));
+    // A tree built off the GUI and shown there is not on screen.
+    auto loose = New<Rect>()->Ref();
+    auto looseChild = New<Rect>()->AppendTo(*loose).Ref();
+    WhenFirstShown(*looseChild, note("loose"));
+    loose->Hide().Show();
+    Frame();
+    Frame();
+    EXPECT_TRUE(ran.empty());
+
+    gone->Remove();
+    page->Show();
+    EXPECT_EQ(ran, std::vector<std::string>{"picture"});
+    page->Hide();
+    page->Show();
+    Frame();
+    EXPECT_EQ(ran.size(), 1u);
+
+    auto late = New<Rect>()->Ref();
+    WhenFirstShown(*late, note("late"));
+    late->AppendTo(*page);
+    std::vector<engine::DrawItem> items;
+    gui->CollectDrawItems(items);
+    WhenFirstShown(*picture, note("shown already"));
+    EXPECT_EQ(ran, (std::vector<std::string>{"picture", "late", "shown already"}));
+    Frame();
+    // The hidden tab and the loose tree wait; the removed element's work is gone.
+    EXPECT_EQ(PendingShownWork(), 2);
+    loose.Reset();
+    looseChild.Reset();
+    Frame();
+    EXPECT_EQ(PendingShownWork(), 1);
 }
 
 // A recursive fade reaches the shown children and theirs; a hidden child keeps its

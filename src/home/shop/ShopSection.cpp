@@ -1,7 +1,6 @@
 #include "home/shop/ShopSection.h"
 
 #include "core/Deferred.h"
-#include "engine/render/Texture.h"
 #include "framework/common/Timer.h"
 #include "gui/kit/widgets/selection/TabMenu.h"
 #include "home/offers/ShopOffers.h"
@@ -46,7 +45,7 @@ core::Ref<ShopSubsection> ShopSection::CreateSubsection(int sectionIndex, Progre
 void ShopSection::SetUp() {
     Chain::SetUp();
     SetName("ShopSection");
-    if (auto texture = Nimbra::UI::LoadScreenPicture("ui/menu.back")) SetTexture(texture);
+    Nimbra::UI::ShowScreenPictureWhenShown(*this, "ui/menu.back");
     SetColor(core::Vec4(1.0f));
 
     _storageMenu = UI::New<GUI::Helpers::TabMenu>("shop.offers", "shop.crates", "shop.resources");

@@ -79,7 +79,7 @@ void ReforgeSourceBlock::SetResource(Progress::InventoryItem& item) {
         !Common::ItemIcons::ShowThumb(*icon_, prefab.ThumbsModel(), kThumbFactor)) {
         core::Ref<Common::LazyTexture> lazy = Common::ItemIcons::Icon(prefab);
         if (lazy)
-            GUI::BindWhileAlive(*icon_, lazy->State(),
+            GUI::BindWhileAlive(*icon_, lazy->StateFor(*icon_),
                                 [weak = core::Weak<ReforgeSourceBlock>(this), lazy, scale,
                                  generation](Common::LazyTextureState s) {
                                     ReforgeSourceBlock* self = weak.Get();

@@ -2,7 +2,9 @@
 
 #include "engine/render/Texture.h"
 #include "framework/common/Utillities.h"
+#include "ui/drawables/TexturedRect.h"
 #include "ui/elements/Metrics.h"
+#include "ui/elements/WhenShown.h"
 
 namespace Nimbra::UI {
 namespace {
@@ -23,6 +25,15 @@ std::string ScreenSizedPath(std::string_view path) {
 
 core::Ref<engine::Texture> LoadScreenPicture(std::string_view path) {
     return Common::Utillities::LoadResource<engine::Texture>(ScreenSizedPath(path));
+}
+
+void ShowScreenPictureWhenShown(TexturedRectBase& quad, std::string_view path) {
+    WhenFirstShown(quad, [weak = core::Weak<TexturedRectBase>(&quad), path = std::string(path)] {
+        TexturedRectBase* self = weak.Get();
+        if (!self || self->IsRemoved()) return;
+        if (core::Ref<engine::Texture> texture = LoadScreenPicture(path))
+            self->ApplyTexture(std::move(texture));
+    });
 }
 
 } // namespace Nimbra::UI

@@ -14,6 +14,8 @@ class Texture;
 
 namespace Nimbra::UI {
 
+class TexturedRectBase;
+
 // The screen is half the canvas high or less.
 bool HalfSizeScreen();
 // "<path>.half" on a half-size screen when the content has it as a texture, else the path.
@@ -22,5 +24,9 @@ std::string ScreenSizedPath(std::string_view path);
 // the half-size copy where the screen allows it; one shared texture for every user of
 // the path. Null when the content has no such picture.
 core::Ref<engine::Texture> LoadScreenPicture(std::string_view path);
+// Stretches the screen picture over the quad from the moment the quad is first on
+// screen; until then the quad holds none of its pixels, so a page that is never
+// opened costs nothing. The quad keeps its own look when there is no such picture.
+void ShowScreenPictureWhenShown(TexturedRectBase& quad, std::string_view path);
 
 } // namespace Nimbra::UI

@@ -3,6 +3,7 @@
 #include "ui/elements/Element.h"
 
 #include "framework/develop/DevTools.h"
+#include "ui/elements/WhenShown.h"
 #include "ui/render/RenderObject.h"
 #include "ui/style/StyleParser.h"
 
@@ -211,6 +212,7 @@ Element& Element::Hide() {
 void Element::ShowAction() {
     realVisible_ = true;
     if (renderObject_) renderObject_->active = true;
+    RunWhenShown(*this);
 }
 
 void Element::HideAction() {

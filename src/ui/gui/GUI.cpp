@@ -6,6 +6,7 @@
 #include "framework/develop/DevTools.h"
 #include "ui/cameras/Camera3D.h"
 #include "ui/components/TabGroup.h"
+#include "ui/elements/WhenShown.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/gui/GuiWorldRenderer.h"
 #include "ui/input/GuiFrame.h"
@@ -255,6 +256,7 @@ void GUI::Update() {
     root->Update(dt);
     root3d->Update(dt);
     CustomUpdate();
+    RunShownWork();
     TryBuild();
 }
 

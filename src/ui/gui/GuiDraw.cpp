@@ -4,6 +4,7 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "ui/elements/WhenShown.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/gui/GUI.h"
 #include "ui/gui/GuiSnapshot.h"
@@ -78,12 +79,14 @@ core::Mat4 ParentWorld(const Element& e, core::Vec2& parentPosition) {
 } // namespace
 
 void CollectSubtreeDrawItems(const Element& element, std::vector<engine::DrawItem>& items) {
+    RunShownWork();
     core::Vec2 parentPosition;
     const core::Mat4 parentWorld = ParentWorld(element, parentPosition);
     Collect(element, parentWorld, parentPosition, items);
 }
 
 void GUI::CollectDrawItems(std::vector<engine::DrawItem>& items) const {
+    RunShownWork();
     Collect(*root_, core::Mat4(1.0f), core::Vec2(0.0f), items);
 }
 

@@ -11,6 +11,7 @@
 #include "framework/statistic/MetricsController.h"
 #include "framework/statistic/MetricsEvents.h"
 #include "gui/kit/buttons/SpriteButton.h"
+#include "gui/kit/params/Bindings.h"
 #include "gui/kit/pictures/LazyTexture.h"
 #include "gui/kit/services/KitServices.h"
 #include "gui/kit/slots/ItemSlot.h"
@@ -250,6 +251,34 @@ TEST_F(KitWindows, LazyTexturesLoadFiveAFrameInOrder) {
     EXPECT_EQ(slot->infoLabel()->text(), "5-5");
     slot->CreateTitleLabel("button.back");
     EXPECT_EQ(slot->infoLabel()->text(), "BACK");
+}
+
+// Icons of a page the player has not opened leave the queue and load when the page is
+// shown, in the call that shows it; a binder that wants the pixels anyway brings one back.
+TEST_F(KitWindows, LazyTexturesOfHiddenPicturesLoadWhenShown) {
+    auto page = UI::New<UI::Rect>()->AppendToRoot().Hide().Ref();
+    auto slot = UI::New<Tarvok::Common::ItemSlot>(Tarvok::Progress::ItemRarity::Rare, 0.5f);
+    slot->AppendTo(*page);
+    auto icon = core::Make<LazyTexture>("ui/atlas/main/atlas", 1.0f);
+    slot->SetIcon(icon, 0.5f);
+    auto wanted = core::Make<LazyTexture>("ui/atlas/main/atlas", 2.0f);
+    auto other = UI::New<UI::TexturedRect>()->AppendTo(*page).Ref();
+    wanted->SimpleBindTo(*other, 1.0f);
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    EXPECT_EQ(icon->state(), LazyTextureState::Loading);
+    EXPECT_EQ(icon->Texture(), nullptr);
+    EXPECT_EQ(wanted->state(), LazyTextureState::Loading);
+
+    LazyTextureState seen = LazyTextureState::Loading;
+    BindWhileAlive(*other, wanted->State(), [&seen](LazyTextureState s) { seen = s; });
+    Frame();
+    EXPECT_EQ(seen, LazyTextureState::Ready);
+
+    page->Show();
+    ASSERT_EQ(icon->state(), LazyTextureState::Ready);
+    EXPECT_FLOAT_EQ(slot->ItemIcon().width().value, static_cast<float>(icon->Texture()->Width()) * 0.25f);
+    EXPECT_EQ(slot->ItemIcon().texture(), icon->Texture());
 }
 
 TEST_F(KitWindows, SlotStylesFollowTheTier) {

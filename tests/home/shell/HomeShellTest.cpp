@@ -18,6 +18,8 @@
 #include "home/shell/topbar/CurrencyBlocks.h"
 #include "home/shell/topbar/FuelBlock.h"
 #include "home/shell/topbar/TopBar.h"
+#include "home/shop/ShopSection.h"
+#include "home/storage/crates/CreateTitle.h"
 #include "progress/consumables/Consumables.h"
 #include "progress/consumables/FuerState.h"
 #include "progress/offers/Offer.h"
@@ -150,6 +152,27 @@ TEST_F(HomeShell, TheFuelCounterShowsTheTankAndTheRestoreCountDownWhileNotFull) 
     Run(0.3);
     EXPECT_EQ(Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow(), window)
         << "one fuel window at a time";
+}
+
+// The pages the player has not opened hold none of their pictures; a page's pictures
+// are there on the first frame it slides in.
+TEST_F(HomeShell, APageLoadsItsPicturesAsItStartsToSlideIn) {
+    OpenHome();
+    Run(1.0);
+    auto& shop = dynamic_cast<ShopSection&>(Screen().page(HomeScreen::Shop));
+    auto* title = Screen().page(HomeScreen::Storage).GetChild<CreateTitle>(true);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(shop.texture(), nullptr);
+    EXPECT_EQ(title->texture(), nullptr);
+
+    Screen().SwitchToPage(HomeScreen::Storage);
+    Frame();
+    EXPECT_NE(title->texture(), nullptr);
+    Run(1.0);
+    Screen().SwitchToPage(HomeScreen::Shop);
+    Frame();
+    ASSERT_NE(shop.texture(), nullptr);
+    EXPECT_TRUE(shop.realVisible());
 }
 
 TEST_F(HomeShell, TheGoldButtonLeadsToTheShopAndTheSettingsCoverThePages) {

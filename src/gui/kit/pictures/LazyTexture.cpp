@@ -1,11 +1,13 @@
 #include "gui/kit/pictures/LazyTexture.h"
 
+#include "core/Deferred.h"
 #include "core/Statics.h"
 #include "engine/render/Texture.h"
 #include "framework/FApplication.h"
 #include "framework/common/Utillities.h"
 #include "gui/kit/params/Bindings.h"
 #include "ui/drawables/TexturedRect.h"
+#include "ui/elements/WhenShown.h"
 
 #include <deque>
 #include <map>
@@ -39,10 +41,12 @@ struct LazyLoader {
                 if (!loader.queue.empty()) loader.Schedule();
             }
         } reschedule{*this};
-        for (int loaded = 0; loaded < LazyTexture::kLoadsPerFrame && !queue.empty(); ++loaded) {
+        for (int loaded = 0; loaded < LazyTexture::kLoadsPerFrame && !queue.empty();) {
             core::Ref<LazyTexture> next = std::move(queue.front());
             queue.pop_front();
+            if (next->setAside_ || next->state() != LazyTextureState::Loading) continue;
             next->Load();
+            ++loaded;
         }
     }
 };
@@ -78,8 +82,39 @@ core::Ref<LazyTexture> LazyTexture::For(const std::string& path, float scale) {
 int LazyTexture::QueuedCount() { return static_cast<int>(LazyLoader::Get().queue.size()); }
 
 void LazyTexture::Load() {
+    setAside_ = false;
+    if (state() != LazyTextureState::Loading) return;
     if (isSet()) texture_ = Nimbra::Common::Utillities::LoadResource<engine::Texture>(path_);
     setState_(texture_ ? LazyTextureState::Ready : LazyTextureState::Broken);
+}
+
+Nimbra::Common::IObservableValueProvider<LazyTextureState>& LazyTexture::State() {
+    wanted_ = true;
+    if (setAside_) {
+        setAside_ = false;
+        LazyLoader& loader = LazyLoader::Get();
+        loader.queue.emplace_back(this);
+        loader.Schedule();
+    }
+    return *state_;
+}
+
+Nimbra::Common::IObservableValueProvider<LazyTextureState>& LazyTexture::StateFor(UI::Element& target) {
+    WaitFor(target);
+    return *state_;
+}
+
+void LazyTexture::WaitFor(UI::Element& target) {
+    if (state() != LazyTextureState::Loading || wanted_) return;
+    if (UI::OnScreen(target)) {
+        // Shown already: in turn as before, unless it had been set aside.
+        if (setAside_) Load();
+        return;
+    }
+    // Kept by the waiting picture, as the queue kept it: a texture made and dropped at
+    // once still reaches the picture bound to it.
+    setAside_ = true;
+    UI::WhenFirstShown(target, core::Keep(this, [](LazyTexture& self) { self.Load(); }));
 }
 
 void LazyTexture::SimpleBindTo(UI::TexturedRect& target, float scale) {
@@ -96,6 +131,7 @@ void LazyTexture::SimpleBindTo(UI::TexturedRect& target, float scale) {
                             t->Width(static_cast<float>(self->texture_->Width()) * k);
                             t->Height(static_cast<float>(self->texture_->Height()) * k);
                         });
+    WaitFor(target);
 }
 
 } // namespace Tarvok::Common

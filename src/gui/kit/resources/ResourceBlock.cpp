@@ -91,7 +91,7 @@ void ResourceBlock::SetIcon(const core::Ref<Common::LazyTexture>& iconLazy, floa
     // Only the latest icon may draw: an older one still loading must not replace it.
     const int generation = ++iconGeneration_;
     GUI::BindWhileAlive(
-        *resourceIcon_, iconLazy->State(),
+        *resourceIcon_, iconLazy->StateFor(*resourceIcon_),
         [weak = core::Weak<ResourceBlock>(this), iconLazy, scale, generation](Common::LazyTextureState s) {
             ResourceBlock* self = weak.Get();
             if (!self || self->iconGeneration_ != generation) return;

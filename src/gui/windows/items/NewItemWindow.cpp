@@ -74,7 +74,7 @@ void NewItemWindow::SetIcon(const core::Ref<Common::LazyTexture>& iconLazy, UI::
                             bool changeSize) {
     if (!iconLazy) return;
     BindWhileAlive(
-        *this, iconLazy->State(),
+        *this, iconLazy->StateFor(target),
         [weak = core::Weak<UI::TexturedRect>(&target), iconLazy, changeSize](Common::LazyTextureState s) {
             UI::TexturedRect* t = weak.Get();
             if (!t || s != Common::LazyTextureState::Ready || !iconLazy->Texture()) return;

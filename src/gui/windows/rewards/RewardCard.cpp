@@ -197,7 +197,7 @@ void RewardCard::SetIcon(const core::Ref<Common::LazyTexture>& iconLazy, UI::Tex
     // Weak both ways: the texture keeps its observers, so a strong hold would be a cycle.
     core::Weak<Common::LazyTexture> weakTexture(iconLazy.Get());
     core::Weak<UI::TexturedRect> weak(&target);
-    BindWhileAlive(*this, iconLazy->State(), [weak, weakTexture](Common::LazyTextureState state) {
+    BindWhileAlive(*this, iconLazy->StateFor(target), [weak, weakTexture](Common::LazyTextureState state) {
         Common::LazyTexture* texture = weakTexture.Get();
         if (state != Common::LazyTextureState::Ready || weak.Dead() || !texture || !texture->Texture())
             return;

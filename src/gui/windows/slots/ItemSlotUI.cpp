@@ -160,7 +160,7 @@ void ItemSlotUI::SetIcon(const core::Ref<Common::LazyTexture>& iconLazy, float s
     if (!iconLazy) return;
     // Only the latest picture may land: an older icon still loading must not replace it.
     const int generation = ++iconGeneration_;
-    BindWhileAlive(*itemIcon_, iconLazy->State(),
+    BindWhileAlive(*itemIcon_, iconLazy->StateFor(*itemIcon_),
                    // The handler lives in the texture's own state: holding it strongly would keep
                    // the texture alive for good.
                    [weak = core::Weak<ItemSlotUI>(this),

@@ -8,6 +8,7 @@
 #include "gui/windows/rewards/CrateWindows.h"
 #include "progress/economy/Chest.h"
 #include "ui/elements/Rect.h"
+#include "ui/elements/WhenShown.h"
 #include "ui/text/label/Label.h"
 
 #include <algorithm>
@@ -45,8 +46,11 @@ CreateTitle::~CreateTitle() = default;
 
 void CreateTitle::SetUp() {
     QuadApi::SetUp();
-    _backTexture = Nimbra::Common::Utillities::LoadResource<engine::Texture>(kTexturePath);
-    if (_backTexture) SetTexture(_backTexture);
+    // The storage page builds its crates tab whether or not the player ever opens it.
+    UI::WhenFirstShown(*this, core::Weakly(this, [](CreateTitle& self) {
+        if (auto texture = Nimbra::Common::Utillities::LoadResource<engine::Texture>(kTexturePath))
+            self.SetTexture(texture);
+    }));
     Style("width:1010;height:291;").SetName("CratesTitle");
     _nameLabel = TitleLabel(*this, 50.0f, UI::TextVAlign::top, "width:100%;top:32;", "_nameLabel");
     _nameLabel->SetMultyline(false);

@@ -33,7 +33,6 @@ protected:
     void SetUp() override;
 
 private:
-    core::Ref<engine::Texture> _backTexture;
     core::Ref<Nimbra::UI::Label> _nameLabel, _descLabel;
     core::Ref<GUI::Components::SpriteButton> _infoButton;
     core::Ref<Progress::Chest> _currentCrate;
