@@ -1,5 +1,5 @@
 #pragma once
-// Reads a whole file into bytes; safe on any thread.
+// Reads a whole file into bytes that hold no more than its size; safe on any thread.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
 #include "engine/assets/Resources.h"
+#include "engine/assets/FileRead.h"
 #include "engine/assets/TextAsset.h"
 #include "support/LogGuard.h"
 
@@ -50,6 +51,25 @@ core::Ref<Blob> LoadBlob(engine::AssetFile& file) {
     auto blob = core::Make<Blob>();
     blob->content = std::string(file.Text());
     return blob;
+}
+
+// Music plays from its file's bytes for a whole battle: they take the file's size, not
+// the next power of two that reading in chunks would grow them to.
+TEST_F(ResourcesTest, ReadsAWholeFileIntoItsOwnSize) {
+    std::string text(200001, 'x');
+    for (size_t i = 0; i < text.size(); i += 997)
+        text[i] = static_cast<char>('a' + i % 26);
+    Write("music/long.ogg", text);
+    Write("music/empty.ogg", "");
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(engine::ReadWholeFile((root_ / "music/long.ogg").string(), bytes, error)) << error;
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), text);
+    EXPECT_EQ(bytes.capacity(), text.size());
+    ASSERT_TRUE(engine::ReadWholeFile((root_ / "music/empty.ogg").string(), bytes, error)) << error;
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_FALSE(engine::ReadWholeFile((root_ / "music/none.ogg").string(), bytes, error));
+    EXPECT_EQ(error, "No such file or directory");
 }
 
 TEST_F(ResourcesTest, LooksUpByExactCaseWithoutExtension) {
