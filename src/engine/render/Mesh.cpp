@@ -6,6 +6,7 @@
 #include "core/Ref.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace engine {
 namespace {
@@ -25,57 +26,73 @@ Mesh::~Mesh() { FreeGpu(); }
 
 void Mesh::SetData(MeshData data) {
     data_ = std::move(data);
+    dropped_ = false;
     Changed();
 }
 
+const MeshData& Mesh::Data() const {
+    Restore();
+    return data_;
+}
+
 MeshData& Mesh::Edit() {
+    Restore();
     Changed();
     return data_;
 }
 
 void Mesh::Clear() {
     data_ = {};
+    dropped_ = false;
     Changed();
 }
 
 void Mesh::SetPositions(std::span<const core::Vec3> positions) {
+    Restore();
     data_.positions.assign(positions.begin(), positions.end());
     Changed();
 }
 
 void Mesh::SetNormals(std::span<const core::Vec3> normals) {
+    Restore();
     data_.normals.assign(normals.begin(), normals.end());
     Changed();
 }
 
 void Mesh::SetColors(std::span<const Color32> colors) {
+    Restore();
     data_.colors32.assign(colors.begin(), colors.end());
     data_.colors.clear();
     Changed();
 }
 
 void Mesh::SetColors(std::span<const Color> colors) {
+    Restore();
     data_.colors.assign(colors.begin(), colors.end());
     data_.colors32.clear();
     Changed();
 }
 
 void Mesh::SetUv0(std::span<const core::Vec2> uv) {
+    Restore();
     data_.uv0.assign(uv.begin(), uv.end());
     Changed();
 }
 
 void Mesh::SetIndices(std::span<const uint32_t> indices) {
+    Restore();
     data_.indices.assign(indices.begin(), indices.end());
     Changed();
 }
 
 void Mesh::SetSubMeshes(std::span<const SubMesh> subMeshes) {
+    Restore();
     data_.subMeshes.assign(subMeshes.begin(), subMeshes.end());
     Changed();
 }
 
 void Mesh::RecalculateNormals() {
+    Restore();
     auto& n = data_.normals;
     n.assign(data_.positions.size(), core::Vec3(0.0f));
     const auto& p = data_.positions;
@@ -129,14 +146,17 @@ void Mesh::SetLocalBounds(const Bounds& bounds) {
 }
 
 core::Ref<Mesh> Mesh::Clone() const {
-    auto copy = core::Make<Mesh>(data_, name_);
+    auto copy = core::Make<Mesh>(Data(), name_);
     copy->dynamic_ = dynamic_;
+    copy->source_ = source_;
+    copy->readable_ = readable_;
     copy->materialKinds_ = materialKinds_;
     if (boundsManual_) copy->SetLocalBounds(bounds_);
     return copy;
 }
 
 void Mesh::FillVertices(std::vector<Vertex>& out) const {
+    Restore();
     const size_t n = data_.positions.size();
     out.resize(n);
     for (size_t i = 0; i < n; ++i) {
@@ -156,6 +176,7 @@ Mesh::Buffers Mesh::GpuBuffers() {
         epoch_ = Graphics::Epoch();
     }
     if (uploadedVersion_ == version_) return gpu_;
+    Restore();
     std::vector<Vertex> vertices;
     FillVertices(vertices);
     const std::vector<uint32_t>* indices = &data_.indices;
@@ -173,17 +194,53 @@ Mesh::Buffers Mesh::GpuBuffers() {
         gpu_.indices = device.CreateBuffer(BufferKind::Index, Bytes(*indices), dynamic_);
     }
     uploadedVersion_ = version_;
+    if (source_ && !readable_ && !dynamic_) DropArrays();
     return gpu_;
 }
 
 bool Mesh::IndicesValid() const {
+    if (dropped_) return droppedIndicesValid_;
     const size_t n = data_.positions.size();
     return std::all_of(data_.indices.begin(), data_.indices.end(), [n](uint32_t i) { return i < n; });
 }
 
 void Mesh::Changed() {
+    source_ = nullptr;
     ++version_;
     boundsDirty_ = true;
+}
+
+void Mesh::Restore() const {
+    if (!dropped_) return;
+    dropped_ = false;
+    MeshData again;
+    try {
+        again = source_();
+    } catch (const std::exception& e) {
+        core::Log::Error("mesh '{}': cannot be read again ({}); it draws nothing", name_, e.what());
+        data_ = {};
+        return;
+    }
+    if (again.positions.size() != droppedVertices_ || again.SubMeshCount() != SubMeshCount()) {
+        core::Log::Error(
+            "mesh '{}': read again, it has {} vertices in {} pieces where it had {} in {}; it draws nothing",
+            name_, again.positions.size(), again.SubMeshCount(), droppedVertices_, SubMeshCount());
+        again = {};
+    }
+    data_ = std::move(again);
+}
+
+void Mesh::DropArrays() {
+    // What drawing and culling ask of a mesh is kept: its counts, sub-meshes and bounds.
+    LocalBounds();
+    if (SubMeshCount() > 0) SubMeshBounds(0);
+    droppedVertices_ = data_.positions.size();
+    droppedIndicesValid_ = IndicesValid();
+    if (data_.subMeshes.empty()) data_.subMeshes.push_back(data_.GetSubMesh(0));
+    MeshData kept;
+    kept.subMeshes = std::move(data_.subMeshes);
+    data_ = std::move(kept);
+    dropped_ = true;
 }
 
 void Mesh::FreeGpu() {

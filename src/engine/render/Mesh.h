@@ -1,14 +1,18 @@
 #pragma once
-// A mesh asset: a CPU copy of its MeshData (always readable), local bounds, and
-// GPU buffers made lazily on first draw after a change. Setters copy their input.
-// Dynamic meshes (sprites, text, trails) change often; the renderer merges small
-// ones that share a material into one draw.
+// A mesh asset: a CPU copy of its MeshData, local bounds, and GPU buffers made
+// lazily on first draw after a change. Setters copy their input. Dynamic meshes
+// (sprites, text, trails) change often; the renderer merges small ones that share a
+// material into one draw. A mesh that has a source (one read from a file) drops its
+// arrays once uploaded unless it is readable, keeping its counts, sub-meshes and
+// bounds; whatever wants the arrays again (a reader, an edit, a clone, a new device)
+// gets them back from the source.
 #include "engine/render/Bounds.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/RenderDevice.h"
 
 #include "core/Ref.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,7 +32,8 @@ public:
     const std::vector<std::string>& MaterialKinds() const { return materialKinds_; }
     void SetMaterialKinds(std::vector<std::string> kinds) { materialKinds_ = std::move(kinds); }
 
-    const MeshData& Data() const { return data_; }
+    // Reads the arrays back from the source first when they were dropped.
+    const MeshData& Data() const;
     void SetData(MeshData data);
     // Edits in place; the mesh re-uploads and recomputes its bounds on next use.
     MeshData& Edit();
@@ -43,7 +48,18 @@ public:
     void SetSubMeshes(std::span<const SubMesh> subMeshes);
     void RecalculateNormals();
 
-    size_t VertexCount() const { return data_.positions.size(); }
+    // Gives the arrays again once dropped: the file the mesh was read from. Any change
+    // to the data forgets it, since the file no longer holds what the mesh holds.
+    using Source = std::function<MeshData()>;
+    void SetSource(Source source) { source_ = std::move(source); }
+    bool HasSource() const { return static_cast<bool>(source_); }
+    // Readable meshes keep their arrays after upload even when they have a source.
+    bool Readable() const { return readable_; }
+    void SetReadable(bool readable) { readable_ = readable; }
+    // False while only the device holds the arrays.
+    bool Resident() const { return !dropped_; }
+
+    size_t VertexCount() const { return dropped_ ? droppedVertices_ : data_.positions.size(); }
     // False when an index points past the vertices; such a mesh draws nothing.
     bool IndicesValid() const;
     int SubMeshCount() const { return data_.SubMeshCount(); }
@@ -82,10 +98,18 @@ protected:
 private:
     void Changed();
     void FreeGpu();
+    // Brings dropped arrays back from the source; a source that fails leaves an empty mesh.
+    void Restore() const;
+    void DropArrays();
 
     std::string name_;
     std::vector<std::string> materialKinds_;
-    MeshData data_;
+    mutable MeshData data_;
+    Source source_;
+    bool readable_ = false;
+    mutable bool dropped_ = false;
+    size_t droppedVertices_ = 0;
+    bool droppedIndicesValid_ = true;
     mutable Bounds bounds_;
     mutable bool boundsDirty_ = true;
     mutable std::vector<Bounds> subMeshBounds_;

@@ -176,7 +176,8 @@ void RegisterParticles() {
             s.Read("angle", c.shape.angleDegrees);
             s.Read("box", c.shape.boxSize);
             s.Read("scale", c.shape.scale);
-            s.Read("mesh", c.shape.mesh);
+            // Emission picks a triangle of it for every particle.
+            if (s.Read("mesh", c.shape.mesh) && c.shape.mesh) c.shape.mesh->SetReadable(true);
         });
         ReadCurve(f, "sizeOverLife", c.sizeOverLifetime);
         f.ReadEach("colorOverLife", [&](FieldReader& k) {
@@ -192,7 +193,8 @@ void RegisterParticles() {
         f.Read("noiseFrequency", c.noiseFrequency);
         int seed = 1;
         if (f.Read("seed", seed)) c.seed = static_cast<uint32_t>(seed);
-        f.Read("renderMesh", c.renderMesh);
+        // Its triangles are copied for every live particle, every frame.
+        if (f.Read("renderMesh", c.renderMesh) && c.renderMesh) c.renderMesh->SetReadable(true);
         std::vector<core::Ref<Material>> materials;
         if (f.Read("materials", materials)) c.SetSharedMaterials(std::move(materials));
         // Glows add light; smoke and dust cover what lies behind them.

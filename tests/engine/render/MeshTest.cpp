@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+
 namespace {
 
 using namespace engine;
@@ -74,6 +78,127 @@ TEST_F(MeshTest, IndicesPastTheVerticesDrawNothingAndSayWhich) {
                                      "mesh 'broken': an index points past its 4 vertices");
     const auto* uploaded = Device().BufferData(mesh->GpuBuffers().indices);
     EXPECT_TRUE(uploaded->empty());
+}
+
+// A mesh read "from a file": two sub-meshes, so the kept sub-mesh bounds show.
+MeshData TwoPieces() {
+    MeshData data = CubeData(2.0f);
+    for (size_t i = 0; i < 12; ++i)
+        data.positions[i] += core::Vec3(10.0f, 0.0f, 0.0f);
+    data.subMeshes = {{0, 18}, {18, 18}};
+    return data;
+}
+
+core::Ref<Mesh> FromFile(int& reads) {
+    auto mesh = core::Make<Mesh>(TwoPieces(), "pieces");
+    mesh->SetSource([&reads] {
+        ++reads;
+        return TwoPieces();
+    });
+    return mesh;
+}
+
+TEST_F(MeshTest, AMeshWithASourceDropsItsArraysOnUploadAndReadsThemAgainWhenAsked) {
+    int reads = 0;
+    auto mesh = FromFile(reads);
+    const Bounds whole = mesh->LocalBounds(), second = mesh->SubMeshBounds(1);
+    std::vector<Vertex> before;
+    mesh->FillVertices(before);
+    const Mesh::Buffers buffers = mesh->GpuBuffers();
+    ASSERT_FALSE(mesh->Resident());
+
+    // Drawing and culling still see the mesh as it was.
+    EXPECT_EQ(mesh->VertexCount(), 24u);
+    EXPECT_TRUE(mesh->IndicesValid());
+    ASSERT_EQ(mesh->SubMeshCount(), 2);
+    EXPECT_EQ(mesh->GetSubMesh(1), (SubMesh{18, 18}));
+    EXPECT_EQ(mesh->LocalBounds().min, whole.min);
+    EXPECT_EQ(mesh->LocalBounds().max, whole.max);
+    EXPECT_EQ(mesh->SubMeshBounds(1).max, second.max);
+    EXPECT_EQ(mesh->GpuBuffers().vertices, buffers.vertices);
+    EXPECT_EQ(reads, 0);
+
+    // A reader, then a clone, get the arrays back from one read.
+    EXPECT_EQ(mesh->Data(), TwoPieces());
+    auto copy = mesh->Clone();
+    EXPECT_EQ(copy->Data(), TwoPieces());
+    EXPECT_EQ(reads, 1);
+
+    // Read once, the arrays stay until the next upload.
+    EXPECT_TRUE(mesh->Resident());
+
+    // A new device makes the buffers again from the source, with the same vertices.
+    reads = 0;
+    mesh = FromFile(reads);
+    mesh->GpuBuffers();
+    auto fresh = std::make_unique<NullRenderDevice>();
+    NullRenderDevice& device = *fresh;
+    Graphics::SetDevice(std::move(fresh));
+    const auto* again = device.BufferData(mesh->GpuBuffers().vertices);
+    EXPECT_EQ(reads, 1);
+    EXPECT_FALSE(mesh->Resident());
+    ASSERT_EQ(again->size(), before.size() * sizeof(Vertex));
+    EXPECT_EQ(std::memcmp(again->data(), before.data(), again->size()), 0);
+}
+
+TEST_F(MeshTest, ReadableDynamicAndEditedMeshesKeepTheirArrays) {
+    int reads = 0;
+    struct Case {
+        const char* name;
+        std::function<void(Mesh&)> make;
+    };
+    const Case cases[] = {
+        {"readable", [](Mesh& m) { m.SetReadable(true); }},
+        {"dynamic", [](Mesh& m) { m.SetDynamic(true); }},
+        {"edited",
+         [](Mesh& m) {
+             m.Edit().positions[0] = {5, 5, 5};
+         }},
+        {"given new colours",
+         [](Mesh& m) {
+             m.SetColors(std::vector<Color32>(24, Color32{1, 2, 3, 4}));
+         }},
+    };
+    for (const Case& c : cases) {
+        auto mesh = FromFile(reads);
+        c.make(*mesh);
+        const MeshData kept = mesh->Data();
+        mesh->GpuBuffers();
+        EXPECT_TRUE(mesh->Resident()) << c.name;
+        EXPECT_EQ(mesh->Data(), kept) << c.name;
+    }
+    EXPECT_EQ(reads, 0);
+
+    // An edit after the drop starts from the arrays read again, and keeps the result.
+    auto mesh = FromFile(reads);
+    mesh->GpuBuffers();
+    mesh->Edit().positions[0] = {5, 5, 5};
+    mesh->GpuBuffers();
+    EXPECT_TRUE(mesh->Resident());
+    EXPECT_EQ(mesh->Data().normals, TwoPieces().normals);
+    EXPECT_EQ(mesh->LocalBounds().max.x, 11.0f);
+}
+
+TEST_F(MeshTest, ASourceThatFailsLeavesAnEmptyMeshAndSaysWhy) {
+    struct Case {
+        const char* name;
+        Mesh::Source source;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"gone", []() -> MeshData { throw std::runtime_error("models/x.mesh: no such file"); },
+         "mesh 'pieces': cannot be read again (models/x.mesh: no such file); it draws nothing"},
+        {"changed", [] { return QuadData(); },
+         "mesh 'pieces': read again, it has 4 vertices in 1 pieces where it had 24 in 2; it draws nothing"},
+    };
+    for (const Case& c : cases) {
+        auto mesh = core::Make<Mesh>(TwoPieces(), "pieces");
+        mesh->SetSource(c.source);
+        mesh->GpuBuffers();
+        testing_support::ExpectLog error(core::LogLevel::Error, c.log);
+        EXPECT_TRUE(mesh->Data().positions.empty()) << c.name;
+        EXPECT_EQ(mesh->VertexCount(), 0u) << c.name;
+    }
 }
 
 } // namespace
