@@ -9,6 +9,11 @@ find_package(glm REQUIRED)
 find_package(fmt REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(CURL REQUIRED)
+# The game opens libcurl itself on its first request (most runs make none), so
+# nothing links it: its headers and the loader are all a build needs.
+add_library(tarvok_curl INTERFACE)
+target_include_directories(tarvok_curl INTERFACE ${CURL_INCLUDE_DIRS})
+target_link_libraries(tarvok_curl INTERFACE ${CMAKE_DL_LIBS})
 find_package(OpenSSL REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(GTest REQUIRED)

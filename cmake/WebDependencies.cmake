@@ -44,7 +44,7 @@ tarvok_web_target(PkgConfig::OPENAL LINK -lopenal)
 tarvok_web_target(PkgConfig::VORBIS INCLUDES "${TARVOK_WEB_SYSROOT}/include"
     LIBS "${TARVOK_WEB_SYSROOT}/lib/libvorbisfile.a" "${TARVOK_WEB_SYSROOT}/lib/libvorbisenc.a"
          "${TARVOK_WEB_SYSROOT}/lib/libvorbis.a" "${TARVOK_WEB_SYSROOT}/lib/libogg.a")
-tarvok_web_target(CURL::libcurl LINK "SHELL:-s FETCH=1")
+tarvok_web_target(tarvok_curl LINK "SHELL:-s FETCH=1")
 tarvok_web_target(OpenSSL::Crypto)
 set(RAPIDJSON_INCLUDE_DIR "${TARVOK_WEB_HOST_INCLUDE}")
 set(UTFCPP_INCLUDE_DIR "${TARVOK_WEB_HOST_INCLUDE}/utf8cpp")

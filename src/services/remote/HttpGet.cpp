@@ -8,7 +8,7 @@
 #include <memory>
 #else
 #include <curl/curl.h>
-#include <mutex>
+#include <dlfcn.h>
 #endif
 
 namespace Nimbra::Remote {
@@ -84,42 +84,97 @@ size_t Write(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// Most runs fetch nothing (no server is configured), so the HTTP library and the
+// dozen libraries it pulls in are loaded on the first request, not at start: they
+// cost several megabytes of resident memory once mapped.
+struct CurlLibrary {
+    std::string error; // why it could not be loaded; empty when loaded
+    CURLcode (*globalInit)(long) = nullptr;
+    CURL* (*init)() = nullptr;
+    CURLcode (*setopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*perform)(CURL*) = nullptr;
+    CURLcode (*getinfo)(CURL*, CURLINFO, ...) = nullptr;
+    const char* (*strerror)(CURLcode) = nullptr;
+    void (*cleanup)(CURL*) = nullptr;
+};
+
+template <typename Function>
+bool Bind(void* library, const char* name, Function& out, std::string& error) {
+    out = reinterpret_cast<Function>(dlsym(library, name));
+    if (!out && error.empty()) {
+        error = "libcurl has no ";
+        error += name;
+    }
+    return out != nullptr;
+}
+
+CurlLibrary LoadCurl() {
+    CurlLibrary curl;
+    void* library = nullptr;
+    for (const char* name : {"libcurl.so.4", "libcurl.so"})
+        if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
+    if (!library) {
+        const char* reason = dlerror();
+        curl.error = std::string("libcurl cannot be loaded: ") + (reason ? reason : "not found");
+        return curl;
+    }
+    // Kept loaded for the rest of the run: requests may be in flight on other threads.
+    bool bound = Bind(library, "curl_global_init", curl.globalInit, curl.error);
+    bound = Bind(library, "curl_easy_init", curl.init, curl.error) && bound;
+    bound = Bind(library, "curl_easy_setopt", curl.setopt, curl.error) && bound;
+    bound = Bind(library, "curl_easy_perform", curl.perform, curl.error) && bound;
+    bound = Bind(library, "curl_easy_getinfo", curl.getinfo, curl.error) && bound;
+    bound = Bind(library, "curl_easy_strerror", curl.strerror, curl.error) && bound;
+    bound = Bind(library, "curl_easy_cleanup", curl.cleanup, curl.error) && bound;
+    if (bound && curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        curl.error = "libcurl failed to start";
+        bound = false;
+    }
+    if (!bound) curl.init = nullptr;
+    return curl;
+}
+
+// Loaded once, by whichever thread asks first.
+const CurlLibrary& Curl() {
+    static const CurlLibrary curl = LoadCurl();
+    return curl;
 }
 
 } // namespace
 
 HttpResult HttpGet(const std::string& url, const HttpLimits& limits) {
-    GlobalInit();
     HttpResult result;
-    CURL* curl = curl_easy_init();
+    const CurlLibrary& api = Curl();
+    if (!api.init) {
+        result.error = "no HTTP client (" + api.error + ")";
+        return result;
+    }
+    CURL* curl = api.init();
     if (!curl) {
         result.error = "no HTTP client";
         return result;
     }
     Sink sink{&result.body, limits.maxBodyBytes};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.timeoutMilliseconds);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.timeoutMilliseconds);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Write);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    const CURLcode code = curl_easy_perform(curl);
+    api.setopt(curl, CURLOPT_URL, url.c_str());
+    api.setopt(curl, CURLOPT_HTTPGET, 1L);
+    api.setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api.setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    api.setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    api.setopt(curl, CURLOPT_TIMEOUT_MS, limits.timeoutMilliseconds);
+    api.setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.timeoutMilliseconds);
+    api.setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+    api.setopt(curl, CURLOPT_WRITEFUNCTION, &Write);
+    api.setopt(curl, CURLOPT_WRITEDATA, &sink);
+    const CURLcode code = api.perform(curl);
     if (code == CURLE_OK) {
         result.answered = true;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+        api.getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
     } else {
         result.error = sink.overflow || code == CURLE_FILESIZE_EXCEEDED ? "answer exceeds the size limit"
-                                                                        : curl_easy_strerror(code);
+                                                                        : api.strerror(code);
         result.body.clear();
     }
-    curl_easy_cleanup(curl);
+    api.cleanup(curl);
     return result;
 }
 
