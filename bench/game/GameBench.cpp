@@ -330,9 +330,10 @@ size_t LineCount(const fs::path& file) {
 // four threads: the first presented frame after the process started, frames per
 // second of wall time, the process's CPU time per frame and the triangles
 // submitted per frame over 20 s of flight, and the process's peak memory over that
-// battle and the way home. With counters, in a process of its own since the
-// rasteriser's counters cost start-up and frame time, only the fragment shader runs
-// per pixel of a frame over 10 s of flight.
+// battle and the way home, and the programs and draw states compiled for all of it.
+// With counters, in a process of its own since the rasteriser's counters cost
+// start-up and frame time, only the fragment shader runs per pixel of a frame over
+// 10 s of flight.
 int SoftwareFps(bool counters) {
     if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("LP_NUM_THREADS", "4", 0);
@@ -387,6 +388,10 @@ int SoftwareFps(bool counters) {
                 if (!game.GoHome())
                     std::fprintf(stderr, "game bench: no way home from %s\n", busiestID.c_str());
                 std::printf("window_peak_rss_mb %.1f\n", PeakRssMegabytes());
+                // The rasteriser keeps compiled code for each program and each draw state.
+                const engine::DeviceStats& stats = engine::Graphics::Device().Stats();
+                std::printf("software_programs %d\n", stats.programsLinked);
+                std::printf("software_draw_states %d\n", stats.drawStates);
             }
     fs::remove_all(data);
     return 0;

@@ -124,6 +124,10 @@ struct DeviceStats {
     int bufferUploads = 0;
     int textureUploads = 0;
     int programsLinked = 0;
+    // Distinct combinations of program, fixed-function state, target and the
+    // formats and sampling of the bound textures met while drawing (GL ES back
+    // end only). A software rasteriser compiles fragment code for each.
+    int drawStates = 0;
 };
 
 class RenderDevice {

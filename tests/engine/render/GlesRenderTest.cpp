@@ -279,3 +279,30 @@ TEST_F(GlesRenderTest, AnAdditiveSpriteAddsOnlyWhereItCovers) {
 }
 
 } // namespace
+
+// The device counts each combination of program, state, target and texture sampling
+// once, however often it is drawn: the software rasteriser compiles code for each.
+TEST_F(GlesRenderTest, DrawStatesCountEachCombinationOnce) {
+    auto quad = core::Make<Mesh>(QuadData(2.0f));
+    auto sprite = core::Make<Material>(ShaderLibrary::Find("Tarvok/Sprite"));
+    auto texture = core::Make<Texture>(1, 1, TextureFormat::Rgba8, "dot");
+    texture->SetPixels(std::vector<uint8_t>{255, 255, 255, 255});
+    sprite->SetMainTexture(texture);
+    const DeviceStats& stats = Graphics::Device().Stats();
+    Draw(*quad, *sprite);
+    const int first = stats.drawStates;
+    EXPECT_GE(first, 1);
+    Draw(*quad, *sprite);
+    EXPECT_EQ(stats.drawStates, first) << "the same draw again";
+    sprite->SetFloat("_BlendingModeScr", 1.0f);
+    sprite->SetFloat("_BlendingModeDst", 1.0f);
+    Draw(*quad, *sprite);
+    EXPECT_EQ(stats.drawStates, first + 1) << "another blend";
+    texture->SetFilter(TextureFilter::Point);
+    Draw(*quad, *sprite);
+    EXPECT_EQ(stats.drawStates, first + 2) << "another sampling";
+    auto plain = core::Make<RenderTexture>(kTargetPixels, kTargetPixels, false);
+    camera.target = plain.Get();
+    Draw(*quad, *sprite);
+    EXPECT_EQ(stats.drawStates, first + 3) << "a target without depth";
+}

@@ -86,6 +86,27 @@ void BindVertexLayout() {
                           reinterpret_cast<const void*>(offsetof(Vertex, uv)));
 }
 
+uint64_t Mix(uint64_t hash, uint64_t value) {
+    hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+    return hash;
+}
+
+// What a software rasteriser keys its compiled fragment code on, as one number.
+uint64_t DrawStateKey(const GlesRenderDevice::State& s, const DrawCall& call) {
+    const RenderState& r = call.state;
+    uint64_t key = Mix(call.program, s.passTargetKey);
+    key = Mix(key, static_cast<uint64_t>(r.srcBlend) | static_cast<uint64_t>(r.dstBlend) << 4 |
+                       static_cast<uint64_t>(r.cull) << 8 | static_cast<uint64_t>(r.depthTest) << 10 |
+                       uint64_t(r.depthWrite) << 13 | uint64_t(r.colorWrite) << 14);
+    for (const TextureBinding& t : call.textures) {
+        auto it = s.textures.find(t.texture);
+        const TextureDesc d = it == s.textures.end() ? TextureDesc{} : it->second;
+        key = Mix(key, static_cast<uint64_t>(t.unit) | static_cast<uint64_t>(d.format) << 8 |
+                           static_cast<uint64_t>(d.wrap) << 12 | static_cast<uint64_t>(d.filter) << 16);
+    }
+    return key;
+}
+
 } // namespace
 
 uint32_t GlBlend(BlendFactor f) {
@@ -196,9 +217,14 @@ void GlesRenderDevice::DestroyBuffer(BufferId id) {
 
 void GlesRenderDevice::BeginPass(const PassDesc& pass) {
     GLuint framebuffer = 0;
+    state_->passTargetKey = 0;
     if (pass.target) {
         auto it = state_->targets.find(pass.target);
-        if (it != state_->targets.end()) framebuffer = it->second.framebuffer;
+        if (it != state_->targets.end()) {
+            const GlesTarget& t = it->second;
+            framebuffer = t.framebuffer;
+            state_->passTargetKey = 1u | (t.depthBuffer ? 2u : 0u) | (t.colorBuffer ? 4u : 0u);
+        }
     }
     state_->passTarget = pass.target;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -243,6 +269,7 @@ void GlesRenderDevice::Draw(const DrawCall& call) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(call.indexStart) * sizeof(uint32_t)));
     ++stats_.drawCalls;
+    if (state_->drawStates.insert(DrawStateKey(*state_, call)).second) ++stats_.drawStates;
     stats_.triangles += static_cast<int>(call.indexCount / 3);
 }
 

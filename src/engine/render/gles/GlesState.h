@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -29,6 +30,10 @@ struct GlesRenderDevice::State {
     // Last state set, so draws only change what differs.
     RenderState current;
     bool stateKnown = false;
+    // What the pass target adds to a draw's state: its depth buffer and samples.
+    uint32_t passTargetKey = 0;
+    // The draw states met so far (see DeviceStats::drawStates).
+    std::unordered_set<uint64_t> drawStates;
 };
 
 // GL enums of our own enums.
