@@ -72,11 +72,14 @@ TEST_F(LabelTest, BuildsOnceInTheNextUpdateAndSharesTheGlyphTexture) {
     EXPECT_EQ(builds, 3) << "an empty text raises nothing";
     EXPECT_EQ(label->textMesh().mesh->VertexCount(), 0u);
 
-    auto shared = core::Make<engine::Material>(engine::ShaderLibrary::Find(Label::kShaderStroke));
+    // A shared material that showed another label's outline.
+    auto shared = core::Make<engine::Material>(engine::ShaderLibrary::Find(Label::kShaderAlpha));
+    shared->SetInt(Label::kEffectProperty, int(LabelEffect::stroke));
     auto withShared = core::Make<Label>(nullptr, Unit(10.0f), TextAlign::left, TextVAlign::top, shared);
     EXPECT_TRUE(withShared->materialIsShared());
     EXPECT_EQ(shared->GetTexture("_MainTex"), GlyphPacker::texture());
     EXPECT_EQ(shared->GetShader()->Name(), Label::kShaderNormal);
+    EXPECT_EQ(shared->GetInt(Label::kEffectProperty), 0);
     EXPECT_FLOAT_EQ(shared->GetFloat("_Threshold"), 0.5f);
 }
 
@@ -124,23 +127,28 @@ TEST_F(LabelTest, LabelStylePropertiesAndTheirFaults) {
     }
 }
 
-TEST_F(LabelTest, EffectsSwitchTheShaderOnlyWhenTheyChange) {
+TEST_F(LabelTest, EffectsAreOneShaderWithTheEffectAsAValue) {
     auto label = Make("ab");
     engine::Material& m = *label->GetMaterial();
+    auto effect = [&] { return m.GetInt(Label::kEffectProperty); };
+    EXPECT_EQ(effect(), 0);
     label->SDF_Effect_Stroke({0, 0, 0, 1}, 0.2f, 0.05f);
-    EXPECT_EQ(m.GetShader()->Name(), Label::kShaderStroke);
+    EXPECT_EQ(m.GetShader()->Name(), Label::kShaderNormal);
+    EXPECT_EQ(effect(), int(LabelEffect::stroke));
     label->SDF_Effect_Stroke({1, 0, 0, 1}, 0.3f, 0.06f);
     EXPECT_EQ(m.GetColor("_effect_Color"), core::Vec4(1, 0, 0, 1));
     EXPECT_FLOAT_EQ(m.GetFloat("_effect_Width"), 0.3f);
     label->SDF_Effect_Overglow({1, 1, 0, 1}, 0.4f, 0.1f);
-    EXPECT_EQ(m.GetShader()->Name(), Label::kShaderOverGlow);
+    EXPECT_EQ(effect(), int(LabelEffect::overGlow));
     EXPECT_EQ(label->activeEffect(), LabelEffect::overGlow);
     for (RMode_Blending mode : {RMode_Blending::dontChange, RMode_Blending::none}) {
         label->Render_Blending(mode);
-        EXPECT_EQ(m.GetShader()->Name(), Label::kShaderOverGlow);
+        EXPECT_EQ(effect(), int(LabelEffect::overGlow));
     }
+    // A change of blending draws the text plain.
     label->Render_Blending(RMode_Blending::additive);
     EXPECT_EQ(m.GetShader()->Name(), Label::kShaderNormal);
+    EXPECT_EQ(effect(), 0);
     EXPECT_EQ(label->activeEffect(), LabelEffect::overGlow) << "the effect is kept";
 
     // Key frames drive the same operations.
@@ -148,7 +156,7 @@ TEST_F(LabelTest, EffectsSwitchTheShaderOnlyWhenTheyChange) {
     Animations::Shadow shadow({0, 0, 0, 0}, 0.1f, 0.1f, {0, 0}, {0, 0, 0, 1}, 0.3f, 0.1f, {4, -4});
     shadow.Init(*label);
     shadow.Update(0.5f);
-    EXPECT_EQ(m.GetShader()->Name(), Label::kShaderDropShadow);
+    EXPECT_EQ(effect(), int(LabelEffect::dropShadow));
     EXPECT_EQ(m.GetVector("_effect_Offset"), core::Vec4(2.0f / 512, -2.0f / 512, 0, 0));
     EXPECT_EQ(m.GetColor("_effect_Color"), core::Vec4(0, 0, 0, 0.5f));
     auto rect = core::Make<Rect>();

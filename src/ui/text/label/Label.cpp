@@ -43,8 +43,8 @@ Label::Label(core::Ref<Font> font, Unit size, TextAlign align, TextVAlign valign
     // Only the distance-field mode exists in practice; the modes of a fresh element
     // follow, without the virtual reset.
     fontRenderMode = FontRenderMode::destantionField;
-    if (material_->GetShader() != LabelShaders::Normal())
-        material_->SetShader(core::Ref<engine::Shader>(LabelShaders::Normal()));
+    // A pooled or shared material may come with another label's effect.
+    DrawWith(LabelShaders::Normal(), LabelEffect::none);
     Render_Correction(RMode_Correction::disabled);
     Render_Tint(RMode_TintColor::multiplay);
     Render_VertexProcessing(RMode_VetrexProcess::disabled);

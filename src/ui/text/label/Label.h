@@ -3,7 +3,7 @@
 // drawn with a distance-field material over the shared glyph texture. Setters only
 // mark the label; the text is built once in its next update (or at once when
 // asked), and again after the glyph texture grows. A label given a string key
-// follows language changes. Its material can switch to an outline, a glow or a drop
+// follows language changes. Its material can add an outline, a glow or a drop
 // shadow.
 #include "ui/render/MeshRendererElement.h"
 #include "ui/text/Font.h"
@@ -56,11 +56,11 @@ private:
 class Label : public MeshChain<Label> {
 public:
     static constexpr const char* kLocalizationAttribute = "lacalization.string";
+    // The distance-field shader draws every effect, chosen by the int property
+    // kEffectProperty (a LabelEffect), so that one program serves all labels.
     static constexpr const char* kShaderNormal = "OrvSDK/Gui/Font/DistantionField";
-    static constexpr const char* kShaderStroke = "OrvSDK/Gui/Font/DistantionFieldStroke";
-    static constexpr const char* kShaderOverGlow = "OrvSDK/Gui/Font/DistantionFieldOverGlow";
-    static constexpr const char* kShaderDropShadow = "OrvSDK/Gui/Font/DistantionFieldDropShadow";
     static constexpr const char* kShaderAlpha = "OrvSDK/Gui/Font/Alpha";
+    static constexpr const char* kEffectProperty = "_effect_Type";
     static constexpr float kDefaultSmooth = 0.1f;
     static constexpr float kDefaultThreshold = 0.5f;
 
@@ -155,7 +155,9 @@ protected:
 
 private:
     void MarkRebuild() { fontParams.needRebuild = true; }
-    void SetEffectShader(LabelEffect effect, engine::Shader* shader);
+    void SetEffect(LabelEffect effect);
+    // Draws with the shader, showing the effect (the active one or none).
+    void DrawWith(engine::Shader* shader, LabelEffect shown);
     void SetEffectValues(const core::Vec4& color, float width, float smooth);
     void BindLocal();
     void UnbindLocal();

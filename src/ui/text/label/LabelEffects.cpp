@@ -1,5 +1,5 @@
 // The label's distance-field material: edge threshold and smoothing, and the
-// outline, glow and drop-shadow shaders with their values.
+// outline, glow and drop shadow with their values.
 #include "ui/text/label/Label.h"
 
 #include "ui/text/label/LabelShaders.h"
@@ -27,10 +27,15 @@ void Label::SDF_ApplaySharedParams() {
     material_->SetVector("_MeshModifMatrix", matrixMeshModif());
 }
 
-void Label::SetEffectShader(LabelEffect effect, engine::Shader* shader) {
+void Label::DrawWith(engine::Shader* shader, LabelEffect shown) {
+    if (!material_) return;
+    if (shader && material_->GetShader() != shader) material_->SetShader(core::Ref<engine::Shader>(shader));
+    material_->SetInt(kEffectProperty, static_cast<int>(shown));
+}
+
+void Label::SetEffect(LabelEffect effect) {
     if (activeEffect_ == effect) return;
-    if (material_ && shader && material_->GetShader() != shader)
-        material_->SetShader(core::Ref<engine::Shader>(shader));
+    DrawWith(LabelShaders::Normal(), effect);
     activeEffect_ = effect;
     SDF_ApplaySharedParams();
 }
@@ -43,29 +48,25 @@ void Label::SetEffectValues(const core::Vec4& color, float width, float smooth) 
 }
 
 Label& Label::SDF_Effect_None() {
-    if (activeEffect_ != LabelEffect::none) {
-        if (material_) material_->SetShader(core::Ref<engine::Shader>(LabelShaders::Normal()));
-        activeEffect_ = LabelEffect::none;
-        SDF_ApplaySharedParams();
-    }
+    SetEffect(LabelEffect::none);
     return *this;
 }
 
 Label& Label::SDF_Effect_Stroke(const core::Vec4& color, float width, float smooth) {
-    SetEffectShader(LabelEffect::stroke, LabelShaders::Stroke());
+    SetEffect(LabelEffect::stroke);
     SetEffectValues(color, width, smooth);
     return *this;
 }
 
 Label& Label::SDF_Effect_Overglow(const core::Vec4& color, float width, float smooth) {
-    SetEffectShader(LabelEffect::overGlow, LabelShaders::OverGlow());
+    SetEffect(LabelEffect::overGlow);
     SetEffectValues(color, width, smooth);
     return *this;
 }
 
 Label& Label::SDF_Effect_DropShadow(const core::Vec4& color, float width, float smooth,
                                     const core::Vec2& offset) {
-    SetEffectShader(LabelEffect::dropShadow, LabelShaders::DropShadow());
+    SetEffect(LabelEffect::dropShadow);
     SetEffectValues(color, width, smooth);
     if (material_ && fontTexture)
         material_->SetVector("_effect_Offset",
@@ -76,8 +77,8 @@ Label& Label::SDF_Effect_DropShadow(const core::Vec4& color, float width, float 
 
 Label& Label::SetFontRenderMode(FontRenderMode mode) {
     fontRenderMode = mode;
-    if (mode == FontRenderMode::destantionField && material_)
-        material_->SetShader(core::Ref<engine::Shader>(LabelShaders::Normal()));
+    // Like a change of blending below, this shows the text plain and keeps the effect's record.
+    if (mode == FontRenderMode::destantionField) DrawWith(LabelShaders::Normal(), LabelEffect::none);
     return *this;
 }
 
@@ -89,10 +90,9 @@ Element& Label::SetSharedMaterial(core::Ref<engine::Material> material) {
 
 void Label::Render_Blending(RMode_Blending blending) {
     if (blending != RMode_Blending::normal && blending != RMode_Blending::additive) return;
-    if (!material_) return;
     engine::Shader* shader =
         fontRenderMode == FontRenderMode::pixelCorrection ? LabelShaders::Alpha() : LabelShaders::Normal();
-    material_->SetShader(core::Ref<engine::Shader>(shader));
+    DrawWith(shader, LabelEffect::none);
 }
 
 } // namespace Nimbra::UI

@@ -24,3 +24,4 @@
 @property _effect_Smooth float 0.05
 @property _effect_Color color 0 0 0 1
 @property _effect_Offset vector 0 0 0 0
+@property _effect_Type int 0
