@@ -75,6 +75,7 @@ TargetId NullRenderDevice::CreateTarget(const TargetDesc& desc, TextureId& color
     colorTexture = CreateTexture({desc.width, desc.height, TextureFormat::Rgba8}, {});
     TargetId id = next_++;
     targets_[id] = colorTexture;
+    if (desc.depth) depths_.insert(id);
     return id;
 }
 
@@ -83,7 +84,10 @@ void NullRenderDevice::DestroyTarget(TargetId id) {
     if (it == targets_.end()) return;
     DestroyTexture(it->second);
     targets_.erase(it);
+    depths_.erase(id);
 }
+
+void NullRenderDevice::DropTargetDepth(TargetId id) { depths_.erase(id); }
 
 ProgramInfo NullRenderDevice::CreateProgram(std::string_view vertexSource, std::string_view fragmentSource) {
     ProgramInfo info{next_++, {}, {}};

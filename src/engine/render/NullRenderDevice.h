@@ -6,6 +6,7 @@
 #include "engine/render/RenderDevice.h"
 
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,7 @@ public:
     void DestroyTexture(TextureId id) override;
     TargetId CreateTarget(const TargetDesc& desc, TextureId& colorTexture) override;
     void DestroyTarget(TargetId id) override;
+    void DropTargetDepth(TargetId id) override;
     ProgramInfo CreateProgram(std::string_view vertexSource, std::string_view fragmentSource) override;
     void DestroyProgram(ProgramId id) override;
     void BeginPass(const PassDesc& pass) override;
@@ -48,6 +50,7 @@ public:
     size_t LiveBuffers() const { return buffers_.size(); }
     size_t LiveTextures() const { return textures_.size(); }
     size_t LivePrograms() const { return programs_.size(); }
+    size_t LiveDepthBuffers() const { return depths_.size(); }
     const std::vector<std::byte>* BufferData(BufferId id) const;
     const TextureDesc* TextureInfo(TextureId id) const;
     // The recorded value of a uniform by name, or null when the program lacks it.
@@ -58,6 +61,7 @@ private:
     std::unordered_map<BufferId, std::vector<std::byte>> buffers_;
     std::unordered_map<TextureId, TextureDesc> textures_;
     std::unordered_map<TargetId, TextureId> targets_;
+    std::unordered_set<TargetId> depths_;
     std::unordered_map<ProgramId, std::vector<UniformInfo>> programs_;
     TargetId currentTarget_ = 0;
     std::vector<RecordedDraw> draws_;

@@ -151,6 +151,8 @@ public:
     // A target with its own colour texture, which the colour output lands in.
     virtual TargetId CreateTarget(const TargetDesc& desc, TextureId& colorTexture) = 0;
     virtual void DestroyTarget(TargetId id) = 0;
+    // Frees the target's depth buffer and keeps its colour: for a picture drawn once.
+    virtual void DropTargetDepth(TargetId id) = 0;
 
     // GLSL ES 3.00 sources, complete (version line included).
     virtual ProgramInfo CreateProgram(std::string_view vertexSource, std::string_view fragmentSource) = 0;

@@ -46,6 +46,12 @@ TextureId RenderTexture::GpuTexture() {
     return gpu_;
 }
 
+void RenderTexture::DropDepth() {
+    if (!depth_) return;
+    depth_ = false;
+    if (target_ && CurrentEpoch()) Graphics::Device().DropTargetDepth(target_);
+}
+
 void RenderTexture::FreeGpu() { FreeTarget(); }
 
 void RenderTexture::FreeTarget() {

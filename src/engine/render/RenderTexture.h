@@ -19,6 +19,9 @@ public:
 
     // Drops the device target and its contents now; the next draw makes it again.
     void Release() { FreeTarget(); }
+    // Frees the depth buffer and keeps the picture, for a picture that is drawn once:
+    // later draws into it, and the target made again for a new device, have no depth.
+    void DropDepth();
 
     // The device target, made when needed.
     TargetId GpuTarget();

@@ -92,6 +92,8 @@ engine::RenderTexture* Camera3D::CaptureScreenAndStopRendering(int downScale) {
         camera_->SetEnabled(false);
         camera_->Render();
         camera_->target.Reset();
+        // A still picture from now on: no depth buffer beside it.
+        screenTexture_->DropDepth();
     }
     frozen_ = true;
     return screenTexture_.Get();

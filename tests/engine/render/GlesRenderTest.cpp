@@ -185,6 +185,24 @@ TEST_F(GlesRenderTest, RenderTextureFeedsAnotherCamera) {
     EXPECT_GT(middle.b, middle.r);
 }
 
+TEST_F(GlesRenderTest, APictureKeepsItsColourWhenItsDepthBufferGoes) {
+    auto cube = core::Make<Mesh>(CubeData(1.0f, Color32{40, 160, 220, 255}));
+    auto lit = core::Make<Material>(ShaderLibrary::Find("Tarvok/Lit"));
+    const Image drawn = Draw(*cube, *lit);
+    target->DropDepth();
+    EXPECT_FALSE(target->HasDepth());
+    EXPECT_EQ(CaptureTexture(*target).rgba, drawn.rgba);
+
+    // Drawn into again, it still takes the picture, without a depth test.
+    auto quad = core::Make<Mesh>(QuadData(0.5f));
+    auto unlit = core::Make<Material>(ShaderLibrary::Find("Tarvok/Unlit"));
+    unlit->SetMainColor({0, 1, 0, 1});
+    camera.view = core::Mat4(1.0f);
+    camera.projection = CameraView::Orthographic(-1, 1, -1, 1, -1, 1);
+    ExpectColor(Draw(*quad, *unlit, glm::translate(core::Mat4(1.0f), {-0.5f, -0.5f, 0.5f})).At(32, 32),
+                {0, 1, 0, 1});
+}
+
 TEST_F(GlesRenderTest, OverlayCameraClearsDepthOnlyAndDrawsOverTheScene) {
     auto cube = core::Make<Mesh>(CubeData(1.0f, Color32{200, 60, 40, 255}));
     auto lit = core::Make<Material>(ShaderLibrary::Find("Tarvok/Lit"));

@@ -246,6 +246,7 @@ TEST_F(ItemPictures, ThumbnailOfAModel) {
     ASSERT_EQ(image.width, 200);
     EXPECT_GT(image.At(100, 100).a, 0) << "the craft fills the middle";
     EXPECT_EQ(image.At(2, 2).a, 0) << "and leaves the corners clear";
+    EXPECT_FALSE(thumb.Image->HasDepth()) << "the finished picture keeps no depth buffer";
     std::string error;
     engine::SavePng(image, std::filesystem::temp_directory_path() / "tarvok-items" / "thumb.png", error);
 

@@ -1,6 +1,8 @@
 #include "../support/UiFixture.h"
 
 #include "../../support/LogGuard.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/scene/rendering/Camera.h"
@@ -73,6 +75,8 @@ TEST_F(Cameras, CapturesNestAndTheHookKeepsItsTexture) {
     engine::RenderTexture* frozen = camera->CaptureScreenAndStopRendering(2);
     ASSERT_NE(frozen, nullptr);
     EXPECT_EQ(frozen->Width(), kWidth / 4);
+    EXPECT_FALSE(frozen->HasDepth()) << "a still picture keeps no depth buffer";
+    EXPECT_EQ(static_cast<engine::NullRenderDevice&>(engine::Graphics::Device()).LiveDepthBuffers(), 0u);
     EXPECT_EQ(camera->CaptureScreenAndStopRendering(0), frozen);
     EXPECT_TRUE(camera->renderingFrized());
     EXPECT_FALSE(engineCamera->Enabled());

@@ -26,6 +26,7 @@ public:
     void DestroyTexture(TextureId id) override;
     TargetId CreateTarget(const TargetDesc& desc, TextureId& colorTexture) override;
     void DestroyTarget(TargetId id) override;
+    void DropTargetDepth(TargetId id) override;
     ProgramInfo CreateProgram(std::string_view vertexSource, std::string_view fragmentSource) override;
     void DestroyProgram(ProgramId id) override;
     void BeginPass(const PassDesc& pass) override;

@@ -174,4 +174,17 @@ void GlesRenderDevice::DestroyTarget(TargetId id) {
     state_->targets.erase(it);
 }
 
+void GlesRenderDevice::DropTargetDepth(TargetId id) {
+    auto it = state_->targets.find(id);
+    if (it == state_->targets.end() || !it->second.depthBuffer) return;
+    GlesTarget& t = it->second;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glDeleteRenderbuffers(1, &t.depthBuffer);
+    t.depthBuffer = 0;
+}
+
 } // namespace engine

@@ -57,6 +57,8 @@ void TumbsScopeDescripter::Render(ItemThumb& thumb) {
         light->Publish();
     camera->Render();
     camera->target = nullptr;
+    // The picture is final; its depth buffer would only sit beside it.
+    thumb.Image->DropDepth();
 
     model.SetParent(nullptr, false);
     model.SetActive(false);
