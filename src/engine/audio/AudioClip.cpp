@@ -35,4 +35,16 @@ core::Ref<AudioClip> AudioClip::Streamed(std::shared_ptr<const std::vector<uint8
     return clip;
 }
 
+core::Ref<AudioClip> AudioClip::StreamedFromFile(std::string filePath, int channels, int sampleRate,
+                                                 int64_t frames) {
+    Check(channels, sampleRate);
+    if (filePath.empty()) throw std::invalid_argument("a streamed clip needs its file");
+    auto clip = core::Make<AudioClip>();
+    clip->streamFile_ = std::move(filePath);
+    clip->channels_ = channels;
+    clip->sampleRate_ = sampleRate;
+    clip->frames_ = frames;
+    return clip;
+}
+
 } // namespace engine

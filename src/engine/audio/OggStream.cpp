@@ -1,5 +1,7 @@
 #include "engine/audio/OggStream.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fmt/format.h>
 #include <stdexcept>
@@ -65,6 +67,27 @@ OggStream::OggStream(std::shared_ptr<const std::vector<uint8_t>> bytes)
         decoder_.reset();
         throw std::runtime_error(fmt::format("Ogg: {}", OpenError(opened)));
     }
+    ReadFormat("Ogg");
+}
+
+OggStream::OggStream(const std::string& filePath)
+    : decoder_(std::make_unique<Decoder>()) {
+    std::FILE* handle = std::fopen(filePath.c_str(), "rb");
+    if (!handle) {
+        decoder_.reset();
+        throw std::runtime_error(fmt::format("{}: {}", filePath, std::strerror(errno)));
+    }
+    // The decoder closes the file from here on, when it is cleared.
+    int opened = ov_open_callbacks(handle, &decoder_->file, nullptr, 0, OV_CALLBACKS_DEFAULT);
+    if (opened != 0) {
+        std::fclose(handle);
+        decoder_.reset();
+        throw std::runtime_error(fmt::format("{}: {}", filePath, OpenError(opened)));
+    }
+    ReadFormat(filePath);
+}
+
+void OggStream::ReadFormat(const std::string& what) {
     const vorbis_info* info = ov_info(&decoder_->file, -1);
     channels_ = info->channels;
     sampleRate_ = static_cast<int>(info->rate);
@@ -72,7 +95,7 @@ OggStream::OggStream(std::shared_ptr<const std::vector<uint8_t>> bytes)
     if (channels_ != 1 && channels_ != 2) {
         ov_clear(&decoder_->file);
         decoder_.reset();
-        throw std::runtime_error(fmt::format("Ogg: {} channels; only mono and stereo play", channels_));
+        throw std::runtime_error(fmt::format("{}: {} channels; only mono and stereo play", what, channels_));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -15,6 +16,9 @@ class OggStream {
 public:
     // Throws std::runtime_error when the bytes are not Ogg Vorbis of one or two channels.
     explicit OggStream(std::shared_ptr<const std::vector<uint8_t>> bytes);
+    // Reads the file as it decodes, holding a few kilobytes of it rather than all of it;
+    // throws std::runtime_error naming the file when it cannot be opened or is no such stream.
+    explicit OggStream(const std::string& filePath);
     OggStream(const OggStream&) = delete;
     OggStream& operator=(const OggStream&) = delete;
     ~OggStream();
@@ -29,6 +33,9 @@ public:
     void Seek(int64_t frame);
 
 private:
+    // Reads the format of the opened decoder; throws, freeing it, when it does not play.
+    void ReadFormat(const std::string& what);
+
     struct Decoder;
     std::unique_ptr<Decoder> decoder_;
     int channels_ = 0;

@@ -10,10 +10,15 @@ namespace {
 constexpr int kBuffersAhead = 4;
 constexpr float kChunkSeconds = 0.25f;
 
+OggStream OpenStream(const AudioClip& clip) {
+    if (clip.Encoded()) return OggStream(clip.Encoded());
+    return OggStream(clip.StreamFile());
+}
+
 } // namespace
 
 StreamFeed::StreamFeed(const AudioClip& clip, bool loop)
-    : stream_(clip.Encoded())
+    : stream_(OpenStream(clip))
     , loop_(loop) {
     chunk_.resize(static_cast<size_t>(std::ceil(kChunkSeconds * stream_.SampleRate())) * stream_.Channels());
 }

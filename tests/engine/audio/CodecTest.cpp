@@ -172,4 +172,44 @@ TEST(ClipLoader, LoadsClipsThroughResources) {
     std::filesystem::remove_all(root);
 }
 
+// A long track keeps none of its bytes: each player reads the file as it decodes, and
+// hears what the bytes held.
+TEST(ClipLoader, LongTracksPlayFromTheirFile) {
+    auto root = std::filesystem::path(testing::TempDir()) / fmt::format("clip-stream-{}", getpid());
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "music");
+    constexpr int kRate = 8000;
+    const std::vector<uint8_t> bytes = engine::EncodeOgg(Sine(440.0f, 21.0f, kRate), 1, kRate);
+    std::ofstream(root / "music/long.ogg", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+
+    engine::Resources resources(root);
+    engine::RegisterAudioLoaders(resources);
+    core::Ref<engine::AudioClip> music = resources.Load<engine::AudioClip>("music/long");
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->IsStreamed());
+    EXPECT_EQ(music->Encoded(), nullptr);
+    EXPECT_EQ(std::filesystem::path(music->StreamFile()), root / "music/long.ogg");
+    EXPECT_EQ(music->FrameCount(), 21 * kRate);
+
+    engine::OggStream fromFile(music->StreamFile());
+    engine::OggStream fromBytes(std::make_shared<const std::vector<uint8_t>>(bytes));
+    std::vector<int16_t> a(kRate), b(kRate);
+    fromFile.Seek(10 * kRate);
+    fromBytes.Seek(10 * kRate);
+    ASSERT_EQ(fromFile.Read(a), kRate);
+    ASSERT_EQ(fromBytes.Read(b), kRate);
+    EXPECT_EQ(a, b);
+    EXPECT_NEAR(MeasureHertz(std::span<const int16_t>(a), kRate), 440.0, 5.0);
+
+    std::filesystem::remove_all(root);
+    const std::string gone = (root / "music/long.ogg").string();
+    try {
+        engine::OggStream missing(gone);
+        ADD_FAILURE() << "a missing file opened";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), gone + ": No such file or directory");
+    }
+}
+
 } // namespace
