@@ -131,6 +131,8 @@ TEST(Baker, ABrokenContentFileNamesItsPlace) {
         {"music/m.score", "tempo 90\nsong\n", "music/m.score:2:1: song lists the sections in order"},
         {"sound/s.json", "{ \"layers\": [ { \"wave\": \"sine\", \"gain\": -1 } ] }",
          "sound/s.json:layers[0].gain (1:41): -1 lies outside 0 to 4"},
+        {"shaders/Test/Other.glsl", "// a second name\n@alias Test/None\n",
+         "shaders/Test/Other.glsl: '@alias Test/None' names no shader"},
         {"materials/m.json", "{ \"shader\": \"Test/Flat\", \"properties\": { \"_Colr\": 1 } }",
          "materials/m.json:properties._Colr: shader 'Test/Flat' has no property '_Colr'"},
         {"templates/t.json",

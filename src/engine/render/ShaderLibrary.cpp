@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/Statics.h"
+#include "engine/render/ShaderSource.h"
 
 #include <fstream>
 #include <sstream>
@@ -32,10 +33,10 @@ ShaderTextProvider FolderProvider(std::filesystem::path root) {
     };
 }
 
-} // namespace
+// Aliases may lead to aliases; this many steps is a loop.
+constexpr int kMaxAliasSteps = 8;
 
-core::Ref<Shader> ShaderLibrary::Find(std::string_view name) {
-    Library& lib = Lib();
+core::Ref<Shader> FindIn(Library& lib, std::string_view name, int aliasSteps) {
     std::string key(name);
     if (auto it = lib.shaders.find(key); it != lib.shaders.end()) return it->second;
     if (!lib.provider) lib.provider = FolderProvider("content");
@@ -43,6 +44,12 @@ core::Ref<Shader> ShaderLibrary::Find(std::string_view name) {
     core::Ref<Shader> shader;
     if (!text) {
         core::Log::Error("shader {} not found", name);
+    } else if (auto target = ShaderAlias(*text)) {
+        // One object under two names: the programs are compiled once for both.
+        if (target->empty() || *target == key || aliasSteps >= kMaxAliasSteps)
+            core::Log::Error("shader {}: '@alias {}' leads nowhere", name, *target);
+        else
+            shader = FindIn(lib, *target, aliasSteps + 1);
     } else {
         std::string error;
         shader = Shader::FromText(key, *text, lib.provider, error);
@@ -52,6 +59,10 @@ core::Ref<Shader> ShaderLibrary::Find(std::string_view name) {
     lib.shaders.emplace(std::move(key), shader);
     return shader;
 }
+
+} // namespace
+
+core::Ref<Shader> ShaderLibrary::Find(std::string_view name) { return FindIn(Lib(), name, 0); }
 
 void ShaderLibrary::SetProvider(ShaderTextProvider provider) {
     Lib().provider = std::move(provider);

@@ -2,7 +2,9 @@
 // Finds shaders by name ("Tarvok/Lit"), loading each once. The text comes from a
 // provider set at boot; by default it reads <content root>/shaders/<name>.glsl,
 // the name's slashes being folders. A missing or broken shader logs an error
-// naming it and gives null.
+// naming it and gives null. A file that holds only "@alias <other name>" (and
+// comments) is that other shader under a second name: the same object, whose
+// programs are compiled once for both names.
 #include "engine/render/Shader.h"
 
 #include <filesystem>

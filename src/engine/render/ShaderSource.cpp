@@ -229,4 +229,26 @@ std::optional<ShaderSource> ParseShaderSource(std::string_view text, std::string
     return std::move(parser.source);
 }
 
+std::optional<std::string> ShaderAlias(std::string_view text) {
+    std::optional<std::string> target;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+            line.remove_suffix(1);
+        if (line.empty() || line.starts_with("//")) continue;
+        if (target || !line.starts_with("@alias ")) return std::nullopt;
+        line.remove_prefix(7);
+        while (!line.empty() && line.front() == ' ')
+            line.remove_prefix(1);
+        target = std::string(line);
+    }
+    return target;
+}
+
 } // namespace engine

@@ -12,6 +12,8 @@
 //   @cull back|front|off   @zwrite on|off   @ztest lequal|less|always|...
 //   @include <shader name>        pastes another file's text here
 //   @vertex / @fragment           start the two stages
+// A file whose only directive is "@alias <shader name>" (comments aside) is that
+// other shader under a second name, and holds nothing else.
 // Declared properties become uniforms (textures also get <name>_ST, scale in xy
 // and offset in zw), so stages use them without declaring them again.
 #include "engine/render/RenderState.h"
@@ -45,5 +47,8 @@ using IncludeResolver = std::function<std::optional<std::string>(std::string_vie
 // nothing and sets error on a fault.
 std::optional<ShaderSource> ParseShaderSource(std::string_view text, std::string_view where,
                                               const IncludeResolver& include, std::string& error);
+
+// The shader an alias file names; nothing when the text is a shader of its own.
+std::optional<std::string> ShaderAlias(std::string_view text);
 
 } // namespace engine

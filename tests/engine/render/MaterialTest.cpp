@@ -1,5 +1,6 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/render/ShaderSource.h"
 #include "engine/render/Texture.h"
 
 #include "RenderFixture.h"
@@ -188,6 +189,28 @@ TEST_F(MaterialTest, MissingAndBrokenShadersLogOnceAndGiveNull) {
     }
     testing_support::ExpectLog broken(core::LogLevel::Error, "Test/Broken:3: unknown directive '@bogus'");
     EXPECT_FALSE(ShaderLibrary::Find("Test/Broken"));
+}
+
+TEST_F(MaterialTest, AnAliasIsTheShaderItNamesAndALoopOfThemIsRefused) {
+    auto blended = ShaderLibrary::Find("Test/Blended");
+    ASSERT_TRUE(blended);
+    EXPECT_EQ(ShaderLibrary::Find("Test/BlendedToo").Get(), blended.Get());
+    // Drawing under either name compiles the one program.
+    auto a = core::Make<Material>(ShaderLibrary::Find("Test/BlendedToo"));
+    auto b = core::Make<Material>(blended);
+    ASSERT_TRUE(a->GetShader()->GetVariant(0));
+    ASSERT_TRUE(b->GetShader()->GetVariant(0));
+    EXPECT_EQ(Device().LivePrograms(), 1u);
+
+    testing_support::ExpectLog loop(core::LogLevel::Error, "leads nowhere");
+    EXPECT_FALSE(ShaderLibrary::Find("Test/LoopA"));
+    EXPECT_FALSE(ShaderLibrary::Find("Test/LoopB"));
+    EXPECT_EQ(loop.Seen(), 1);
+
+    // Only a file that holds nothing but the alias is one.
+    EXPECT_EQ(ShaderAlias("// note\n@alias A/B\n"), std::optional<std::string>("A/B"));
+    EXPECT_EQ(ShaderAlias("@alias A/B\n@vertex\n"), std::nullopt);
+    EXPECT_EQ(ShaderAlias("@vertex\nvoid main() {}\n"), std::nullopt);
 }
 
 } // namespace

@@ -23,6 +23,9 @@ inline const std::map<std::string, std::string, std::less<>>& TestShaders() {
          "@vertex\nvoid main() { gl_Position = tk_MatrixVP * tk_ObjectToWorld * vec4(tk_Position, 1.0); }\n"
          "@fragment\nvoid main() { tk_FragColor = _Color; }\n"},
         {"Test/Broken", "@vertex\n@fragment\n@bogus\n"},
+        {"Test/BlendedToo", "// the blended shader under a second name\n\n  @alias Test/Blended  \n"},
+        {"Test/LoopA", "@alias Test/LoopB\n"},
+        {"Test/LoopB", "@alias Test/LoopA\n"},
     };
     return shaders;
 }

@@ -45,7 +45,13 @@ std::vector<Job> PlanMaterials(const SourceTree& tree) {
             std::map<std::string, engine::ShaderSource, std::less<>> parsed;
             auto findShader = [&](std::string_view name) -> const engine::ShaderSource* {
                 std::optional<std::string> text = read(name);
-                if (!text) return nullptr;
+                // An alias draws with the shader it names (a few steps at most).
+                for (int step = 0; text && step < 8; ++step) {
+                    std::optional<std::string> target = engine::ShaderAlias(*text);
+                    if (!target) break;
+                    text = read(*target);
+                }
+                if (!text || engine::ShaderAlias(*text)) return nullptr;
                 std::string error;
                 std::optional<engine::ShaderSource> source =
                     engine::ParseShaderSource(*text, name, read, error);

@@ -46,7 +46,12 @@ std::vector<Job> PlanShaders(const SourceTree& tree) {
                     }
                 };
                 std::string error;
-                if (!engine::ParseShaderSource(text, file, include, error)) Throw(file, error);
+                if (auto target = engine::ShaderAlias(text)) {
+                    // The shader it names is checked by its own job; it must exist.
+                    if (!include(*target)) Throw(file, "'@alias " + *target + "' names no shader");
+                } else if (!engine::ParseShaderSource(text, file, include, error)) {
+                    Throw(file, error);
+                }
             }
             context.WriteText(file, text);
         };

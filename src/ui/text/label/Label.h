@@ -57,8 +57,12 @@ class Label : public MeshChain<Label> {
 public:
     static constexpr const char* kLocalizationAttribute = "lacalization.string";
     // The distance-field shader draws every effect, chosen by the int property
-    // kEffectProperty (a LabelEffect), so that one program serves all labels.
+    // kEffectProperty (a LabelEffect); the effects' shader names are aliases of it,
+    // so that one program serves all labels.
     static constexpr const char* kShaderNormal = "OrvSDK/Gui/Font/DistantionField";
+    static constexpr const char* kShaderStroke = "OrvSDK/Gui/Font/DistantionFieldStroke";
+    static constexpr const char* kShaderOverGlow = "OrvSDK/Gui/Font/DistantionFieldOverGlow";
+    static constexpr const char* kShaderDropShadow = "OrvSDK/Gui/Font/DistantionFieldDropShadow";
     static constexpr const char* kShaderAlpha = "OrvSDK/Gui/Font/Alpha";
     static constexpr const char* kEffectProperty = "_effect_Type";
     static constexpr float kDefaultSmooth = 0.1f;

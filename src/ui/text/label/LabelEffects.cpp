@@ -35,7 +35,11 @@ void Label::DrawWith(engine::Shader* shader, LabelEffect shown) {
 
 void Label::SetEffect(LabelEffect effect) {
     if (activeEffect_ == effect) return;
-    DrawWith(LabelShaders::Normal(), effect);
+    engine::Shader* shader = effect == LabelEffect::stroke       ? LabelShaders::Stroke()
+                             : effect == LabelEffect::overGlow   ? LabelShaders::OverGlow()
+                             : effect == LabelEffect::dropShadow ? LabelShaders::DropShadow()
+                                                                 : LabelShaders::Normal();
+    DrawWith(shader, effect);
     activeEffect_ = effect;
     SDF_ApplaySharedParams();
 }

@@ -1,0 +1,3 @@
+// Distance-field text with a glow: the plain shader draws every effect, chosen by
+// the material's _effect_Type, so this name shares its programs.
+@alias OrvSDK/Gui/Font/DistantionField
