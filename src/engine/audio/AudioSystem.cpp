@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/StreamFeed.h"
 
+#include "core/Log.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,16 +66,14 @@ bool AudioSystem::PlayOneShot(const core::Ref<AudioClip>& clip, float volume, fl
     priority = ClampPriority(priority);
     int index = Acquire(priority, false);
     if (index < 0) return false;
-    StartVoice(index, clip, nullptr, true, ClampVolume(volume), ClampPitch(pitch), priority, 0.0f);
-    return true;
+    return StartVoice(index, clip, nullptr, true, ClampVolume(volume), ClampPitch(pitch), priority, 0.0f);
 }
 
 bool AudioSystem::PlayOneShotFor(AudioSource& source, const core::Ref<AudioClip>& clip, float volumeScale) {
     if (!clip) return false;
     int index = Acquire(source.settings_.priority, false);
     if (index < 0) return false;
-    StartVoice(index, clip, &source, true, volumeScale, 1.0f, source.settings_.priority, 0.0f);
-    return true;
+    return StartVoice(index, clip, &source, true, volumeScale, 1.0f, source.settings_.priority, 0.0f);
 }
 
 void AudioSystem::Start(AudioSource& source) {
@@ -85,8 +85,8 @@ void AudioSystem::Start(AudioSource& source) {
     active_ = true;
     int index = Acquire(source.settings_.priority, false);
     if (index < 0) return; // virtual until a voice frees
-    StartVoice(index, source.settings_.clip, &source, false, 1.0f, 1.0f, source.settings_.priority, 0.0f);
-    source.voice_ = index;
+    if (StartVoice(index, source.settings_.clip, &source, false, 1.0f, 1.0f, source.settings_.priority, 0.0f))
+        source.voice_ = index;
 }
 
 void AudioSystem::Stop(AudioSource& source) {
@@ -151,7 +151,7 @@ VoiceSettings AudioSystem::SettingsOf(const Voice& voice) const {
     return settings;
 }
 
-void AudioSystem::StartVoice(int index, const core::Ref<AudioClip>& clip, AudioSource* source, bool oneShot,
+bool AudioSystem::StartVoice(int index, const core::Ref<AudioClip>& clip, AudioSource* source, bool oneShot,
                              float gain, float pitch, int priority, float offsetSeconds) {
     Voice& voice = voices_[static_cast<size_t>(index)];
     voice.busy = true;
@@ -164,7 +164,16 @@ void AudioSystem::StartVoice(int index, const core::Ref<AudioClip>& clip, AudioS
     voice.source = core::Weak<AudioSource>(source);
     const VoiceSettings settings = SettingsOf(voice);
     if (clip->IsStreamed()) {
-        voice.stream = std::make_unique<StreamFeed>(*clip, source && !oneShot && source->settings_.loop);
+        try {
+            voice.stream = std::make_unique<StreamFeed>(*clip, source && !oneShot && source->settings_.loop);
+        } catch (const std::exception& e) {
+            // A track read from its file as it plays can lose the file while the game
+            // runs: that sound is dropped, the voice stays free and the rest plays on.
+            core::Log::Error("sound cannot play: {}", e.what());
+            voice = Voice();
+            if (source) source->playing_ = false;
+            return false;
+        }
         voice.stream->Start(*device_, index, settings, offsetSeconds);
     } else {
         const AudioBufferId buffer = BufferFor(*clip);
@@ -174,6 +183,7 @@ void AudioSystem::StartVoice(int index, const core::Ref<AudioClip>& clip, AudioS
     active_ = true;
     quietSeconds_ = 0.0f;
     UpdateMixing();
+    return true;
 }
 
 void AudioSystem::FreeVoice(int index) {
@@ -300,9 +310,9 @@ void AudioSystem::GiveVoicesBack() {
     for (AudioSource* source : waiting) {
         int index = Acquire(source->settings_.priority, true);
         if (index < 0) break; // nothing less important holds a voice
-        StartVoice(index, source->settings_.clip, source, false, 1.0f, 1.0f, source->settings_.priority,
-                   source->time_);
-        source->voice_ = index;
+        if (StartVoice(index, source->settings_.clip, source, false, 1.0f, 1.0f, source->settings_.priority,
+                       source->time_))
+            source->voice_ = index;
     }
 }
 

@@ -69,7 +69,8 @@ private:
     // `strictly` refuses voices of equal priority, so that virtual sources taking
     // voices back never trade places with each other frame after frame.
     int Acquire(int priority, bool strictly);
-    void StartVoice(int index, const core::Ref<AudioClip>& clip, AudioSource* source, bool oneShot,
+    // False, with the voice left free, when a streamed clip cannot be opened.
+    bool StartVoice(int index, const core::Ref<AudioClip>& clip, AudioSource* source, bool oneShot,
                     float gain, float pitch, int priority, float offsetSeconds);
     void FreeVoice(int index);
     void ApplySettings(int index);

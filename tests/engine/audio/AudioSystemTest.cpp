@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/OggStream.h"
+#include "support/LogGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +261,27 @@ TEST_F(AudioSystemTest, SourcesLeaveCleanly) {
     kept->Play();
     kept->SetVolume(0.5f);
     EXPECT_FALSE(kept->IsPlaying()) << "without its system a source does nothing";
+}
+
+// A track streamed from its file may lose the file while the game runs.
+TEST_F(AudioSystemTest, AStreamWhoseFileIsGoneIsDroppedOnceAndTheRestPlays) {
+    auto gone = AudioClip::StreamedFromFile("no-such-folder/track.ogg", 1, kRate, 30 * kRate);
+    core::Ref<AudioSource> music = Source(gone, 0, true);
+    {
+        testing_support::ExpectLog error(core::LogLevel::Error,
+                                         "sound cannot play: no-such-folder/track.ogg: No such file");
+        music->Play();
+        Run(1.0f);
+        EXPECT_FALSE(audio_->PlayOneShot(gone));
+        EXPECT_EQ(error.Seen(), 2);
+    }
+    EXPECT_FALSE(music->IsPlaying());
+    EXPECT_FALSE(music->IsVirtual());
+    EXPECT_EQ(audio_->BusyVoices(), 0);
+    core::Ref<AudioSource> beep = Source(Clip(1.0f), 128);
+    beep->Play();
+    EXPECT_TRUE(beep->IsPlaying());
+    EXPECT_EQ(audio_->BusyVoices(), 1);
 }
 
 } // namespace
