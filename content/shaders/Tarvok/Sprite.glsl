@@ -1,6 +1,8 @@
-// Sprites and shots: texture times colour times vertex colour, blended. The
-// blend factors are material values, so a shot can switch between alpha (5, 10)
-// and additive (1, 1) without another shader; additive output is weighted by alpha.
+// Sprites, shots and effect light: texture times colour times vertex colour,
+// blended. The blend factors are material values, so a shot can switch between
+// alpha (5, 10) and additive (1, 1) without another shader; additive output is
+// weighted by alpha. _AlphaOut scales the alpha written: light that only adds
+// (flashes, exhaust, glows) sets 0 and leaves the target's alpha as it was.
 @queue transparent
 @blend _BlendingModeScr _BlendingModeDst
 @zwrite off
@@ -9,6 +11,7 @@
 @property _MainTex texture white
 @property _BlendingModeScr float 5
 @property _BlendingModeDst float 10
+@property _AlphaOut float 1
 
 @vertex
 out vec4 vColor;
@@ -32,5 +35,5 @@ in float vAdded;
 void main() {
     vec4 c = texture(_MainTex, vUv) * vColor;
     c.rgb *= mix(1.0, c.a, vAdded);
-    tk_FragColor = c;
+    tk_FragColor = vec4(c.rgb, c.a * _AlphaOut);
 }

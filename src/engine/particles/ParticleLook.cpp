@@ -61,7 +61,13 @@ core::Ref<Material> ParticleLook::AdditiveMaterial() {
     Cache& c = Shared();
     if (!c.additiveTried) {
         c.additiveTried = true;
-        c.additive = MakeMaterial("Tarvok/Additive", "particles-additive");
+        // The sprite shader adding light, so that effects compile no program of their own.
+        c.additive = MakeMaterial("Tarvok/Sprite", "particles-additive");
+        if (c.additive) {
+            c.additive->SetFloat("_BlendingModeScr", 1.0f);
+            c.additive->SetFloat("_BlendingModeDst", 1.0f);
+            c.additive->SetFloat("_AlphaOut", 0.0f);
+        }
     }
     return c.additive;
 }

@@ -11,7 +11,8 @@ class ParticleLook {
 public:
     // White, with alpha falling smoothly from the centre to nothing at the rim.
     static core::Ref<Texture> SoftSpot();
-    // "Tarvok/Additive" with the soft spot; null when the shader is missing.
+    // "Tarvok/Sprite" adding light (one, one) without alpha, with the soft spot;
+    // null when the shader is missing.
     static core::Ref<Material> AdditiveMaterial();
     // "Tarvok/Sprite" with the soft spot, for smoke and anything that darkens.
     static core::Ref<Material> BlendedMaterial();

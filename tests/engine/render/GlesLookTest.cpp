@@ -1,5 +1,6 @@
 // A small battle scene through the real shaders, saved as a picture to look at:
 // fogged ground far below, a lit craft with its shadow and exhaust, hostile shots.
+#include "engine/particles/ParticleLook.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LineStrip.h"
@@ -105,7 +106,7 @@ TEST(GlesLookTest, BattleVignette) {
         auto shadow = core::Make<Material>(ShaderLibrary::Find("Tarvok/Shadow"));
         auto quad = core::Make<Mesh>(QuadData(1.0f));
         quad->SetDynamic(true);
-        auto shots = core::Make<Material>(ShaderLibrary::Find("Tarvok/Additive"));
+        auto shots = ParticleLook::AdditiveMaterial()->Clone();
         shots->SetMainTexture(Glow());
         shots->SetMainColor({1.0f, 0.55f, 0.2f, 1});
 
@@ -114,7 +115,8 @@ TEST(GlesLookTest, BattleVignette) {
         exhaust.SetPositionCount(8);
         for (int i = 0; i < 8; ++i)
             exhaust.SetPosition(i, {0, 0, 28.0f - i * 4.0f});
-        auto flame = core::Make<Material>(ShaderLibrary::Find("Tarvok/Additive"));
+        auto flame = ParticleLook::AdditiveMaterial()->Clone();
+        flame->SetMainTexture(nullptr);
 
         std::vector<DrawItem> items;
         auto add = [&](Mesh& mesh, Material& material, const core::Mat4& world, int layer = 0) {
