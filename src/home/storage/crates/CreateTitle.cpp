@@ -48,8 +48,8 @@ void CreateTitle::SetUp() {
     QuadApi::SetUp();
     // The storage page builds its crates tab whether or not the player ever opens it.
     UI::WhenFirstShown(*this, core::Weakly(this, [](CreateTitle& self) {
-        if (auto texture = Nimbra::Common::Utillities::LoadResource<engine::Texture>(kTexturePath))
-            self.SetTexture(texture);
+        self._backTexture = Nimbra::Common::Utillities::LoadResource<engine::Texture>(kTexturePath);
+        if (self._backTexture) self.SetTexture(self._backTexture);
     }));
     Style("width:1010;height:291;").SetName("CratesTitle");
     _nameLabel = TitleLabel(*this, 50.0f, UI::TextVAlign::top, "width:100%;top:32;", "_nameLabel");

@@ -33,6 +33,8 @@ protected:
     void SetUp() override;
 
 private:
+    // The header picture, loaded when the tab is first shown.
+    core::Ref<engine::Texture> _backTexture;
     core::Ref<Nimbra::UI::Label> _nameLabel, _descLabel;
     core::Ref<GUI::Components::SpriteButton> _infoButton;
     core::Ref<Progress::Chest> _currentCrate;
