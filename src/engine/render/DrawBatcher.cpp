@@ -36,7 +36,8 @@ void DrawBatcher::Add(const Mesh& mesh, int subMesh, const core::Mat4& world) {
     for (size_t i = 0; i < n; ++i) {
         Vertex& v = out[i];
         v.position = core::Vec3(world * core::Vec4(data.positions[i], 1.0f));
-        v.normal = normalMatrix * (i < data.normals.size() ? data.normals[i] : core::Vec3(0.0f, 0.0f, -1.0f));
+        v.normal = PackNormal(normalMatrix *
+                              (i < data.normals.size() ? data.normals[i] : core::Vec3(0.0f, 0.0f, -1.0f)));
         v.color = data.ColorAt(i);
         v.uv = i < data.uv0.size() ? data.uv0[i] : core::Vec2(0.0f);
     }

@@ -162,7 +162,7 @@ void Mesh::FillVertices(std::vector<Vertex>& out) const {
     for (size_t i = 0; i < n; ++i) {
         Vertex& v = out[i];
         v.position = data_.positions[i];
-        v.normal = i < data_.normals.size() ? data_.normals[i] : core::Vec3(0.0f, 0.0f, -1.0f);
+        v.normal = i < data_.normals.size() ? PackNormal(data_.normals[i]) : Vertex::kPackedBack;
         v.color = data_.ColorAt(i);
         v.uv = i < data_.uv0.size() ? data_.uv0[i] : core::Vec2(0.0f);
     }

@@ -23,14 +23,23 @@ using TextureId = uint32_t;
 using TargetId = uint32_t;
 using ProgramId = uint32_t;
 
-// One vertex as the device receives it; 36 bytes.
+// One vertex as the device receives it; 28 bytes. The normal is packed in ten
+// signed, normalised bits a component (PackNormal). Every mesh uses this one layout,
+// so the software rasteriser builds one vertex stage per program.
 struct Vertex {
     core::Vec3 position{0.0f};
-    core::Vec3 normal{0.0f, 0.0f, -1.0f};
+    uint32_t normal = kPackedBack;
     Color32 color;
     core::Vec2 uv{0.0f};
+
+    // (0, 0, -1), the normal of a vertex given none.
+    static constexpr uint32_t kPackedBack = 0x201u << 20;
 };
-static_assert(sizeof(Vertex) == 36);
+static_assert(sizeof(Vertex) == 28);
+
+// Normals longer than one are shortened to unit length; shorter ones keep theirs.
+uint32_t PackNormal(const core::Vec3& normal);
+core::Vec3 UnpackNormal(uint32_t packed);
 
 // Attribute locations every program is linked with.
 namespace VertexLayout {

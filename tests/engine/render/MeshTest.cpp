@@ -46,12 +46,35 @@ TEST_F(MeshTest, UploadsLazilyOnlyAfterChanges) {
 
     const auto* data = Device().BufferData(buffers.vertices);
     ASSERT_EQ(data->size(), 24 * sizeof(Vertex));
-    Color32 firstColor;
-    std::memcpy(&firstColor, data->data() + offsetof(Vertex, color), sizeof(Color32));
-    EXPECT_EQ(firstColor, (Color32{255, 0, 0, 255}));
+    Color32 color;
+    uint32_t normal = 0;
+    float position[3];
+    std::memcpy(&color, data->data() + offsetof(Vertex, color), sizeof(Color32));
+    std::memcpy(&normal, data->data() + offsetof(Vertex, normal), sizeof(normal));
+    std::memcpy(position, data->data() + offsetof(Vertex, position), sizeof(position));
+    EXPECT_EQ(color, (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(core::Vec3(position[0], position[1], position[2]), CubeData().positions[0]);
+    EXPECT_LT(glm::length(UnpackNormal(normal) - CubeData().normals[0]), 1e-6f);
 
     mesh.Reset();
     EXPECT_EQ(Device().LiveBuffers(), 0u);
+}
+
+TEST_F(MeshTest, PackedNormalsKeepTheirDirectionToAThousandth) {
+    struct Case {
+        core::Vec3 normal, expected;
+    };
+    const core::Vec3 diagonal = glm::normalize(core::Vec3(1.0f, -2.0f, 3.0f));
+    const Case cases[] = {
+        {{1, 0, 0}, {1, 0, 0}},       {{0, -1, 0}, {0, -1, 0}}, {{0, 0, -1}, {0, 0, -1}},
+        {diagonal, diagonal},         {{0, 0, 0}, {0, 0, 0}}, // no normal stays none
+        {{0, 3, 4}, {0, 0.6f, 0.8f}},                         // longer ones come to unit length
+        {{0, 0.3f, 0}, {0, 0.3f, 0}},                         // shorter ones keep theirs
+    };
+    for (const Case& c : cases)
+        EXPECT_LT(glm::length(UnpackNormal(PackNormal(c.normal)) - c.expected), 1.5e-3f)
+            << c.normal.x << " " << c.normal.y << " " << c.normal.z;
+    EXPECT_EQ(PackNormal({0, 0, -1}), Vertex::kPackedBack);
 }
 
 TEST_F(MeshTest, NormalsPointOutOfClockwiseFacesAndSubMeshesSliceIndices) {

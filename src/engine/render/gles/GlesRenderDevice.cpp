@@ -76,7 +76,7 @@ void BindVertexLayout() {
     glVertexAttribPointer(VertexLayout::kPosition, 3, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(VertexLayout::kNormal);
-    glVertexAttribPointer(VertexLayout::kNormal, 3, GL_FLOAT, GL_FALSE, stride,
+    glVertexAttribPointer(VertexLayout::kNormal, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(VertexLayout::kColor);
     glVertexAttribPointer(VertexLayout::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
