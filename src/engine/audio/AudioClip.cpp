@@ -23,27 +23,28 @@ core::Ref<AudioClip> AudioClip::FromPcm(std::vector<int16_t> interleaved, int ch
     return clip;
 }
 
-core::Ref<AudioClip> AudioClip::Streamed(std::shared_ptr<const std::vector<uint8_t>> ogg, int channels,
-                                         int sampleRate, int64_t frames) {
+core::Ref<AudioClip> AudioClip::StreamedClip(int channels, int sampleRate, int64_t frames) {
     Check(channels, sampleRate);
-    if (!ogg) throw std::invalid_argument("a streamed clip needs its encoded bytes");
     auto clip = core::Make<AudioClip>();
-    clip->encoded_ = std::move(ogg);
     clip->channels_ = channels;
     clip->sampleRate_ = sampleRate;
     clip->frames_ = frames;
     return clip;
 }
 
+core::Ref<AudioClip> AudioClip::Streamed(std::shared_ptr<const std::vector<uint8_t>> ogg, int channels,
+                                         int sampleRate, int64_t frames) {
+    if (!ogg) throw std::invalid_argument("a streamed clip needs its encoded bytes");
+    auto clip = StreamedClip(channels, sampleRate, frames);
+    clip->encoded_ = std::move(ogg);
+    return clip;
+}
+
 core::Ref<AudioClip> AudioClip::StreamedFromFile(std::string filePath, int channels, int sampleRate,
                                                  int64_t frames) {
-    Check(channels, sampleRate);
     if (filePath.empty()) throw std::invalid_argument("a streamed clip needs its file");
-    auto clip = core::Make<AudioClip>();
+    auto clip = StreamedClip(channels, sampleRate, frames);
     clip->streamFile_ = std::move(filePath);
-    clip->channels_ = channels;
-    clip->sampleRate_ = sampleRate;
-    clip->frames_ = frames;
     return clip;
 }
 

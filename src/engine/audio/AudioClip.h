@@ -38,6 +38,9 @@ public:
     const std::string& StreamFile() const { return streamFile_; }
 
 private:
+    // A streamed clip of this format, its source still to be set.
+    static core::Ref<AudioClip> StreamedClip(int channels, int sampleRate, int64_t frames);
+
     std::vector<int16_t> samples_;
     std::shared_ptr<const std::vector<uint8_t>> encoded_;
     std::string streamFile_;
