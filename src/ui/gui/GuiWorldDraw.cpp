@@ -52,6 +52,8 @@ core::Mat4 Placement(const Element& e, const core::Mat4& parentFrame, bool paren
 void Collect(const Element& e, const core::Mat4& parentFrame, bool parentIsWorld, const WorldView& view,
              std::vector<engine::DrawItem>& items) {
     if (!e.realVisible()) return;
+    // An element hung on a scene object goes with it while the object is inactive.
+    if (const engine::SceneObject* on = e.attachedTo(); on && !on->ActiveInHierarchy()) return;
     const core::Mat4 frame = Placement(e, parentFrame, parentIsWorld, view);
     const RenderObject* ro = e.renderObject();
     if (ro && ro->active && ro->HasMesh() && e.GetMaterial() && ro->mesh().VertexCount() > 0) {

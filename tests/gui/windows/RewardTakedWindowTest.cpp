@@ -142,6 +142,34 @@ TEST_F(RewardTaken, TheCameraRidesTheChestAnchorAndTheOpenCardStandsCentredAbove
     Run(0.5);
 }
 
+// A card comes in showing its back and turns over: while the camera sees the back,
+// none of the face's interface is drawn (it would show mirrored through the card).
+TEST_F(RewardTaken, WhileTheCardShowsItsBackItsFaceIsNotDrawn) {
+    auto window = UI::New<RewardTakedWindow>(Stars(1), RewardSource::FromCrate(FirstCrate(Profile())));
+    window->AppendToRoot();
+    ASSERT_NE(window->scope(), nullptr);
+    const Tarvok::GUI::Scopes::RewardOpenScope& scope = *window->scope();
+    auto faceItems = [&] {
+        std::vector<engine::DrawItem> items;
+        Gui().CollectWorldDrawItems(items, {});
+        return items.size();
+    };
+    int backSeen = 0;
+    for (int step = 0; step < 80 && window->currentRoutine() != Routine::CardOpened; ++step) {
+        Run(0.05);
+        if (!window->card() || scope.CardFacesCamera()) continue;
+        ++backSeen;
+        EXPECT_EQ(faceItems(), 0u) << "step " << step;
+    }
+    EXPECT_GT(backSeen, 2) << "the turn starts from the back";
+    ASSERT_EQ(window->currentRoutine(), Routine::CardOpened);
+    Run(0.1);
+    EXPECT_TRUE(scope.CardFacesCamera());
+    EXPECT_GT(faceItems(), 2u) << "the open card shows its face";
+    window->Close();
+    Run(0.5);
+}
+
 TEST_F(RewardTaken, ATapDuringTheChestStartsAndSkipsTheFirstCardAndTheChestsEndChangesNothing) {
     auto window = UI::New<RewardTakedWindow>(Stars(2), RewardSource::Hidden());
     window->AppendToRoot();

@@ -122,6 +122,21 @@ TEST_F(WindowPictures, TheOpenedRewardCardStandsInTheScene) {
     Run(0.5);
 }
 
+// Half-way through its turn, where the camera sees the card's back.
+TEST_F(WindowPictures, TheTurningRewardCardShowsItsBack) {
+    std::vector<core::Ref<Reward>> rewards{
+        GoldRevardPrefab(1, ItemRarity::Elite, 250, 250, nullptr).CreateReward()};
+    auto window =
+        UI::New<RewardTakedWindow>(rewards, RewardSource::FromCrate(core::Ref<Chest>(&Slot(13).Crate())));
+    window->AppendToRoot();
+    for (int step = 0; step < 80 && !window->card(); ++step)
+        Run(0.05);
+    Run(0.35);
+    Draw("reward.card.turning");
+    window->Close();
+    Run(0.5);
+}
+
 TEST_F(WindowPictures, CareerGiftAndOfferWindows) {
     testing_support::ExpectLog names{core::LogLevel::Warning, "undefined", 0};
     testing_support::ExpectLog glyphs{core::LogLevel::Warning, "Needgrow", 0};

@@ -7,6 +7,7 @@
 #include "gui/windows/scopes/CardFace.h"
 #include "progress/economy/Reward.h"
 
+#include <glm/geometric.hpp>
 #include <stdexcept>
 
 namespace Tarvok::GUI::Scopes {
@@ -63,12 +64,24 @@ void RewardOpenScope::CardOpened() {
     if (std::function<void()> done = _onOpened) done();
 }
 
+bool RewardOpenScope::CardFacesCamera() const {
+    const engine::SceneObject* card = _cardRoot.Get();
+    const engine::SceneObject* camera = _cameraHolder.Get();
+    if (!card || !camera) return true;
+    // The face's interface looks down the card's -z.
+    return glm::dot(card->Forward(), card->Position() - camera->Position()) > 0.0f;
+}
+
 void RewardOpenScope::LateUpdate() {
     engine::SceneObject* handler = _cameraHandler.Get();
     engine::SceneObject* holder = _cameraHolder.Get();
-    if (!handler || !holder) return;
-    holder->SetPosition(handler->Position());
-    holder->SetRotation(handler->Rotation());
+    if (handler && holder) {
+        holder->SetPosition(handler->Position());
+        holder->SetRotation(handler->Rotation());
+    }
+    // Half-way through a turn the camera looks at the card's back, where the face's
+    // interface would show mirrored; the interface hangs on the card root and goes with it.
+    if (engine::SceneObject* card = _cardRoot.Get()) card->SetActive(CardFacesCamera());
 }
 
 void RewardOpenScope::OnAnimationEvent(std::string_view function, std::string_view) {

@@ -62,6 +62,8 @@ public:
     void PlayOpen(const Progress::Reward& nextReward, std::function<void()> onOpened);
     void TrySkip();
     void CardOpened();
+    // Whether the camera sees the card's front; from behind it shows its plain back.
+    bool CardFacesCamera() const;
 
 protected:
     void Awake() override;
