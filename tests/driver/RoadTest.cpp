@@ -334,6 +334,8 @@ TEST_F(Road, AQuitFromThePauseWindowLosesTheBattleAndGoesHome) {
     EXPECT_EQ(FirstNormal().TrysCount.Value(), tries + 1);
     EXPECT_EQ(FirstNormal().WinsCount.Value(), wins);
     EXPECT_FALSE(State().Journey().Chapters().at(0).Levels().at(1)->Opened.Value());
+    // Three seconds of flight reach no agent: the rescue medal waits.
+    EXPECT_FALSE(FirstNormal().Task(Tarvok::Progress::TaskID::AllResque));
 }
 
 } // namespace

@@ -298,6 +298,21 @@ TEST(ShippedLevels, LaterLevelsDefeatAJetThatSitsStillWithTheStartingGun) {
     }
 }
 
+// The agent medal asks for a rescue: a sturdy jet that never moves flies every journey
+// level to its end and passes no agent close enough to save it. (The tutorial's battle
+// earns no medals.)
+TEST(ShippedLevels, AJetThatSitsStillRescuesNoAgent) {
+    const auto folder = BakedContent() / "data" / "levels";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string id = entry.path().stem().string();
+        if (id == "company_1_TutorialLevel") continue;
+        SCOPED_TRACE(id);
+        const Flight run = FlyLevel(id, {1000000}, Flying::StandStill);
+        EXPECT_GT(run.agentsSpawned, 0);
+        EXPECT_EQ(run.agentsSaved, 0) << "after " << run.seconds << " s";
+    }
+}
+
 // Hard asks for upgrades: the careful pilot, who finishes every level with the equipment a
 // player has by then, loses most of the later ones on Hard when it keeps the starting gun.
 TEST(ShippedLevels, HardNeedsTheUpgradesThatTheLevelsPay) {
