@@ -3,6 +3,7 @@
 #include "core/Deferred.h"
 #include "core/Log.h"
 #include "gui/kit/buttons/ButtonStyles.h"
+#include "gui/kit/params/UIParams.h"
 #include "home/storage/ReactorDefinition.h"
 #include "home/storage/ReactorTouchCover.h"
 #include "home/storage/ResourceSelector.h"
@@ -27,6 +28,8 @@ Progress::Storage& TheStorage() { return Progress::Game::State().Inventory().Sto
 int UraniumNeeded(const ItemResourse& source, const ItemResourse* uranium, int q) {
     return uranium && &source == uranium ? 2 * q : q;
 }
+
+constexpr core::Vec4 kRefusalColor{1.0f, 0.5f, 0.5f, 1.0f};
 } // namespace
 
 CreateBlock::CreateBlock(int quantity, ReactorDefinition* definition)
@@ -52,6 +55,17 @@ void CreateBlock::SetUp() {
         .Hide()
         .AppendTo(*this);
     startButton_->SetAction(core::Weakly(this, [](CreateBlock& self) { self.CreateAction(); }));
+    // A dark strip above the mode line, under the place of the quantity's refusal
+    // message; the text in the colour of a short count.
+    refusalBack_ = UI::New<UI::TexturedRect>();
+    refusalBack_->Style("center:0;top:1166;width:100%;height:58;color:#06101ccc;z-index:10;")
+        .SetName("_refusalBack")
+        .Hide()
+        .AppendTo(*this);
+    refusalLabel_ = UI::New<UI::Label>(GUI::UIParams::mainFont(), UI::Unit(38.0f, UI::UnitType::points),
+                                       UI::TextAlign::center, UI::TextVAlign::top);
+    refusalLabel_->SetColor(kRefusalColor);
+    refusalLabel_->Style("top:8;center:0;width:100%;").SetName("_refusalLabel").AppendTo(*refusalBack_);
     uranium_ = core::Ref<ItemResourse>(
         dynamic_cast<ItemResourse*>(storage.GetFirstItem(Progress::ItemID::ResourceUranium)));
     if (uranium_)
@@ -84,13 +98,26 @@ void CreateBlock::SetQuantity(int quantity) {
     UpdateButton();
 }
 
-bool CreateBlock::CanStart() const {
+bool CreateBlock::CanStart() const { return Refusal() == nullptr; }
+
+const char* CreateBlock::Refusal() const {
     const ItemResourse& source = sourceBlock_->CurrentResource();
-    return uraniumCount_ >= UraniumNeeded(source, uranium_.Get(), quantity_) && source.Count() >= quantity_ &&
-           &source != &resultBlock_->CurrentResource();
+    if (uraniumCount_ < UraniumNeeded(source, uranium_.Get(), quantity_)) return "reactor.notEnoughUranium";
+    if (source.Count() < quantity_) return "reactor.notEnoughSource";
+    if (&source == &resultBlock_->CurrentResource()) return "reactor.chooseResult";
+    return nullptr;
 }
 
-void CreateBlock::UpdateButton() { startButton_->SetActive(CanStart(), false); }
+void CreateBlock::UpdateButton() {
+    const char* refusal = Refusal();
+    startButton_->SetActive(refusal == nullptr, false);
+    if (refusal && appeared_) {
+        refusalLabel_->SetTextByID(refusal);
+        refusalBack_->Show();
+    } else {
+        refusalBack_->Hide();
+    }
+}
 
 void CreateBlock::CreateAction() {
     if (!CanStart()) return;
@@ -120,15 +147,19 @@ void CreateBlock::CreateAction() {
 }
 
 void CreateBlock::Appear() {
+    appeared_ = true;
     startButton_->Appear();
     sourceBlock_->Show();
     resultBlock_->Show();
+    UpdateButton();
 }
 
 void CreateBlock::Desappear() {
+    appeared_ = false;
     startButton_->Desappear();
     sourceBlock_->Hide();
     resultBlock_->Hide();
+    refusalBack_->Hide();
 }
 
 } // namespace Tarvok::Emvironments::Base

@@ -2,13 +2,16 @@
 // The reactor's create mode: q of the source become q of a result of the same
 // rarity, for q uranium. The start button is active only when the counts cover the
 // run; the run plays the reactor's create animation under a touch cover and moves
-// the counts when it ends.
+// the counts when it ends. While the button cannot be pressed, a line under the
+// counts says what is missing.
 #include "core/Signal.h"
 #include "gui/kit/buttons/LabelButton.h"
 #include "home/storage/CountBinding.h"
 #include "home/storage/ReactorResultBlock.h"
 #include "home/storage/ReactorSourceBlock.h"
+#include "ui/drawables/TexturedRect.h"
 #include "ui/elements/Rect.h"
+#include "ui/text/label/Label.h"
 
 namespace Tarvok::Emvironments::Base {
 
@@ -28,10 +31,13 @@ public:
     void Desappear();
     // Whether the counts cover a run of the current quantity.
     bool CanStart() const;
+    // The text key of what keeps the run from starting, or none when it can start.
+    const char* Refusal() const;
 
     ReactorSourceBlock& sourceBlock() const { return *sourceBlock_; }
     ReactorResultBlock& resultBlock() const { return *resultBlock_; }
     GUI::Components::LabelButton& startButton() const { return *startButton_; }
+    Nimbra::UI::Label& refusalLabel() const { return *refusalLabel_; }
     int quantity() const { return quantity_; }
 
 protected:
@@ -47,6 +53,9 @@ private:
     core::Ref<ReactorSourceBlock> sourceBlock_;
     core::Ref<ReactorResultBlock> resultBlock_;
     core::Ref<GUI::Components::LabelButton> startButton_;
+    core::Ref<Nimbra::UI::TexturedRect> refusalBack_;
+    core::Ref<Nimbra::UI::Label> refusalLabel_;
+    bool appeared_ = false;
     core::Ref<Progress::ItemResourse> uranium_;
     int uraniumCount_ = 0;
     CountBinding uraniumBinding_;

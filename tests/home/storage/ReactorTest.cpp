@@ -193,6 +193,42 @@ TEST_F(Reactor, ASourceOfAnotherRarityTakesTheResultAlongAndUraniumAsSourceNeeds
     EXPECT_FALSE(block.CanStart()) << "3 as source and 3 to run need 6";
 }
 
+// A start that cannot run says why, under the counts: the uranium first, then the
+// source, then a result that is the source itself; a run that can start says nothing.
+TEST_F(Reactor, AStartThatCannotRunSaysWhatIsMissing) {
+    SetCount(Uranium(), 0);
+    ReactorSection& tab = OpenReactor();
+    CreateBlock& block = tab.createBlock();
+    ItemResourse& source = block.sourceBlock().CurrentResource();
+    ItemResourse& result = block.resultBlock().CurrentResource();
+    SetCount(source, 0);
+    auto says = [&](const char* key) {
+        EXPECT_EQ(block.Refusal() == nullptr, key == nullptr);
+        EXPECT_EQ(block.refusalLabel().realVisible(), key != nullptr);
+        EXPECT_EQ(block.startButton().tapController().Active, key == nullptr);
+        if (key) {
+            EXPECT_EQ(block.refusalLabel().text(), Nimbra::Common::Localization::GetString(key));
+        }
+    };
+    says("reactor.notEnoughUranium");
+    SetCount(Uranium(), 5);
+    says("reactor.notEnoughSource");
+    SetCount(source, 2);
+    // The create block looks again at a choice in a selector (or a quantity or uranium change).
+    ResourceSelector::OnResourcesSelected().Raise();
+    says(nullptr);
+    block.resultBlock().SetResource(source);
+    ResourceSelector::OnResourcesSelected().Raise();
+    says("reactor.chooseResult");
+    block.resultBlock().SetResource(result);
+    ResourceSelector::OnResourcesSelected().Raise();
+    says(nullptr);
+    SetCount(source, 0);
+    tab.modeSwitch().Switch(SwitcherState::Right);
+    Run(0.3);
+    EXPECT_FALSE(block.refusalLabel().realVisible()) << "the reforge mode hides the create block's line";
+}
+
 TEST_F(Reactor, ReforgingEquipmentRemovesItForThreeResidueAndOneUranium) {
     SetCount(Uranium(), 10);
     SetCount(Residue(), 0);
