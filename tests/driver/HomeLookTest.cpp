@@ -162,6 +162,13 @@ TEST_P(HomeLookIn, DrawsTheWindowsOfTheHome) {
 
     shoot(UI::New<Windows::SettingsWindow>(), "window-settings");
     shoot(UI::New<Windows::AchivementsWindow>(), "window-achievements");
+    {
+        // The list's lower half, whose rewards are resources and crates.
+        auto window = UI::New<Windows::AchivementsWindow>();
+        game->StepFor(1.0);
+        window->achievHolder().ScrollintTo(1.0f);
+        shoot(window, "window-achievements-end");
+    }
     shoot(UI::New<Windows::PilotWayWindow>(), "window-pilot-path");
     shoot(UI::New<Windows::FreeOffersWindow>(Tarvok::Progress::Game::State().Store().AdsOffers()),
           "window-free-offers");

@@ -44,6 +44,23 @@ TEST_F(Labels, IconedTextByKeyFollowsTheLanguageAndKeepsOneIcon) {
     EXPECT_NO_THROW(Localization::ReloadLocalization("en", "local/en/strings/"));
 }
 
+// An icon whose picture arrives after the text was laid out (a lazy texture) gets its
+// room in the line and its place centred on it once its size is known.
+TEST_F(Labels, AnIconSizedLateIsLaidOutAgain) {
+    auto label = UI::New<IconedLabel>(UIParams::titleFont(), Pt(32), UI::TextAlign::center);
+    label->Style("width:600;height:100;").AppendToRoot();
+    label->SetIconedText("REWARD: <icon>10", UI::AtlasSprite{});
+    Frame();
+    UI::TexturedRect& icon = *label->Icon();
+    const float top = icon.top().value, left = icon.left().value;
+    icon.Size(UI::Unit(40.0f), UI::Unit(40.0f));
+    Frame();
+    EXPECT_NEAR(icon.top().value, top - 20.0f, 0.5f) << "centred on the line";
+    // The centred line grew by the icon's room, so its start moved left by half of it.
+    EXPECT_NEAR(icon.left().value, left - 0.5f * 1.2f * 40.0f + 0.1f * 40.0f, 1.0f);
+    label->Remove();
+}
+
 TEST_F(Labels, AccrualTruncatesAndRewritesOnlyOnChange) {
     auto label = UI::New<AccrualLabel>(UIParams::mainFont(), Pt(48));
     label->AppendToRoot();

@@ -65,6 +65,7 @@ void IconedLabel::PrepareIcon(const UI::AtlasSprite& iconSprite, UI::Unit vertic
 void IconedLabel::Embed(UI::TextEmbed& embed) {
     if (!icon_) return;
     const float iconWidth = ToPixels(icon_->width());
+    embeddedIcon_ = core::Vec2(iconWidth, ToPixels(icon_->height()));
     embed.width = UI::Unit(kEmbedWidthShare * iconWidth);
     embed.finalProcessing = [weak = core::Weak<IconedLabel>(this)](UI::TextEmbed& e) {
         IconedLabel* self = weak.Get();
@@ -119,6 +120,15 @@ void IconedLabel::ApplyLocalText() {
 void IconedLabel::OnLanguageChanged(LocalizationChanged&) {
     if (IsRemoved()) return;
     ApplyLocalText();
+}
+
+void IconedLabel::Update(float deltaSeconds) {
+    if (icon_ && embeddedIcon_.x >= 0.0f) {
+        const core::Vec2 now(ToPixels(icon_->width()), ToPixels(icon_->height()));
+        if (std::abs(now.x - embeddedIcon_.x) > 0.5f || std::abs(now.y - embeddedIcon_.y) > 0.5f)
+            fontParams.needRebuild = true;
+    }
+    Chain::Update(deltaSeconds);
 }
 
 void IconedLabel::UpdateIconedText(const std::string& text) {

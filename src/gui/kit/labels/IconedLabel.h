@@ -47,6 +47,9 @@ public:
     // A unit in pixels as the icon placement reads it: other kinds count as 0.
     static float ToPixels(Nimbra::UI::Unit u);
 
+    // A late icon (a picture still loading) lays the text out again once its size is known.
+    void Update(float deltaSeconds) override;
+
 protected:
     void OnRemove() override;
 
@@ -60,6 +63,8 @@ private:
 
     Nimbra::UI::Unit verticalOffset_, horizontalOffset_;
     core::Ref<Nimbra::UI::TexturedRect> icon_;
+    // The icon's size in pixels when the text last made room for it.
+    core::Vec2 embeddedIcon_{-1.0f};
     std::optional<std::vector<Nimbra::UI::LabelArg>> _formatedParams;
     std::string _textLayout;
     std::string localStringID_;
