@@ -55,11 +55,20 @@ TEST(ContentChecks, TwinsAreWrittenUnderTheEntityIdAndTwoSourcesMayNotShareOne) 
         << result.errors.front();
 }
 
+std::vector<bake::Pass> DataPass() {
+    std::vector<bake::Pass> passes;
+    for (bake::Pass& pass : bake::AllPasses())
+        if (pass.name == "data") passes.push_back(std::move(pass));
+    return passes;
+}
+
 TEST(ContentChecks, ALevelOrAnItemIdListedTwiceIsRefusedAtBothPlaces) {
     tools_test::TempFolder source, out;
     source.Write("data/journey.json", R"({"chapters":[
         {"levels":[{"id":"one"},{"id":"two"}]},
         {"levels":[{"id":"three"},{"id":"one"}]}]})");
+    for (const char* level : {"one", "two", "three"})
+        source.Write(std::string("levels/") + level + ".json", "{}");
     source.Write("config/ItemsPrefabsConfig.json", R"({"resources":[{"id":201},{"id":202}],
         "equipment":[{"id":300}],"boosters":[{"id":202}],"other":[]})");
     std::vector<bake::Pass> passes;
@@ -71,6 +80,30 @@ TEST(ContentChecks, ALevelOrAnItemIdListedTwiceIsRefusedAtBothPlaces) {
         "(first at resources[1].id (1:32))",
         "data/journey.json:chapters[1].levels[1].id (3:41): level 'one' is listed twice "
         "(first at chapters[0].levels[0].id (2:26))",
+    };
+    EXPECT_EQ(result.errors, expected);
+}
+
+// START would take the player's fuel and find no level to fly.
+TEST(ContentChecks, AJourneyOrTestLevelWithoutItsLevelFileIsRefused) {
+    tools_test::TempFolder source, out;
+    source.Write("data/journey.json", R"({"chapters":[
+        {"levels":[{"id":"one"},{"id":"gone"},{"id":7}]}]})");
+    source.Write("config/TestsCollection.json", R"({"tests":[{"kind":"levels","levels":[
+        {"group":1,"original":"one","test":"one_b"},{"group":0,"original":"lost","test":"one"}]}]})");
+    source.Write("levels/one.json", "{}");
+    // A level file in another folder is not the level's.
+    source.Write("levels/old/gone.json", "{}");
+    const auto result = bake::Bake({source.Path(), out.Path(), false, 2}, DataPass());
+    const std::vector<std::string> expected = {
+        "config/TestsCollection.json:tests[0].levels[0].test (2:44): no level file 'levels/one_b.json' for "
+        "level 'one_b'",
+        "config/TestsCollection.json:tests[0].levels[1].original (2:75): no level file 'levels/lost.json' "
+        "for "
+        "level 'lost'",
+        "data/journey.json:chapters[0].levels[1].id (2:39): no level file 'levels/gone.json' for level "
+        "'gone'",
+        "data/journey.json:chapters[0].levels[2].id (2:53): a level id is a string, not a number",
     };
     EXPECT_EQ(result.errors, expected);
 }

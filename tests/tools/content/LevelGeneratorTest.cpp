@@ -103,6 +103,36 @@ TEST(LevelGenerator, FaultsNameTheirPlace) {
         {R"("head":{"scene":"coast"},"Rewards":{"winReward":{}},"run":[{"at":1,"entity":"finish",)"
          R"("addComponents":[{"target":0,"comp":{"_type":705,"booster":6}}]}])",
          "booster type 6 does not act"},
+        // A value of the wrong kind, anywhere the battle reads one, is refused at its place
+        // rather than left for the battle's start to trip on.
+        {R"("head":{"scene":"coast","scrollSpeed":"fast"},"Rewards":{"winReward":{}},"run":[])",
+         "head.scrollSpeed (1:40): expected a number, found a string"},
+        {R"("head":{"scene":"coast","starsMultypler":true},"Rewards":{"winReward":{}},"run":[])",
+         "head.starsMultypler (1:43): expected a number, found a true or false"},
+        {R"("head":{"scene":"coast","startPosition":2.5},"Rewards":{"winReward":{}},"run":[])",
+         "head.startPosition (1:42): expected a whole number"},
+        {R"("head":{"scene":"coast","defaultLight":"1"},"Rewards":{"winReward":{}},"run":[])",
+         "head.defaultLight (1:41): expected a number, found a string"},
+        {R"("head":{"scene":"coast","difficulties":[1,"2"]},"Rewards":{"winReward":{}},"run":[])",
+         "head.difficulties[1] (1:44): expected a number"},
+        {R"("head":{"scene":"coast"},"Rewards":{"winReward":{"easy":{"type":1}}},"run":[])",
+         "Rewards.winReward.easy (1:58): expected an array, found an object"},
+        {R"("head":{"scene":"coast"},"Rewards":{"winReward":{"esay":[]}},"run":[])",
+         "Rewards.winReward.esay (1:58): unknown field 'esay'"},
+        {R"("head":{"scene":"coast"},"Rewards":{"winReward":{"hard":[{"type":2}]}},"run":[])",
+         "Rewards.winReward.hard[0].type (1:67): no reward of type 2"},
+        {R"("head":{"scene":"coast"},"Rewards":{"winReward":{"hard":[{"type":1,"min":"3"}]}},"run":[])",
+         "Rewards.winReward.hard[0].min (1:75): expected a number, found a string"},
+        {R"("head":{"scene":"coast"},"Rewards":{"winReward":{"hard":[{"type":1,"count":3}]}},"run":[])",
+         "unknown field 'count'"},
+        {R"("head":{"scene":"coast"},"Rewards":{"winReward":{},"randomData":{"t1":{"wht":"10","pool":[]}}},)"
+         R"("run":[])",
+         "Rewards.randomData.t1.wht (1:79): expected a number, found a string"},
+        {R"("head":{"scene":"coast"},"Rewards":{"winReward":{},"randomData":{"t5":{}}},"run":[])",
+         "Rewards.randomData.t5 (1:72): unknown field 't5'"},
+        {R"("head":{"scene":"coast"},"Rewards":{"winReward":{}},"waves":{"w":{"entity":"jet","x":"left"}},)"
+         R"("run":[])",
+         "waves.w.x (1:87): expected a number, found a string"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);

@@ -2,9 +2,11 @@
 // rewards (content/config, content/data, content/componentsConfig, content/TestRewards): JSON
 // read by the game as it is. The bake checks that each file parses, naming the place of a
 // fault, and copies it; the check finds the scene templates the configuration names, and
-// refuses a level listed twice in the journey, an item id held by two items and an
-// equipment entity condition that can never be chosen.
+// refuses a level listed twice in the journey, a journey or test level without its level
+// file, an item id held by two items and an equipment entity condition that can never be
+// chosen.
 #include "baker/data/EquipmentEntitiesCheck.h"
+#include "baker/entities/ContentIndex.h"
 #include "baker/framework/Files.h"
 #include "baker/framework/Json.h"
 #include "baker/framework/Pass.h"
@@ -63,8 +65,26 @@ void CollectIds(const Json& object, std::string_view array, std::string_view key
         if (const Json* id = item.IsObject() ? item.Find(key) : nullptr) ids.push_back(id);
 }
 
+// Reports each level id that has no level source: the game would take the player's fuel
+// and then find no level to fly.
+void FindLevelFiles(const std::vector<const Json*>& ids, const SourceTree& tree, Findings& findings) {
+    const std::vector<std::string> sources = tree.Under(entities::kLevelFolder, ".json");
+    for (const Json* id : ids) {
+        if (!id->IsString()) {
+            findings.Add(fmt::format("{}:{}: a level id is a string, not {}", id->File(), id->Place(),
+                                     KindName(id->GetKind())));
+            continue;
+        }
+        const std::string file = std::string(entities::kLevelFolder) + "/" + id->String() + ".json";
+        if (!std::binary_search(sources.begin(), sources.end(), file))
+            findings.Add(fmt::format("{}:{}: no level file '{}' for level '{}'", id->File(), id->Place(),
+                                     file, id->String()));
+    }
+}
+
 // A level in the journey twice would be one button shown twice with one progress; an
-// item id held by two items makes the game refuse its item table at start-up.
+// item id held by two items makes the game refuse its item table at start-up. Every
+// level the journey lists, and every level a levels test swaps in or out, needs its file.
 void CheckUnique(const SourceTree& tree, Findings& findings) {
     if (std::filesystem::exists(tree.Absolute("data/journey.json"))) {
         const Json journey = Json::Parse(ReadFile(tree.Absolute("data/journey.json")), "data/journey.json");
@@ -74,6 +94,18 @@ void CheckUnique(const SourceTree& tree, Findings& findings) {
             for (const Json& chapter : chapters->Items())
                 CollectIds(chapter, "levels", "id", levels);
         FindRepeats(levels, "level", findings);
+        FindLevelFiles(levels, tree, findings);
+    }
+    const std::string tests = "config/TestsCollection.json";
+    if (std::filesystem::exists(tree.Absolute(tests))) {
+        const Json config = Json::Parse(ReadFile(tree.Absolute(tests)), tests);
+        std::vector<const Json*> levels;
+        if (const Json* list = config.IsObject() ? config.Find("tests") : nullptr; list && list->IsArray())
+            for (const Json& test : list->Items()) {
+                CollectIds(test, "levels", "original", levels);
+                CollectIds(test, "levels", "test", levels);
+            }
+        FindLevelFiles(levels, tree, findings);
     }
     const std::string items = "config/ItemsPrefabsConfig.json";
     if (std::filesystem::exists(tree.Absolute(items))) {

@@ -17,6 +17,14 @@ namespace {
 constexpr double kBattlePlaneHeight = 100.0;
 constexpr int kCompleteLevelOperation = 203;
 constexpr int kCompleteLevelCommand = 3;
+// The win reward lists by difficulty, and the random pools, that the battle reads.
+constexpr const char* kWinRewardTiers[] = {"easy", "medium", "hard", "nmare"};
+constexpr const char* kRandomPools[] = {"t1", "t2", "t3", "t4"};
+// The reward kinds the profile makes from a level's record (resource, crate, booster),
+// and the record's other members, all whole numbers.
+constexpr int kRewardTypes[] = {1, 6, 8};
+constexpr const char* kRewardNumbers[] = {"uid",  "rarity", "min", "max", "resource",
+                                          "itid", "tier",   "cnt", "cuid"};
 
 struct Offset {
     double across = 0.0;
@@ -86,8 +94,10 @@ public:
                 formations_[name] = ReadFormation(list);
         }
         if (const Json* waves = fields.Optional("waves")) {
-            for (const auto& [name, wave] : waves->Members())
+            for (const auto& [name, wave] : waves->Members()) {
+                CheckWave(wave);
                 waves_[name] = &wave;
+            }
         }
         run_ = &fields.Required("run");
         fields.Finish();
@@ -127,8 +137,11 @@ private:
                 tiers.Push(tier);
             out.Set("difficulties", tiers);
         }
-        for (const char* key : {"scrollSpeed", "starsMultypler", "startPosition", "defaultLight"})
-            fields.Optional(key);
+        // The game reads these as numbers; another kind would fail the battle's start.
+        fields.Number("scrollSpeed", 1.0);
+        fields.Number("starsMultypler", 1.0);
+        fields.Integer("startPosition", 0);
+        fields.Integer("defaultLight", 0);
         if (const Json* tiers = fields.Optional("difficulties"))
             for (const Json& tier : tiers->Items())
                 tier.Integer();
@@ -138,14 +151,51 @@ private:
 
     static core::Json Rewards(const Json& rewards) {
         JsonFields fields(rewards);
-        fields.Required("winReward").Members();
+        JsonFields tiers(fields.Required("winReward"));
+        for (const char* tier : kWinRewardTiers)
+            if (const Json* list = tiers.Optional(tier)) RewardList(*list);
+        tiers.Finish();
         core::Json out = ToCoreJson(rewards);
-        if (const Json* pools = fields.Optional("randomData"))
-            pools->Members();
-        else
+        if (const Json* pools = fields.Optional("randomData")) {
+            JsonFields named(*pools);
+            for (const char* name : kRandomPools) {
+                const Json* pool = named.Optional(name);
+                if (!pool) continue;
+                JsonFields poolFields(*pool);
+                poolFields.Integer("wht", 0);
+                RewardList(poolFields.Required("pool"));
+                poolFields.Finish();
+            }
+            named.Finish();
+        } else {
             out.Set("randomData", core::Json::NewObject());
+        }
         fields.Finish();
         return out;
+    }
+
+    // A reward the battle hands to the profile: a kind it makes and whole numbers.
+    static void RewardList(const Json& list) {
+        for (const Json& reward : list.Items()) {
+            JsonFields fields(reward);
+            const Json& type = fields.Required("type");
+            if (std::find(std::begin(kRewardTypes), std::end(kRewardTypes), type.Integer()) ==
+                std::end(kRewardTypes))
+                type.Fail(
+                    fmt::format("no reward of type {} (1 resource, 6 crate, 8 booster)", type.Integer()));
+            for (const char* key : kRewardNumbers)
+                fields.Integer(key, 0);
+            fields.Finish();
+        }
+    }
+
+    // A wave no run entry uses is still read, so its faults show before it is used.
+    static void CheckWave(const Json& wave) {
+        JsonFields fields(wave);
+        fields.String("entity");
+        fields.String("formation", "");
+        Placement().Read(fields);
+        fields.Finish();
     }
 
     void Expand(const Json& entry, std::vector<Placed>& placed, bool& finishes) {
