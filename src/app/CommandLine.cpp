@@ -31,7 +31,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     cli.add_option("--data-dir", parsed.options.dataDir,
                    "Folder for saves and settings (default: the user's data folder)")
         ->type_name("DIR");
-    cli.add_option("--window", window, "Window size in points, as WxH (default: fits the desktop)")
+    cli.add_option("--window", window,
+                   "Window size in points, as WxH; a size past the desktop is scaled down to fit it "
+                   "(default: fits the desktop)")
         ->type_name("WxH");
     try {
         cli.parse(argc, argv);

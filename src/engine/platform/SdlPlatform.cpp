@@ -148,7 +148,16 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options) {
 
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
-    const core::IVec2 size = options.size ? *options.size : FitPortraitWindow({usable.w, usable.h});
+    core::IVec2 size = FitPortraitWindow({usable.w, usable.h});
+    if (options.size) {
+        // A window past the desktop costs memory and frames and shows only its corner.
+        // Offscreen there is no desktop: the size asked for is the picture wanted.
+        size = DrawsNowhere(driver ? driver : "") ? *options.size
+                                                  : FitRequestedWindow(*options.size, {usable.w, usable.h});
+        if (size != *options.size)
+            core::Log::Message("window {}x{} points is larger than the desktop's {}x{}: opened at {}x{}",
+                               options.size->x, options.size->y, usable.w, usable.h, size.x, size.y);
+    }
     // Hidden until a context is settled: a window given up for a second try must
     // never flash on the screen, nor be found by anything that waits for the window.
     const Uint32 flags =

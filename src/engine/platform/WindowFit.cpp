@@ -37,6 +37,17 @@ core::IVec2 FitPortraitWindow(core::IVec2 usableDesktop) {
             std::max(kMinWindowPoints, int(std::lround(height)))};
 }
 
+core::IVec2 FitRequestedWindow(core::IVec2 requested, core::IVec2 usableDesktop) {
+    if (usableDesktop.x < kMinWindowPoints || usableDesktop.y < kMinWindowPoints) return requested;
+    if (requested.x <= usableDesktop.x && requested.y <= usableDesktop.y) return requested;
+    const double scale = std::min(double(usableDesktop.x) / double(requested.x),
+                                  double(usableDesktop.y) / double(requested.y));
+    auto side = [scale](int points, int most) {
+        return std::clamp(int(std::lround(double(points) * scale)), kMinWindowPoints, most);
+    };
+    return {side(requested.x, usableDesktop.x), side(requested.y, usableDesktop.y)};
+}
+
 RectInt PortraitFrame(core::IVec2 window) {
     if (window.x <= 0 || window.y <= 0) return {0, 0, window.x, window.y};
     const float canvas = float(kCanvasPoints.x) / float(kCanvasPoints.y);
@@ -50,8 +61,10 @@ RectInt PortraitFrame(core::IVec2 window) {
     return {0, (window.y - height) / 2, window.x, height};
 }
 
+bool DrawsNowhere(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
 std::optional<std::string> MissingDisplay(std::string_view driver, const char* requested) {
-    if (driver != "offscreen" && driver != "dummy") return std::nullopt;
+    if (!DrawsNowhere(driver)) return std::nullopt;
     if (requested && std::string_view(requested) == driver) return std::nullopt;
     return "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set, or "
            "the display cannot be reached); run it on a desktop, or set SDL_VIDEODRIVER=" +

@@ -1,8 +1,9 @@
 #pragma once
 // The default window: the canvas's portrait shape at about nine tenths of the usable
-// desktop height, narrower when the desktop is narrow; the canvas's frame inside a
-// window of any shape; the parsing of a size given on the command line; and the
-// refusal of a video driver that shows nothing.
+// desktop height, narrower when the desktop is narrow; a size asked for that the desktop
+// cannot hold, scaled down to fit it; the canvas's frame inside a window of any shape;
+// the parsing of a size given on the command line; and the refusal of a video driver
+// that shows nothing.
 #include "core/Math.h"
 #include "engine/render/RenderDevice.h"
 
@@ -19,6 +20,12 @@ inline constexpr int kMaxWindowPoints = 16384;
 
 core::IVec2 FitPortraitWindow(core::IVec2 usableDesktop);
 
+// The window asked for (--window), scaled down in both sides alike until it fits the
+// usable desktop, so its shape is kept and the canvas letterboxes in it as it would
+// at the size asked for. A size that fits, or a desktop that cannot tell its size,
+// leaves the request as it is.
+core::IVec2 FitRequestedWindow(core::IVec2 requested, core::IVec2 usableDesktop);
+
 // Within this share of the canvas's shape a window is taken as portrait and filled.
 inline constexpr float kPortraitShapeTolerance = 0.01f;
 
@@ -27,6 +34,10 @@ inline constexpr float kPortraitShapeTolerance = 0.01f;
 // rectangle of the canvas's shape, the rest a border. The one place that decides
 // it: drawing, pointers and every camera follow this rectangle.
 RectInt PortraitFrame(core::IVec2 windowPixels);
+
+// Whether SDL's video driver draws nowhere ("offscreen", "dummy"): it has no desktop,
+// and the size it reports for one is a stand-in.
+bool DrawsNowhere(std::string_view driver);
 
 // Why the game cannot show a window when SDL chose `driver`, a driver that draws
 // nowhere, without the caller naming it in `requested` (SDL_VIDEODRIVER); empty

@@ -22,6 +22,30 @@ TEST(WindowFitTest, PortraitWindowFitsTheDesktop) {
     }
 }
 
+TEST(WindowFitTest, AWindowAskedForPastTheDesktopIsScaledDownKeepingItsShape) {
+    struct Case {
+        core::IVec2 requested, desktop, window;
+    };
+    const Case cases[] = {
+        {{16384, 16384}, {600, 1240}, {600, 600}}, // square, far too big: the width decides
+        {{1170, 2532}, {1920, 1050}, {485, 1050}}, // the canvas on a laptop: its height decides
+        {{1170, 2532}, {600, 1240}, {573, 1240}},  // portrait stays portrait
+        {{3000, 1000}, {1920, 1050}, {1920, 640}}, // landscape keeps its shape too
+        {{540, 1170}, {600, 1240}, {540, 1170}},   // a size that fits is left alone
+        {{600, 1240}, {600, 1240}, {600, 1240}},   // the whole desktop fits exactly
+        {{16384, 64}, {600, 1240}, {600, 64}},     // never below the smallest window
+        {{16384, 16384}, {0, 0}, {16384, 16384}},  // a desktop that cannot tell its size
+    };
+    for (const Case& c : cases) {
+        const core::IVec2 w = engine::FitRequestedWindow(c.requested, c.desktop);
+        EXPECT_EQ(w, c.window) << c.requested.x << "x" << c.requested.y << " on " << c.desktop.x << "x"
+                               << c.desktop.y << " gave " << w.x << "x" << w.y;
+        if (c.desktop.x > 0) {
+            EXPECT_TRUE(w.x <= c.desktop.x && w.y <= c.desktop.y);
+        }
+    }
+}
+
 TEST(WindowFitTest, TheCanvasIsLetterboxedInAWindowOfAnotherShape) {
     struct Case {
         core::IVec2 window;
