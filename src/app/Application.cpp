@@ -149,6 +149,7 @@ void Application::Wire() {
     WireKit(*this);
     WireHome(*resources_);
     StartupServices services;
+    services.contentFolder = contentFolder_;
     services.preferences = preferences_.get();
     services.systemLanguage = language_;
     services.frameCount = [this] { return static_cast<int64_t>(engine_->GetTime().FrameCount()); };

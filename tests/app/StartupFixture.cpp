@@ -58,6 +58,7 @@ void StartupFixture::SetUp() {
     preferences = std::make_unique<engine::Preferences>(folder / "preferences.json");
     services.preferences = preferences.get();
     services.systemLanguage = "English";
+    services.contentFolder = content;
     services.frameCount = [this] { return frames_; };
     services.makeFirstEnvironment = [] { return core::Make<PlainEnvironment>(); };
 }

@@ -4,11 +4,14 @@
 // front of the loading picture.
 #include "StartupFixture.h"
 
+#include "../engine/render/EglTestContext.h"
 #include "app/startup/ConfigurationProvider.h"
 #include "app/startup/LoadScreenPlaceholder.h"
 #include "app/startup/StartupEnvironment.h"
 #include "engine/audio/ClipLoader.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/TextureLoader.h"
+#include "engine/render/gles/GlesRenderDevice.h"
 #include "framework/FApplication.h"
 #include "framework/common/Utillities.h"
 #include "framework/localization/Localization.h"
@@ -19,6 +22,7 @@
 #include "services/advertisement/AdsProvider.h"
 #include "services/advertisement/IMediationService.h"
 #include "services/notifications/NotificationManager.h"
+#include "support/LinkedContent.h"
 #include "support/LogGuard.h"
 #include "ui/drawables/Atlas.h"
 #include "ui/elements/Metrics.h"
@@ -157,20 +161,7 @@ std::string TextsUnder(Nimbra::UI::Element& root) {
     return texts;
 }
 
-// The baked content linked into `broken` entry by entry down the folders of `left`,
-// which is left out: missing, or for the test to write its own.
-void LinkContentWithout(const std::filesystem::path& broken, const std::filesystem::path& left) {
-    namespace fs = std::filesystem;
-    fs::path from(TARVOK_TEST_CONTENT), to = broken;
-    for (const fs::path& part : left) {
-        fs::create_directories(to);
-        for (const fs::directory_entry& entry : fs::directory_iterator(from))
-            if (entry.path().filename() != part)
-                fs::create_symlink(entry.path(), to / entry.path().filename());
-        from /= part;
-        to /= part;
-    }
-}
+using testing_support::LinkContentWithout;
 
 // An item table that names one id twice stops the game data step: the reason goes to
 // the log and onto the screen, the run is marked failed at once and closes after a
@@ -232,6 +223,45 @@ TEST_F(StartupTest, AnInterfaceFaultAfterTheFirstPictureIsShownOverIt) {
     EXPECT_FALSE(startup.LoadScreen()->IsRemoved());
     Frame(3);
     EXPECT_STREQ(startup.CurrentStep()->Name(), "InitUI");
+    EXPECT_FALSE(startup.HandedOver());
+}
+
+// A shader that does not compile would leave what it draws unseen, the player's jet
+// among the lit models: the start-up stops on it, naming the file and the compiler's word.
+TEST_F(StartupTest, AShaderThatDoesNotCompileStopsTheStartUp) {
+    const auto& context = render_test::EglTestContext::Get();
+    if (!context.Available()) GTEST_SKIP() << "no GL ES: " << context.Why();
+    engine::Graphics::SetDevice(std::make_unique<engine::GlesRenderDevice>());
+    namespace fs = std::filesystem;
+    const fs::path broken = folder / "content";
+    const std::string lit = "shaders/Tarvok/Lit.glsl";
+    LinkContentWithout(broken, lit);
+    std::ifstream in(fs::path(TARVOK_TEST_CONTENT) / lit);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string line = "vec3 normal = normalize(vNormal);";
+    const size_t at = text.find(line);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, line.size(), "vec3 normal = normalize(vNormal) * strenght;");
+    std::ofstream(broken / lit) << text;
+    services.contentFolder = broken;
+    int exitCode = 0;
+    services.exitWith = [&](int code) { exitCode = code; };
+    testing_support::ExpectLog logged(core::LogLevel::Error,
+                                      "shader check: shaders/Tarvok/Lit.glsl: no keywords on");
+    testing_support::ExpectLog failed(core::LogLevel::Error,
+                                      "the game cannot start: CompileShaders failed: "
+                                      "shaders/Tarvok/Lit.glsl: no keywords on: fragment stage:");
+    Start();
+    app::StartupEnvironment& startup = Startup();
+    Frame();
+    EXPECT_EQ(exitCode, app::StartupEnvironment::kFailedExitCode);
+    EXPECT_NE(startup.Failure().find("strenght"), std::string::npos) << startup.Failure();
+    EXPECT_EQ(startup.Failure().find("warning:"), std::string::npos) << "compiler notes stay in the log";
+    const std::string shown = TextsUnder(static_cast<Nimbra::UI::GUI&>(*startup.Gui).RootNode());
+    EXPECT_NE(shown.find("Tarvok cannot start"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Compiling the shaders failed:\nshaders/Tarvok/Lit.glsl"), std::string::npos)
+        << shown;
+    Frame(3);
     EXPECT_FALSE(startup.HandedOver());
 }
 

@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "core/Object.h"
 #include "engine/platform/LaterContent.h"
+#include "engine/render/ShaderCheck.h"
 #include "framework/FApplication.h"
 #include "framework/audio/MusicManager.h"
 #include "framework/audio/SoundManager.h"
@@ -65,6 +66,10 @@ void StartupEnvironment::Build() {
     initializers.push_back(core::Make<NextFrameInitializer>("InitUI", "Preparing the interface",
                                                             services_.frameCount,
                                                             [](StartupEnvironment& self) { self.InitUI(); }));
+    // In the frame of the interface step, after the loading picture has been drawn.
+    initializers.push_back(core::Make<SmpleProcedureInitialazer>(
+        "CompileShaders", "Compiling the shaders",
+        core::Weakly(this, [](StartupEnvironment& self) { self.CompileShaders(); })));
     initializers.push_back(core::Make<Local_Initer>());
     initializers.push_back(core::Make<ThirdParty_Initer>(_config.GetThirdPartyConfig()));
     initializers.push_back(core::Make<Game_Initer>(services_.tutorials));
@@ -153,6 +158,26 @@ void StartupEnvironment::InitUI() {
     Nimbra::Common::MusicManager::Init();
     ColorFillingStyles::Init();
     Tarvok::GUI::KitStartup::Init();
+}
+
+void StartupEnvironment::CompileShaders() {
+    if (services_.contentFolder.empty()) return;
+    const std::vector<std::string> faults = engine::CompileContentShaders(services_.contentFolder);
+    if (faults.empty()) return;
+    for (const std::string& fault : faults)
+        core::Log::Error("shader check: {}", fault);
+    // The screen has room for the first shader's errors, not for every compiler note:
+    // those stay in the log.
+    std::string reason;
+    int lines = 0;
+    for (size_t at = 0, end = 0; at < faults.front().size() && lines < kShownCompilerLines; at = end + 1) {
+        end = std::min(faults.front().find('\n', at), faults.front().size());
+        const std::string_view line = std::string_view(faults.front()).substr(at, end - at);
+        if (line.empty() || line.find("warning:") != std::string_view::npos) continue;
+        reason += (lines++ ? "\n" : "") + std::string(line);
+    }
+    if (faults.size() > 1) reason += fmt::format("\n(and {} more shaders)", faults.size() - 1);
+    throw std::runtime_error(reason);
 }
 
 void StartupEnvironment::InitComplited() {

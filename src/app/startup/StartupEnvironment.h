@@ -26,6 +26,8 @@ public:
     // How long the reason of a failed start-up stays on screen before the game closes.
     static constexpr float kFailureShownSeconds = 12.0f;
     static constexpr int kFailedExitCode = 3;
+    // The lines of a shader's compiler errors the failure screen shows.
+    static constexpr int kShownCompilerLines = 3;
 
     StartupEnvironment(IConfigurationProvider& config, StartupServices services);
     ~StartupEnvironment() override;
@@ -52,6 +54,10 @@ public:
     void ShowLoadScreen();
     // The interface step: atlases, fonts, music, style tables.
     void InitUI();
+    // Compiles every shader of the content; logs each that fails and throws with the
+    // first, since a shader that does not compile leaves what it draws (lit models,
+    // the jet) unseen.
+    void CompileShaders();
 
 protected:
     core::Ref<Nimbra::Environments::IEnvironmentGui> CreateGUI() override;

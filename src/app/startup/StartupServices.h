@@ -23,6 +23,8 @@ class IMediationService;
 namespace app {
 
 struct StartupServices {
+    // The baked content, whose shaders the start-up compiles before anything draws.
+    std::filesystem::path contentFolder;
     // The player's preferences ("language").
     engine::Preferences* preferences = nullptr;
     // The operating system's language by its English name ("German").

@@ -100,6 +100,9 @@ ProgramInfo NullRenderDevice::CreateProgram(std::string_view vertexSource, std::
 
 void NullRenderDevice::DestroyProgram(ProgramId id) { programs_.erase(id); }
 
+// Nothing here compiles GLSL, so every program passes.
+std::string NullRenderDevice::CheckProgram(std::string_view, std::string_view) { return {}; }
+
 void NullRenderDevice::BeginPass(const PassDesc& pass) {
     currentTarget_ = pass.target;
     passes_.push_back(pass);

@@ -166,6 +166,9 @@ public:
     // GLSL ES 3.00 sources, complete (version line included).
     virtual ProgramInfo CreateProgram(std::string_view vertexSource, std::string_view fragmentSource) = 0;
     virtual void DestroyProgram(ProgramId id) = 0;
+    // Compiles and links the sources and lets the program go at once, counting no
+    // program: the compiler's or linker's log, empty when the program builds.
+    virtual std::string CheckProgram(std::string_view vertexSource, std::string_view fragmentSource) = 0;
 
     virtual void BeginPass(const PassDesc& pass) = 0;
     virtual void Draw(const DrawCall& call) = 0;

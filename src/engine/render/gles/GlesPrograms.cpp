@@ -59,16 +59,14 @@ std::optional<UniformType> TypeOf(GLenum type) {
     }
 }
 
-} // namespace
-
-ProgramInfo GlesRenderDevice::CreateProgram(std::string_view vertexSource, std::string_view fragmentSource) {
-    ProgramInfo info;
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, info.error);
-    if (!vs) return info;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, info.error);
+// The linked program of the two stages, or 0 with the log in `error`.
+GLuint Link(std::string_view vertexSource, std::string_view fragmentSource, std::string& error) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
+    if (!vs) return 0;
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
     if (!fs) {
         glDeleteShader(vs);
-        return info;
+        return 0;
     }
     GLuint program = glCreateProgram();
     glAttachShader(program, vs);
@@ -83,10 +81,19 @@ ProgramInfo GlesRenderDevice::CreateProgram(std::string_view vertexSource, std::
         glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
         std::string log(static_cast<size_t>(std::max(length, 1)), '\0');
         glGetProgramInfoLog(program, length, nullptr, log.data());
-        info.error = fmt::format("link: {}", log.c_str());
+        error = fmt::format("link: {}", log.c_str());
         glDeleteProgram(program);
-        return info;
+        return 0;
     }
+    return program;
+}
+
+} // namespace
+
+ProgramInfo GlesRenderDevice::CreateProgram(std::string_view vertexSource, std::string_view fragmentSource) {
+    ProgramInfo info;
+    const GLuint program = Link(vertexSource, fragmentSource, info.error);
+    if (!program) return info;
     GLint count = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
     for (GLint i = 0; i < count; ++i) {
@@ -104,5 +111,11 @@ ProgramInfo GlesRenderDevice::CreateProgram(std::string_view vertexSource, std::
 }
 
 void GlesRenderDevice::DestroyProgram(ProgramId id) { glDeleteProgram(id); }
+
+std::string GlesRenderDevice::CheckProgram(std::string_view vertexSource, std::string_view fragmentSource) {
+    std::string error;
+    if (const GLuint program = Link(vertexSource, fragmentSource, error)) glDeleteProgram(program);
+    return error;
+}
 
 } // namespace engine

@@ -29,6 +29,7 @@ public:
     void DropTargetDepth(TargetId id) override;
     ProgramInfo CreateProgram(std::string_view vertexSource, std::string_view fragmentSource) override;
     void DestroyProgram(ProgramId id) override;
+    std::string CheckProgram(std::string_view vertexSource, std::string_view fragmentSource) override;
     void BeginPass(const PassDesc& pass) override;
     void Draw(const DrawCall& call) override;
     void EndPass() override;
