@@ -205,6 +205,13 @@ public:
         auto start = std::make_shared<Tarvok::Battle::Core::StartLevelData>(
             level.Prefab().LevelID, level.Prefab().Music, dif.Difficulty(), dif.WinsCount.Value(),
             std::move(players));
+        // The check START makes before it spends anything: the level read and its
+        // simulation built once.
+        const auto checked = Clock::now();
+        if (auto why = Tarvok::Emvironments::BattleEnvironment::WhyCannotStart(*start))
+            std::fprintf(stderr, "game bench: %s cannot start: %s\n", level.Prefab().LevelID.c_str(),
+                         why->c_str());
+        startCheckMs = std::chrono::duration<double, std::milli>(Clock::now() - checked).count();
         // Wall time: the loading threads' work counts as well as the main thread's.
         const auto began = Clock::now();
         auto battle = Tarvok::Emvironments::BattleEnvironment::StartWithStatistic(start);
@@ -226,6 +233,8 @@ public:
 
     // The most draw calls of one frame flown so far, over every camera of the frame.
     int busiestDrawCalls = 0;
+    // How long the last launch's check that its battle can be built took.
+    double startCheckMs = 0.0;
 
     // Flies with the finger down and weaving; the frames' microseconds.
     std::vector<double> Fly(int maxFrames) {
@@ -468,6 +477,7 @@ int main(int argc, char** argv) {
     std::printf("boot_ms %.1f\n", bootMs);
     std::printf("home_frame_us %.1f\n", Percentile(home, 0.99));
     if (loadMs >= 0) std::printf("level_load_ms %.1f\n", loadMs);
+    if (loadMs >= 0) std::printf("start_check_ms %.1f\n", game.startCheckMs);
     if (!battle.empty()) {
         std::printf("battle_frame_us %.1f\n", Percentile(battle, 0.99));
         std::printf("battle_worst_frame_us %.1f\n", *std::max_element(battle.begin(), battle.end()));

@@ -1,21 +1,25 @@
 // A battle launched from the mission window of the real application: the fuel is
-// spent, the try counted, the one-battle booster used up and the loader handed on.
+// spent, the try counted, the one-battle booster used up and the loader handed on; a
+// battle that cannot be built spends none of it and says so.
 #include "driver/GameDriver.h"
 
 #include "engine/scene/SceneObject.h"
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentsManager.h"
 #include "gui/kit/windows/LoaderWindow.h"
+#include "gui/kit/windows/MessageWindow.h"
 #include "gui/windows/mission/select/SelectMissionWindow.h"
 #include "progress/hangar/Hangar.h"
 #include "progress/items/BoosterItems.h"
 #include "progress/journey/Journay.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"
+#include "support/LinkedContent.h"
 #include "support/LogGuard.h"
 #include "ui/gui/GUI.h"
 
 #include <fmt/format.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <list>
 #include <unistd.h>
@@ -96,6 +100,70 @@ TEST_F(MissionLaunch, StartSpendsTheFuelCountsTheTryAndUsesTheOneBattleBooster) 
     EXPECT_FALSE(window->IsRemoved()) << "the window waits for the battle's end";
     // The battle takes its atlases before the application closes.
     game.StepFor(2.0);
+}
+
+// The first level's file missing, or with a field of the wrong kind: either used to cost
+// a fuel and leave the player on the mission window with a line in the log only.
+TEST_F(MissionLaunch, ABattleThatCannotBeBuiltSpendsNothingAndSaysSo) {
+    const std::string levelFile = "data/levels/company_1_01.json";
+    std::ifstream in(options.contentFolder / levelFile);
+    const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    struct Case {
+        const char* name;
+        std::string level; // empty: no level file
+        const char* logged;
+    };
+    std::string wrongKind = shipped;
+    const std::string speed = R"("scrollSpeed":1)";
+    ASSERT_NE(wrongKind.find(speed), std::string::npos);
+    wrongKind.replace(wrongKind.find(speed), speed.size(), R"("scrollSpeed":"fast")");
+    const Case cases[] = {
+        {"missing", "", "Battle cannot start\nLevel 'company_1_01' has no level file"},
+        {"wrong-kind", wrongKind, "Battle cannot start\ndata/levels/company_1_01: 'fast' is not a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        driver::DriverOptions broken = options;
+        broken.contentFolder = root / c.name / "content";
+        broken.dataFolder = root / c.name / "data";
+        testing_support::LinkContentWithout(broken.contentFolder, levelFile);
+        if (!c.level.empty()) std::ofstream(broken.contentFolder / levelFile) << c.level;
+        driver::GameDriver game(broken);
+        game.Step(kStartupFrames);
+        game.StepFor(2.0);
+        Tarvok::Progress::GameProgress& state = Tarvok::Progress::Game::State();
+        const int fuel = state.Consumables().Fuel().Count.Value();
+        auto booster = state.Items().Get(Tarvok::Progress::ItemID::Boosters_RepairKit)->BuildItem();
+        state.Inventory().Storage().AddItem(booster, "test");
+        state.Inventory().Fitting().GetBoosterSlot(1).SetBooster(core::Ref<Tarvok::Progress::ItemBooster>(
+            static_cast<Tarvok::Progress::ItemBooster*>(booster.Get())));
+        auto& level = *state.Journey().Chapters().at(0).Levels().at(0);
+        const std::string home = CurrentType();
+        auto window = UI::New<SelectMissionWindow>(level);
+        game.StepFor(0.5);
+        {
+            testing_support::ExpectLog refused(core::LogLevel::Warning, c.logged);
+            std::optional<testing_support::ExpectLog> notFound;
+            if (c.level.empty()) notFound.emplace(core::LogLevel::Error, "level file not found");
+            ASSERT_TRUE(game.TapElement("StartButton"));
+            game.StepFor(0.6);
+        }
+        EXPECT_EQ(state.Consumables().Fuel().Count.Value(), fuel);
+        EXPECT_EQ(window->startButton()->loader(), nullptr);
+        EXPECT_EQ(CurrentType(), home);
+        EXPECT_EQ(level.GetDifficultyProgress(Difficulty::Normal).TrysCount.Value(), 0);
+        EXPECT_NE(state.Inventory().Fitting().GetBoosterSlot(1).Item(), nullptr)
+            << "the booster stays fitted";
+        auto* message = dynamic_cast<MessageWindow*>(PopUpWindow::Current());
+        ASSERT_NE(message, nullptr) << "no pop-up says why";
+        EXPECT_NE(message->textLabel().text().find("No fuel was spent."), std::string::npos)
+            << message->textLabel().text();
+        // Closed, the mission window is there to pick another level.
+        ASSERT_TRUE(game.TapElement("closeButton"));
+        game.StepFor(0.5);
+        EXPECT_TRUE(PopUpWindow::isSafeToOpen());
+        EXPECT_FALSE(window->IsRemoved());
+    }
 }
 
 TEST_F(MissionLaunch, TheLoadingPictureShowsTheMainJet) {

@@ -80,7 +80,62 @@ bool EnsureSceneRegistered(const std::string& scene) {
     return true;
 }
 
+// The level scene and the entity templates name engine and battle components.
+void RegisterBattleContent() {
+    engine::RegisterEngineComponents();
+    Sim::FrontEnd::RegisterBattleViews();
+    if (Utillities::HasResources() && !Utillities::Resources().HasLoader<engine::Template>())
+        engine::TemplateLoader::RegisterWith(Utillities::Resources());
+}
+
+// Reads the record's level file, after the profile may have swapped the level through
+// the load event, and makes sure of its scene: the scene's name, or a throw saying why not.
+std::string LoadLevel(Sim::Core::StartLevelData& startData, const PackagedTexts& texts) {
+    startData.LoadLevelData(texts, [](Sim::Core::OnLevelLoadEvent& e) {
+        if (Progress::Game::HasState()) Progress::Game::State().EventBus().RaiseImmediately(e);
+    });
+    if (startData.Config.IsNull())
+        throw std::runtime_error("Level '" + startData.LevelID + "' has no level file (" +
+                                 startData.LoadedPath + ")");
+    std::string scene;
+    if (const core::Json* head = startData.Config.Find("head")) {
+        if (const core::Json* name = head->Find("scene")) scene = std::string(name->AsString());
+    }
+    if (scene.empty()) throw std::runtime_error("Level '" + startData.LevelID + "' names no scene");
+    if (!EnsureSceneRegistered(scene))
+        throw std::runtime_error("Level '" + startData.LevelID + "' names the missing scene '" + scene + "'");
+    return scene;
+}
+
+// What the simulation reads from outside it; the reward factory is made in `rewards`.
+Sim::BackEnd::BattleServices Services(const PackagedTexts& texts,
+                                      std::unique_ptr<Progress::RewardFactory>& rewards) {
+    Sim::BackEnd::BattleServices services;
+    services.Resources = &texts;
+    if (Progress::Game::HasState()) {
+        rewards = std::make_unique<Progress::RewardFactory>(Progress::Game::State().Lookup());
+        services.Rewards = rewards.get();
+    }
+    return services;
+}
+
 } // namespace
+
+std::optional<std::string> BattleEnvironment::WhyCannotStart(Sim::Core::StartLevelData& startData) {
+    PackagedTexts texts;
+    std::unique_ptr<Progress::RewardFactory> rewards;
+    Sim::BackEnd::DirectPlayerSocket socket;
+    try {
+        RegisterBattleContent();
+        LoadLevel(startData, texts);
+        // Built as the battle builds it, and let go at once: what it would throw is
+        // thrown now, before anything is paid.
+        Sim::BackEnd::LevelBackend::Create(startData, {&socket}, Services(texts, rewards));
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
+}
 
 struct BattleEnvironment::Run {
     PackagedTexts texts;
@@ -121,11 +176,7 @@ core::Ref<Nimbra::Environments::IEnvironmentGui> BattleEnvironment::CreateGUI() 
 void BattleEnvironment::Build() { PrepireResources(); }
 
 void BattleEnvironment::PrepireResources() {
-    // The level scene and the entity templates name engine and battle components.
-    engine::RegisterEngineComponents();
-    Sim::FrontEnd::RegisterBattleViews();
-    if (Utillities::HasResources() && !Utillities::Resources().HasLoader<engine::Template>())
-        engine::TemplateLoader::RegisterWith(Utillities::Resources());
+    RegisterBattleContent();
     // Either lock may complete at once when the atlas is loaded already.
     auto loaded = [weak = core::Weak<BattleEnvironment>(this)](Nimbra::UI::Atlas& atlas) {
         if (BattleEnvironment* self = weak.Get(); self && !self->Removed) self->AtlasLoaded(atlas);
@@ -142,19 +193,7 @@ void BattleEnvironment::AtlasLoaded(Nimbra::UI::Atlas&) {
 void BattleEnvironment::StartBattle() {
     std::string scene;
     try {
-        startData_->LoadLevelData(run_->texts, [](Sim::Core::OnLevelLoadEvent& e) {
-            if (Progress::Game::HasState()) Progress::Game::State().EventBus().RaiseImmediately(e);
-        });
-        if (startData_->Config.IsNull())
-            throw std::runtime_error("Level '" + startData_->LevelID + "' has no level file");
-        const core::Json* head = startData_->Config.Find("head");
-        if (head) {
-            if (const core::Json* name = head->Find("scene")) scene = std::string(name->AsString());
-        }
-        if (scene.empty()) throw std::runtime_error("Level '" + startData_->LevelID + "' names no scene");
-        if (!EnsureSceneRegistered(scene))
-            throw std::runtime_error("Level '" + startData_->LevelID + "' names the missing scene '" + scene +
-                                     "'");
+        scene = LoadLevel(*startData_, run_->texts);
     } catch (const std::exception& e) {
         FailStart(e.what());
         return;
@@ -191,13 +230,8 @@ void BattleEnvironment::StartBattle2() {
 }
 
 void BattleEnvironment::StartLocalBackend() {
-    Sim::BackEnd::BattleServices services;
-    services.Resources = &run_->texts;
-    if (Progress::Game::HasState()) {
-        run_->rewards = std::make_unique<Progress::RewardFactory>(Progress::Game::State().Lookup());
-        services.Rewards = run_->rewards.get();
-    }
-    run_->back = Sim::BackEnd::LevelBackend::Create(*startData_, {&run_->socket}, services);
+    run_->back = Sim::BackEnd::LevelBackend::Create(*startData_, {&run_->socket},
+                                                    Services(run_->texts, run_->rewards));
     run_->back->Start();
 }
 

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Nimbra::UI {
@@ -57,6 +58,11 @@ public:
     // tutorial does not. Both build the same environment.
     static core::Ref<BattleEnvironment> StartWithStatistic(StartData startData);
     static core::Ref<BattleEnvironment> StartWithoutStatistic(StartData startData);
+    // Whether a battle of this record can be built, asked before the player pays for
+    // it: the level file is read (loading the record's level data), its scene looked
+    // up, and the simulation built once and let go. Nothing when it can, else why
+    // not, in the words of the log.
+    static std::optional<std::string> WhyCannotStart(Tarvok::Battle::Core::StartLevelData& startData);
 
     explicit BattleEnvironment(StartData startData);
     ~BattleEnvironment() override;

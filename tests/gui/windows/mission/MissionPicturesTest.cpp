@@ -4,6 +4,7 @@
 #include "../../../engine/render/EglTestContext.h"
 #include "gui/kit/support/ProfileFixture.h"
 
+#include "battle/simulation/core/StartLevelData.h"
 #include "battle/view/effects/SceneComponents.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Mesh.h"
@@ -16,11 +17,13 @@
 #include "framework/common/Utillities.h"
 #include "framework/localization/Localization.h"
 #include "gui/kit/labels/TitleLine.h"
+#include "gui/kit/windows/MessageWindow.h"
 #include "gui/kit/windows/PopUpWindow.h"
 #include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
 #include "gui/windows/mission/fuel/FuelWindow.h"
 #include "gui/windows/mission/select/SelectMissionWindow.h"
 #include "progress/journey/Journay.h"
+#include "support/LogGuard.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/text/label/Label.h"
 
@@ -130,6 +133,24 @@ TEST_P(MissionPictures, MissionWindowOpenAndLocked) {
     Draw("mission.preview");
     preview->Close();
     Run(0.2);
+}
+
+// A mission whose level file is gone: START says so in a pop-up and keeps the fuel.
+TEST_P(MissionPictures, AMissionThatCannotStartSaysSo) {
+    SetFuel(3);
+    Profile().EventBus().RegisterHandler<Tarvok::Battle::Core::OnLevelLoadEvent>(
+        [](Tarvok::Battle::Core::OnLevelLoadEvent& e) { e.OverrideLevelID("company_9_99"); });
+    auto window = UI::New<SelectMissionWindow>(*Profile().Journey().Chapters().at(0).Levels().at(0));
+    Run(0.5);
+    {
+        testing_support::ExpectLog missing(core::LogLevel::Error, "level file not found");
+        testing_support::ExpectLog refused(core::LogLevel::Warning, "Battle cannot start");
+        window->startButton()->TryStartLevel();
+    }
+    Run(0.5);
+    EXPECT_EQ(Profile().Consumables().Fuel().Count.Value(), 3);
+    ASSERT_NE(dynamic_cast<MessageWindow*>(PopUpWindow::Current()), nullptr);
+    Draw("mission.broken");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MissionPictures, testing::Values("en", "ru", "fr"));

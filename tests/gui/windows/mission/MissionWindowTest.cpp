@@ -7,6 +7,7 @@
 #include "gui/kit/windows/SceneOverridedWindow.h"
 #include "gui/windows/mission/fuel/FuelWindow.h"
 #include "gui/windows/mission/select/SelectMissionWindow.h"
+#include "gui/windows/scopes/ScopeTemplates.h"
 #include "gui/windows/selector/ItemSelector.h"
 #include "progress/items/BoosterItems.h"
 #include "progress/journey/Journay.h"
@@ -171,7 +172,15 @@ TEST_F(MissionWindow, LockedLevelSaysWhatIsMissingAndHasNoStart) {
 namespace kit_test {
 namespace {
 
-class StartButton : public MissionWindow {};
+// With the loaders the game has by the time the map is up: the start builds the battle's
+// simulation before it spends anything, and the loading window shows its scene.
+class StartButton : public MissionWindow {
+protected:
+    void SetUp() override {
+        MissionWindow::SetUp();
+        if (!IsSkipped()) Tarvok::GUI::Scopes::RegisterScopeComponents();
+    }
+};
 
 TEST_F(StartButton, ShortFuelOpensOneFuelWindowAndLaunchesNothing) {
     SetFuel(0);

@@ -8,10 +8,12 @@
 #include "framework/FApplication.h"
 #include "framework/common/Timer.h"
 #include "framework/common/Utillities.h"
+#include "framework/develop/DevTools.h"
 #include "framework/environments/EnvironmentsManager.h"
 #include "gui/kit/params/Bindings.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/windows/LoaderWindow.h"
+#include "gui/kit/windows/MessageWindow.h"
 #include "gui/windows/mission/fuel/FuelWindow.h"
 #include "progress/journey/JourneyLevelProgress.h"
 #include "progress/root/Game.h"
@@ -96,7 +98,27 @@ void StartMissionButton::Update(float deltaSeconds) {
     _movingBack->textureOffsetScale(core::Vec4(_hOffsetBack, 0.0f, 1.0f, 1.0f));
 }
 
+std::shared_ptr<Battle::Core::StartLevelData> StartMissionButton::StartRecord() {
+    Progress::GameProgress& state = Progress::Game::State();
+    Progress::DifficultyProgress& dif = _progress.GetDifficultyProgress(_selectedDifficulty);
+    core::Ref<Progress::ShipSlot> ship = state.Hangar().ActiveSlot().Value();
+    std::vector<Battle::Core::PlayerDefinition_New> players;
+    players.emplace_back(ship ? ship->CreateConfig() : Battle::Core::PlayerPlaneConfig{},
+                         state.Inventory().Fitting());
+    return std::make_shared<Battle::Core::StartLevelData>(_progress.Prefab().LevelID,
+                                                          _progress.Prefab().Music, dif.Difficulty(),
+                                                          dif.WinsCount.Value(), std::move(players));
+}
+
 void StartMissionButton::TryStartLevel() {
+    // A battle that cannot be built would take the fuel and boosters and leave the
+    // player where they were: it is tried first, and nothing is paid when it fails.
+    if (const std::optional<std::string> why =
+            Emvironments::BattleEnvironment::WhyCannotStart(*StartRecord())) {
+        Nimbra::Develop::DevTools::Report("Battle cannot start", *why, Nimbra::Develop::ReportLevel::error);
+        if (PopUpWindow::isSafeToOpen()) UI::New<MessageWindow>(kBrokenTitleKey, kBrokenTextKey);
+        return;
+    }
     Progress::FuerState& fuel = Progress::Game::State().Consumables().Fuel();
     if (!fuel.TrySpendFuel(_oilPrice)) {
         if (!FuelWindow::opened()) UI::New<FuelWindow>();
@@ -112,13 +134,7 @@ void StartMissionButton::StartAction() {
     Progress::GameProgress& state = Progress::Game::State();
     core::Ref<Progress::DifficultyProgress> dif(&_progress.GetDifficultyProgress(_selectedDifficulty));
     Progress::Fitting& fitting = state.Inventory().Fitting();
-    core::Ref<Progress::ShipSlot> ship = state.Hangar().ActiveSlot().Value();
-
-    std::vector<Battle::Core::PlayerDefinition_New> players;
-    players.emplace_back(ship ? ship->CreateConfig() : Battle::Core::PlayerPlaneConfig{}, fitting);
-    auto startData = std::make_shared<Battle::Core::StartLevelData>(
-        _progress.Prefab().LevelID, _progress.Prefab().Music, dif->Difficulty(), dif->WinsCount.Value(),
-        std::move(players));
+    std::shared_ptr<Battle::Core::StartLevelData> startData = StartRecord();
 
     core::Ref<LoaderWindow> loader = _loader;
     if (loader) loader->Cut();

@@ -2,7 +2,8 @@
 // The mission window's start button, bottom right, with the fuel count beside the
 // price and chevrons streaming across it. A tap spends the fuel (or opens the fuel
 // window when it is short) and shows the loading window; 0.2 s later the battle of
-// the window's level and difficulty is launched. When the battle's result screen is
+// the window's level and difficulty is launched. A battle that cannot be built is
+// found before anything is spent, and a pop-up says so. When the battle's result screen is
 // left, the medals are judged, the win or loss is counted, and OnStartedFightEnded
 // tells the window.
 #include "core/Signal.h"
@@ -10,9 +11,12 @@
 #include "gui/kit/labels/IconedLabel.h"
 #include "model/Difficulty.h"
 
+#include <memory>
+
 namespace Tarvok::Battle::Core {
 class LevelProgress;
-}
+class StartLevelData;
+} // namespace Tarvok::Battle::Core
 namespace Tarvok::Progress {
 class DifficultyProgress;
 class JourneyLevelProgress;
@@ -27,6 +31,8 @@ public:
     static constexpr float kArrowsSpeed = 0.45f;
     static constexpr float kLaunchDelaySeconds = 0.2f;
     static constexpr const char* kLaunchTimerName = "TryStartLevel";
+    static constexpr const char* kBrokenTitleKey = "select.mission.broken.title";
+    static constexpr const char* kBrokenTextKey = "select.mission.broken.text";
 
     explicit StartMissionButton(Progress::JourneyLevelProgress& progress);
     ~StartMissionButton() override;
@@ -53,6 +59,9 @@ protected:
 
 private:
     void StartAction();
+    // The start record of a battle of this level at the chosen difficulty, with the
+    // active jet and the fitting as they are now.
+    std::shared_ptr<Battle::Core::StartLevelData> StartRecord();
     void FightEnded(Progress::DifficultyProgress& dif, Battle::Core::LevelProgress& levelProgress, bool won);
 
     Progress::JourneyLevelProgress& _progress;
