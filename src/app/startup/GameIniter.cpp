@@ -5,7 +5,6 @@
 #include "framework/common/Utillities.h"
 #include "framework/game/GamePrefs.h"
 #include "gui/kit/timer/ExpireTimer.h"
-#include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
 #include "gui/windows/rewards/WindowsPresenter.h"
 #include "home/tutorials/TutorialManager.h"
 #include "progress/economy/ChestsCollectionPrefab.h"
@@ -70,8 +69,7 @@ void Game_Initer::InitGame(bool tutorials) {
     setup.cloudReady = [] { return gCloud && gCloud->IsReadyToSave(); };
     setup.cloudWrite = WriteToCloud;
     // Gold spendings of the profile (crate slots) pass the not-enough-gold gate.
-    setup.presenter = std::make_shared<GUI::Components::WindowsPresenter>(
-        [](int value) { return GUI::Components::GoldNotEnoughWindowOffer::CheckAndCreate(value); });
+    setup.presenter = GUI::Components::WindowsPresenter::WithGoldGate();
     // The tutorials sit above the profile; it starts them when the player is ready.
     if (tutorials)
         setup.tutorialStart = [](Progress::GameProgress& progress) {

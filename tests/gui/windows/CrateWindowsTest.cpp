@@ -1,10 +1,12 @@
-// The crate pop-ups: buying the crates an opening lacks, opening a stack at once with
+// The crate pop-ups: buying the crates an opening lacks (or meeting the gold gate's
+// refusal), opening a stack at once with
 // the grants landing before the first card, and the contents window's grid.
 #include "support/WindowsFixture.h"
 
 #include "gui/kit/buttons/BuyButton.h"
 #include "gui/kit/buttons/LabelButton.h"
 #include "gui/kit/windows/PopUpWindow.h"
+#include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
 #include "gui/windows/navigation/HomeNavigation.h"
 #include "gui/windows/rewards/CrateWindows.h"
 #include "gui/windows/rewards/RewardTakedWindow.h"
@@ -71,6 +73,21 @@ TEST_F(CrateWindows, MissingCratesAreBoughtOnceForTheSlotsCurrency) {
     EXPECT_EQ(stars.Count().Value(), 2);
     EXPECT_EQ(Profile().Consumables().Stars().Value(), 0);
     EXPECT_EQ(spent.targets.back(), "CrateNE.11.2");
+    PopUpWindow::CloseAll();
+
+    // Too little gold: the gate refuses, its pop-up takes the place of this one, and
+    // nothing is bought or spent.
+    Run(0.5);
+    auto dearWindow = UI::New<CratesNotEnoughWindow>(gold, 3);
+    Run(0.3);
+    Tap(CentreOf(dearWindow->buyButton()));
+    Run(0.5);
+    EXPECT_TRUE(dearWindow->IsRemoved());
+    EXPECT_NE(dynamic_cast<GoldNotEnoughWindowOffer*>(PopUpWindow::Current()), nullptr)
+        << "the first shortfall shows the sale";
+    EXPECT_EQ(gold.Count().Value(), crates + 3);
+    EXPECT_EQ(Profile().Consumables().Gold().Value(), 40);
+    EXPECT_EQ(spent.targets.size(), 2u);
     PopUpWindow::CloseAll();
 }
 

@@ -12,7 +12,6 @@
 #include "framework/common/Utillities.h"
 #include "framework/environments/EnvironmentsManager.h"
 #include "gui/kit/timer/ExpireTimer.h"
-#include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
 #include "gui/windows/rewards/WindowsPresenter.h"
 #include "home/HomeComponents.h"
 #include "home/hangar/HangarScopedSubSection.h"
@@ -44,8 +43,7 @@ void HomeFixture::SetUp() {
     Tarvok::Progress::ProgressSetup setup = Tarvok::Progress::LoadProgressSetup(
         Tarvok::Progress::FolderConfigSource(TARVOK_SOURCE_DIR "/content"));
     // As in the game: the progress's gold gate and grants open the game's windows.
-    setup.presenter = std::make_shared<Tarvok::GUI::Components::WindowsPresenter>(
-        [](int value) { return Tarvok::GUI::Components::GoldNotEnoughWindowOffer::CheckAndCreate(value); });
+    setup.presenter = Tarvok::GUI::Components::WindowsPresenter::WithGoldGate();
     profile = Tarvok::Progress::GameProgress::TryLoadOrCreate(setup, nullptr);
     Game::SetState(profile);
 

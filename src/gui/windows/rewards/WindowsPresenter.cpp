@@ -1,6 +1,7 @@
 #include "gui/windows/rewards/WindowsPresenter.h"
 
 #include "gui/kit/windows/PopUpWindow.h"
+#include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
 #include "gui/windows/rewards/CrateWindows.h"
 #include "gui/windows/rewards/RewardTakedWindow.h"
 #include "progress/economy/GrantRewards.h"
@@ -9,6 +10,11 @@
 namespace Tarvok::GUI::Components {
 
 namespace UI = Nimbra::UI;
+
+std::shared_ptr<WindowsPresenter> WindowsPresenter::WithGoldGate() {
+    return std::make_shared<WindowsPresenter>(
+        [](int value) { return GoldNotEnoughWindowOffer::CheckAndCreate(value); });
+}
 
 bool WindowsPresenter::GoldShortage(int value, int gold) {
     if (goldGate_ && UI::GUI::Active()) return goldGate_(value);

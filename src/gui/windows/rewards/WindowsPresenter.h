@@ -6,6 +6,7 @@
 #include "progress/root/IProgressPresenter.h"
 
 #include <functional>
+#include <memory>
 
 namespace Tarvok::GUI::Components {
 
@@ -16,6 +17,8 @@ public:
 
     explicit WindowsPresenter(GoldGate goldGate = nullptr)
         : goldGate_(std::move(goldGate)) {}
+    // The game's presenter: gold spendings pass the not-enough-gold gate and its pop-ups.
+    static std::shared_ptr<WindowsPresenter> WithGoldGate();
 
     bool GoldShortage(int value, int gold) override;
     void CloseAllPopUps() override;

@@ -21,7 +21,8 @@ void WindowsFixture::SetUp() {
     Nimbra::Common::PersistentData::SetFolder(folder);
     Tarvok::Progress::ProgressSetup setup = Tarvok::Progress::LoadProgressSetup(
         Tarvok::Progress::FolderConfigSource(TARVOK_SOURCE_DIR "/content"));
-    setup.presenter = std::make_shared<Tarvok::GUI::Components::WindowsPresenter>();
+    // As the game wires it: crate purchases short of gold meet the gate's refusal.
+    setup.presenter = Tarvok::GUI::Components::WindowsPresenter::WithGoldGate();
     profile = Tarvok::Progress::GameProgress::TryLoadOrCreate(std::move(setup), nullptr);
     Tarvok::Progress::Game::SetState(profile);
 }
