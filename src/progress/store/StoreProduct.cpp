@@ -4,7 +4,38 @@
 #include "progress/offers/OfferProduct.h"
 #include "progress/root/GameProgress.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace Tarvok::Progress {
+
+namespace {
+
+// "price": "money" (also when missing), "gold" or "stars" with a "cost" of at least 1,
+// "advert" or "free".
+StorePrice ReadPrice(const ConfigNode& node) {
+    static constexpr std::pair<std::string_view, PriceKind> kKinds[] = {{"money", PriceKind::Money},
+                                                                        {"gold", PriceKind::Gold},
+                                                                        {"stars", PriceKind::Stars},
+                                                                        {"advert", PriceKind::Advert},
+                                                                        {"free", PriceKind::Free}};
+    const std::string name = node.String("price", "money");
+    StorePrice price;
+    const auto* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                    [&](const auto& known) { return known.first == name; });
+    if (kind == std::end(kKinds)) node.Fail("price", "must be money, gold, stars, advert or free");
+    price.kind = kind->second;
+    if (price.kind == PriceKind::Gold || price.kind == PriceKind::Stars) {
+        price.amount = node.Int("cost");
+        if (price.amount < 1) node.Fail("cost", "must be at least 1");
+    } else if (node.Has("cost")) {
+        node.Fail("cost", "only a price in gold or stars has a cost");
+    }
+    return price;
+}
+
+} // namespace
 
 void InappConfig::ReadCommon(const ConfigNode& node) {
     _unifyId = node.String("unifyId");
@@ -12,6 +43,7 @@ void InappConfig::ReadCommon(const ConfigNode& node) {
     const int flags = node.Int("flags", 0);
     if (flags < 0 || flags > 3) node.Fail("flags", "must be 0, 1 (popular) or 2 (advantageous)");
     _flags = static_cast<InapFlags>(flags);
+    _price = ReadPrice(node);
 }
 
 void GoldInapConfig::Read(const ConfigNode& node) {

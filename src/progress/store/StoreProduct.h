@@ -1,7 +1,9 @@
 #pragma once
 // The store's packs: a product names itself in the platform's store and in the game,
-// and grants its content when a purchase completes. There is no payment service
-// here: whoever completes a purchase calls BuyAction, which grants and shows.
+// says how it is paid for, and grants its content when a purchase completes. There is
+// no payment service here: a product sold for money is shown and never completed; the
+// others are paid in the game's own currencies, by an advert or not at all, and
+// whoever took the price calls BuyAction, which grants and shows.
 #include "core/Ref.h"
 #include "progress/economy/Reward.h"
 #include "progress/root/ConfigFile.h"
@@ -16,6 +18,16 @@ class GameProgress;
 enum class InapFlags : int32_t { None = 0, Poopular = 1, Advantageous = 2 };
 enum class ProductType : int32_t { Consumable = 0, NonConsumable = 1 };
 
+// How a product is paid for; a configuration that names none is sold for money.
+enum class PriceKind : int32_t { Money = 0, Gold = 1, Stars = 2, Advert = 3, Free = 4 };
+
+struct StorePrice {
+    PriceKind kind = PriceKind::Money;
+    // Gold or stars to pay; 0 for the other kinds.
+    int32_t amount = 0;
+    bool SoldForMoney() const { return kind == PriceKind::Money; }
+};
+
 // A product's id in the platform's app store.
 struct StoreSpecificId {
     std::string id;
@@ -29,12 +41,14 @@ public:
     // The product's id in the platform's store.
     const std::string& StoreIDs() const { return _storeIDs.CurrentPlatform(); }
     InapFlags Flags() const { return _flags; }
+    const StorePrice& Price() const { return _price; }
     void ReadCommon(const ConfigNode& node);
 
 private:
     std::string _unifyId;
     StoreSpecificId _storeIDs;
     InapFlags _flags = InapFlags::None;
+    StorePrice _price;
 };
 
 class ClientConsumableInapConfig : public InappConfig {};
@@ -112,13 +126,16 @@ class ClientConsumableInap : public ConsumableProduct {
 public:
     explicit ClientConsumableInap(const InappConfig& config)
         : ConsumableProduct(config.StoreIDs(), config.UnifyId())
-        , flags_(config.Flags()) {}
+        , flags_(config.Flags())
+        , price_(config.Price()) {}
     InapFlags Flags() const { return flags_; }
+    const StorePrice& Price() const { return price_; }
     // The product of a configuration: gold, uranium or an offer's; none for others.
     static core::Ref<ClientConsumableInap> Create(const core::Ref<InappConfig>& config);
 
 private:
     InapFlags flags_;
+    StorePrice price_;
 };
 
 // The product of any product configuration: the consumable kinds through

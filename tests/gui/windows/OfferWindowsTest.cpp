@@ -1,13 +1,11 @@
-// Offer windows: the frame's count-down, designer texts and shop event, the take button
-// that takes a product once, the gold entries of the choice offer, the jet's stats
+// Offer windows: the frame's count-down, designer texts and shop event, the gold
+// entries of the choice offer, the jet's stats
 // compared with the offered jet, and a scope with its interface template built from
 // the offer.
 #include "support/WindowsFixture.h"
 
 #include "engine/scene/SceneObject.h"
-#include "gui/kit/buttons/LabelButton.h"
 #include "gui/kit/timer/ExpireTimer.h"
-#include "gui/kit/windows/SceneOverridedWindow.h"
 #include "gui/windows/offers/OfferWindows.h"
 #include "gui/windows/rewards/RewardCard.h"
 #include "gui/windows/shop/ShopGoldItemOffer.h"
@@ -69,25 +67,8 @@ TEST_F(OfferWindows, TheFrameCountsDownOnlyForTimedOffersAndRaisesTheShopEventOn
     forever->Close();
 }
 
-TEST_F(OfferWindows, TheTakeButtonTakesTheProductOnceAndClosesTheWindow) {
-    Offer& offer = Fired("noviceEngineer");
-    auto window = OfferWindow::Create(offer, false);
-    ASSERT_NE(window->takeButton(), nullptr);
-    const int stars = Profile().Consumables().Stars().Value();
-    Run(0.3);
-    const core::Vec2 take = CentreOf(*window->takeButton());
-    Tap(take);
-    Tap(take);
-    Run(0.5);
-    EXPECT_TRUE(window->IsRemoved());
-    EXPECT_EQ(offer.BuyCount().Value(), 1);
-    EXPECT_EQ(Profile().Consumables().Stars().Value(), stars + 2000);
-    ASSERT_NE(SceneOverridedWindow::ActiveWindow(), nullptr) << "the rewards are presented";
-    BackKey();
-    EXPECT_EQ(SceneOverridedWindow::ActiveWindow(), nullptr);
-}
-
-TEST_F(OfferWindows, TheChoiceOfferHasAGoldCardPerGoldProductAndOneTakeClosesIt) {
+// What the cards' buttons do is walked with every other road in StoreRoadsTest.
+TEST_F(OfferWindows, TheChoiceOfferHasAGoldCardPerGoldProduct) {
     Offer& offer = Fired("notEnoughGold");
     auto window = OfferWindow::Create(offer, false);
     auto* choice = dynamic_cast<OneToChooseWindow*>(window.Get());
@@ -98,22 +79,10 @@ TEST_F(OfferWindows, TheChoiceOfferHasAGoldCardPerGoldProductAndOneTakeClosesIt)
     for (const auto& item : choice->productItems()) {
         const float c = item->center().value;
         EXPECT_TRUE(c == centres[0] || c == centres[1] || c == centres[2]) << c;
+        EXPECT_NE(dynamic_cast<ShopGoldItemOffer*>(item.Get()), nullptr)
+            << "each entry is the shop's gold card of its product";
     }
-    auto* first = dynamic_cast<ShopGoldItemOffer*>(choice->productItems()[0].Get());
-    auto* second = dynamic_cast<ShopGoldItemOffer*>(choice->productItems()[1].Get());
-    ASSERT_TRUE(first && second) << "each entry is the shop's gold card of its product";
-    const int gold = Profile().Consumables().Gold().Value();
-    Run(0.3);
-    const core::Vec2 a = CentreOf(first->buyButton()), b = CentreOf(second->buyButton());
-    Tap(a);
-    Tap(b);
-    Run(0.5);
-    EXPECT_TRUE(window->IsRemoved());
-    EXPECT_EQ(offer.BuyCount().Value(), 1) << "one product of the choice, not two";
-    EXPECT_EQ(Profile().Consumables().Gold().Value(),
-              gold + ShopGoldItemOffer::ShownCount(first->offerProduct()));
-    while (SceneOverridedWindow::ActiveWindow())
-        BackKey();
+    window->Close();
 }
 
 TEST_F(OfferWindows, TheJetWindowComparesTheFittingOnTheActiveJetWithTheOfferedOne) {

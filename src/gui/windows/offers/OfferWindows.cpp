@@ -15,6 +15,7 @@
 #include "gui/windows/scopes/ScopeTemplates.h"
 #include "gui/windows/scopes/gui/GuiConstructors.h"
 #include "gui/windows/scopes/gui/OfferContext.h"
+#include "gui/windows/shop/ProductTake.h"
 #include "gui/windows/shop/ShopGoldItemOffer.h"
 #include "gui/windows/stats/ShipStatsBlock.h"
 #include "progress/economy/AmountRewards.h"
@@ -153,16 +154,23 @@ void OfferWindow::SetUp() {
             .SetName("_takeButton")
             .AppendTo(*window());
         core::Ref<Progress::OfferProduct> product = _offer->OfferIapFirstProduct();
-        _takeButton->SetAction(core::Keep(this, [product](OfferWindow& self) { self.Take(*product); }), true);
+        // A product sold for money says so on a button that takes no taps.
+        ProductTake::ShowPrice(*_takeButton, *product);
+        if (ProductTake::Takeable(*product))
+            _takeButton->SetAction(core::Keep(this, [product](OfferWindow& self) { self.Take(*product); }),
+                                   true);
         _takeButton->Appear();
     }
 }
 
 void OfferWindow::Take(Progress::OfferProduct& product) {
-    if (_taken || !Progress::Game::HasState()) return;
+    if (_taken) return;
     _taken = true;
-    product.BuyAction(Progress::Game::State());
-    if (!IsRemoved()) Close();
+    const bool granted = ProductTake::Take(product, core::Weakly(this, [](OfferWindow& self) {
+                                               if (!self.IsRemoved()) self.Close();
+                                           }));
+    // Not paid (yet): the window stays, and its button takes another tap.
+    if (!granted) _taken = false;
 }
 
 void OfferWindow::CreateTimer() {
@@ -295,8 +303,9 @@ void OneToChooseWindow::SetUp() {
         auto entry = UI::New<ShopGoldItemOffer>(*products[i], 0.91f, nullptr);
         entry->Style("top:350;center:" + std::to_string(center) + ";").AppendTo(*canvas());
         core::Ref<Progress::OfferProduct> product = products[i];
-        entry->buyButton().SetAction(
-            core::Keep(this, [product](OneToChooseWindow& self) { self.Take(*product); }), true);
+        if (ProductTake::Takeable(*product))
+            entry->buyButton().SetAction(
+                core::Keep(this, [product](OneToChooseWindow& self) { self.Take(*product); }), true);
         entry->Appear();
         _productItems.push_back(entry);
     }

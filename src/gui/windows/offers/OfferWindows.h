@@ -1,8 +1,9 @@
 #pragma once
 // The pop-ups that present an offer, chosen by its window configuration: the frame
 // with the configured title, designer texts and pictures, a count-down when the offer
-// runs out in time, and a green button that takes the offer's product once (nothing is
-// paid; offers are gifts). Variants add a jet's picture, one entry per gold product, a
+// runs out in time, and a green button with the price of the offer's product. A product
+// sold for money is shown as not for sale and never granted; another is paid as it
+// names and taken once (ProductTake). Variants add a jet's picture, one entry per gold product, a
 // rendered 3-D scope with its interface template, or a reward card in such a scope.
 #include "gui/kit/windows/PopUpWindow.h"
 #include "ui/elements/Rect.h"
@@ -44,8 +45,8 @@ public:
     // opened and returns it on screen; none when the offer has no window.
     static core::Ref<OfferWindow> Create(Progress::Offer& offer, bool autoShow);
 
-    // Takes one product of the offer: the grant, the count and the reward window are
-    // the product's; the window closes.
+    // Takes one product of the offer through ProductTake: once paid, the grant, the
+    // count and the reward window are the product's, and the window closes.
     void Take(Progress::OfferProduct& product);
 
     Nimbra::UI::Rect& Contaner() const { return *_contaner; }

@@ -3,6 +3,7 @@
 #include "core/Deferred.h"
 #include "core/Log.h"
 #include "gui/kit/buttons/BuyButton.h"
+#include "gui/windows/shop/ProductTake.h"
 #include "progress/economy/AmountRewards.h"
 #include "progress/offers/OfferProduct.h"
 #include "progress/root/Game.h"
@@ -35,16 +36,15 @@ ShopGoldItemOffer::~ShopGoldItemOffer() = default;
 
 void ShopGoldItemOffer::SetUp() {
     ShopGoldItem::SetUp();
-    buyButton().priceLabel().SetTextByID("offer.take");
-    buyButton().SetActive(true, false);
-    buyButton().SetAction(core::Keep(this, [](ShopGoldItemOffer& self) { self.Take(); }), true);
+    ProductTake::ShowPrice(buyButton(), *_offerProduct);
+    if (ProductTake::Takeable(*_offerProduct))
+        buyButton().SetAction(core::Keep(this, [](ShopGoldItemOffer& self) { self.Take(); }), true);
 }
 
 void ShopGoldItemOffer::Take() {
-    if (_taken || !Progress::Game::HasState()) return;
+    if (_taken) return;
     _taken = true;
-    _offerProduct->BuyAction(Progress::Game::State());
-    if (_afterBuyAction) _afterBuyAction();
+    if (!ProductTake::Take(*_offerProduct, _afterBuyAction)) _taken = false;
 }
 
 } // namespace Tarvok::GUI::Components

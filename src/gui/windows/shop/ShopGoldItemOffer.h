@@ -1,7 +1,7 @@
 #pragma once
-// The gold pack of an offer's product on a gold card. Offers are taken without
-// payment, as the offer windows take them: the card's button grants the product's
-// rewards, once, and then runs the follow-up action.
+// The gold pack of an offer's product on a gold card. Its button shows the product's
+// price and takes it as the offer windows do: a product sold for money is not for
+// sale; another is paid, granted once, and then the follow-up action runs.
 #include "gui/windows/shop/ShopGoldItem.h"
 
 #include <functional>
