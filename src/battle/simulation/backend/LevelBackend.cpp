@@ -190,6 +190,9 @@ void LevelBackend::UpdateTimings() {
 
 void LevelBackend::SetState(Core::LevelState state) {
     _state = state;
+    // The outcome is decided: the stars shown on the result screen are the stars credited.
+    if ((state == Core::LevelState::Ended || state == Core::LevelState::Failed) && PlayerProgress)
+        PlayerProgress->CloseStars();
     UpdateTimings();
 }
 

@@ -72,7 +72,14 @@ public:
     void EnemyDestroyed();
     void EnemySkiped();
     void AddScore(int32_t scores);
-    void AddStar(int32_t count = 1) { StarsCollected += count; }
+    // Stars count while the battle runs; once it is won or lost (CloseStars) the count
+    // stands, so the result screens show what the crediting gives. Stars that reach
+    // the jet after that are not counted.
+    void AddStar(int32_t count = 1) {
+        if (!_starsClosed) StarsCollected += count;
+    }
+    void CloseStars() { _starsClosed = true; }
+    bool StarsClosed() const { return _starsClosed; }
     void AgentSpawned() { ++AgentsSpawned; }
     void AgentSaved() { ++AgentsSaved; }
     void PlayerHited() { Hited = true; }
@@ -115,6 +122,9 @@ public:
     std::vector<StarAccrualModification> StarAccrualModifications;
     std::vector<std::shared_ptr<const IStarsModificator>> StarsModificators;
     SecondChance SecondChanceChoose = SecondChance::None;
+
+private:
+    bool _starsClosed = false;
 };
 
 } // namespace Tarvok::Battle::Core
