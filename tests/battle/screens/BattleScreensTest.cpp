@@ -27,8 +27,12 @@
 #include "progress/journey/DifficultyProgress.h"
 #include "progress/journey/Journay.h"
 #include "progress/journey/JourneyLevelProgress.h"
+#include "progress/offers/ExpireMethod.h"
+#include "progress/offers/Offer.h"
+#include "progress/offers/OffersSection.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"
+#include "progress/store/StoreState.h"
 
 #include <optional>
 
@@ -201,6 +205,31 @@ TEST_F(BattleScreens, TooLittleGoldOpensTheGateAndHoldsTheCountDownUntilItCloses
     game->StepFor(4.5);
     EXPECT_EQ(front->State().Value(), LevelState::WaitAdv);
     EXPECT_TRUE(StepUntil([&] { return front->State().Value() == LevelState::Failed; }, 1.0));
+    EXPECT_EQ(Gold(), 4);
+}
+
+// The sale's pop-up goes by itself when the sale ends: the count-down goes on from
+// where it stood, and the battle is not left waiting on a window that is gone.
+TEST_F(BattleScreens, TheSaleEndingOverTheSecondChanceResumesTheCountDown) {
+    SetGold(4);
+    Tarvok::Progress::OffersSection& offers = State().Store().OffersSection();
+    Tarvok::Progress::Offer* sale = offers.Fire(*offers.GetPrefabByName("notEnoughGold"));
+    ASSERT_NE(sale, nullptr);
+    const int end = Nimbra::FApplication::Time().LocalTime() + 3;
+    sale->ExpireMethod().As<Tarvok::Progress::TimerExpired>()->Parse(
+        core::ParseJson("{\"exp\":" + std::to_string(end) + "}"));
+    PushBattle();
+    ASSERT_TRUE(StartLevel());
+    auto* front = battle->LevelFront();
+    KillJet();
+    game->StepFor(0.6);
+    ASSERT_TRUE(game->TapElement("GoldRestoreButton"));
+    game->StepFor(0.3);
+    ASSERT_NE(Find("CratesNotEnoughWindow"), nullptr) << "the sale's pop-up is up";
+    ASSERT_TRUE(StepUntil([] { return Find("CratesNotEnoughWindow") == nullptr; }, 5.0));
+    EXPECT_EQ(front->State().Value(), LevelState::WaitAdv);
+    EXPECT_TRUE(StepUntil([&] { return front->State().Value() == LevelState::Failed; }, 7.0))
+        << "the count-down stood still";
     EXPECT_EQ(Gold(), 4);
 }
 

@@ -85,7 +85,9 @@ TEST_F(GoldGate, FirstShortfallFiresTheSaleOnceAndLaterOnesShowThePlainPopUp) {
     EXPECT_TRUE(Profile().Metadata().IsFirstGoldOfferShowed());
 }
 
-TEST_F(GoldGate, SalePopUpClosesWithTheSaleWithoutTheCancelAction) {
+// The caller waiting on the pop-up (the second chance's count-down) hears of its end
+// as of a close; a later shortfall gets the plain pop-up, not a sale that is over.
+TEST_F(GoldGate, SalePopUpClosesWithTheSaleAsItsCloseButtonWouldAndTheSaleIsNotShownAgain) {
     int cancelled = 0, bought = 0;
     ASSERT_TRUE(GoldNotEnoughWindowOffer::CheckAndCreate(
         10, [&] { ++cancelled; }, [&] { ++bought; }));
@@ -98,8 +100,12 @@ TEST_F(GoldGate, SalePopUpClosesWithTheSaleWithoutTheCancelAction) {
     clock.Advance(24 * 3600);
     Run(1.5);
     EXPECT_TRUE(window->IsRemoved());
-    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(bought, 0);
+    ASSERT_TRUE(GoldNotEnoughWindowOffer::CheckAndCreate(10, [&] { ++cancelled; }));
+    EXPECT_NE(dynamic_cast<GoldNotEnoughWindow*>(PopUpWindow::Current()), nullptr);
+    TapClose();
+    EXPECT_EQ(cancelled, 2);
 }
 
 } // namespace

@@ -37,10 +37,10 @@ bool GoldNotEnoughWindowOffer::CheckAndCreate(int value, std::function<void()> c
         if (Progress::OfferPrefab* prefab = offers.GetPrefabByName(kOfferName)) offers.Fire(*prefab);
         state.Metadata().FirstGoldOfferShowed();
     }
-    // The sale's pop-up only for a live offer of the kind it presents; anything else
-    // still stops the spending behind the plain pop-up.
+    // The sale's pop-up only for a live offer of the kind it presents, while it runs;
+    // anything else still stops the spending behind the plain pop-up.
     auto* sale = dynamic_cast<Progress::OneToChooseRewardOffer*>(offers.GetByName(kOfferName));
-    if (sale && !sale->Removed()) {
+    if (sale && !sale->Removed() && !sale->IsExpired()) {
         UI::New<GoldNotEnoughWindowOffer>(*sale, std::move(cancelAction), std::move(afterBuyAction));
     } else {
         UI::New<GoldNotEnoughWindow>(std::move(cancelAction), std::move(afterBuyAction));
@@ -84,9 +84,10 @@ void GoldNotEnoughWindowOffer::SetUp() {
         timer_->visualTimer().Center(kTimerCentrePoints);
         timer_->visualTimer().SetFontSize(UI::Unit(kTimerSizePoints, UI::UnitType::points));
         timer_->StartTimer(expiry->ExpireTime());
-        // The sale is over: the pop-up goes without the close button's action.
+        // The sale is over: the pop-up goes as its close button would take it, so a
+        // caller waiting on it (the second chance's count-down) goes on.
         timer_->onTimerStopping.Connect(core::Weakly(this, [](GoldNotEnoughWindowOffer& self) {
-            if (!self.IsRemoved()) self.Close();
+            if (!self.IsRemoved()) self.ButtonCloseAction();
         }));
         timer_->Appear();
     }
