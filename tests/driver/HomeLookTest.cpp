@@ -1,16 +1,20 @@
 // Pictures of the home for a person to look at, not a check: set TARVOK_HOME_LOOK to
 // a folder and every page and tab of a returning player's home, and the windows opened
-// from it, are drawn there in the three languages, in a phone's tall window (540 x 1170)
+// from it, the offers, the gold sale and the crates' contents, are drawn there in the
+// three languages, in a phone's tall window (540 x 1170)
 // and in a wider one (720 x 1280).
 #include "driver/GameDriver.h"
 
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentsManager.h"
 #include "gui/kit/widgets/selection/TabMenu.h"
+#include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
 #include "gui/kit/windows/settings/SettingsWindow.h"
 #include "gui/windows/career/AchivementsWindow.h"
 #include "gui/windows/career/PilotWayWindow.h"
 #include "gui/windows/offers/FreeOffersWindow.h"
+#include "gui/windows/offers/OfferWindows.h"
+#include "gui/windows/rewards/CrateWindows.h"
 #include "gui/windows/selector/ItemSelector.h"
 #include "gui/windows/selector/SlotSelectors.h"
 #include "home/hangar/HangarSection.h"
@@ -18,12 +22,16 @@
 #include "home/shell/HomeScreen.h"
 #include "home/shop/ShopSection.h"
 #include "home/storage/StorageSection.h"
+#include "progress/economy/ChestSlot.h"
+#include "progress/economy/ChestsCollection.h"
 #include "progress/fitting/Fitting.h"
 #include "progress/fitting/FittingSlot.h"
 #include "progress/items/Inventory.h"
 #include "progress/items/ItemEquipment.h"
 #include "progress/items/ItemID.h"
 #include "progress/items/ItemRegistry.h"
+#include "progress/offers/Offer.h"
+#include "progress/offers/OffersSection.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"
 #include "progress/store/StoreState.h"
@@ -175,6 +183,49 @@ TEST_P(HomeLookIn, DrawsTheWindowsOfTheHome) {
     for (auto slot : {Tarvok::Progress::FittingSlotID::MainGun, Tarvok::Progress::FittingSlotID::Armor})
         shoot(Windows::OpenEquipmentSelector(slot),
               fmt::format("window-selector-{}", static_cast<int>(slot)));
+}
+
+TEST_P(HomeLookIn, DrawsTheOffersTheSaleAndTheCrates) {
+    namespace Windows = Tarvok::GUI::Components;
+    namespace UI = Nimbra::UI;
+    testing_support::ExpectLog errors(core::LogLevel::Error, "", 0);
+    testing_support::ExpectLog warnings(core::LogLevel::Warning, "", 0);
+    game = std::make_unique<driver::GameDriver>(options);
+    game->StepFor(3.0);
+    HomeScreen* home = HomeScreen::Current();
+    ASSERT_NE(home, nullptr);
+    Tarvok::Progress::OffersSection& offers = Tarvok::Progress::Game::State().Store().OffersSection();
+    for (const char* name : {"noviceEngineer", "notEnoughGold", "condorJet", "vipPilot"}) {
+        Tarvok::Progress::Offer* offer = offers.GetByName(name);
+        if (!offer) offer = offers.Fire(*offers.GetPrefabByName(name));
+        ASSERT_NE(offer, nullptr) << name;
+        core::Ref<Windows::OfferWindow> window = Windows::OfferWindow::Create(*offer, false);
+        game->StepFor(2.0);
+        Shot(fmt::format("offer-{}", name));
+        window->Close();
+        game->StepFor(0.6);
+    }
+    ASSERT_TRUE(Windows::GoldNotEnoughWindowOffer::CheckAndCreate(1000000));
+    game->StepFor(1.5);
+    Shot("offer-gold-sale");
+    Windows::PopUpWindow::CloseAll();
+    game->StepFor(0.6);
+    home->SwitchToPage(HomeScreen::Shop);
+    game->StepFor(1.5);
+    auto& shop = dynamic_cast<ShopSection&>(home->page(HomeScreen::Shop));
+    for (int tab : {ShopSection::kOffersTab, ShopSection::kCratesTab}) {
+        shop.storageMenu().SelectButton(tab);
+        shop.SwitchSection(tab);
+        game->StepFor(2.0);
+        Shot(fmt::format("offers-shop-{}", tab));
+    }
+    for (const auto& slot : Tarvok::Progress::Game::State().Crates().Slots()) {
+        auto info = UI::New<Windows::CrateContantInfo>(slot->Crate());
+        game->StepFor(1.5);
+        Shot(fmt::format("crate-contents-{}", slot->Uid()));
+        info->Remove();
+        game->StepFor(0.6);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndSizes, HomeLookIn,
