@@ -34,6 +34,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/rendering/SceneRenderer.h"
 #include "framework/environments/Environment.h"
+#include "framework/game/GamePrefs.h"
+#include "framework/save/SaveHealth.h"
+#include "progress/root/Game.h"
 
 #include <cstdio>
 
@@ -94,6 +97,12 @@ std::unique_ptr<Application> Application::Boot(BootOptions options) {
                                                                        : engine::AudioOutput::Speakers));
     engine::SceneAudioSource::UseSystem(app->audio_);
     app->preferences_ = std::make_unique<engine::Preferences>(app->dataFolder_ / kPreferencesFile);
+    // The screens tell the player while the preferences cannot be written either.
+    app->preferences_->OnWritten([](int error) {
+        Nimbra::DataProcess::SaveHealth::Written(kPreferencesFile, error == 0
+                                                                       ? Nimbra::DataProcess::WriteFault::None
+                                                                       : Nimbra::DataProcess::FaultOf(error));
+    });
     app->Wire();
     core::Log::Message("tarvok on {}: content {}, data {}, language {} ({})",
                        app->engine_->GetPlatform().Name(), app->contentFolder_.string(),
@@ -140,7 +149,15 @@ void Application::Wire() {
     // The one close path: whatever closed the game, the player's settings are kept.
     engine.OnClose().Connect(
         [this] {
+            // A save that failed while the game ran is tried once more.
             if (preferences_->Unsaved()) preferences_->Save();
+            if (Tarvok::Progress::Game::HasPrefs() && Tarvok::Progress::Game::Prefs().Unsaved()) {
+                try {
+                    Tarvok::Progress::Game::Prefs().Save();
+                } catch (const std::exception& e) {
+                    core::Log::Error("Settings not saved at closing: {}", e.what());
+                }
+            }
             const engine::Time& time = engine_->GetTime();
             core::Log::Message("closing after {} frames in {:.2f} s", time.FrameCount(), time.RealTime());
         },

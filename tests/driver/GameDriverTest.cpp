@@ -13,14 +13,19 @@
 #include "home/shell/BaseEnvironment.h"
 #include "home/shell/BottomMenu.h"
 #include "home/shell/HomeScreen.h"
+#include "progress/consumables/Consumables.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
 #include "services/advertisement/AdsProvider.h"
 #include "services/advertisement/AdvertCardView.h"
 #include "services/advertisement/RewardedVideoProvider.h"
+#include "support/LogGuard.h"
 #include "ui/drawables/Panel.h"
 #include "ui/gui/CameraGUI.h"
 
 #include <csignal>
 #include <fmt/format.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -141,6 +146,57 @@ TEST_F(DriverFixture, SigtermClosesThroughTheOneClosePathAndSavesSettings) {
     }
     engine::Preferences saved(options.dataFolder / "preferences.json");
     EXPECT_EQ(saved.GetFloat("music"), 0.25f);
+}
+
+// The played profile of 122 stars whose consumables lost their name comes back from
+// the backup, which still holds it after the game has saved; a data folder removed
+// while the game runs holds the profile again after a clean close.
+TEST_F(DriverFixture, APlayedProfileSurvivesADamagedSaveAndARemovedFolder) {
+    const auto stars = [] { return Tarvok::Progress::Game::State().Consumables().Stars().Value(); };
+    const auto play = [&](int add, double seconds, driver::GameDriver& game) {
+        Tarvok::Progress::Game::State().Consumables().AddStars(add, "level");
+        game.StepFor(seconds);
+    };
+    {
+        driver::GameDriver game(options);
+        game.Step(kStartupFrames);
+        play(122, 1.5, game);
+        play(1, 1.5, game);
+    }
+    // One flipped bit in the body: "consumables" reads "cOnsumables".
+    const fs::path sav = options.dataFolder / "progress.sav";
+    std::vector<uint8_t> file;
+    {
+        std::ifstream in(sav, std::ios::binary);
+        file.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string body;
+    for (size_t i = 14; i < file.size(); ++i)
+        body.push_back(static_cast<char>(file[i] ^ file[4 + (i - 14) % 10]));
+    const size_t at = body.find("\"consumables\"");
+    ASSERT_NE(at, std::string::npos);
+    file[14 + at + 2] ^= 0x20;
+    {
+        std::ofstream(sav, std::ios::binary)
+            .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    }
+    {
+        testing_support::ExpectLog aside(core::LogLevel::Warning, "kept as progress.damaged");
+        testing_support::ExpectLog backup(core::LogLevel::Warning, "read from its backup");
+        driver::GameDriver game(options);
+        game.Step(kStartupFrames);
+        EXPECT_EQ(stars(), 122);
+        play(5, 2.5, game);
+        EXPECT_TRUE(fs::exists(options.dataFolder / "progress.damaged"));
+        fs::remove_all(options.dataFolder);
+        testing_support::ExpectLog remade(core::LogLevel::Warning, "was gone and is made again", 0);
+        play(1, 0.1, game);
+        game.Engine().Quit();
+        game.Step();
+    }
+    driver::GameDriver game(options);
+    game.Step(kStartupFrames);
+    EXPECT_EQ(stars(), 128);
 }
 
 TEST_F(DriverFixture, SavesTheFrameDrawnWithGl) {

@@ -181,9 +181,11 @@ TEST_F(CareerTest, TheRankRisesWithTakenStagesAndMaySkip) {
     // A saved stage index past the ladder costs the pilot section only.
     list.At(0).Get("stage").Set("idx", 9);
     WriteSave(core::WriteJson(document));
+    std::filesystem::remove(folder / "progress.back");
     {
         testing_support::ExpectLog parse(core::LogLevel::Error,
                                          "Component parse error Tarvok::Progress::Pilot");
+        testing_support::ExpectLog kept(core::LogLevel::Warning, "kept as progress.damaged");
         testing_support::ExpectLog aside(core::LogLevel::Warning, "did not read whole");
         Load();
     }

@@ -74,29 +74,27 @@ TEST_F(ProgressRootTest, ADamagedSectionCostsOnlyItselfAndTheFileNeverBecomesThe
     document.Set("crates", 7);
     document.Get("inventory").Get("storage").Erase("items");
     WriteSave(core::WriteJson(document));
-    const auto backBytes = [&] {
-        std::ifstream in(folder / "progress.back", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    const std::string goodBack = backBytes();
+    // With no backup to read, what could be read of the file is kept.
+    std::filesystem::remove(folder / "progress.back");
     {
-        testing_support::ExpectLog notObject(core::LogLevel::Warning, "'crates' is int");
         testing_support::ExpectLog parse(core::LogLevel::Error,
                                          "Component parse error Tarvok::Progress::Inventory");
-        testing_support::ExpectLog aside(core::LogLevel::Warning,
-                                         "did not read whole: kept as progress.damaged");
+        testing_support::ExpectLog aside(core::LogLevel::Warning, "kept as progress.damaged");
+        testing_support::ExpectLog rebuilt(core::LogLevel::Warning, "did not read whole");
         Load();
     }
+    EXPECT_TRUE(profile->WasRebuilt());
     EXPECT_EQ(profile->Consumables().Stars().Value(), 120);
     EXPECT_EQ(profile->Consumables().Gold().Value(), 7);
     EXPECT_EQ(profile->Inventory().Storage().Equipment().size(), 1u);
     EXPECT_TRUE(profile->Component("crates"));
-    // The profile as read is written on the next tick; the backup stays the last whole file.
+    // The profile as read is written on the next tick, and the damaged file never
+    // becomes the backup.
     EXPECT_TRUE(profile->IsDirty());
     Tick();
     EXPECT_TRUE(SaveExists());
     EXPECT_TRUE(std::filesystem::exists(folder / "progress.damaged"));
-    EXPECT_EQ(backBytes(), goodBack);
+    EXPECT_FALSE(std::filesystem::exists(folder / "progress.back"));
 }
 
 TEST_F(ProgressRootTest, ManyChangesInOneSecondMakeOneWriteAndFocusLossSaves) {

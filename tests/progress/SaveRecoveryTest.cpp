@@ -1,12 +1,18 @@
 // Damaged saves of a played profile: the profile comes back from the backup, the
 // damaged file is kept aside untouched, and no later write replaces what was good.
 #include "ProgressFixture.h"
+#include "framework/FApplication.h"
 #include "framework/save/ProgressFiles.h"
+#include "framework/save/SaveHealth.h"
 #include "framework/statistic/MetricsController.h"
 #include "progress/consumables/Consumables.h"
 #include "support/LogGuard.h"
 
+#include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <unistd.h>
@@ -44,13 +50,23 @@ protected:
         return names;
     }
     int Stars() const { return profile->Consumables().Stars().Value(); }
+    size_t Items() const { return profile->Inventory().Storage().AllItems().size(); }
+    int BackupStars() const {
+        auto read = Nimbra::DataProcess::ProgressReader::ReadFile(folder / "progress.back");
+        const core::Json document = core::ParseJson(std::string(read.rawData.begin(), read.rawData.end()));
+        return document.Get("consumables").Get("stars").AsInt(-1);
+    }
+    size_t playedItems = 0;
     // A played profile saved twice: the backup holds 122 stars, the live file 123.
     void Play(Bytes& back, Bytes& live) {
         Load();
         profile->Consumables().AddStars(122, "level");
+        profile->Inventory().Storage().AddItem(
+            items->Get(Tarvok::Progress::ItemID::WeaponMainMachinegun)->BuildItem());
         Tick();
         profile->Consumables().AddStars(1, "level");
         Tick();
+        playedItems = Items();
         back = Read("progress.back");
         live = Read("progress.sav");
         ASSERT_FALSE(back.empty());
@@ -70,6 +86,22 @@ protected:
         return seen;
     }
 };
+
+// The body of a save file.
+std::string Body(const Bytes& file) {
+    std::string body;
+    for (size_t i = 14; i < file.size(); ++i)
+        body.push_back(static_cast<char>(file[i] ^ file[4 + (i - 14) % 10]));
+    return body;
+}
+
+// The body with its first `from` replaced.
+std::string Replaced(std::string body, std::string_view from, std::string_view to) {
+    const size_t at = body.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) body.replace(at, from.size(), to);
+    return body;
+}
 
 // A file of the save format around any body, with a key of ones.
 Bytes Encoded(const std::string& body) {
@@ -204,6 +236,131 @@ TEST_F(SaveRecoveryTest, ADamagedFileNoBackupAndAnEarlierDamageKeepEachFile) {
     }
     EXPECT_EQ(Read("progress.damaged"), Encoded("[1,2,3]"));
     EXPECT_EQ(Read("progress.damaged.2"), Encoded("not json"));
+}
+
+// Damage that leaves valid JSON: a section name that lost a letter, a value of the
+// wrong type or range. The backup answers, and it still holds the profile after saves.
+TEST_F(SaveRecoveryTest, DamageThatStillParsesGivesTheBackup) {
+    Bytes back, live;
+    Play(back, live);
+    const std::string body = Body(live);
+    ASSERT_NE(body.find("\"stars\":123"), std::string::npos);
+    const struct {
+        const char* name;
+        std::string damaged;
+    } cases[] = {
+        {"consumables lost its name", Replaced(body, "\"consumables\":", "\"cOnsumables\":")},
+        {"journey lost its name", Replaced(body, "\"journay\":", "\"jourNay\":")},
+        {"inventory lost its name", Replaced(body, "\"inventory\":", "\"invEntory\":")},
+        {"a later section lost its name", Replaced(body, "\"crates\":", "\"crAtes\":")},
+        {"a key inside a section lost its name", Replaced(body, "\"stars\":", "\"sTars\":")},
+        {"stars a text", Replaced(body, "\"stars\":123", "\"stars\":\"lots\"")},
+        {"stars negative", Replaced(body, "\"stars\":123", "\"stars\":-5")},
+        {"stars past 32 bits", Replaced(body, "\"stars\":123", "\"stars\":2147483648")},
+        {"stars a huge double", Replaced(body, "\"stars\":123", "\"stars\":1e308")},
+        {"levels a text", Replaced(body, "\"levels\":[", "\"levels\":\"x\",\"was\":[")},
+        {"an item tier out of range", Replaced(body, "\"tier\":1", "\"tier\":9")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clear();
+        Put("progress.back", back);
+        Put("progress.sav", Encoded(c.damaged));
+        const size_t mark = EventMark();
+        {
+            ExpectLog parse(core::LogLevel::Error, "Component parse error", 0);
+            ExpectLog dropped(core::LogLevel::Warning, "Saved item", 0);
+            ExpectLog aside(core::LogLevel::Warning, ": kept as progress.damaged");
+            ExpectLog fromBackup(core::LogLevel::Warning, "read from its backup");
+            Load();
+        }
+        EXPECT_TRUE(profile->WasLoaded());
+        EXPECT_FALSE(profile->WasRebuilt());
+        EXPECT_EQ(Stars(), 122);
+        EXPECT_EQ(Items(), playedItems);
+        EXPECT_EQ(Reports(mark), std::make_pair(1, 1));
+        EXPECT_EQ(Read("progress.damaged"), Encoded(c.damaged));
+        EXPECT_FALSE(Nimbra::DataProcess::SaveHealth::TakeUnreadableNews()) << "the backup read whole";
+        for (int save = 0; save < 2; ++save) {
+            profile->Consumables().AddStars(1, "level");
+            Tick();
+            EXPECT_EQ(BackupStars(), 122 + save);
+        }
+        Load();
+        EXPECT_EQ(Stars(), 124);
+    }
+}
+
+// With no backup, what the damaged file still holds is kept and the rest starts new;
+// the file stays aside and the player is told. A section an older game did not write
+// yet is no damage.
+TEST_F(SaveRecoveryTest, WithoutABackupTheDamagedFileGivesWhatItHolds) {
+    Bytes back, live;
+    Play(back, live);
+    Clear();
+    const std::string damaged = Replaced(Body(live), "\"journay\":", "\"jourNay\":");
+    Put("progress.sav", Encoded(damaged));
+    {
+        ExpectLog aside(core::LogLevel::Warning, ": kept as progress.damaged");
+        ExpectLog rebuilt(core::LogLevel::Warning, "did not read whole");
+        Load();
+    }
+    EXPECT_TRUE(profile->WasRebuilt());
+    EXPECT_EQ(Stars(), 123);
+    EXPECT_TRUE(Nimbra::DataProcess::SaveHealth::TakeUnreadableNews());
+    EXPECT_EQ(Nimbra::DataProcess::SaveHealth::KeptFiles().back(), folder / "progress.damaged");
+    Tick();
+    EXPECT_EQ(Files(), (std::vector<std::string>{"progress.damaged", "progress.sav"}));
+
+    Clear();
+    core::Json older = core::ParseJson(Body(live));
+    ASSERT_TRUE(older.Erase("crates"));
+    Put("progress.sav", Encoded(core::WriteJson(older)));
+    Load();
+    EXPECT_FALSE(profile->WasRebuilt());
+    EXPECT_EQ(Stars(), 123);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"progress.sav"}));
+}
+
+// A data folder removed while the game runs is made again by the next save; a disk
+// that refuses writes leaves the last file, no temporary one, and one line in the
+// log while the player is told, until a save goes through again.
+TEST_F(SaveRecoveryTest, ARemovedFolderIsMadeAgainAndARefusingDiskIsTold) {
+    using Nimbra::DataProcess::SaveHealth;
+    using Nimbra::DataProcess::WriteFault;
+    Load();
+    profile->Consumables().AddStars(122, "level");
+    Tick();
+    std::filesystem::remove_all(folder);
+    profile->Consumables().AddStars(1, "level");
+    {
+        ExpectLog remade(core::LogLevel::Warning, "was gone and is made again");
+        Nimbra::FApplication::Close();
+    }
+    Load();
+    EXPECT_EQ(Stars(), 123) << "closing wrote the profile into the folder made again";
+
+    for (int error : {ENOSPC, EACCES}) {
+        SCOPED_TRACE(error);
+        const Bytes before = Read("progress.sav");
+        Nimbra::DataProcess::SetWriteFaultHook([error](const std::filesystem::path&) { return error; });
+        profile->Consumables().AddStars(1, "level");
+        {
+            ExpectLog failed(core::LogLevel::Error, "Progress could not be written", 1);
+            Tick();
+            Tick();
+            Tick();
+            EXPECT_EQ(failed.Seen(), 1) << "one line for a run of failures";
+        }
+        EXPECT_EQ(SaveHealth::Failing(), error == ENOSPC ? WriteFault::DiskFull : WriteFault::NotWritable);
+        EXPECT_TRUE(profile->IsDirty());
+        EXPECT_EQ(Read("progress.sav"), before);
+        EXPECT_FALSE(std::filesystem::exists(folder / "progress.tmp"));
+        Nimbra::DataProcess::SetWriteFaultHook(nullptr);
+        Tick();
+        EXPECT_EQ(SaveHealth::Failing(), WriteFault::None);
+        EXPECT_FALSE(profile->IsDirty());
+    }
 }
 
 } // namespace

@@ -94,10 +94,14 @@ TEST_F(StorageTest, ABadSavedItemCostsOnlyItself) {
     list.Push(entry(40, 40, ",\"tier\":9,\"lvl\":500")); // a tier above 4
     list.Push(7);
     WriteSave(core::WriteJson(document));
+    // With no backup to read, only the bad items are lost; the file is kept aside.
+    std::filesystem::remove(folder / "progress.back");
     {
         testing_support::ExpectLog renumbered(core::LogLevel::Warning, "which is taken: renumbered");
         testing_support::ExpectLog outside(core::LogLevel::Warning, "outside the table");
         testing_support::ExpectLog notObject(core::LogLevel::Warning, "not an object");
+        testing_support::ExpectLog aside(core::LogLevel::Warning, "kept as progress.damaged");
+        testing_support::ExpectLog rebuilt(core::LogLevel::Warning, "did not read whole");
         Load();
     }
     ASSERT_EQ(Items().Equipment().size(), 3u);

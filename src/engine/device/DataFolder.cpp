@@ -41,4 +41,22 @@ std::filesystem::path PrepareDataFolder(const std::filesystem::path& folder) {
     return std::filesystem::absolute(folder, ec);
 }
 
+std::filesystem::path KeepAside(const std::filesystem::path& file, const std::string& base,
+                                const std::string& reason) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path target;
+    for (int n = 1; n < 10000 && target.empty(); ++n) {
+        fs::path candidate =
+            file.parent_path() / (base + "." + reason + (n > 1 ? "." + std::to_string(n) : ""));
+        if (fs::symlink_status(candidate, ec).type() == fs::file_type::not_found)
+            target = std::move(candidate);
+    }
+    if (target.empty()) return {};
+    fs::rename(file, target, ec);
+    if (!ec) return target;
+    fs::copy_file(file, target, fs::copy_options::none, ec);
+    return ec ? fs::path() : target;
+}
+
 } // namespace engine

@@ -15,4 +15,10 @@ std::filesystem::path DefaultDataFolder();
 // std::runtime_error with one line saying why not.
 std::filesystem::path PrepareDataFolder(const std::filesystem::path& folder);
 
+// Moves a file that must not be overwritten to the first free name of
+// `base.reason`, `base.reason.2`, `.3` ... beside it, or copies it when it cannot be
+// moved. Returns where it is kept, empty when it could be neither.
+std::filesystem::path KeepAside(const std::filesystem::path& file, const std::string& base,
+                                const std::string& reason);
+
 } // namespace engine

@@ -3,8 +3,11 @@
 #include "core/Log.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
+#include "engine/device/DataFolder.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fmt/format.h>
 #include <fstream>
 #include <sstream>
@@ -23,6 +26,27 @@ double ShortestDouble(float value) {
     return out;
 }
 
+std::filesystem::path BackupOf(const std::filesystem::path& file) { return file.string() + ".back"; }
+
+// The file's JSON object; what keeps it from being one goes to `problem`.
+core::Json ReadObject(const std::filesystem::path& path, std::string& problem) {
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        problem = std::string("cannot be opened: ") + std::strerror(errno != 0 ? errno : EIO);
+        return {};
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    core::JsonError error;
+    core::Json root = core::ParseJson(text.str(), &error);
+    if (error.Failed())
+        problem = error.Text();
+    else if (!root.IsObject())
+        problem = "not a JSON object";
+    return root;
+}
+
 } // namespace
 
 Preferences::Preferences(std::filesystem::path file)
@@ -31,22 +55,24 @@ Preferences::Preferences(std::filesystem::path file)
 }
 
 void Preferences::Load() {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
-    core::JsonError error;
-    core::Json root = core::ParseJson(text.str(), &error);
-    if (error.Failed() || !root.IsObject()) {
-        const std::string where = error.Failed() ? error.Text() : std::string("not a JSON object");
-        const std::filesystem::path aside = file_.string() + ".broken";
+    const std::filesystem::path back = BackupOf(file_);
+    for (const std::filesystem::path& path : {file_, back}) {
         std::error_code ec;
-        std::filesystem::rename(file_, aside, ec);
-        core::Log::Warning("{}: {}; starting from default settings (the file is kept as {})", file_.string(),
-                           where, aside.filename().string());
-        return;
+        if (!std::filesystem::exists(path, ec)) continue;
+        std::string problem;
+        core::Json root = ReadObject(path, problem);
+        if (problem.empty()) {
+            if (path == back)
+                core::Log::Warning("{}: read from its backup {}", file_.string(), back.filename().string());
+            values_ = std::move(root);
+            return;
+        }
+        const std::filesystem::path kept = KeepAside(path, path.filename().string(), "broken");
+        core::Log::Warning("{}: {}; {}", path.string(), problem,
+                           kept.empty() ? std::string("it could not be kept aside")
+                                        : "the file is kept as " + kept.filename().string());
+        if (kept.empty()) keepsUnreadable_ = true;
     }
-    values_ = root;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -92,24 +118,50 @@ void Preferences::Clear() {
 }
 
 bool Preferences::Save() {
+    const bool written = Write();
+    if (written) unsaved_ = false;
+    return written;
+}
+
+bool Preferences::Write() {
+    namespace fs = std::filesystem;
+    const fs::path temp = file_.string() + ".tmp";
+    auto fail = [&](int error, const std::string& what) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        core::Log::Error("cannot write preferences {}: {}", file_.string(), what);
+        if (onWritten_) onWritten_(error != 0 ? error : EIO);
+        return false;
+    };
+    if (keepsUnreadable_) return fail(EACCES, "the unreadable file there could not be kept aside");
     std::error_code ec;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    const std::filesystem::path temp = file_.string() + ".tmp";
+    // The data folder may be new, or removed while the game ran.
+    if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+    const std::string text = core::WriteJson(values_, core::JsonStyle::Pretty) + "\n";
+    errno = 0;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << core::WriteJson(values_, core::JsonStyle::Pretty) << '\n';
+        if (!out)
+            return fail(errno, std::string("cannot create ") + temp.string() + ": " + std::strerror(errno));
+        out << text;
         out.flush();
-        if (!out) {
-            core::Log::Error("cannot write preferences {}", temp.string());
-            return false;
+        if (!out)
+            return fail(errno, std::string("cannot write ") + temp.string() + ": " + std::strerror(errno));
+    }
+    if (fs::exists(file_, ec)) {
+        // The file replaced becomes the backup when it reads; one that does not was
+        // changed beside the game and is kept aside, never overwritten.
+        std::string problem;
+        ReadObject(file_, problem);
+        if (problem.empty()) {
+            fs::rename(file_, BackupOf(file_), ec);
+        } else if (KeepAside(file_, file_.filename().string(), "broken").empty()) {
+            return fail(EACCES, file_.string() + " cannot be read nor kept aside");
         }
     }
-    std::filesystem::rename(temp, file_, ec);
-    if (ec) {
-        core::Log::Error("cannot write preferences {}: {}", file_.string(), ec.message());
-        return false;
-    }
-    unsaved_ = false;
+    fs::rename(temp, file_, ec);
+    if (ec) return fail(ec.value(), ec.message());
+    if (onWritten_) onWritten_(0);
     return true;
 }
 

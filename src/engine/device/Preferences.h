@@ -1,10 +1,13 @@
 #pragma once
 // The player's small settings (volumes, language, flags), kept as one JSON object in
-// a file in the data folder. A getter returns its default when the key is missing or
-// holds another kind of value. Nothing is written until Save().
+// a file in the data folder, with the previous good file as its backup (".back"). A
+// getter returns its default when the key is missing or holds another kind of value.
+// Nothing is written until Save(), and a file that could not be read is never
+// overwritten: it is kept aside as ".broken" and the backup is read.
 #include "core/json/Json.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +15,9 @@ namespace engine {
 
 class Preferences {
 public:
-    // Reads the file when it exists; a broken one is set aside with a warning that
-    // names the file and the place, and the game starts from defaults.
+    // Reads the file when it exists; a broken or unopenable one is set aside with a
+    // warning that names the file and the place, and the backup is read, else the
+    // game starts from defaults.
     explicit Preferences(std::filesystem::path file);
 
     bool Has(std::string_view key) const { return values_.Has(key); }
@@ -29,19 +33,27 @@ public:
     void Delete(std::string_view key);
     void Clear();
 
-    // Writes the file through a temporary one, so a crash never leaves half a file.
-    // Returns false, with an error in the log, when it cannot.
+    // Writes the file through a temporary one, so a crash never leaves half a file,
+    // and keeps the file it replaces as the backup. A data folder removed meanwhile is
+    // made again. Returns false, with an error in the log and no temporary file left,
+    // when it cannot.
     bool Save();
+    // Hears the outcome of every Save: 0, or the errno of the failure.
+    void OnWritten(std::function<void(int error)> listener) { onWritten_ = std::move(listener); }
     bool Unsaved() const { return unsaved_; }
     const std::filesystem::path& File() const { return file_; }
 
 private:
     void Set(std::string_view key, core::Json value);
     void Load();
+    bool Write();
 
     std::filesystem::path file_;
     core::Json values_ = core::Json::NewObject();
     bool unsaved_ = false;
+    std::function<void(int error)> onWritten_;
+    // An unreadable file stands where this one is written and could not be moved.
+    bool keepsUnreadable_ = false;
 };
 
 } // namespace engine

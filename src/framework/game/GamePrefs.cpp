@@ -9,7 +9,14 @@
 #include "framework/save/ProgressFiles.h"
 #include "framework/statistic/MetricsController.h"
 
+#include "core/text/Ascii.h"
+#include "core/text/NumberParse.h"
+#include "framework/save/SaveHealth.h"
+#include "framework/save/SavedFields.h"
+
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace Tarvok::Game {
 
@@ -79,30 +86,84 @@ GamePrefs::GamePrefs()
     saveBuffer_.reserve(10240);
 }
 
-std::string GamePrefs::DocumentProblem(std::span<const uint8_t> body, core::Json* out) {
-    if (body.empty()) return "the settings are empty";
+namespace {
+
+namespace Saved = Nimbra::DataProcess::Saved;
+
+constexpr const char* kSections[] = {"Config", "legal"};
+
+// One setting as the settings read it (a whole number, or a text that is one), checked
+// against the range the game offers; what is wrong goes to the damage list.
+void CheckSetting(const core::Json& section, std::string_view key, int min, int max,
+                  std::vector<std::string>& damage) {
+    try {
+        const core::Json* value = Saved::Find(section, key);
+        if (!value) return;
+        std::optional<int64_t> number;
+        if (value->IsInt()) number = value->AsInt64();
+        if (value->IsString()) number = core::ParseInt64(core::TrimAscii(value->AsString()));
+        if (!number || *number < min || *number > max)
+            Saved::Fail(key, *value,
+                        "a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+    } catch (const Nimbra::DataProcess::SavedDataError& problem) {
+        damage.push_back(problem.what());
+    }
+}
+
+} // namespace
+
+Nimbra::DataProcess::BodyVerdict GamePrefs::Verdict(std::span<const uint8_t> body) {
+    if (body.empty()) return std::string("the settings are empty");
     std::string error;
     core::Json document = Nimbra::DataProcess::Json::Parse(
         std::string_view(reinterpret_cast<const char*>(body.data()), body.size()), &error);
     if (!error.empty()) return "the settings are not JSON: " + error;
     if (!document.IsObject())
         return std::string("the settings are a JSON ") + document.KindName() + ", not an object";
-    const core::Json* config = document.Find("Config");
-    const core::Json* legal = document.Find("legal");
-    if (!(config && config->IsObject()) && !(legal && legal->IsObject()))
-        return "the settings hold no section";
-    if (out) *out = std::move(document);
-    return {};
+    std::vector<std::string> damage;
+    bool holdsAny = false;
+    for (const char* name : kSections) {
+        const core::Json* section = document.Find(name);
+        const std::string* damagedName = Saved::DamagedName(document, name);
+        holdsAny = holdsAny || section || damagedName;
+        if (!section && damagedName)
+            damage.push_back(std::string("section '") + name + "' is missing and '" + *damagedName +
+                             "' stands in its place");
+        else if (!section)
+            damage.push_back(std::string("section '") + name + "' is missing");
+        else if (!section->IsObject())
+            damage.push_back(std::string("section '") + name + "' is " + Saved::Describe(*section) +
+                             ", not an object");
+    }
+    const core::Json config = document.Get("Config");
+    const core::Json legal = document.Get("legal");
+    constexpr int kAny = std::numeric_limits<int32_t>::max();
+    if (config.IsObject()) {
+        CheckSetting(config, "vibration", -kAny - 1, kAny, damage);
+        CheckSetting(config, "sndValume", 0, 100, damage);
+        CheckSetting(config, "musicValume", 0, 100, damage);
+        CheckSetting(config, "controll", static_cast<int>(ControllType::Swipes),
+                     static_cast<int>(ControllType::Direct), damage);
+    }
+    if (legal.IsObject()) {
+        CheckSetting(legal, "accepted", -kAny - 1, kAny, damage);
+        CheckSetting(legal, "version", -kAny - 1, kAny, damage);
+    }
+    if (damage.empty()) return {};
+    Nimbra::DataProcess::BodyVerdict verdict;
+    for (const std::string& problem : damage)
+        verdict.problem += (verdict.problem.empty() ? "" : "; ") + problem;
+    verdict.partial = true;
+    verdict.holdsNothing = !holdsAny;
+    return verdict;
 }
 
 std::unique_ptr<GamePrefs> GamePrefs::TryLoadOrCreate() {
     using Nimbra::DataProcess::ProgressReader;
     using Nimbra::DataProcess::ReadState;
     // A damaged file is kept aside and the backup answers, so the accepted agreement
-    // and the volumes survive it.
-    core::Json document;
-    auto read = ProgressReader::Read(
-        "prefs", [&](std::span<const uint8_t> body) { return DocumentProblem(body, &document); });
+    // and the volumes survive it. When nothing reads whole, what can be read is.
+    auto read = ProgressReader::Read("prefs", &GamePrefs::Verdict);
     for (const Nimbra::DataProcess::DamagedFile& damaged : read.damaged) {
         if (!damaged.bodyRefused) continue;
         using Nimbra::Statistic::CustomEventParam;
@@ -112,9 +173,12 @@ std::unique_ptr<GamePrefs> GamePrefs::TryLoadOrCreate() {
             "TryLoadOrCreate");
         MetricsController::LogCustomEvent("issue", CustomEventParam("GamePrefs", "TryLoadOrCreate"));
     }
+    if ((read.state != ReadState::Success || !read.whole) && !read.damaged.empty())
+        Nimbra::DataProcess::SaveHealth::Unreadable(read.damaged);
     auto prefs = std::make_unique<GamePrefs>();
-    if (read.state == ReadState::Success) {
-        prefs->Load(document);
+    if (read.state == ReadState::Success &&
+        prefs->TryLoad(std::string(read.rawData.begin(), read.rawData.end()))) {
+        prefs->rebuilt_ = !read.whole && !read.damaged.empty();
         return prefs;
     }
     prefs->config.InitNew();
@@ -142,9 +206,9 @@ const std::string& GamePrefs::Document() {
 }
 
 void GamePrefs::Save() {
-    Nimbra::DataProcess::ProgressWriter::Write(
-        std::string_view(Document()), "prefs",
-        [](std::span<const uint8_t> body) { return DocumentProblem(body, nullptr); });
+    unsaved_ = true;
+    Nimbra::DataProcess::ProgressWriter::Write(std::string_view(Document()), "prefs", &GamePrefs::Verdict);
+    unsaved_ = false;
 }
 
 } // namespace Tarvok::Game

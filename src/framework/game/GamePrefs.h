@@ -5,6 +5,7 @@
 // game offers are brought into them.
 #include "core/json/Json.h"
 #include "framework/json/JSON_Writer.h"
+#include "framework/save/ProgressFiles.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,14 +53,19 @@ public:
     // From the "prefs" file, or its backup when the file is damaged, or new.
     static std::unique_ptr<GamePrefs> TryLoadOrCreate();
     bool TryLoad(const std::string& rawData);
-    // Empty when a body is a settings document (a JSON object with at least one of
-    // its sections), else what is wrong with it; the document goes to *out.
-    static std::string DocumentProblem(std::span<const uint8_t> body, core::Json* out);
-    // Throws std::runtime_error when the disk refuses; the old file stays.
+    // Whether a body reads whole: both sections there, every value of its type and
+    // in the range the game offers. A JSON object holding nothing of them is read as
+    // empty sections when nothing better is there.
+    static Nimbra::DataProcess::BodyVerdict Verdict(std::span<const uint8_t> body);
+    // Throws std::runtime_error when the disk refuses; the old file stays, and the
+    // settings count as unsaved until a save goes through.
     void Save();
+    bool Unsaved() const { return unsaved_; }
     void InitNew() { config.InitNew(); }
     // The document as Save writes it.
     const std::string& Document();
+    // No file read whole and the settings hold what could be read of a damaged one.
+    bool WasRebuilt() const { return rebuilt_; }
 
     Config config;
     Legal legal;
@@ -68,6 +74,8 @@ private:
     void Load(core::Json& document);
 
     std::string saveBuffer_;
+    bool rebuilt_ = false;
+    bool unsaved_ = false;
     Nimbra::DataProcess::JSON_Writer serializer_;
 };
 

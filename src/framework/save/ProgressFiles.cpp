@@ -1,7 +1,10 @@
 #include "framework/save/ProgressFiles.h"
+#include "framework/save/SaveHealth.h"
 
 #include "core/Log.h"
+#include "core/Statics.h"
 #include "core/math/Random.h"
+#include "engine/device/DataFolder.h"
 #include "framework/common/Utillities.h"
 #include "framework/statistic/MetricsController.h"
 
@@ -34,12 +37,22 @@ std::vector<uint8_t> ReadAll(std::ifstream& in, const fs::path& path) {
     return bytes;
 }
 
+WriteFaultHook& FaultHook() {
+    static WriteFaultHook hook;
+    return hook;
+}
+const core::ResetHook kResetFaultHook([] { FaultHook() = nullptr; });
+
 void WriteFully(int fd, const uint8_t* data, size_t size, const fs::path& path) {
+    if (FaultHook())
+        if (int error = FaultHook()(path))
+            throw SaveWriteError("cannot write " + path.string() + ": " + std::strerror(error), error);
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
+            const int error = errno;
+            throw SaveWriteError("cannot write " + path.string() + ": " + std::strerror(error), error);
         }
         data += n;
         size -= static_cast<size_t>(n);
@@ -80,9 +93,9 @@ Inspection Inspect(const fs::path& path) {
 }
 
 // What keeps the file from being a good save, or nothing.
-std::string ProblemOf(const Inspection& file, const BodyCheck& check) {
-    if (file.state != ReadState::Success) return file.problem;
-    return check ? check(file.body) : std::string();
+BodyVerdict VerdictOn(const Inspection& file, const BodyCheck& check) {
+    if (file.state != ReadState::Success) return BodyVerdict(file.problem);
+    return check ? check(file.body) : BodyVerdict();
 }
 
 void SyncFile(const fs::path& path) {
@@ -189,29 +202,50 @@ ProgressReadResult ProgressReader::ReadFile(const fs::path& path) {
 }
 
 ProgressReadResult ProgressReader::Read(std::string_view name, const BodyCheck& check) {
+    // Each file met that is not whole, in the order read; a partial one is moved aside
+    // only once it is known whether something else reads whole.
+    struct Met {
+        ProgressReadResult file;
+        DamagedFile found;
+        BodyVerdict verdict;
+    };
+    std::vector<Met> met;
     std::vector<DamagedFile> damaged;
+    auto keepAside = [&damaged](Met& m) {
+        m.found.keptAs = SetAside(m.found.file, m.file.protocolVersion);
+        ReportSetAside(m.found.file, m.found.problem, m.found.keptAs);
+        damaged.push_back(std::move(m.found));
+    };
     for (const char* extension : {".sav", ".back"}) {
         const fs::path path = PathOf(name, extension);
         ProgressReadResult file = ReadFile(path);
         if (file.state == ReadState::NotFound) continue;
-        DamagedFile found{path, {}, file.problem, false};
-        if (file.state == ReadState::Success && check) {
-            found.problem = check(file.rawData);
-            found.bodyRefused = !found.problem.empty();
-        }
-        if (found.problem.empty()) {
+        BodyVerdict verdict(file.problem);
+        if (file.state == ReadState::Success && check) verdict = check(file.rawData);
+        file.fromBackup = std::string_view(extension) == ".back";
+        DamagedFile found{path, {}, verdict.problem, file.state == ReadState::Success};
+        if (verdict.problem.empty()) {
             // A stop between writes, or a damaged live file: the last good file is the backup.
-            file.fromBackup = std::string_view(extension) == ".back";
             if (file.fromBackup) core::Log::Warning("Save {} read from its backup", name);
+            for (Met& m : met)
+                keepAside(m);
             file.damaged = std::move(damaged);
             return file;
         }
-        found.keptAs = SetAside(path, file.protocolVersion);
-        ReportSetAside(path, found.problem, found.keptAs);
-        damaged.push_back(std::move(found));
+        met.push_back({std::move(file), std::move(found), std::move(verdict)});
     }
+    // Nothing reads whole: the first document that lost only part of itself answers.
+    Met* answer = nullptr;
+    for (Met& m : met)
+        if (!answer && m.file.state == ReadState::Success && m.verdict.partial) answer = &m;
+    for (Met& m : met)
+        if (&m != answer || !m.verdict.holdsNothing) keepAside(m);
     ProgressReadResult result;
-    if (!damaged.empty()) {
+    if (answer) {
+        result = std::move(answer->file);
+        result.whole = false;
+        result.problem = answer->verdict.problem;
+    } else if (!damaged.empty()) {
         result.state = ReadState::InvalidFile;
         result.file = damaged.front().file;
         result.problem = damaged.front().problem;
@@ -223,21 +257,9 @@ ProgressReadResult ProgressReader::Read(std::string_view name, const BodyCheck& 
 fs::path ProgressReader::SetAside(const fs::path& file, int32_t protocolVersion) {
     const std::string reason = protocolVersion > kVersion ? "v" + std::to_string(protocolVersion) : "damaged";
     const std::string base = file.extension() == ".sav" ? file.stem().string() : file.filename().string();
-    std::error_code ec;
-    fs::path target;
-    for (int n = 1; n < 10000; ++n) {
-        target = file.parent_path() / (base + "." + reason + (n > 1 ? "." + std::to_string(n) : ""));
-        if (fs::symlink_status(target, ec).type() == fs::file_type::not_found) break;
-        target.clear();
-    }
-    if (target.empty()) return {};
-    if (::rename(file.c_str(), target.c_str()) == 0) {
-        SyncFolder(file.parent_path());
-        return target;
-    }
-    fs::copy_file(file, target, fs::copy_options::none, ec);
-    if (ec) return {};
-    return target;
+    fs::path kept = engine::KeepAside(file, base, reason);
+    if (!kept.empty()) SyncFolder(file.parent_path());
+    return kept;
 }
 
 void ProgressWriter::Write(std::string_view text, std::string_view name, const BodyCheck& check) {
@@ -265,49 +287,105 @@ void ProgressWriter::Write(std::span<const uint8_t> data, std::string_view name,
     std::memcpy(file.data() + 4, key.data(), kKeyBytes);
     if (!data.empty()) std::memcpy(file.data() + kHeaderBytes, data.data(), data.size());
     Encode(std::span<uint8_t>(file).subspan(kHeaderBytes), key);
-    WriteToFile(file, name, check);
+    try {
+        WriteToFile(file, name, check);
+    } catch (const SaveWriteError& failure) {
+        SaveHealth::Written(name, failure.Fault());
+        throw;
+    } catch (...) {
+        SaveHealth::Written(name, WriteFault::Other);
+        throw;
+    }
+    SaveHealth::Written(name, WriteFault::None);
+}
+
+void ProgressWriter::WriteTemporary(std::span<const uint8_t> file, const fs::path& tmp) {
+    std::error_code ec;
+    fs::remove(tmp, ec);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == ENOENT) {
+        // The data folder was removed while the game ran: the profile in memory is all
+        // there is, so the folder is made again.
+        fs::create_directories(tmp.parent_path(), ec);
+        if (!ec)
+            core::Log::Warning("The data folder {} was gone and is made again", tmp.parent_path().string());
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    }
+    if (fd < 0) {
+        const int error = errno;
+        throw SaveWriteError("cannot create " + tmp.string() + ": " + std::strerror(error), error);
+    }
+    try {
+        WriteFully(fd, file.data(), file.size(), tmp);
+        if (::fsync(fd) != 0) {
+            const int error = errno;
+            throw SaveWriteError("cannot flush " + tmp.string() + ": " + std::strerror(error), error);
+        }
+    } catch (...) {
+        ::close(fd);
+        fs::remove(tmp, ec);
+        throw;
+    }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        fs::remove(tmp, ec);
+        throw SaveWriteError("cannot close " + tmp.string() + ": " + std::strerror(error), error);
+    }
 }
 
 void ProgressWriter::WriteToFile(std::span<const uint8_t> file, std::string_view name,
                                  const BodyCheck& check) {
     const fs::path tmp = PathOf(name, ".tmp"), back = PathOf(name, ".back"), sav = PathOf(name, ".sav");
     std::error_code ec;
-    fs::remove(tmp, ec);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw std::runtime_error("cannot create " + tmp.string() + ": " + std::strerror(errno));
-    try {
-        WriteFully(fd, file.data(), file.size(), tmp);
-        if (::fsync(fd) != 0)
-            throw std::runtime_error("cannot flush " + tmp.string() + ": " + std::strerror(errno));
-    } catch (...) {
-        ::close(fd);
-        fs::remove(tmp, ec);
-        throw;
-    }
-    ::close(fd);
+    WriteTemporary(file, tmp);
 
     // Only a live file that reads whole becomes the backup: a damaged one must not push
-    // out the last good copy, and it is kept aside rather than replaced.
+    // out the last good copy, and it is kept aside rather than replaced. One that holds
+    // nothing is simply replaced.
     if (fs::exists(sav, ec)) {
         const Inspection live = Inspect(sav);
-        const std::string problem = ProblemOf(live, check);
-        if (problem.empty()) {
+        const BodyVerdict verdict = VerdictOn(live, check);
+        if (verdict.problem.empty()) {
             KeepAsBackup(sav, back, PathOf(name, ".back.tmp"));
-        } else {
+        } else if (!verdict.holdsNothing) {
             const fs::path kept = ProgressReader::SetAside(sav, live.version);
-            ReportSetAside(sav, problem, kept);
+            ReportSetAside(sav, verdict.problem, kept);
             if (kept.empty()) {
                 fs::remove(tmp, ec);
-                throw std::runtime_error("cannot keep the unreadable " + sav.string() + " aside");
+                throw SaveWriteError("cannot keep the unreadable " + sav.string() + " aside", EIO);
             }
         }
     }
     if (::rename(tmp.c_str(), sav.c_str()) != 0) {
         int err = errno;
         fs::remove(tmp, ec);
-        throw std::runtime_error("cannot replace " + sav.string() + ": " + std::strerror(err));
+        throw SaveWriteError("cannot replace " + sav.string() + ": " + std::strerror(err), err);
     }
     SyncFolder(sav.parent_path());
 }
+
+SaveWriteError::SaveWriteError(const std::string& message, int error)
+    : std::runtime_error(message)
+    , error_(error) {}
+
+WriteFault SaveWriteError::Fault() const { return FaultOf(error_); }
+
+WriteFault FaultOf(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return WriteFault::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOENT:
+    case ENOTDIR:
+        return WriteFault::NotWritable;
+    default:
+        return WriteFault::Other;
+    }
+}
+
+void SetWriteFaultHook(WriteFaultHook hook) { FaultHook() = std::move(hook); }
 
 } // namespace Nimbra::DataProcess

@@ -12,6 +12,7 @@
 #include <functional>
 #include <iosfwd>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,38 @@ namespace Nimbra::DataProcess {
 
 enum class ReadState { NotFound = 0, InvalidFile = 1, Success = 2 };
 
-// The owner's test of a body the codec read: empty when the body is a whole document
-// of its kind, otherwise what is wrong with it. The codec knows nothing of documents.
-using BodyCheck = std::function<std::string(std::span<const uint8_t> body)>;
+// The owner's verdict on a body the codec read. The codec knows nothing of documents.
+struct BodyVerdict {
+    BodyVerdict() = default;
+    // Empty: the body reads whole; otherwise what is wrong with it, and it is refused.
+    BodyVerdict(std::string problem)
+        : problem(std::move(problem)) {}
+    std::string problem;
+    // A document of its kind that lost part of itself (a section, a value): the backup
+    // is read when it reads whole, and this one only when nothing does.
+    bool partial = false;
+    // Partial, with nothing in it to lose (an empty document): read quietly, and
+    // neither kept aside nor reported.
+    bool holdsNothing = false;
+};
+using BodyCheck = std::function<BodyVerdict(std::span<const uint8_t> body)>;
+
+// Why a write failed, as the player is told it.
+enum class WriteFault { None, DiskFull, NotWritable, Other };
+
+// The fault an errno of a failed write stands for.
+WriteFault FaultOf(int error);
+
+// A write the disk refused; the old file stays.
+class SaveWriteError : public std::runtime_error {
+public:
+    SaveWriteError(const std::string& message, int error);
+    int Error() const { return error_; }
+    WriteFault Fault() const;
+
+private:
+    int error_;
+};
 
 // An unreadable file met while reading, and where it is kept now.
 struct DamagedFile {
@@ -39,6 +69,9 @@ struct ProgressReadResult {
     std::vector<uint8_t> rawData;
     // The backup answered because the live file was missing or unreadable.
     bool fromBackup = false;
+    // No file read whole and this one is the document that lost least; whatever is
+    // damaged in it is the owner's to start new.
+    bool whole = true;
     // The file that was read last.
     std::filesystem::path file;
     // The version byte as read; -1 when the file ends after the signature.
@@ -88,8 +121,9 @@ class ProgressWriter {
 public:
     // Stores the bytes as name.sav. The caller's bytes are left as they are. The live
     // file becomes the backup only when it reads whole (and passes the check); one
-    // that does not is moved aside. Throws std::runtime_error naming the file when
-    // the disk refuses; the old file stays.
+    // that does not is moved aside. A data folder removed while the game runs is made
+    // again. Throws SaveWriteError naming the file when the disk refuses; the old file
+    // stays and no temporary file is left.
     static void Write(std::span<const uint8_t> data, std::string_view name, const BodyCheck& check = {});
     static void Write(std::string_view text, std::string_view name, const BodyCheck& check = {});
 
@@ -98,6 +132,12 @@ private:
     static std::array<uint8_t, 10> GenerateKey();
     static void Encode(std::span<uint8_t> data, const std::array<uint8_t, 10>& key);
     static void WriteToFile(std::span<const uint8_t> file, std::string_view name, const BodyCheck& check);
+    static void WriteTemporary(std::span<const uint8_t> file, const std::filesystem::path& tmp);
 };
+
+// Tests stand in for the disk: a hook that may fail a write of the temporary file
+// with an errno, as a full or read-only disk would. Empty in the game.
+using WriteFaultHook = std::function<int(const std::filesystem::path& file)>;
+void SetWriteFaultHook(WriteFaultHook hook);
 
 } // namespace Nimbra::DataProcess

@@ -2,6 +2,7 @@
 
 #include "core/json/Json.h"
 #include "framework/FApplication.h"
+#include "framework/save/SavedFields.h"
 #include "framework/statistic/MetricsController.h"
 #include "progress/consumables/ConsumablesEvents.h"
 #include "progress/root/GameProgress.h"
@@ -81,10 +82,10 @@ void Consumables::ReduceGold(int delta, std::string_view target) {
 }
 
 void Consumables::Parse(const core::Json& map) {
-    stars_.Set(std::max(map.Get("stars").AsInt(0), 0));
-    gold_.Set(std::max(map.Get("gold").AsInt(0), 0));
-    const core::Json fuel = map.Get("fuel");
-    fuel_.Parse(fuel.IsObject() ? fuel : core::Json::NewObject(), Nimbra::FApplication::Time().LocalTime());
+    namespace Saved = Nimbra::DataProcess::Saved;
+    stars_.Set(Saved::Int(map, "stars", 0, Saved::kMaxInt));
+    gold_.Set(Saved::Int(map, "gold", 0, Saved::kMaxInt));
+    fuel_.Parse(Saved::Object(map, "fuel"), Nimbra::FApplication::Time().LocalTime());
 }
 
 void Consumables::InitNew() { stars_.Set(0); }

@@ -3,6 +3,7 @@
 #include "core/json/Json.h"
 #include "framework/FApplication.h"
 #include "framework/json/JSON_Writer.h"
+#include "framework/save/SavedFields.h"
 #include "progress/root/IPlayerProgress.h"
 #include "progress/root/NotificationRequest.h"
 
@@ -93,9 +94,10 @@ void FuerState::AddUnlimTime(int seconds) {
 }
 
 void FuerState::Parse(const core::Json& map, int32_t now) {
-    Count.Set(std::max(map.Get("count").AsInt(0), 0));
-    RestoreTime.Set(map.Get("restore").AsInt(0));
-    unlimitedEndTime_ = map.Get("unlimTime").AsInt(0);
+    namespace Saved = Nimbra::DataProcess::Saved;
+    Count.Set(Saved::Int(map, "count", 0, Saved::kMaxInt));
+    RestoreTime.Set(Saved::AnyInt(map, "restore"));
+    unlimitedEndTime_ = Saved::AnyInt(map, "unlimTime");
     if (unlimitedEndTime_ >= now) IsUnlimited.Set(true);
 }
 

@@ -1,6 +1,7 @@
 #include "progress/features/Features.h"
 
 #include "core/json/Json.h"
+#include "framework/save/SavedFields.h"
 #include "progress/root/GameProgress.h"
 
 namespace Tarvok::Progress {
@@ -13,8 +14,8 @@ void Features::PlayerReady() {
 }
 
 void Features::Parse(const core::Json& map) {
-    const core::Json flags = map.Get(JSON_FLAGS);
-    if (flags.IsObject()) flags_.Parse(flags);
+    const core::Json flags = Nimbra::DataProcess::Saved::Object(map, JSON_FLAGS);
+    if (!flags.Empty()) flags_.Parse(flags);
 }
 
 void Features::SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer) {

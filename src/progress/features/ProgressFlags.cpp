@@ -3,6 +3,7 @@
 #include "core/json/Json.h"
 #include "framework/events/EvensExtention.h"
 #include "framework/json/JSON_Writer.h"
+#include "framework/save/SavedFields.h"
 
 #include <bit>
 #include <stdexcept>
@@ -67,8 +68,9 @@ void ProgressFlags::Publish(Bits& bits, uint64_t word) {
 }
 
 void ProgressFlags::Parse(const core::Json& data) {
-    tutorial_ = static_cast<uint32_t>(data.Get(JSON_TUTORIAL).AsInt64(0));
-    feature_ = static_cast<uint32_t>(data.Get(JSON_FEATURE).AsInt64(0));
+    namespace Saved = Nimbra::DataProcess::Saved;
+    tutorial_ = static_cast<uint32_t>(Saved::Int64(data, JSON_TUTORIAL, 0, UINT32_MAX));
+    feature_ = static_cast<uint32_t>(Saved::Int64(data, JSON_FEATURE, 0, UINT32_MAX));
     Publish(tutorialData_, tutorial_);
     Publish(featureData_, feature_);
 }

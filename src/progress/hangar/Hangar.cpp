@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "framework/FApplication.h"
+#include "framework/save/SavedFields.h"
 #include "framework/statistic/MetricsController.h"
 #include "progress/root/GameProgress.h"
 
@@ -30,7 +31,7 @@ void ShipSlot::GetJSON(Nimbra::DataProcess::JSON_Writer& writer) const {
 }
 
 void ShipSlot::Parse(const core::Json& map) {
-    if (map.Get(JSON_STATE).AsInt(0) > 0) Open({});
+    if (Nimbra::DataProcess::Saved::AnyInt(map, JSON_STATE) > 0) Open({});
 }
 
 Hangar::Hangar(GameProgress& progress)
@@ -55,7 +56,7 @@ void Hangar::Parse(const core::Json& map) {
         if (!entry.IsObject()) continue;
         if (ShipSlot* slot = GetSlotByUid(entry.Get(ShipSlot::JSON_UID).AsInt(0))) slot->Parse(entry);
     }
-    ShipSlot* active = GetSlotByUid(map.Get(JSON_ACTIVE_SLOT).AsInt(0));
+    ShipSlot* active = GetSlotByUid(Nimbra::DataProcess::Saved::AnyInt(map, JSON_ACTIVE_SLOT));
     QueueBasePlaneOpening();
     active_.Set(active ? core::Ref<ShipSlot>(active) : slots_.front());
 }

@@ -1,6 +1,7 @@
 #include "progress/items/Inventory.h"
 
 #include "framework/FApplication.h"
+#include "framework/save/SavedFields.h"
 #include "progress/root/GameProgress.h"
 
 namespace Tarvok::Progress {
@@ -31,18 +32,14 @@ void Inventory::InitNew() {
 }
 
 void Inventory::Parse(const core::Json& map) {
-    const core::Json* storage = map.Find(STORAGE_KEY);
-    if (storage && storage->IsObject()) {
-        storage_.Parse(*storage);
-    } else {
-        storage_.InitNew();
-    }
-    const core::Json* fitting = map.Find(FITTING_KEY);
-    if (fitting && fitting->IsObject()) {
-        fitting_.Parse(*fitting, Nimbra::FApplication::Time().ServerTime());
-    } else {
-        fitting_.InitNew();
-    }
+    // The game writes both parts; a save without one of them lost it.
+    namespace Saved = Nimbra::DataProcess::Saved;
+    const core::Json* storage = Saved::Find(map, STORAGE_KEY);
+    const core::Json* fitting = Saved::Find(map, FITTING_KEY);
+    if (!storage) throw Nimbra::DataProcess::SavedDataError(std::string("'") + STORAGE_KEY + "' is missing");
+    if (!fitting) throw Nimbra::DataProcess::SavedDataError(std::string("'") + FITTING_KEY + "' is missing");
+    storage_.Parse(Saved::Object(map, STORAGE_KEY));
+    fitting_.Parse(Saved::Object(map, FITTING_KEY), Nimbra::FApplication::Time().ServerTime());
 }
 
 void Inventory::SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer) {

@@ -1,5 +1,8 @@
 #include "progress/items/InventoryItem.h"
 
+#include "framework/save/SavedFields.h"
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace Tarvok::Progress {
@@ -19,8 +22,14 @@ void InventoryItem::StackWith(InventoryItem&, std::string_view) {
 }
 
 void InventoryItem::Parse(const core::Json& itemData) {
-    uid_ = itemData.Get(JSON_UID).AsInt(0);
-    tier_.Set(static_cast<ItemTier>(itemData.Get(JSON_TIER).AsInt(1)));
+    namespace Saved = Nimbra::DataProcess::Saved;
+    uid_ = Saved::AnyInt(itemData, JSON_UID);
+    // A tier the game cannot hold is damage; the item is kept at the nearest one.
+    const int32_t tier = Saved::AnyInt(itemData, JSON_TIER, 1);
+    if ((tier < 1 || tier > 4) && owner_)
+        owner_->ReadDamaged("item " + std::to_string(uid_) + ": 'tier' is " + std::to_string(tier) +
+                            ", not a whole number from 1 to 4");
+    tier_.Set(static_cast<ItemTier>(std::clamp(tier, 1, 4)));
 }
 
 void InventoryItem::SetUID(int32_t uid) {

@@ -1,6 +1,7 @@
 #include "progress/items/ItemEquipment.h"
 
 #include "core/Log.h"
+#include "framework/save/SavedFields.h"
 #include "progress/items/ItemCharacteristics.h"
 #include "progress/root/ConfigFile.h"
 
@@ -154,8 +155,9 @@ void ItemEquipment::GetCustomJSON(Nimbra::DataProcess::JSON_Writer& writer) {
 
 void ItemEquipment::Parse(const core::Json& itemData) {
     InventoryItem::Parse(itemData);
-    ChangeTier(static_cast<ItemTier>(std::max(itemData.Get(JSON_TIER).AsInt(0), 1)));
-    SetLevel(std::max(itemData.Get(JSON_LEVEL).AsInt(0), 1));
+    namespace Saved = Nimbra::DataProcess::Saved;
+    ChangeTier(static_cast<ItemTier>(std::clamp(Saved::AnyInt(itemData, JSON_TIER, 1), 1, 4)));
+    SetLevel(std::max(Saved::Int(itemData, JSON_LEVEL, 0, Saved::kMaxInt), 1));
 }
 
 } // namespace Tarvok::Progress

@@ -1,5 +1,6 @@
 #include "progress/items/StackItems.h"
 
+#include "framework/save/SavedFields.h"
 #include "progress/root/ConfigFile.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ void StackItem::GetCustomJSON(Nimbra::DataProcess::JSON_Writer& writer) {
 
 void StackItem::Parse(const core::Json& itemData) {
     InventoryItem::Parse(itemData);
-    count_.Set(std::max(itemData.Get(JSON_COUNT).AsInt(0), 0));
+    count_.Set(Nimbra::DataProcess::Saved::Int(itemData, JSON_COUNT, 0, Nimbra::DataProcess::Saved::kMaxInt));
 }
 
 void ItemResoursePrefab::Read(const ConfigNode& node) {

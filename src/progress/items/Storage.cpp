@@ -1,6 +1,7 @@
 #include "progress/items/Storage.h"
 
 #include "core/Log.h"
+#include "framework/save/SavedFields.h"
 #include "progress/items/BoosterItems.h"
 #include "progress/items/ItemRegistry.h"
 #include "progress/items/StackItems.h"
@@ -119,7 +120,7 @@ void Storage::InitNew() {
 void Storage::Parse(const core::Json& root) {
     const core::Json* items = root.Find(JSON_ITEMS_INDEX);
     if (!items || !items->IsArray()) throw std::invalid_argument("the storage has no item list");
-    nextUid_ = std::max(nextUid_, root.Get(JSON_NEXT_UID).AsInt(0));
+    nextUid_ = std::max(nextUid_, Nimbra::DataProcess::Saved::AnyInt(root, JSON_NEXT_UID));
     for (size_t i = 0; i < items->Size(); ++i)
         ParseEntry(items->At(i), i);
 }
@@ -127,21 +128,26 @@ void Storage::Parse(const core::Json& root) {
 void Storage::ParseEntry(const core::Json& entry, size_t index) {
     if (!entry.IsObject()) {
         core::Log::Warning("Saved item {} is {}, not an object: dropped", index, entry.KindName());
+        owner_.ReadDamaged("item " + std::to_string(index) + " is not an object");
         return;
     }
     const int id = entry.Get(InventoryItem::JSON_ITEM_ID).AsInt(0);
     if (id < 0 || id >= kItemTableSize) {
         core::Log::Warning("Saved item {} has the item id {} outside the table: dropped", index, id);
+        owner_.ReadDamaged("item " + std::to_string(index) + " has the id " + std::to_string(id));
         return;
     }
     InventoryItemPrefab* prefab = registry_.Get(id);
     if (!prefab) return; // an item the game no longer has
     core::Ref<InventoryItem> item = prefab->BuildItem();
+    // So that what the item cannot take from the entry is heard as damage.
+    item->SetOwner(&owner_);
     try {
         item->Parse(entry);
     } catch (const std::exception& failure) {
         core::Log::Warning("Saved item {} ({}) could not be read: {}: dropped", index, item->ItemName(),
                            failure.what());
+        owner_.ReadDamaged("item " + std::to_string(index) + ": " + failure.what());
         return;
     }
     if (item->IsStakable()) {

@@ -5,6 +5,7 @@
 #include "core/json/Json.h"
 #include "framework/events/EvensExtention.h"
 #include "framework/json/JSON_Writer.h"
+#include "framework/save/SavedFields.h"
 #include "framework/statistic/MetricsController.h"
 #include "progress/journey/Journay.h"
 #include "progress/root/GameProgress.h"
@@ -157,9 +158,11 @@ void DifficultyProgress::SetPrevStage(DifficultyProgress& prev) {
 void DifficultyProgress::Unlock() { Unlocked.Set(true); }
 
 void DifficultyProgress::Load(const core::Json& map) {
-    if (map.Get(JSON_FEILD_COMPLITED).AsInt(0) > 0) Complited.Set(true);
-    WinsCount.Set(std::max(map.Get(JSON_FEILD_WINS).AsInt(0), WinsCount.Value()));
-    TrysCount.Set(std::max({map.Get(JSON_FEILD_TRYS).AsInt(0), TrysCount.Value(), WinsCount.Value()}));
+    namespace Saved = Nimbra::DataProcess::Saved;
+    if (Saved::Int(map, JSON_FEILD_COMPLITED, 0, 1) > 0) Complited.Set(true);
+    WinsCount.Set(std::max(Saved::Int(map, JSON_FEILD_WINS, 0, Saved::kMaxInt), WinsCount.Value()));
+    TrysCount.Set(std::max(
+        {Saved::Int(map, JSON_FEILD_TRYS, 0, Saved::kMaxInt), TrysCount.Value(), WinsCount.Value()}));
     const core::Json* tasks = map.Find(JSON_FEILD_TASKS);
     if (!tasks || !tasks->IsArray()) throw std::invalid_argument("a difficulty has no task list");
     for (size_t i = 0; i < tasks_.size() && i < tasks->Size(); ++i)

@@ -4,6 +4,7 @@
 #include "core/json/Json.h"
 #include "core/math/Random.h"
 #include "framework/json/JSON_Writer.h"
+#include "framework/save/SavedFields.h"
 #include "progress/journey/MedalNotifications.h"
 #include "progress/root/GameProgress.h"
 
@@ -67,10 +68,12 @@ void Journay::Parse(const core::Json& map) {
     const core::Json* saved = map.Find(CHAPTERS_KEY);
     if (!saved || !saved->IsArray()) throw std::invalid_argument("the journey has no chapter list");
     // A chapter the save lacks, or one without levels, reads as empty.
+    namespace Saved = Nimbra::DataProcess::Saved;
     for (size_t i = 0; i < chapters_.size() && i < saved->Size(); ++i) {
-        const core::Json levels = saved->At(i).Get("levels");
+        if (!saved->At(i).IsObject()) Saved::Fail("chapters", saved->At(i), "a list of objects");
+        const core::Json levels = Saved::Array(saved->At(i), "levels");
         for (const core::Json& entry : levels.Items()) {
-            if (!entry.IsObject()) continue;
+            if (!entry.IsObject()) Saved::Fail("levels", entry, "a list of objects");
             if (JourneyLevelProgress* level = chapters_[i].GetLevelByID(entry.Get("id").AsString()))
                 level->Load(entry);
         }

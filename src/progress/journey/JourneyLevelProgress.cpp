@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/json/Json.h"
 #include "framework/json/JSON_Writer.h"
+#include "framework/save/SavedFields.h"
 #include "progress/journey/Journay.h"
 
 namespace Tarvok::Progress {
@@ -105,7 +106,8 @@ void JourneyLevelProgress::CheckStartState() {
 
 void JourneyLevelProgress::Load(const core::Json& map) {
     _dataBinded = false;
-    MaxScores.Set(map.Get("maxScores").AsInt(0));
+    namespace Saved = Nimbra::DataProcess::Saved;
+    MaxScores.Set(Saved::Int(map, "maxScores", 0, Saved::kMaxInt));
     // A selection the game cannot make reads as Normal.
     const int selected = map.Get("selectedDiff").AsInt(1);
     Select(selected >= 1 && selected <= 4 ? static_cast<Model::Difficulty>(selected)

@@ -2,6 +2,7 @@
 
 #include "core/json/Json.h"
 #include "framework/FApplication.h"
+#include "framework/save/SavedFields.h"
 #include "progress/root/GameProgress.h"
 
 #include <algorithm>
@@ -30,7 +31,10 @@ void Premium::PlayerReady() {
     if (Nimbra::FApplication::Time().ServerTime() < adsSuppressEndTime_) Suppress();
 }
 
-void Premium::Parse(const core::Json& map) { adsSuppressEndTime_ = map.Get("noAdsEndTime").AsInt(0); }
+void Premium::Parse(const core::Json& map) {
+    namespace Saved = Nimbra::DataProcess::Saved;
+    adsSuppressEndTime_ = Saved::AnyInt(map, "noAdsEndTime");
+}
 
 void Premium::SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer) {
     writer.WriteInt("noAdsEndTime", adsSuppressEndTime_);

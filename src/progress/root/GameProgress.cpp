@@ -4,6 +4,8 @@
 #include "core/json/JsonReader.h"
 #include "framework/FApplication.h"
 #include "framework/save/ProgressFiles.h"
+#include "framework/save/SaveHealth.h"
+#include "framework/save/SavedFields.h"
 #include "framework/statistic/MetricsController.h"
 #include "progress/consumables/Consumables.h"
 #include "progress/items/Inventory.h"
@@ -31,6 +33,11 @@ std::string SectionMember(ProgressComponent& section) {
     return buffer.substr(1, buffer.size() - 2);
 }
 
+// The sections every profile has held since the first one was written: a file
+// without one of them is damaged. The others came later, and a file written before
+// them simply has none; a name that lost a letter is damage either way.
+constexpr std::string_view kAlwaysWritten[] = {"journay", "hangar", "inventory", "consumables", "features"};
+
 // A body is a profile when it is a JSON object holding at least one section as an
 // object: anything else (cut short, scrambled, another shape) is a damaged file and
 // the backup is read instead. Empty when it is; the document goes to *out.
@@ -50,6 +57,13 @@ std::string DocumentProblem(std::span<const uint8_t> body,
         }
     }
     return "the profile holds no section";
+}
+
+std::string Joined(const std::vector<std::string>& problems) {
+    std::string text;
+    for (const std::string& problem : problems)
+        text += (text.empty() ? "" : "; ") + problem;
+    return text;
 }
 } // namespace
 
@@ -96,31 +110,60 @@ GameProgress::TryLoadOrCreate(ProgressSetup setup,
         !setup.achievements || !setup.offers || !setup.inaps || !setup.adsOffers)
         throw std::invalid_argument("a profile needs every configuration asset (LoadProgressSetup)");
     if (!setup.presenter) setup.presenter = std::make_shared<IProgressPresenter>();
-    core::Ref<GameProgress> progress = core::Make<GameProgress>(std::move(setup));
-    if (onCreated) onCreated(progress);
-    progress->Init();
-    // The sections know their names now, so the read can tell a profile from a damaged
-    // file; each damaged one is kept aside and the backup is tried.
-    core::Json document;
-    const Nimbra::DataProcess::ProgressReadResult read =
-        ProgressReader::Read(progress->setup_.saveName, [&](std::span<const uint8_t> body) {
-            return DocumentProblem(body, progress->components_, &document);
+    core::Ref<GameProgress> published;
+    auto build = [&] {
+        published = core::Make<GameProgress>(setup);
+        if (onCreated) onCreated(published);
+        published->Init();
+        return published;
+    };
+    // Each document read goes into a profile of its own, so one that does not read
+    // whole leaves nothing behind in the one that is kept. The first that read in part
+    // stays for when no file reads whole.
+    core::Ref<GameProgress> current = build(), partial;
+    std::vector<ProgressComponent*> failed, partialFailed;
+    const Nimbra::DataProcess::ProgressReadResult read = ProgressReader::Read(
+        current->setup_.saveName, [&](std::span<const uint8_t> body) -> Nimbra::DataProcess::BodyVerdict {
+            core::Json document;
+            std::string problem = DocumentProblem(body, current->components_, &document);
+            if (!problem.empty()) return problem;
+            if (current->parsed_) current = build();
+            failed.clear();
+            const std::vector<std::string> damage = current->ParseAll(document, failed);
+            if (damage.empty()) return {};
+            Nimbra::DataProcess::BodyVerdict verdict(Joined(damage));
+            verdict.partial = true;
+            if (!partial) {
+                partial = current;
+                partialFailed = failed;
+            }
+            return verdict;
         });
     for (const Nimbra::DataProcess::DamagedFile& damaged : read.damaged)
         if (damaged.bodyRefused) ProgressReader::ReportInvalid(damaged.problem);
+    // Nothing read whole: the player is told, and where the files are kept.
+    if ((read.state != Nimbra::DataProcess::ReadState::Success || !read.whole) && !read.damaged.empty())
+        Nimbra::DataProcess::SaveHealth::Unreadable(read.damaged);
+
+    core::Ref<GameProgress> progress;
     if (read.state != Nimbra::DataProcess::ReadState::Success) {
+        progress = current->parsed_ ? build() : current;
         progress->InitNewAll();
-        return progress;
-    }
-    if (!progress->TryLoad(document)) {
-        // Part of the file did not read: it must not become the backup, so it is kept
-        // aside, and the profile as read now is written on the next tick.
-        const std::filesystem::path kept = ProgressReader::SetAside(read.file);
-        core::Log::Warning("Save file {} did not read whole: kept as {}", read.file.string(),
-                           kept.empty() ? std::string("nothing (it could not be moved)")
-                                        : kept.filename().string());
+    } else if (read.whole) {
+        // Sections an older file did not have yet start new.
+        progress = current;
+        progress->FinishLoad(failed);
+    } else {
+        // No file read whole: what could be read of the damaged one is kept, the rest
+        // starts new, and the profile is written at once. The file itself was kept aside.
+        progress = partial;
+        core::Log::Warning("Save file {} did not read whole ({}): what did not read starts new",
+                           read.file.string(), read.problem);
+        progress->FinishLoad(partialFailed);
+        progress->rebuilt_ = true;
         progress->MarkAsDirty();
     }
+    if (published != progress && onCreated) onCreated(progress);
     return progress;
 }
 
@@ -168,38 +211,62 @@ void GameProgress::InitNewAll() {
         section->PlayerReady();
 }
 
-bool GameProgress::TryLoad(const core::Json& document) {
-    bool whole = true;
-    for (const core::Ref<ProgressComponent>& section : components_)
-        whole = ParseSection(*section, document.Find(section->Name())) && whole;
+std::vector<std::string> GameProgress::ParseAll(const core::Json& document,
+                                                std::vector<ProgressComponent*>& failed) {
+    parsed_ = true;
+    std::vector<std::string> damage;
+    for (const core::Ref<ProgressComponent>& section : components_) {
+        bool startNew = false;
+        std::string problem = ParseSection(*section, document, startNew);
+        if (startNew) failed.push_back(section.Get());
+        if (!problem.empty()) damage.push_back(std::move(problem));
+    }
+    return damage;
+}
+
+void GameProgress::FinishLoad(const std::vector<ProgressComponent*>& failed) {
+    for (ProgressComponent* section : failed) {
+        try {
+            section->InitNew();
+        } catch (const std::exception& failure) {
+            core::Log::Error("Component init error {}: {}", section->ClassName(), failure.what());
+        }
+    }
     // Cleared before the ready step, so what the sections decide there (a daily
     // redraw, an offer fired) is written on the first tick and not redone next start.
     needSave_ = false;
     for (const core::Ref<ProgressComponent>& section : components_)
         section->PlayerReady();
     loaded_ = true;
-    return whole;
 }
 
-bool GameProgress::ParseSection(ProgressComponent& section, const core::Json* member) {
-    if (member && member->IsObject()) {
-        try {
-            section.Parse(*member);
-            return true;
-        } catch (const std::exception& failure) {
-            core::Log::Error("Component parse error {}: {}", section.ClassName(), failure.what());
-        }
-    } else if (member) {
-        core::Log::Warning("Progress section '{}' is {}, not an object: started new", section.Name(),
-                           member->KindName());
+std::string GameProgress::ParseSection(ProgressComponent& section, const core::Json& document,
+                                       bool& startNew) {
+    const std::string& name = section.Name();
+    const core::Json* member = document.Find(name);
+    startNew = !member || !member->IsObject();
+    if (!member) {
+        if (const std::string* damaged = Nimbra::DataProcess::Saved::DamagedName(document, name))
+            return "section '" + name + "' is missing and '" + *damaged + "' stands in its place";
+        for (std::string_view always : kAlwaysWritten)
+            if (always == name) return "section '" + name + "' is missing";
+        // A section an older profile did not have yet is no damage.
+        return {};
     }
+    if (!member->IsObject())
+        return "section '" + name + "' is " + Nimbra::DataProcess::Saved::Describe(*member) +
+               ", not an object";
+    readDamage_.clear();
     try {
-        section.InitNew();
+        section.Parse(*member);
     } catch (const std::exception& failure) {
-        core::Log::Error("Component init error {}: {}", section.ClassName(), failure.what());
+        core::Log::Error("Component parse error {}: {}", section.ClassName(), failure.what());
+        startNew = true;
+        readDamage_.push_back("section '" + name + "': " + failure.what());
     }
-    // A section an older profile did not have yet is no damage.
-    return member == nullptr;
+    std::string problem = Joined(readDamage_);
+    readDamage_.clear();
+    return problem;
 }
 
 std::string GameProgress::GetSaveBlob() {
@@ -242,10 +309,14 @@ bool GameProgress::SaveAction(std::vector<uint8_t>& bytes) {
             std::span<const uint8_t>(bytes), setup_.saveName,
             [&](std::span<const uint8_t> body) { return DocumentProblem(body, components_, nullptr); });
     } catch (const std::exception& failure) {
-        // The flag stays set, so the next tick tries again; the tick goes on.
-        core::Log::Error("Progress could not be written: {}", failure.what());
+        // The flag stays set, so the next tick tries again; the tick goes on. One line
+        // for each run of failures: the screens tell the player while it lasts.
+        if (!writeFailing_) core::Log::Error("Progress could not be written: {}", failure.what());
+        writeFailing_ = true;
         return false;
     }
+    if (writeFailing_) core::Log::Message("Progress is saved again");
+    writeFailing_ = false;
     needSave_ = false;
     return true;
 }

@@ -99,6 +99,8 @@ public:
     ~GameProgress() override;
 
     void MarkAsDirty() override { needSave_ = true; }
+    // Noted while a save is read; the file then did not read whole.
+    void ReadDamaged(const std::string& problem) override { readDamage_.push_back(problem); }
     bool IsDirty() const { return needSave_; }
     void ClearDurty() { needSave_ = false; }
     // Writes at once when dirty, without a cloud copy.
@@ -141,17 +143,24 @@ public:
     void OnNotificationRequest(Nimbra::Notifications::NotificationRequest& request);
     // Whether the last load came from the save (false: started new).
     bool WasLoaded() const { return loaded_; }
+    // The save did not read whole and what could be read of it was loaded.
+    bool WasRebuilt() const { return rebuilt_; }
 
     // Builds nothing; TryLoadOrCreate is the way a profile comes into being.
     explicit GameProgress(ProgressSetup setup);
 
 private:
     void Init();
-    // Loads every section; false when one of them was in the document and did not read.
-    bool TryLoad(const core::Json& document);
+    // Reads every section of the document. What did not read whole is returned, and
+    // the sections that hold nothing read are in `failed`, not yet started new.
+    std::vector<std::string> ParseAll(const core::Json& document, std::vector<ProgressComponent*>& failed);
+    // The load's last step: the sections that did not read start new, then every
+    // section hears that the player is ready.
+    void FinishLoad(const std::vector<ProgressComponent*>& failed);
     void InitNewAll();
-    // False when the section was there and did not read.
-    bool ParseSection(ProgressComponent& section, const core::Json* member);
+    // Empty when the section read whole; startNew tells that it holds nothing read (it
+    // was missing, or its reading threw), as against data it had to leave out.
+    std::string ParseSection(ProgressComponent& section, const core::Json& document, bool& startNew);
     void CheckSave();
     void OnFocusChanged(Nimbra::ApplicationFocusChanged& change);
     void SaveOnLeave();
@@ -179,8 +188,13 @@ private:
     bool needSave_ = false;
     // The last save stopped at a section that could not write itself.
     bool saveBlocked_ = false;
+    // The last write failed.
+    bool writeFailing_ = false;
     bool loaded_ = false;
+    bool rebuilt_ = false;
+    bool parsed_ = false;
     bool bound_ = false;
+    std::vector<std::string> readDamage_;
 };
 
 } // namespace Tarvok::Progress

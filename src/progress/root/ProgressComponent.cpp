@@ -10,6 +10,10 @@ ProgressComponent::ProgressComponent(GameProgress& progress, std::string name)
 
 void ProgressComponent::MarkAsDirty() { progress_.MarkAsDirty(); }
 
+void ProgressComponent::ReadDamaged(const std::string& problem) {
+    progress_.ReadDamaged("section '" + name_ + "': " + problem);
+}
+
 void ProgressComponent::Save(Nimbra::DataProcess::JSON_Writer& writer) {
     writer.BeginMap(name_);
     SaveCustomData(writer);

@@ -19,12 +19,15 @@ public:
     ProgressComponent(GameProgress& progress, std::string name);
 
     void MarkAsDirty() override;
+    void ReadDamaged(const std::string& problem) override;
     // Runs once the profile is loaded or started new.
     virtual void PlayerReady() {}
     // Runs once every section exists, before loading.
     virtual void PlayerCreated() {}
-    // Reads the section from its saved object; throws on data it cannot take, and
-    // the profile then starts this section new.
+    // Reads the section from its saved object. Data it cannot take (a value of the
+    // wrong type or range) throws, or is left out and told through ReadDamaged; either
+    // way the file did not read whole, and the profile reads the backup instead, or
+    // starts this section new when nothing reads whole.
     virtual void Parse(const core::Json& map) = 0;
     virtual void InitNew() = 0;
     virtual void SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer) = 0;

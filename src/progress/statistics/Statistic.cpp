@@ -2,6 +2,7 @@
 
 #include "core/Deferred.h"
 #include "framework/FApplication.h"
+#include "framework/save/SavedFields.h"
 #include "framework/statistic/MetricsController.h"
 #include "progress/consumables/ConsumablesEvents.h"
 #include "progress/economy/Reward.h"
@@ -147,9 +148,9 @@ void Statistic::StartFirstSession() {
 }
 
 void Statistic::Parse(const core::Json& map) {
-    _sessionNum = map.Get(JSON_SESSION_NUMBER).AsInt(0);
-    _levelsCounter = map.Get(JSON_LEVEL_COUNTER).AsInt(0);
-    _chestsOpened = map.Get(JSON_CHEST_OPENED).AsInt(0);
+    _sessionNum = Nimbra::DataProcess::Saved::AnyInt(map, JSON_SESSION_NUMBER);
+    _levelsCounter = Nimbra::DataProcess::Saved::AnyInt(map, JSON_LEVEL_COUNTER);
+    _chestsOpened = Nimbra::DataProcess::Saved::AnyInt(map, JSON_CHEST_OPENED);
     std::array<int, kCardKinds> cards{};
     const core::Json& list = map.Get(JSON_CARDS_RECEIVED);
     if (list.IsArray()) {
@@ -158,18 +159,18 @@ void Statistic::Parse(const core::Json& map) {
             cards[i] = ParseCard(list.At(i));
     }
     _cardsReceived = cards;
-    _starsEarned = map.Get(JSON_STARS_EARNED).AsInt(0);
-    _starsSpented = map.Get(JSON_STARS_SPENTED).AsInt(0);
-    _timeInGame = map.Get(JSON_INGAME_TIME).AsInt(0);
-    _purchasesCount = map.Get(JSON_PURCHASE_COUNT).AsInt(0);
-    _rewardsCount = map.Get(JSON_REWARDS_COUNT).AsInt(0);
-    _lastReportDay = map.Get(JSON_LAST_REPORT_DAY).AsInt(0);
-    _lastReportHour = map.Get(JSON_LAST_REPORT_HOUR).AsInt(0);
-    _revision = map.Get(JSON_REVISION).AsInt(0);
-    noEnergyFT_ = map.Get(JSON_NO_ENERGY_FT).AsInt(0) > 0;
+    _starsEarned = Nimbra::DataProcess::Saved::AnyInt(map, JSON_STARS_EARNED);
+    _starsSpented = Nimbra::DataProcess::Saved::AnyInt(map, JSON_STARS_SPENTED);
+    _timeInGame = Nimbra::DataProcess::Saved::AnyInt(map, JSON_INGAME_TIME);
+    _purchasesCount = Nimbra::DataProcess::Saved::AnyInt(map, JSON_PURCHASE_COUNT);
+    _rewardsCount = Nimbra::DataProcess::Saved::AnyInt(map, JSON_REWARDS_COUNT);
+    _lastReportDay = Nimbra::DataProcess::Saved::AnyInt(map, JSON_LAST_REPORT_DAY);
+    _lastReportHour = Nimbra::DataProcess::Saved::AnyInt(map, JSON_LAST_REPORT_HOUR);
+    _revision = Nimbra::DataProcess::Saved::AnyInt(map, JSON_REVISION);
+    noEnergyFT_ = Nimbra::DataProcess::Saved::AnyInt(map, JSON_NO_ENERGY_FT) > 0;
     SetFirstSession(map.Get(JSON_FIRST_START).AsInt(Now()));
-    FApplication::BeforeUpdate().Add(core::Keep(this, [](Statistic& self) { self.StartNewSession(); }),
-                                     "statistic.startNewSession");
+    // Started once the profile is ready: a save read and then not kept starts none.
+    sessionPending_ = true;
 }
 
 void Statistic::StartNewSession() {
@@ -179,6 +180,11 @@ void Statistic::StartNewSession() {
 }
 
 void Statistic::PlayerReady() {
+    if (sessionPending_) {
+        sessionPending_ = false;
+        FApplication::BeforeUpdate().Add(core::Keep(this, [](Statistic& self) { self.StartNewSession(); }),
+                                         "statistic.startNewSession");
+    }
     if (bound_) return;
     ProgressBus& bus = Progress().EventBus();
     bus.RegisterHandler<Tarvok::Progress::StarsEarned>({this, &Statistic::OnStarsEarned});

@@ -118,6 +118,7 @@ private:
     int64_t _firstSessionDate = 0;
     int _lastReportDay = 0;
     bool bound_ = false;
+    bool sessionPending_ = false;
     bool advertBound_ = false;
 };
 

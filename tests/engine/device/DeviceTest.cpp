@@ -96,6 +96,61 @@ TEST(PreferencesTest, ABrokenFileIsNamedAndSetAside) {
     fs::remove_all(folder);
 }
 
+// The file replaced by a save is the backup, and it answers for a file that cannot
+// be read; what could not be read is kept aside, never overwritten.
+TEST(PreferencesTest, TheBackupAnswersForAnUnreadableFile) {
+    const fs::path folder = FreshFolder("prefs-backup");
+    fs::create_directories(folder);
+    const fs::path file = folder / "preferences.json";
+    {
+        engine::Preferences prefs(file);
+        prefs.SetString("language", "fr");
+        ASSERT_TRUE(prefs.Save());
+        prefs.SetInt("sound", 3);
+        ASSERT_TRUE(prefs.Save());
+    }
+    ASSERT_TRUE(fs::exists(folder / "preferences.json.back"));
+    std::ofstream(file) << "{\"language\": \"r";
+    {
+        testing_support::ExpectLog broken(core::LogLevel::Warning, "kept as preferences.json.broken");
+        testing_support::ExpectLog backup(core::LogLevel::Warning, "read from its backup");
+        engine::Preferences prefs(file);
+        EXPECT_EQ(prefs.GetString("language"), "fr");
+        EXPECT_FALSE(prefs.Has("sound")) << "the backup is the file before the last save";
+    }
+    if (::geteuid() != 0) {
+        // A file the game may not open is moved aside, not written over.
+        std::ofstream(file) << "{\"language\": \"ru\"}";
+        fs::permissions(file, fs::perms::none);
+        testing_support::ExpectLog broken(core::LogLevel::Warning, "kept as preferences.json.broken.2");
+        testing_support::ExpectLog backup(core::LogLevel::Warning, "read from its backup");
+        engine::Preferences prefs(file);
+        EXPECT_EQ(prefs.GetString("language"), "fr");
+        ASSERT_TRUE(prefs.Save());
+        fs::permissions(folder / "preferences.json.broken.2", fs::perms::owner_all);
+        std::ifstream in(folder / "preferences.json.broken.2");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{\"language\": \"ru\"}");
+    }
+    // A folder removed meanwhile is made again; a failed write leaves no temporary file.
+    fs::remove_all(folder);
+    engine::Preferences prefs(file);
+    int heard = -1;
+    prefs.OnWritten([&heard](int error) { heard = error; });
+    prefs.SetString("language", "en");
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(heard, 0);
+    fs::create_directories(folder / "preferences.json.tmp" / "in the way");
+    prefs.SetString("language", "ru");
+    {
+        testing_support::ExpectLog failed(core::LogLevel::Error, "cannot write preferences");
+        EXPECT_FALSE(prefs.Save());
+    }
+    EXPECT_NE(heard, 0);
+    EXPECT_TRUE(prefs.Unsaved());
+    EXPECT_EQ(engine::Preferences(file).GetString("language"), "en");
+    fs::remove_all(folder);
+}
+
 TEST(DataFolderTest, DefaultsAndPreparation) {
     EXPECT_EQ(engine::DefaultDataFolder("/x/data", "/home/u"), fs::path("/x/data/tarvok"));
     EXPECT_EQ(engine::DefaultDataFolder("relative", "/home/u"), fs::path("/home/u/.local/share/tarvok"));

@@ -1,0 +1,86 @@
+#include "framework/save/SavedFields.h"
+
+#include "core/json/JsonWriter.h"
+#include "core/text/NumberText.h"
+
+#include <fmt/format.h>
+
+namespace Nimbra::DataProcess::Saved {
+
+const std::string* DamagedName(const core::Json& map, std::string_view key) {
+    for (const core::JsonMember& member : map.Members()) {
+        if (member.key.size() != key.size()) continue;
+        int differ = 0;
+        for (size_t i = 0; i < key.size() && differ < 2; ++i)
+            differ += member.key[i] != key[i];
+        if (differ == 1) return &member.key;
+    }
+    return nullptr;
+}
+
+const core::Json* Find(const core::Json& map, std::string_view key) {
+    if (!map.IsObject()) return nullptr;
+    if (const core::Json* value = map.Find(key)) return value;
+    if (const std::string* damaged = DamagedName(map, key))
+        throw SavedDataError(fmt::format("'{}' is missing and '{}' stands in its place", key, *damaged));
+    return nullptr;
+}
+
+std::string Describe(const core::Json& value) {
+    switch (value.GetKind()) {
+    case core::Json::Kind::Null:
+        return "null";
+    case core::Json::Kind::Bool:
+        return value.AsBool() ? "true" : "false";
+    case core::Json::Kind::Int:
+        return "the number " + core::IntToText(value.AsInt64());
+    case core::Json::Kind::UInt:
+        return "the number " + core::UIntToText(value.AsUInt64());
+    case core::Json::Kind::Double:
+        return "the number " + core::DoubleToText(value.AsDouble());
+    case core::Json::Kind::String:
+        return "the text " + core::WriteJson(value);
+    case core::Json::Kind::Array:
+        return "an array";
+    case core::Json::Kind::Object:
+        return "an object";
+    }
+    return "a value";
+}
+
+void Fail(std::string_view key, const core::Json& found, std::string_view wanted) {
+    throw SavedDataError(fmt::format("'{}' is {}, not {}", key, Describe(found), wanted));
+}
+
+int64_t Int64(const core::Json& map, std::string_view key, int64_t min, int64_t max, int64_t missing) {
+    const core::Json* value = Find(map, key);
+    if (!value) return missing;
+    const bool fits = value->IsInt() || (value->IsUInt() && value->AsUInt64() <= uint64_t(INT64_MAX));
+    if (!fits || value->AsInt64() < min || value->AsInt64() > max)
+        Fail(key, *value, fmt::format("a whole number from {} to {}", min, max));
+    return value->AsInt64();
+}
+
+int32_t Int(const core::Json& map, std::string_view key, int32_t min, int32_t max, int32_t missing) {
+    return static_cast<int32_t>(Int64(map, key, min, max, missing));
+}
+
+int32_t AnyInt(const core::Json& map, std::string_view key, int32_t missing) {
+    return Int(map, key, kMinInt, kMaxInt, missing);
+}
+
+core::Json Object(const core::Json& map, std::string_view key) {
+    const core::Json* value = Find(map, key);
+    if (!value) return core::Json::NewObject();
+    if (!value->IsObject()) Fail(key, *value, "an object");
+    return *value;
+}
+
+core::Json Array(const core::Json& map, std::string_view key) {
+    const core::Json* value = Find(map, key);
+    if (!value) return core::Json::NewArray();
+    if (!value->IsArray()) Fail(key, *value, "an array");
+    return *value;
+}
+
+} // namespace Nimbra::DataProcess::Saved
