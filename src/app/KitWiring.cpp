@@ -1,6 +1,7 @@
 #include "app/KitWiring.h"
 
 #include "app/Application.h"
+#include "app/startup/StartupEnvironment.h"
 #include "core/Log.h"
 #include "engine/Engine.h"
 #include "framework/FApplication.h"
@@ -47,6 +48,11 @@ void WireKit(Application& application) {
         return Nimbra::FApplication::HasEnvironments() &&
                dynamic_cast<Tarvok::Emvironments::BaseEnvironment*>(
                    Nimbra::FApplication::Environments().Current());
+    };
+    kit.firstScreenUp = [] {
+        if (!Nimbra::FApplication::HasEnvironments()) return false;
+        auto* current = Nimbra::FApplication::Environments().Current();
+        return current && !dynamic_cast<StartupEnvironment*>(current);
     };
     engine::Engine* engine = &application.GetEngine();
     kit.closeApplication = [engine] { engine->Quit(); };

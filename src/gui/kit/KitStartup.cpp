@@ -1,5 +1,7 @@
 #include "gui/kit/KitStartup.h"
 
+#include "gui/kit/notices/SaveNotices.h"
+
 #include "gui/kit/buttons/ButtonStyles.h"
 #include "gui/kit/labels/TitleLine.h"
 #include "gui/kit/params/UIParams.h"
@@ -12,6 +14,7 @@ namespace Tarvok::GUI {
 namespace UI = Nimbra::UI;
 
 void KitStartup::Init() {
+    Components::SaveNotices::Start();
     for (const char* atlas : kAtlases)
         if (!UI::Atlas::ContainsAtlas(atlas))
             UI::Atlas::LockTemporary(std::string("ui/atlas/") + atlas + "/", atlas);

@@ -1,6 +1,7 @@
 #pragma once
 // The kit's part of preparing the UI at start-up, after the fonts are registered:
-// locks the interface atlases and fills the style tables the widgets read.
+// locks the interface atlases, fills the style tables the widgets read and starts the
+// notices about the player's files.
 #include <string>
 
 namespace Tarvok::GUI {

@@ -7,10 +7,12 @@
 #include "framework/common/Utillities.h"
 #include "framework/game/GamePrefs.h"
 #include "framework/localization/Localization.h"
+#include "framework/save/SaveHealth.h"
 #include "framework/statistic/MetricsConnector.h"
 #include "framework/statistic/MetricsController.h"
 #include "framework/statistic/MetricsEvents.h"
 #include "gui/kit/buttons/SpriteButton.h"
+#include "gui/kit/notices/SaveNotices.h"
 #include "gui/kit/params/Bindings.h"
 #include "gui/kit/pictures/LazyTexture.h"
 #include "gui/kit/services/KitServices.h"
@@ -287,6 +289,49 @@ TEST_F(KitWindows, SlotStylesFollowTheTier) {
     EXPECT_EQ(ItemSlotStyle::GetByRatity(Tarvok::Progress::ItemTier::tier_2),
               ItemSlotStyle::GetByRatity(Tarvok::Progress::ItemTier::tier_3));
     EXPECT_FALSE(ItemSlotStyle::Common() == ItemSlotStyle::Rare());
+}
+
+// The band says why saves fail for as long as they do, on whatever screen is up; the
+// pop-up about an unreadable save opens once, naming the folder.
+TEST_F(KitWindows, SaveNoticesFollowTheSaveHealth) {
+    using Nimbra::DataProcess::SaveHealth;
+    using Nimbra::DataProcess::WriteFault;
+    SaveNotices::Start();
+    const auto band = [&]() -> SaveFailingBand* {
+        SaveFailingBand* found = nullptr;
+        Gui().RootNode().SelfAndEachChildren(
+            [&](UI::Element& e) {
+                if (auto* b = dynamic_cast<SaveFailingBand*>(&e); b && !b->IsRemoved()) found = b;
+            },
+            true);
+        return found;
+    };
+    Frame();
+    EXPECT_EQ(band(), nullptr);
+    SaveHealth::Written("progress", WriteFault::DiskFull);
+    SaveHealth::Written("prefs", WriteFault::NotWritable);
+    Frame();
+    ASSERT_NE(band(), nullptr);
+    EXPECT_EQ(band()->label().text(), Localization::GetString("save.failing.full"));
+    SaveHealth::Written("progress", WriteFault::None);
+    Frame();
+    ASSERT_NE(band(), nullptr) << "the settings still fail";
+    EXPECT_EQ(band()->label().text(), Localization::GetString("save.failing.locked"));
+    SaveHealth::Written("prefs", WriteFault::None);
+    Frame();
+    EXPECT_EQ(band(), nullptr);
+
+    const std::filesystem::path kept = std::filesystem::path("/data/tarvok") / "progress.damaged";
+    SaveHealth::Unreadable(
+        {Nimbra::DataProcess::DamagedFile{"/data/tarvok/progress.sav", kept, "cut", false}});
+    Frame();
+    auto* window = dynamic_cast<SaveUnreadableWindow*>(PopUpWindow::Current());
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(window->where().text().find("/data/tarvok"), std::string::npos);
+    window->Close();
+    Frame();
+    Frame();
+    EXPECT_TRUE(PopUpWindow::isSafeToOpen()) << "told once";
 }
 
 } // namespace

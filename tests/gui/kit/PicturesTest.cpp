@@ -8,12 +8,15 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshot.h"
 #include "framework/FApplication.h"
+#include "framework/localization/Localization.h"
+#include "framework/save/SaveHealth.h"
 #include "gui/kit/buttons/BottomButtons.h"
 #include "gui/kit/buttons/ButtonStyles.h"
 #include "gui/kit/buttons/BuyButton.h"
 #include "gui/kit/buttons/LabelButton.h"
 #include "gui/kit/buttons/SpriteButton.h"
 #include "gui/kit/labels/TitleLine.h"
+#include "gui/kit/notices/SaveNotices.h"
 #include "gui/kit/slots/ItemSlot.h"
 #include "gui/kit/timer/ExpireTimer.h"
 #include "gui/kit/widgets/CheckBox.h"
@@ -28,6 +31,7 @@
 #include "gui/kit/windows/settings/SettingsWindow.h"
 #include "progress/consumables/FuerState.h"
 #include "progress/root/IPlayerProgress.h"
+#include "support/LogGuard.h"
 #include "ui/drawables/Atlas.h"
 #include "ui/gui/CameraGUI.h"
 
@@ -186,6 +190,30 @@ TEST_F(Pictures, SettingsAndLoader) {
     auto loader = UI::New<LoaderWindow>();
     Run(0.4);
     Draw("loader");
+}
+
+TEST_F(Pictures, SaveNoticesInEveryLanguage) {
+    using Nimbra::Common::Localization;
+    using Nimbra::DataProcess::SaveHealth;
+    using Nimbra::DataProcess::WriteFault;
+    // Three alphabets outgrow the glyph page, which then grows.
+    testing_support::ExpectLog growth(core::LogLevel::Warning, "Needgrow", 0);
+    SaveNotices::Start();
+    for (const char* lang : {"en", "ru", "fr"}) {
+        Localization::ReloadLocalization(lang, std::string("local/") + lang + "/strings/");
+        SaveHealth::Written("progress", WriteFault::DiskFull);
+        Run(0.2);
+        Draw(std::string("save-failing-") + lang);
+        SaveHealth::Written("progress", WriteFault::None);
+        SaveHealth::Unreadable({Nimbra::DataProcess::DamagedFile{
+            "/home/pilot/.local/share/tarvok/progress.sav",
+            "/home/pilot/.local/share/tarvok/progress.damaged", "cut", false}});
+        Run(0.4);
+        Draw(std::string("save-unreadable-") + lang);
+        PopUpWindow::CloseAll();
+        Run(0.2);
+    }
+    Localization::ReloadLocalization("en", "local/en/strings/");
 }
 
 } // namespace

@@ -28,6 +28,8 @@ struct KitServices {
     std::string termsAddress;
     std::string storeAddress;
     std::function<bool()> currentIsHome;
+    // True once the start-up has handed over to the first screen the player sees.
+    std::function<bool()> firstScreenUp;
     std::function<void()> closeApplication;
 
     static KitServices& Get();
