@@ -10,13 +10,17 @@
 #include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/core/UpdateInterval.h"
 #include "battle/view/level/LevelFrontEnd.h"
+#include "engine/platform/PlatformEvent.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/rendering/Camera.h"
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentsManager.h"
 #include "framework/localization/Localization.h"
 #include "gui/kit/buttons/LabelButton.h"
+#include "gui/kit/windows/PopUpWindow.h"
+#include "gui/kit/windows/RateWindow.h"
 #include "gui/kit/windows/SceneOverridedWindow.h"
+#include "gui/windows/offers/OfferWindows.h"
 #include "gui/windows/rewards/EventRewardWindow.h"
 #include "home/map/MapIconDescripter.h"
 #include "home/map/MapScopeDescripter.h"
@@ -29,19 +33,26 @@
 #include "home/tutorials/highlight/TutorialDialog.h"
 #include "home/tutorials/scripts/GiftWindow.h"
 #include "home/tutorials/scripts/TutorialScript.h"
+#include "progress/consumables/Consumables.h"
+#include "progress/consumables/ConsumablesEvents.h"
 #include "progress/features/Features.h"
 #include "progress/items/Inventory.h"
 #include "progress/items/ItemEquipment.h"
 #include "progress/items/Storage.h"
 #include "progress/journey/Journay.h"
+#include "progress/offers/Offer.h"
+#include "progress/offers/OffersSection.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"
+#include "progress/store/StoreState.h"
 #include "services/advertisement/AdvertCardView.h"
 #include "support/LogGuard.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/gui/GUI.h"
 #include "ui/text/label/Label.h"
 
+#include <cmath>
+#include <cstdio>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <list>
@@ -62,6 +73,7 @@ struct FirstMinutes : testing::Test {
     driver::DriverOptions options;
     std::unique_ptr<driver::GameDriver> game;
     std::list<testing_support::ExpectLog> knownContentFaults;
+    std::vector<std::string> offersSeen;
 
     void SetUp() override {
         if (!fs::exists(options.contentFolder / "fonts/system/Config.txt"))
@@ -206,12 +218,13 @@ struct FirstMinutes : testing::Test {
         game->StepFor(1.0);
     }
     // The first level's icon where the map camera shows it, then START and the battle under way.
-    void LaunchFirstLevel() {
+    void LaunchFirstLevel() { LaunchLevel(0); }
+    void LaunchLevel(size_t index) {
         Tarvok::Emvironments::Base::MapSection* map = Map();
         ASSERT_NE(map, nullptr);
         Tarvok::Emvironments::Base::MapScopeDescripter* scope = map->scope();
-        ASSERT_TRUE(scope && !scope->icons().empty());
-        Tarvok::Emvironments::Base::MapIconDescripter* icon = scope->icons().front().Get();
+        ASSERT_TRUE(scope && scope->icons().size() > index);
+        Tarvok::Emvironments::Base::MapIconDescripter* icon = scope->icons()[index].Get();
         const core::Vec3 v = scope->camera()->WorldToViewport(icon->Owner().Position());
         ASSERT_TRUE(v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f && v.z > 0.0f) << "icon off screen";
         game->Tap(
@@ -306,6 +319,9 @@ struct FirstMinutes : testing::Test {
     // The simulation ends the level as won; the completed screen's pages are tapped through.
     void WinAndGoHome() {
         Battle()->LevelBack()->Complite();
+        LeaveTheCompletedScreen();
+    }
+    void LeaveTheCompletedScreen() {
         for (int page = 0; page < 6 && CurrentType() != "BaseEnvironment"; ++page) {
             for (const char* button : {"_buttonGet", "_buttonExit", "_buttonOk"})
                 if (driver::FindShownElement(button)) {
@@ -316,6 +332,72 @@ struct FirstMinutes : testing::Test {
             game->StepFor(1.5);
         }
         GoHome();
+    }
+    // Flies to and fro across the lower screen with a finger down, shooting what comes,
+    // until the battle ends by itself or the time is up.
+    void Fly(double seconds) {
+        const float w = static_cast<float>(Nimbra::UI::CameraGUI::width());
+        const float h = static_cast<float>(Nimbra::UI::CameraGUI::height());
+        game->Platform().Inject(
+            engine::PlatformEvent::Pointer(engine::PlatformEventKind::PointerDown, 7, {w * 0.5f, h * 0.3f}));
+        for (double t = 0.0; t < seconds && Battle() && Battle()->LevelFront() &&
+                             Battle()->LevelFront()->State().Value() == LevelState::Process;
+             t += 1.0 / 60.0) {
+            const float x = w * (0.5f + 0.3f * std::sin(static_cast<float>(t)));
+            game->Platform().Inject(
+                engine::PlatformEvent::Pointer(engine::PlatformEventKind::PointerMove, 7, {x, h * 0.3f}));
+            game->Step();
+        }
+        game->Platform().Inject(
+            engine::PlatformEvent::Pointer(engine::PlatformEventKind::PointerUp, 7, {w * 0.5f, h * 0.3f}));
+        game->Step();
+    }
+    // Flies a launched mission as a player does: shot down once, the advert's second
+    // chance; shot down again, the failed screen. True when the level was won.
+    bool FlyTheMission() {
+        Fly(240.0);
+        if (Battle()->LevelFront()->State().Value() == LevelState::WaitAdv) {
+            if (!TapWhenShown("AdvRestoreButton", 2.0)) return false;
+            StepUntil([] { return Battle()->LevelFront()->State().Value() != LevelState::WaitAdv; }, 10.0);
+            Fly(240.0);
+        }
+        const LevelState end = Battle()->LevelFront()->State().Value();
+        const auto& result = *Battle()->LevelBack()->PlayerProgress;
+        std::printf("  %s: %s, %d of %d enemies, %d stars collected\n",
+                    Battle()->StartRecord()->LevelID.c_str(), end == LevelState::Ended ? "won" : "shot down",
+                    result.DestroyedEnemyCount, result.SpawnedEnemyCount, result.StarsCollected);
+        if (end == LevelState::Ended) {
+            LeaveTheCompletedScreen();
+            return true;
+        }
+        // The count-down declines a second death's offer by itself; then the failed screen.
+        StepUntil([] { return driver::FindShownElement("_buttonClose") != nullptr; }, 20.0);
+        game->StepFor(0.5);
+        game->TapElement("_buttonClose");
+        GoHome();
+        return false;
+    }
+    // An offer window the home opened by itself: its take button is tapped, then its close.
+    void TryTheOffersAndClose() {
+        for (int i = 0; i < 4 && driver::FindShownElement("OfferWindow"); ++i) {
+            if (auto* window = dynamic_cast<Tarvok::GUI::Components::OfferWindow*>(
+                    driver::FindShownElement("OfferWindow"));
+                window && window->offer())
+                offersSeen.push_back(window->offer()->Name());
+            game->StepFor(0.6);
+            if (driver::FindShownElement("_takeButton")) game->TapElement("_takeButton");
+            game->StepFor(0.6);
+            if (driver::FindShownElement("OfferWindow")) game->TapElement("closeButton");
+            game->StepFor(0.6);
+        }
+        // The rating request the home may ask after a few wins is closed by its cross.
+        if (auto* rate = dynamic_cast<Tarvok::GUI::Components::RateWindow*>(
+                Tarvok::GUI::Components::PopUpWindow::Current());
+            rate && !rate->IsRemoved()) {
+            game->StepFor(0.6);
+            TapCentre(rate->closeAdapter());
+            game->StepFor(0.6);
+        }
     }
     // Waits for a gift, checks its message and takes it, then taps through the rewards.
     void TakeGift(const char* messageKey) {
@@ -437,6 +519,88 @@ TEST_F(FirstMinutes, AWinningPlayerIsLedThroughTheSameTutorialsAndTheArmourWaits
     LoseByQuitting();
     TakeGift("tutorial.gift.armor");
     EXPECT_EQ(Flags(), 63u);
+}
+
+// A new player who flies every battle to its end, to the third mission: every star of
+// the wallet comes from flying, the gifts and the first crate, and none from an offer
+// sold for money. What the wallet held after each step is printed.
+TEST_F(FirstMinutes, AFreshProfileFlownToTheThirdMissionEarnsItsStarsByFlying) {
+    Boot();
+    std::vector<std::pair<std::string, int>> credits;
+    State().EventBus().RegisterHandler<Tarvok::Progress::StarsEarned>(
+        {this, [&credits](Tarvok::Progress::StarsEarned& e) { credits.emplace_back(e.Source, e.Delta); }});
+    int spent = 0;
+    State().EventBus().RegisterHandler<Tarvok::Progress::StarsSpended>(
+        {this, [&spent](Tarvok::Progress::StarsSpended& e) { spent += e.Delta; }});
+    std::vector<std::string> steps;
+    const auto wallet = [&](const std::string& step) {
+        steps.push_back(fmt::format("{}: {} stars, {} gold", step, State().Consumables().Stars().Value(),
+                                    State().Consumables().Gold().Value()));
+        std::printf("  %s\n", steps.back().c_str());
+    };
+    StartTheTutorialBattle();
+    Fly(30.0);
+    WinAndGoHome();
+    wallet("tutorial battle won");
+    TakeGift("tutorial.gift.ship");
+    FitTheGift("tutorial.equip.select.addWeapon");
+    if (HasFatalFailure()) return;
+    OpenMapPage();
+    OpenTheFirstCrate();
+    if (HasFatalFailure()) return;
+    wallet("gift fitted, first crate opened");
+    // Each is flown until won, the third (the first boss) once: it opens on the second's
+    // win and the medals won on the way.
+    bool thirdFlown = false;
+    for (size_t mission = 0, flights = 0; mission < 3 && flights < 8; ++flights) {
+        // A quarter of an hour between flights, as a player takes: the tank restores a unit.
+        game->Advance(900.0);
+        game->StepFor(1.0);
+        TryTheOffersAndClose();
+        OpenMapPage();
+        game->StepFor(1.5);
+        TryTheOffersAndClose();
+        LaunchLevel(mission);
+        if (HasFatalFailure()) return;
+        const bool won = FlyTheMission();
+        if (HasFatalFailure()) return;
+        wallet(fmt::format("mission {} {}, {} medals", mission + 1, won ? "won" : "lost",
+                           State().Journey().MedalsCount().Value()));
+        // The gifts the flights bring: the upgrade's is followed by the upgrade.
+        for (int gift = 0; gift < 2 && StepUntil([] { return GiftWindow::IsOpen(); }, 2.0); ++gift) {
+            const std::string text = GiftWindow::Current()->messageText().text();
+            const bool upgrade = text == Nimbra::Common::Localization::GetString("tutorial.gift.upgrade");
+            TakeGift(upgrade ? "tutorial.gift.upgrade" : "tutorial.gift.armor");
+            if (HasFatalFailure()) return;
+            if (upgrade) {
+                UpgradeTheGun();
+                if (HasFatalFailure()) return;
+                wallet("gun upgraded");
+                // The upgrade brings the engineer's pack, a product sold for money.
+                ASSERT_NE(State().Store().OffersSection().GetByName("noviceEngineer"), nullptr);
+            }
+        }
+        thirdFlown = thirdFlown || mission == 2;
+        if (won || mission == 2) ++mission;
+    }
+    EXPECT_TRUE(thirdFlown) << "the third mission was not reached in eight flights";
+    TryTheOffersAndClose();
+    int fromLevels = 0, total = 0;
+    for (const auto& [source, delta] : credits) {
+        EXPECT_NE(source, "iap.offer") << "stars from an offer sold for money";
+        total += delta;
+        if (source == "level") fromLevels += delta;
+    }
+    ASSERT_NE(State().Store().OffersSection().GetByName("noviceEngineer"), nullptr) << "no upgrade";
+    EXPECT_EQ(State().Store().OffersSection().GetByName("noviceEngineer")->BuyCount().Value(), 0);
+    for (const std::string& name : offersSeen)
+        std::printf("  offer shown: %s\n", name.c_str());
+    std::printf("  %d stars earned, %d of them flown, %d spent\n", total, fromLevels, spent);
+    for (const auto& [source, delta] : credits)
+        std::printf("    +%d %s\n", delta, source.c_str());
+    EXPECT_EQ(State().Consumables().Stars().Value(), total - spent)
+        << "every star of the wallet has its source";
+    EXPECT_GT(fromLevels, 0);
 }
 
 } // namespace
