@@ -1,19 +1,23 @@
 #include "gui/windows/shop/ShopGoldItem.h"
 
+#include "core/Deferred.h"
 #include "gui/kit/buttons/BuyButton.h"
 #include "gui/kit/pictures/LazyTexture.h"
+#include "gui/windows/shop/ProductTake.h"
 #include "ui/text/label/Label.h"
 
 #include <string>
 
 namespace Tarvok::GUI::Components {
 
-ShopGoldItem::ShopGoldItem(int count, Progress::LazyIcon picture, float scaleFactor,
-                           Progress::InapFlags flags, float salePercent)
+ShopGoldItem::ShopGoldItem(Progress::ClientConsumableInap& product, int count, Progress::LazyIcon picture,
+                           float scaleFactor, float salePercent, std::function<void()> afterTake)
     : FullInterractableShopItem(scaleFactor)
+    , _product(&product)
+    , _afterTake(std::move(afterTake))
     , _count(count)
     , _picture(std::move(picture))
-    , _flags(flags)
+    , _flags(product.Flags())
     , _salePercent(salePercent) {}
 
 ShopGoldItem::~ShopGoldItem() = default;
@@ -23,17 +27,22 @@ void ShopGoldItem::SetUp() {
     SetName("GoldItem " + std::to_string(_count));
     Tarvok::Common::LazyTexture::For(_picture.path, _picture.scale)->SimpleBindTo(itemIcon(), scaleFactor());
     titleLabel().SetText(std::to_string(_count));
-    // There is no payment service: the pack shows what it holds, and is not sold.
-    buyButton().SetPrice(BuyButtonIconType::none, "");
+    ProductTake::ShowPrice(buyButton(), *_product);
     buyButton().priceLabel().SetMultyline(false);
     buyButton().priceLabel().SetFontSize(Nimbra::UI::Unit(S(36.0f), Nimbra::UI::UnitType::points));
-    buyButton().priceLabel().SetTextByID("shop.gold.unavailable");
-    buyButton().SetActive(false, false);
+    if (ProductTake::Takeable(*_product))
+        buyButton().SetAction(core::Keep(this, [](ShopGoldItem& self) { self.Take(); }), true);
     if (_salePercent > 0.0f && _salePercent < 100.0f) SetSaleMark(_salePercent);
     if (_flags == Progress::InapFlags::Advantageous)
         SetMark("shop.mark.profitably");
     else if (_flags == Progress::InapFlags::Poopular)
         SetMark("shop.mark.popular");
+}
+
+void ShopGoldItem::Take() {
+    if (_taken) return;
+    _taken = true;
+    if (!ProductTake::Take(*_product, _afterTake)) _taken = false;
 }
 
 } // namespace Tarvok::GUI::Components

@@ -4,10 +4,9 @@ namespace Tarvok::GUI::Components {
 
 ShopGoldItemInap::ShopGoldItemInap(Progress::GoldInap& goldInap, float scaleFactor,
                                    std::function<void()> afterBuyAction)
-    : ShopGoldItem(goldInap.Count(), goldInap.Picture(), scaleFactor, goldInap.Flags(),
-                   static_cast<float>(goldInap.SalePercent()))
-    , _goldInap(&goldInap)
-    , _afterBuyAction(std::move(afterBuyAction)) {}
+    : ShopGoldItem(goldInap, goldInap.Count(), goldInap.Picture(), scaleFactor,
+                   static_cast<float>(goldInap.SalePercent()), std::move(afterBuyAction))
+    , _goldInap(&goldInap) {}
 
 ShopGoldItemInap::~ShopGoldItemInap() = default;
 

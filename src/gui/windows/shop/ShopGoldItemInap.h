@@ -12,12 +12,9 @@ public:
     ~ShopGoldItemInap() override;
 
     Progress::GoldInap& goldInap() const { return *_goldInap; }
-    // What a completed purchase would run next; nothing here completes one.
-    const std::function<void()>& afterBuyAction() const { return _afterBuyAction; }
 
 private:
     core::Ref<Progress::GoldInap> _goldInap;
-    std::function<void()> _afterBuyAction;
 };
 
 } // namespace Tarvok::GUI::Components

@@ -1,16 +1,8 @@
 #include "gui/windows/shop/ShopGoldItemOffer.h"
 
-#include "core/Deferred.h"
 #include "core/Log.h"
-#include "gui/kit/buttons/BuyButton.h"
-#include "gui/windows/shop/ProductTake.h"
 #include "progress/economy/AmountRewards.h"
 #include "progress/offers/OfferProduct.h"
-#include "progress/root/Game.h"
-#include "progress/root/GameProgress.h"
-#include "ui/text/label/Label.h"
-
-#include <cmath>
 
 namespace Tarvok::GUI::Components {
 
@@ -27,24 +19,10 @@ int ShopGoldItemOffer::ShownCount(const Progress::OfferProduct& product) {
 
 ShopGoldItemOffer::ShopGoldItemOffer(Progress::OfferProduct& offerProduct, float scaleFactor,
                                      std::function<void()> afterBuyAction)
-    : ShopGoldItem(ShownCount(offerProduct), offerProduct.Config().Icon(), scaleFactor, offerProduct.Flags(),
-                   offerProduct.Config().SalePercent())
-    , _offerProduct(&offerProduct)
-    , _afterBuyAction(std::move(afterBuyAction)) {}
+    : ShopGoldItem(offerProduct, ShownCount(offerProduct), offerProduct.Config().Icon(), scaleFactor,
+                   offerProduct.Config().SalePercent(), std::move(afterBuyAction))
+    , _offerProduct(&offerProduct) {}
 
 ShopGoldItemOffer::~ShopGoldItemOffer() = default;
-
-void ShopGoldItemOffer::SetUp() {
-    ShopGoldItem::SetUp();
-    ProductTake::ShowPrice(buyButton(), *_offerProduct);
-    if (ProductTake::Takeable(*_offerProduct))
-        buyButton().SetAction(core::Keep(this, [](ShopGoldItemOffer& self) { self.Take(); }), true);
-}
-
-void ShopGoldItemOffer::Take() {
-    if (_taken) return;
-    _taken = true;
-    if (!ProductTake::Take(*_offerProduct, _afterBuyAction)) _taken = false;
-}
 
 } // namespace Tarvok::GUI::Components
