@@ -149,9 +149,11 @@ void Application::Wire() {
     // The one close path: whatever closed the game, the player's settings are kept.
     engine.OnClose().Connect(
         [this] {
-            // A save that failed while the game ran is tried once more.
-            if (preferences_->Unsaved()) preferences_->Save();
-            if (Tarvok::Progress::Game::HasPrefs() && Tarvok::Progress::Game::Prefs().Unsaved()) {
+            // A save that failed while the game ran is tried once more, and files lost
+            // with a removed data folder are written again.
+            if (preferences_->Unsaved() || preferences_->Gone()) preferences_->Save();
+            if (Tarvok::Progress::Game::HasPrefs() &&
+                (Tarvok::Progress::Game::Prefs().Unsaved() || Tarvok::Progress::Game::Prefs().Gone())) {
                 try {
                     Tarvok::Progress::Game::Prefs().Save();
                 } catch (const std::exception& e) {

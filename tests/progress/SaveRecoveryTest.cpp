@@ -331,6 +331,13 @@ TEST_F(SaveRecoveryTest, ARemovedFolderIsMadeAgainAndARefusingDiskIsTold) {
     Load();
     profile->Consumables().AddStars(122, "level");
     Tick();
+    // Gone with nothing changed, the file is written again at the next tick.
+    std::filesystem::remove_all(folder);
+    {
+        ExpectLog remade(core::LogLevel::Warning, "was gone and is made again");
+        Tick();
+    }
+    EXPECT_TRUE(SaveExists());
     std::filesystem::remove_all(folder);
     profile->Consumables().AddStars(1, "level");
     {

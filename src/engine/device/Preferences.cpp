@@ -61,6 +61,7 @@ void Preferences::Load() {
         if (!std::filesystem::exists(path, ec)) continue;
         std::string problem;
         core::Json root = ReadObject(path, problem);
+        existed_ = true;
         if (problem.empty()) {
             if (path == back)
                 core::Log::Warning("{}: read from its backup {}", file_.string(), back.filename().string());
@@ -117,6 +118,11 @@ void Preferences::Clear() {
     unsaved_ = true;
 }
 
+bool Preferences::Gone() const {
+    std::error_code ec;
+    return existed_ && !std::filesystem::exists(file_, ec);
+}
+
 bool Preferences::Save() {
     const bool written = Write();
     if (written) unsaved_ = false;
@@ -161,6 +167,7 @@ bool Preferences::Write() {
     }
     fs::rename(temp, file_, ec);
     if (ec) return fail(ec.value(), ec.message());
+    existed_ = true;
     if (onWritten_) onWritten_(0);
     return true;
 }

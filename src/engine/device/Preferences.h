@@ -41,6 +41,9 @@ public:
     // Hears the outcome of every Save: 0, or the errno of the failure.
     void OnWritten(std::function<void(int error)> listener) { onWritten_ = std::move(listener); }
     bool Unsaved() const { return unsaved_; }
+    // The file was there (read or written) and is gone now, as with a data folder
+    // removed while the game runs: the next save writes it again.
+    bool Gone() const;
     const std::filesystem::path& File() const { return file_; }
 
 private:
@@ -54,6 +57,7 @@ private:
     std::function<void(int error)> onWritten_;
     // An unreadable file stands where this one is written and could not be moved.
     bool keepsUnreadable_ = false;
+    bool existed_ = false;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "framework/audio/MusicManager.h"
 #include "framework/audio/SoundManager.h"
+#include "framework/common/Utillities.h"
 #include "framework/device/VibrationManager.h"
 #include "framework/json/DictionaryExtension.h"
 #include "framework/json/JsonFacade.h"
@@ -176,6 +177,7 @@ std::unique_ptr<GamePrefs> GamePrefs::TryLoadOrCreate() {
     if ((read.state != ReadState::Success || !read.whole) && !read.damaged.empty())
         Nimbra::DataProcess::SaveHealth::Unreadable(read.damaged);
     auto prefs = std::make_unique<GamePrefs>();
+    prefs->existed_ = read.state == ReadState::Success;
     if (read.state == ReadState::Success &&
         prefs->TryLoad(std::string(read.rawData.begin(), read.rawData.end()))) {
         prefs->rebuilt_ = !read.whole && !read.damaged.empty();
@@ -209,6 +211,12 @@ void GamePrefs::Save() {
     unsaved_ = true;
     Nimbra::DataProcess::ProgressWriter::Write(std::string_view(Document()), "prefs", &GamePrefs::Verdict);
     unsaved_ = false;
+    existed_ = true;
+}
+
+bool GamePrefs::Gone() const {
+    std::error_code ec;
+    return existed_ && !std::filesystem::exists(Nimbra::Common::PersistentData::Folder() / "prefs.sav", ec);
 }
 
 } // namespace Tarvok::Game

@@ -61,6 +61,8 @@ public:
     // settings count as unsaved until a save goes through.
     void Save();
     bool Unsaved() const { return unsaved_; }
+    // The file was read or written and is gone now: the next save writes it again.
+    bool Gone() const;
     void InitNew() { config.InitNew(); }
     // The document as Save writes it.
     const std::string& Document();
@@ -76,6 +78,7 @@ private:
     std::string saveBuffer_;
     bool rebuilt_ = false;
     bool unsaved_ = false;
+    bool existed_ = false;
     Nimbra::DataProcess::JSON_Writer serializer_;
 };
 

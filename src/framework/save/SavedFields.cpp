@@ -3,6 +3,7 @@
 #include "core/json/JsonWriter.h"
 #include "core/text/NumberText.h"
 
+#include <bit>
 #include <fmt/format.h>
 
 namespace Nimbra::DataProcess::Saved {
@@ -10,10 +11,12 @@ namespace Nimbra::DataProcess::Saved {
 const std::string* DamagedName(const core::Json& map, std::string_view key) {
     for (const core::JsonMember& member : map.Members()) {
         if (member.key.size() != key.size()) continue;
-        int differ = 0;
-        for (size_t i = 0; i < key.size() && differ < 2; ++i)
-            differ += member.key[i] != key[i];
-        if (differ == 1) return &member.key;
+        // Exactly one bit apart: names the game writes side by side ("ttr" and "ftr",
+        // "uid" and "iid") differ in more, so one never reads as the other damaged.
+        int bits = 0;
+        for (size_t i = 0; i < key.size() && bits < 2; ++i)
+            bits += std::popcount(static_cast<unsigned>(static_cast<uint8_t>(member.key[i] ^ key[i])));
+        if (bits == 1) return &member.key;
     }
     return nullptr;
 }

@@ -3,7 +3,7 @@
 // value of another type, or outside the range the game can hold, is damage: it
 // throws SavedDataError naming the key and what was found, and the owner of the
 // document reads its backup instead. A missing key takes its default, unless the
-// object holds the same name with one byte changed, which is what one flipped bit
+// object holds the same name with one bit changed, which is what one flipped bit
 // does to a name: that is damage too.
 #include "core/json/Json.h"
 
@@ -28,7 +28,7 @@ constexpr int32_t kMinInt = std::numeric_limits<int32_t>::min();
 // The member under the key, or null when there is none; throws when the key is
 // missing and a damaged copy of its name is there.
 const core::Json* Find(const core::Json& map, std::string_view key);
-// The member of the object whose name differs from the key in exactly one byte.
+// The member of the object whose name differs from the key in exactly one bit.
 const std::string* DamagedName(const core::Json& map, std::string_view key);
 
 // A whole number from min to max; `missing` when the key is absent.

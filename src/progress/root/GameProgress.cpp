@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/json/JsonReader.h"
 #include "framework/FApplication.h"
+#include "framework/common/Utillities.h"
 #include "framework/save/ProgressFiles.h"
 #include "framework/save/SaveHealth.h"
 #include "framework/save/SavedFields.h"
@@ -238,6 +239,7 @@ void GameProgress::FinishLoad(const std::vector<ProgressComponent*>& failed) {
     for (const core::Ref<ProgressComponent>& section : components_)
         section->PlayerReady();
     loaded_ = true;
+    fileExpected_ = true;
 }
 
 std::string GameProgress::ParseSection(ProgressComponent& section, const core::Json& document,
@@ -317,6 +319,7 @@ bool GameProgress::SaveAction(std::vector<uint8_t>& bytes) {
     }
     if (writeFailing_) core::Log::Message("Progress is saved again");
     writeFailing_ = false;
+    fileExpected_ = true;
     needSave_ = false;
     return true;
 }
@@ -354,6 +357,11 @@ void GameProgress::TryCloudSave(std::span<const uint8_t> bytes) {
 void GameProgress::Update() {
     for (const core::Ref<ProgressComponent>& section : std::vector(components_))
         section->EarlyUpdate();
+    // A save file gone while the game runs (its folder removed) is written again at once.
+    std::error_code ec;
+    if (fileExpected_ && !needSave_ &&
+        !std::filesystem::exists(Nimbra::Common::PersistentData::Folder() / (setup_.saveName + ".sav"), ec))
+        MarkAsDirty();
     CheckSave();
     for (const core::Ref<ProgressComponent>& section : std::vector(components_))
         section->Update();

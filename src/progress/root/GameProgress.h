@@ -190,6 +190,8 @@ private:
     bool saveBlocked_ = false;
     // The last write failed.
     bool writeFailing_ = false;
+    // A save file was read or written, so one belongs in the data folder.
+    bool fileExpected_ = false;
     bool loaded_ = false;
     bool rebuilt_ = false;
     bool parsed_ = false;
