@@ -18,7 +18,7 @@ using Nimbra::DataProcess::WriteFault;
 
 namespace {
 
-constexpr float kBandTextPoints = 40.0f;
+constexpr float kBandTextPoints = 37.0f;
 constexpr float kWindowTextPoints = 42.0f;
 constexpr float kPanelMiddlePoints = -90.0f;
 const core::Vec4 kBandColor(0.42f, 0.07f, 0.06f, 0.94f);
@@ -55,7 +55,7 @@ const char* SaveFailingBand::TextKey(WriteFault fault) {
 void SaveFailingBand::SetUp() {
     QuadApi::SetUp();
     // Clear of the top bar and above every window.
-    Style("top:250;center:0;width:96%;height:170;").SetName("SaveFailingBand").AppendToRoot();
+    Style("top:215;center:0;width:96%;height:140;").SetName("SaveFailingBand").AppendToRoot();
     SetColor(kBandColor);
     ZIndex(kDepth);
     label_ = UI::New<UI::Label>(UIParams::mainFont(), Points(kBandTextPoints), UI::TextAlign::center,
