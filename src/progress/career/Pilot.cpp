@@ -1,5 +1,6 @@
 #include "progress/career/Pilot.h"
 
+#include "framework/save/SavedFields.h"
 #include "progress/root/GameProgress.h"
 
 namespace Tarvok::Progress {
@@ -17,10 +18,9 @@ void Pilot::InitNew() {
 void Pilot::PlayerReady() { _achivements.PlayerReady(); }
 
 void Pilot::Parse(const core::Json& map) {
-    const core::Json path = map.Get(JSON_PATH);
-    path_.Parse(path.IsObject() ? path : core::Json::NewObject());
-    const core::Json achievements = map.Get(JSON_ACHIVEMENTS);
-    _achivements.Parse(achievements.IsObject() ? achievements : core::Json::NewObject());
+    // An absent part reads as empty; one of another kind is damage.
+    path_.Parse(Nimbra::DataProcess::Saved::Object(map, JSON_PATH));
+    _achivements.Parse(Nimbra::DataProcess::Saved::Object(map, JSON_ACHIVEMENTS));
 }
 
 void Pilot::SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer) {

@@ -3,6 +3,7 @@
 #include "core/json/JsonWriter.h"
 #include "core/math/Random.h"
 #include "framework/FApplication.h"
+#include "framework/save/SavedFields.h"
 #include "framework/statistic/MetricsController.h"
 #include "progress/economy/CrateNotifications.h"
 #include "progress/root/GameProgress.h"
@@ -45,7 +46,10 @@ void ChestsCollection::Parse(const core::Json& map) {
     const core::Json* list = map.Find("slots");
     if (!list || !list->IsArray()) throw std::invalid_argument("the crates section has no slot list");
     for (const core::Json& entry : list->Items()) {
-        if (!entry.IsObject()) continue;
+        if (!entry.IsObject()) {
+            ReadDamaged("a crate slot is " + Nimbra::DataProcess::Saved::Describe(entry));
+            continue;
+        }
         ChestSlot* slot = GetSlotBySlotUid(entry.Get("uid").AsInt(0));
         if (!slot) continue;
         try {
@@ -54,6 +58,7 @@ void ChestsCollection::Parse(const core::Json& map) {
             Nimbra::Statistic::MetricsController::LogError(
                 "Chests", "ChestSlot error: cannot parse: " + core::WriteJson(entry) + ";\n" + failure.what(),
                 "ChestSlot.Parse");
+            ReadDamaged(std::string("a crate slot: ") + failure.what());
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/json/Json.h"
 #include "framework/json/JSON_Writer.h"
+#include "framework/save/SavedFields.h"
 #include "progress/root/GameProgress.h"
 
 namespace Tarvok::Progress {
@@ -17,14 +18,15 @@ void PlayerMetadataComponent::FirstGoldOfferShowed() {
 }
 
 void PlayerMetadataComponent::Parse(const core::Json& map) {
-    const core::Json rate = map.Get(JSON_RATE_NAME);
-    rate_.Load(rate.IsObject() ? rate : core::Json::NewObject());
-    const core::Json testing = map.Get(JSON_TESTING_NAME);
-    if (testing.IsObject())
-        testing_.Parse(testing);
+    namespace Saved = Nimbra::DataProcess::Saved;
+    rate_.Load(Saved::Object(map, JSON_RATE_NAME));
+    const core::Json* testing = Saved::Find(map, JSON_TESTING_NAME);
+    if (testing && !testing->IsObject()) Saved::Fail(JSON_TESTING_NAME, *testing, "an object");
+    if (testing)
+        testing_.Parse(*testing);
     else
         testing_.InitNew();
-    firstGoldOfferShowed_ = map.Get(JSON_GOLD_OFFER_NAME).AsInt(0) != 0;
+    firstGoldOfferShowed_ = Saved::AnyInt(map, JSON_GOLD_OFFER_NAME) != 0;
 }
 
 void PlayerMetadataComponent::InitNew() {

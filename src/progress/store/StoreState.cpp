@@ -1,12 +1,13 @@
 #include "progress/store/StoreState.h"
 
+#include "framework/save/SavedFields.h"
 #include "progress/root/GameProgress.h"
 
 namespace Tarvok::Progress {
 namespace {
+// An absent part reads as empty; one of another kind is damage.
 core::Json ObjectOrEmpty(const core::Json& map, const char* key) {
-    const core::Json member = map.Get(key);
-    return member.IsObject() ? member : core::Json::NewObject();
+    return Nimbra::DataProcess::Saved::Object(map, key);
 }
 } // namespace
 
