@@ -133,6 +133,12 @@ TEST(LevelGenerator, FaultsNameTheirPlace) {
         {R"("head":{"scene":"coast"},"Rewards":{"winReward":{}},"waves":{"w":{"entity":"jet","x":"left"}},)"
          R"("run":[])",
          "waves.w.x (1:87): expected a number, found a string"},
+        {R"("head":{"scene":"coast"},"Rewards":{"winReward":{}},"run":[{"at":1,"entity":"finish",)"
+         R"("modif":[{"component":1,"path":"_hp","value":9}]}])",
+         "run[0].modif[0].value (1:132): expected a string, found a number"},
+        {R"("head":{"scene":"coast"},"Rewards":{"winReward":{}},"run":[{"at":1,"entity":"finish",)"
+         R"("addComponents":[{"target":"root","comp":{}}]}])",
+         "run[0].addComponents[0].target (1:114): expected a number, found a string"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);

@@ -51,14 +51,36 @@ struct Placement {
             rot = v->String();
         }
         if (auto* v = fields.Optional("modif")) {
-            v->Items();
+            for (const Json& change : v->Items())
+                ReadModification(change);
             modif = v;
         }
         if (auto* v = fields.Optional("addComponents")) {
-            v->Items();
+            for (const Json& added : v->Items()) {
+                JsonFields addedFields(added);
+                addedFields.Integer("target", 0);
+                addedFields.Required("comp").Members();
+                addedFields.Finish();
+            }
             entities::CheckBoosterTypes(*v);
             addComponents = v;
         }
+    }
+
+    // One change of a placed entity's component, as the battle reads it: a value
+    // of another kind would be read as nothing and the change silently lost.
+    static void ReadModification(const Json& change) {
+        JsonFields fields(change);
+        fields.Integer("component", 0);
+        fields.String("path", "");
+        fields.String("value", "");
+        if (const Json* link = fields.Optional("link")) {
+            JsonFields linkFields(*link);
+            linkFields.Integer("iid", 0);
+            linkFields.Integer("cid", 0);
+            linkFields.Finish();
+        }
+        fields.Finish();
     }
 };
 
