@@ -25,6 +25,8 @@
 #include "ui/text/TextStartup.h"
 #include "ui/text/label/ColorFillingStyles.h"
 
+#include <chrono>
+
 namespace app {
 
 namespace {
@@ -162,7 +164,11 @@ void StartupEnvironment::InitUI() {
 
 void StartupEnvironment::CompileShaders() {
     if (services_.contentFolder.empty()) return;
+    const auto began = std::chrono::steady_clock::now();
     const std::vector<std::string> faults = engine::CompileContentShaders(services_.contentFolder);
+    core::Log::Message(
+        "shaders compiled in {:.0f} ms",
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
     if (faults.empty()) return;
     for (const std::string& fault : faults)
         core::Log::Error("shader check: {}", fault);
