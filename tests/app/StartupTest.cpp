@@ -298,6 +298,11 @@ TEST_F(StartupTest, ASuppliedEnvironmentTellsWhenItIsReady) {
     Frame(60);
     ASSERT_FALSE(startup.LoadScreen()->IsRemoved());
     request->EnvironmentReady();
+    // Whole while the environment puts its first frames on screen, then it fades.
+    Frame(app::StartupEnvironment::kLoadScreenHeldFrames - 1);
+    EXPECT_FLOAT_EQ(startup.LoadScreen()->color().a, 1.0f);
+    Frame(3);
+    EXPECT_LT(startup.LoadScreen()->color().a, 1.0f);
     Frame(60);
     EXPECT_TRUE(startup.LoadScreen()->IsRemoved());
 }

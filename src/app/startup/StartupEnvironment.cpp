@@ -45,6 +45,21 @@ constexpr AtlasName kStartupAtlases[] = {{"ui/atlas/main/", "main"},
                                          {"ui/atlas/crates/", "crates"},
                                          {"ui/atlas/items/", "items"}};
 
+// The picture stays whole for the first environment's first frames: a battle builds its
+// interface in the same call that reports its scene ready and puts its scene on screen
+// over the next frames, and a fade begun at once showed the interface through the
+// picture over a scene not yet drawn (in the browser, where those frames are long).
+void FadeAfterFirstFrames(core::Ref<LoadScreenPlaceholder> picture, int framesLeft) {
+    if (!picture || picture->IsRemoved()) return;
+    if (framesLeft > 0) {
+        FApplication::BeforeUpdate().Add(
+            [picture, framesLeft] { FadeAfterFirstFrames(picture, framesLeft - 1); },
+            "StartupScreen.FirstFrames");
+        return;
+    }
+    picture->FadeRemove(StartupEnvironment::kLoadScreenFadeSeconds);
+}
+
 } // namespace
 
 StartupEnvironment::StartupEnvironment(IConfigurationProvider& config, StartupServices services)
@@ -205,7 +220,7 @@ void StartupEnvironment::InitComplited() {
 
     // With the first scene up, the content it did not need may follow.
     auto fade = [picture = loadScreen] {
-        if (picture && !picture->IsRemoved()) picture->FadeRemove(kLoadScreenFadeSeconds);
+        FadeAfterFirstFrames(picture, StartupEnvironment::kLoadScreenHeldFrames);
         engine::FetchLaterContent();
     };
     if (request.readyOverrided)
