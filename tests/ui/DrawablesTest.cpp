@@ -129,7 +129,9 @@ TEST_F(Drawables, AnAtlasOnASmallScreenTakesTheHalfSizeTexture) {
 }
 
 // A screen-filling picture comes from its half-size copy on a screen half the canvas
-// high or less, when the content has one; every user of the path shares one texture.
+// high or less, when the content has one, and on a larger screen while the content
+// has only that copy (in the browser, one size follows the first download); every
+// user of the path shares one texture.
 TEST_F(Drawables, AScreenPictureOnASmallScreenTakesItsHalfSizeCopy) {
     namespace fs = std::filesystem;
     const fs::path content = fs::temp_directory_path() / ("tarvok-picture-" + std::to_string(::getpid()));
@@ -142,6 +144,7 @@ TEST_F(Drawables, AScreenPictureOnASmallScreenTakesItsHalfSizeCopy) {
     write("ui/back.png", 8, 4);
     write("ui/plain.png", 6, 2);
     write("ui/back.half.png", 4, 2);
+    write("ui/early.half.png", 3, 1);
     engine::Resources resources(content);
     engine::RegisterTextureLoader(resources);
     Nimbra::Common::Utillities::SetResources(&resources);
@@ -155,6 +158,8 @@ TEST_F(Drawables, AScreenPictureOnASmallScreenTakesItsHalfSizeCopy) {
     EXPECT_EQ(width("ui/back", 0.6f), 8);
     EXPECT_EQ(width("ui/plain", 0.4f), 6);
     EXPECT_EQ(width("ui/missing", 0.4f), 0);
+    EXPECT_EQ(width("ui/early", 0.6f), 3);
+    EXPECT_EQ(width("ui/missing", 0.6f), 0);
     Metrics::pointScale = 0.4f;
     EXPECT_EQ(LoadScreenPicture("ui/back").Get(), LoadScreenPicture("ui/back").Get());
     Metrics::pointScale = scale;

@@ -218,10 +218,12 @@ void StartupEnvironment::InitComplited() {
     if (!first_) throw std::logic_error("no first environment");
     FApplication::Environments().PushEnvironment(first_);
 
-    // With the first scene up, the content it did not need may follow.
+    // With the first scene shown, its loading picture faded, the content it did not
+    // need may follow.
     auto fade = [picture = loadScreen] {
         FadeAfterFirstFrames(picture, StartupEnvironment::kLoadScreenHeldFrames);
-        engine::FetchLaterContent();
+        Nimbra::Common::Timer::Create(
+            kLoadScreenFadeSeconds, [] { engine::FetchLaterContent(); }, kLaterContentTimerName);
     };
     if (request.readyOverrided)
         request.onEnvironmentReady.Add({this, [fade] { fade(); }});

@@ -25,6 +25,7 @@ public:
     static constexpr float kLoadScreenFadeSeconds = 0.7f;
     // Frames of the first environment the picture stays whole for before it fades.
     static constexpr int kLoadScreenHeldFrames = 3;
+    static constexpr const char* kLaterContentTimerName = "later content";
     // How long the reason of a failed start-up stays on screen before the game closes.
     static constexpr float kFailureShownSeconds = 12.0f;
     static constexpr int kFailedExitCode = 3;

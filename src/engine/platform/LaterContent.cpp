@@ -14,12 +14,23 @@ void FetchLaterContent() {
     });
 }
 
+namespace {
+
+bool taken = false;
+
+} // namespace
+
 bool LaterContentArriving() {
-    return EM_ASM_INT({ return Module.tarvokLaterArriving && Module.tarvokLaterArriving() ? 1 : 0; }) != 0;
+    if (taken) return false;
+    return EM_ASM_INT({
+               return Module.tarvokLaterArriving &&
+                              (Module.tarvokLaterArriving() || Module.tarvokLaterArrived())
+                          ? 1
+                          : 0;
+           }) != 0;
 }
 
 bool TakeLaterContentArrival() {
-    static bool taken = false;
     if (taken ||
         EM_ASM_INT({ return Module.tarvokLaterArrived && Module.tarvokLaterArrived() ? 1 : 0; }) == 0)
         return false;

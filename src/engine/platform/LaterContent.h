@@ -7,7 +7,8 @@ namespace engine {
 
 // Starts fetching the rest of the content, once.
 void FetchLaterContent();
-// True while some content may still arrive: a missing file may yet appear.
+// True while some content may still arrive, or has arrived but is not listed yet
+// (TakeLaterContentArrival has not said so): a missing file may yet appear.
 bool LaterContentArriving();
 // True once, at the first call after the rest of the content has arrived: whoever
 // listed the content lists it again then.

@@ -5,9 +5,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/LaterContent.h"
 #include "framework/FApplication.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/bundles/BundleManager.h"
+#include "framework/common/Utillities.h"
 #include "framework/develop/DevTools.h"
 
 #include <string>
@@ -26,6 +28,10 @@ struct MusicState {
     float _trackValume = 1, _trackPrevValume = 1;
     float _currentVolume = 1, _globalVolume = 1;
     std::unordered_map<std::string, core::Ref<engine::AudioClip>> cash;
+    // The track waited for, and its volume.
+    std::string awaited;
+    float awaitedValume = 1;
+    bool awaitScheduled = false;
 };
 
 MusicState& S() {
@@ -72,6 +78,7 @@ void MusicManager::Init() {
 
 void MusicManager::Play(const core::Ref<engine::AudioClip>& clip, float valume) {
     MusicState& s = S();
+    s.awaited.clear();
     if (!s.source[0]) return;
     s._trackPrevValume = s._trackValume;
     s._trackValume = valume;
@@ -118,8 +125,43 @@ void MusicManager::Play(const std::string& name, float valume, std::function<voi
         });
 }
 
+namespace {
+
+void LookForAwaited() {
+    MusicState& s = S();
+    s.awaitScheduled = false;
+    if (s.awaited.empty()) return;
+    if (engine::LaterContentArriving()) {
+        s.awaitScheduled = true;
+        FApplication::AfterUpdate().Add(LookForAwaited, "Awaited music");
+        return;
+    }
+    const std::string path = std::exchange(s.awaited, {});
+    if (Utillities::HasResources() && Utillities::Resources().Exists<engine::AudioClip>(path))
+        Utillities::LoadResourceAsync<engine::AudioClip>(
+            path, [path, valume = s.awaitedValume](const core::Ref<engine::AudioClip>& clip) {
+                // Unless another track started while this one was read.
+                if (clip && S().awaited.empty()) MusicManager::Play(clip, valume);
+            });
+}
+
+} // namespace
+
+bool MusicManager::AwaitTrack(const std::string& path, float valume) {
+    if (!engine::LaterContentArriving()) return false;
+    MusicState& s = S();
+    s.awaited = path;
+    s.awaitedValume = valume;
+    if (!s.awaitScheduled && FApplication::HasEnvironments()) {
+        s.awaitScheduled = true;
+        FApplication::AfterUpdate().Add(LookForAwaited, "Awaited music");
+    }
+    return true;
+}
+
 void MusicManager::Disable(bool forced) {
     MusicState& s = S();
+    s.awaited.clear();
     if (!HasClip(0)) return;
     s.stateProgress = forced ? 1 : 0;
     s.playerState = PlayerState::fadeOut;

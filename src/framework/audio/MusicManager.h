@@ -27,6 +27,11 @@ public:
     // The track of the music bundle of that name, loaded once and then cached;
     // readyToPlay runs once it plays.
     static void Play(const std::string& name, float valume, std::function<void()> readyToPlay = nullptr);
+    // For a track (its content path) that is not there yet but comes with the content
+    // that follows the browser's first download: plays it once it has come, unless
+    // another track has started or the music was disabled meanwhile. False, and
+    // nothing waits, when no content is coming.
+    static bool AwaitTrack(const std::string& path, float valume);
     static void Disable(bool forced = false);
     static void Update(float dt);
     static void StopUpdating();

@@ -37,9 +37,12 @@ void BaseEnvironment::Build() {
 }
 
 void BaseEnvironment::ActivationAction() {
-    if (Nimbra::Common::Utillities::HasResources())
+    if (Nimbra::Common::Utillities::HasResources()) {
         if (auto clip = Nimbra::Common::Utillities::LoadResource<engine::AudioClip>(kMusicPath))
             Nimbra::Common::MusicManager::Play(clip, kMusicVolume);
+        else
+            Nimbra::Common::MusicManager::AwaitTrack(kMusicPath, kMusicVolume);
+    }
     if (auto& load = Nimbra::Environments::Services().loadSceneSingle) load(kSceneName);
 }
 

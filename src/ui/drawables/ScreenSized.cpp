@@ -16,11 +16,14 @@ constexpr float kHalfSizePointScale = 0.5f;
 bool HalfSizeScreen() { return Metrics::pointScale <= kHalfSizePointScale; }
 
 std::string ScreenSizedPath(std::string_view path) {
-    std::string half = std::string(path) + ".half";
-    if (HalfSizeScreen() && Common::Utillities::HasResources() &&
-        Common::Utillities::Resources().Exists<engine::Texture>(half))
-        return half;
-    return std::string(path);
+    std::string full(path), half = full + ".half";
+    if (!Common::Utillities::HasResources()) return full;
+    const engine::Resources& resources = Common::Utillities::Resources();
+    const bool halfThere = resources.Exists<engine::Texture>(half);
+    if (HalfSizeScreen()) return halfThere ? half : full;
+    // In the browser one of the sizes comes after the first download: the half-size
+    // copy stands in while only it is there.
+    return halfThere && !resources.Exists<engine::Texture>(full) ? half : full;
 }
 
 core::Ref<engine::Texture> LoadScreenPicture(std::string_view path) {

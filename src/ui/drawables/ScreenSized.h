@@ -18,7 +18,8 @@ class TexturedRectBase;
 
 // The screen is half the canvas high or less.
 bool HalfSizeScreen();
-// "<path>.half" on a half-size screen when the content has it as a texture, else the path.
+// "<path>.half" on a half-size screen when the content has it as a texture, else the
+// path; on a larger screen the path, or "<path>.half" while only that is there.
 std::string ScreenSizedPath(std::string_view path);
 // A picture that is drawn stretched over an element (never measured in texels), from
 // the half-size copy where the screen allows it; one shared texture for every user of

@@ -22,6 +22,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SceneAudioSource.h"
+#include "engine/platform/LaterContent.h"
 #include "engine/render/Material.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneManager.h"
@@ -102,7 +103,8 @@ std::string LoadLevel(Sim::Core::StartLevelData& startData, const PackagedTexts&
         if (const core::Json* name = head->Find("scene")) scene = std::string(name->AsString());
     }
     if (scene.empty()) throw std::runtime_error("Level '" + startData.LevelID + "' names no scene");
-    if (!EnsureSceneRegistered(scene))
+    // A scene still on its way with the later download is waited for by the battle.
+    if (!EnsureSceneRegistered(scene) && !engine::LaterContentArriving())
         throw std::runtime_error("Level '" + startData.LevelID + "' names the missing scene '" + scene + "'");
     return scene;
 }
@@ -191,16 +193,31 @@ void BattleEnvironment::AtlasLoaded(Nimbra::UI::Atlas&) {
 }
 
 void BattleEnvironment::StartBattle() {
-    std::string scene;
     try {
-        scene = LoadLevel(*startData_, run_->texts);
+        scene_ = LoadLevel(*startData_, run_->texts);
     } catch (const std::exception& e) {
         FailStart(e.what());
         return;
     }
+    LoadScene();
+}
+
+void BattleEnvironment::LoadScene() {
+    sceneAwaited_ = false;
+    if (!EnsureSceneRegistered(scene_)) {
+        // The scene may come with the content that follows the first download: the
+        // loading window stays until it has.
+        if (engine::LaterContentArriving()) {
+            engine::FetchLaterContent();
+            sceneAwaited_ = true;
+            return;
+        }
+        FailStart("Level '" + startData_->LevelID + "' names the missing scene '" + scene_ + "'");
+        return;
+    }
     // The scene always arrives on a later frame, so the creator has handed over its
     // loading window and callbacks by then.
-    engine::SceneManager::Get().LoadSceneAsync(scene, engine::LoadMode::Single,
+    engine::SceneManager::Get().LoadSceneAsync(scene_, engine::LoadMode::Single,
                                                [weak = core::Weak<BattleEnvironment>(this)](engine::Scene&) {
                                                    BattleEnvironment* self = weak.Get();
                                                    if (!self || self->Removed) return;
@@ -344,11 +361,12 @@ void BattleEnvironment::ActivationAction() {
     if (!Utillities::HasResources()) return;
     if (Utillities::Resources().Exists<engine::AudioClip>(music))
         Utillities::LoadResourceAsync<engine::AudioClip>(music, play);
-    else
+    else if (!Nimbra::Common::MusicManager::AwaitTrack(music, kMusicVolume))
         Utillities::LoadResourceAsync<engine::AudioClip>(kFallbackMusic, play);
 }
 
 void BattleEnvironment::UpdateAction() {
+    if (sceneAwaited_ && !engine::LaterContentArriving()) LoadScene();
     if (!run_->back) return;
     Sim::Core::UpdateInterval::Update();
     if (Sim::Core::UpdateInterval::Current().Steps <= 0) return;

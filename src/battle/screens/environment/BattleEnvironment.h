@@ -108,6 +108,7 @@ private:
     void PrepireResources();
     void AtlasLoaded(Nimbra::UI::Atlas& atlas);
     void StartBattle();
+    void LoadScene();
     void StartBattle2();
     void StartLocalBackend();
     void StartFrontend();
@@ -121,6 +122,9 @@ private:
     core::Ref<Battle::BattleGuiController> battleGUI_;
     core::Ref<GUI::Components::LoaderWindow> _loader;
     std::shared_ptr<Run> run_;
+    std::string scene_;
+    // The scene comes with the content that follows the browser's first download.
+    bool sceneAwaited_ = false;
     bool startFailed_ = false;
     bool resourcesReleased_ = false;
     // A start that failed before the push pops the environment once it is current.

@@ -2,6 +2,7 @@
 
 #include "core/Deferred.h"
 #include "core/Statics.h"
+#include "engine/platform/LaterContent.h"
 #include "engine/render/Texture.h"
 #include "framework/FApplication.h"
 #include "framework/common/Utillities.h"
@@ -84,6 +85,15 @@ int LazyTexture::QueuedCount() { return static_cast<int>(LazyLoader::Get().queue
 void LazyTexture::Load() {
     setAside_ = false;
     if (state() != LazyTextureState::Loading) return;
+    if (isSet() && engine::LaterContentArriving() && Nimbra::Common::Utillities::HasResources() &&
+        !Nimbra::Common::Utillities::Resources().Exists<engine::Texture>(path_)) {
+        // The picture comes with the content that follows the first download: it is
+        // looked for again on the next pass.
+        LazyLoader& loader = LazyLoader::Get();
+        loader.queue.emplace_back(this);
+        loader.Schedule();
+        return;
+    }
     if (isSet()) texture_ = Nimbra::Common::Utillities::LoadResource<engine::Texture>(path_);
     setState_(texture_ ? LazyTextureState::Ready : LazyTextureState::Broken);
 }
