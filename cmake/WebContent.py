@@ -1,66 +1,172 @@
 #!/usr/bin/env python3
 """Packs the baked content for the browser build into two downloads.
 
-The first holds everything but the music, plus the home's music. The terrains
-stay in it: a level's scene reads its terrain at once when the battle starts, and
-they are small once compressed. The second, fetched in the background once the
-first scene is up, holds the rest of the music. Nothing is rewritten while the
-content is unchanged.
+The first holds what the home and the first-start battle need: everything but
+the music, the other levels' scenes and terrains and the pictures of the offers,
+the shop and the items, and of the pictures baked in two sizes those the screen
+draws. The second, fetched in the background once the first scene is up, holds
+the rest: a battle whose scene is in it waits for it, music starts when its track
+arrives, and a lazily loaded picture shows once it is there. The baker's own records stay out. Pictures are repacked as tightly as
+zlib packs them (the same pixels), each package's data lies gzip-compressed on the
+host, as does the game's WebAssembly (--wasm FILE), and the page unpacks them.
+Nothing is rewritten while the content is unchanged.
 """
+import gzip
 import hashlib
+import json
 import os
+import shutil
+import struct
 import subprocess
 import sys
+import zlib
 from pathlib import Path
 
-LATER_FOLDER = "music"
+LATER_FOLDERS = ("music", "scenes", "terrain")
+# Pictures that the game shows as they come (its lazily loaded icons and pictures,
+# which wait for them): those of the offers, the shop and the items.
+LATER_PICTURES = ("ui/offers", "ui/shop", "ui/items")
+# What the baker keeps for itself: the game never reads it.
+BAKER_RECORDS = (".bake-manifest",)
+HALF = ".half.png"
+
+
+def first_battle_scene(content: Path) -> str:
+    for level in sorted((content / "data" / "levels").glob("*Tutorial*.json")):
+        head = json.loads(level.read_text(encoding="utf-8")).get("head", {})
+        if head.get("scene"):
+            return head["scene"]
+    sys.exit(f"{content}/data/levels: no first-start battle level names its scene")
+
+
+def later_file(relative: str, scene: str) -> bool:
+    folder, _, rest = relative.partition("/")
+    if folder == "music":
+        return True
+    if folder in LATER_FOLDERS:
+        # A scene's template and its terrain folder share its name.
+        name = rest.split("/")[0]
+        return name != scene and not name.startswith(scene + ".")
+    return any(relative.startswith(folder + "/") for folder in LATER_PICTURES)
 
 
 def split(content: Path):
-    first, later = [], []
-    for entry in sorted(content.iterdir()):
-        if entry.name != LATER_FOLDER:
-            first.append(entry)
+    """The content's files by package: "content" for everyone's first download,
+    "full" and "half" for the pictures baked in two sizes (the page takes first those
+    its screen draws), and "later"."""
+    scene = first_battle_scene(content)
+    files = sorted(p.relative_to(content).as_posix() for p in content.rglob("*") if p.is_file())
+    halves = {f[: -len(HALF)] + ".png" for f in files if f.endswith(HALF)}
+    packages = {"content": [], "full": [], "half": [], "later": []}
+    for relative in files:
+        if relative.split("/")[0] in BAKER_RECORDS:
             continue
-        for part in sorted(entry.iterdir()):
-            (first if part.name.startswith("menu") else later).append(part)
-    return first, later
+        if relative.endswith(HALF):
+            packages["half"].append(relative)
+        elif relative in halves:
+            packages["full"].append(relative)
+        else:
+            packages["later" if later_file(relative, scene) else "content"].append(relative)
+    return packages
 
 
-def fingerprint(entries, content: Path) -> str:
+def compress(path: Path):
+    """Writes PATH.gz beside the file and removes the file."""
+    packed = path.with_name(path.name + ".gz")
+    with open(path, "rb") as source, open(packed.with_name(packed.name + ".part"), "wb") as out:
+        with gzip.GzipFile(fileobj=out, mode="wb", compresslevel=9, mtime=0, filename="") as stream:
+            while chunk := source.read(1 << 20):
+                stream.write(chunk)
+    os.replace(packed.with_name(packed.name + ".part"), packed)
+    path.unlink()
+
+
+def repack_png(data: bytes) -> bytes:
+    """The same picture with its pixel rows deflated as tightly as zlib can: the
+    rows, their filters and every other chunk stay as they are."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        return data
+    chunks, at = [], 8
+    while at + 8 <= len(data):
+        (length,) = struct.unpack(">I", data[at:at + 4])
+        chunks.append((data[at + 4:at + 8], data[at + 8:at + 8 + length]))
+        at += 12 + length
+    rows = b"".join(body for kind, body in chunks if kind == b"IDAT")
+    try:
+        tight = zlib.compress(zlib.decompress(rows), 9)
+    except zlib.error:
+        return data
+    if len(tight) >= len(rows):
+        return data
+    out, placed = [data[:8]], False
+    for kind, body in chunks:
+        if kind == b"IDAT":
+            if placed:
+                continue
+            kind, body, placed = b"IDAT", tight, True
+        out.append(struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body)))
+    return b"".join(out)
+
+
+def stage(content: Path, folder: Path, files):
+    """The package's tree: its pictures repacked, the other files linked."""
+    shutil.rmtree(folder, ignore_errors=True)
+    for relative in files:
+        source, target = content / relative, folder / relative
+        target.parent.mkdir(parents=True, exist_ok=True)
+        if relative.endswith(".png"):
+            target.write_bytes(repack_png(source.read_bytes()))
+            continue
+        try:
+            os.link(source, target)
+        except OSError:
+            shutil.copyfile(source, target)
+
+
+def fingerprint(files, content: Path) -> str:
     digest = hashlib.sha256()
-    for entry in entries:
-        paths = [entry] if entry.is_file() else sorted(p for p in entry.rglob("*") if p.is_file())
-        for path in paths:
-            stat = path.stat()
-            digest.update(f"{path.relative_to(content)}:{stat.st_size}:{stat.st_mtime_ns}\n".encode())
+    for relative in files:
+        stat = (content / relative).stat()
+        digest.update(f"{relative}:{stat.st_size}:{stat.st_mtime_ns}\n".encode())
     return digest.hexdigest()
 
 
-def pack(packager: str, out: Path, stamps: Path, name: str, entries, content: Path):
+def pack(packager: str, out: Path, stamps: Path, name: str, files, content: Path):
     stamp = stamps / f"{name}.stamp"
-    key = fingerprint(entries, content)
-    if stamp.exists() and stamp.read_text() == key and (out / f"{name}.data").exists():
+    key = fingerprint(files, content)
+    if stamp.exists() and stamp.read_text() == key and (out / f"{name}.data.gz").exists():
         return
-    args = [sys.executable, packager, str(out / f"{name}.data"), f"--js-output={out / name}.js", "--preload"]
-    args += [f"{entry}@/content/{entry.relative_to(content)}" for entry in entries]
+    staged = stamps / "staged" / name
+    stage(content, staged, files)
+    args = [sys.executable, packager, str(out / f"{name}.data"), f"--js-output={out / name}.js", "--preload",
+            f"{staged}@/content"]
     run = subprocess.run(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     if run.returncode != 0:
         sys.exit(f"packing {name}.data failed:\n{run.stderr}")
+    shutil.rmtree(staged, ignore_errors=True)
+    with open(out / f"{name}.data", "rb") as data:
+        if data.read(2) == b"\x1f\x8b":
+            sys.exit(f"{name}.data starts as gzip would: the page could not tell it from its compressed form")
+    compress(out / f"{name}.data")
     stamp.write_text(key)
 
 
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--wasm":
+        compress(Path(sys.argv[2]))
+        return
     if len(sys.argv) != 5:
-        sys.exit("usage: WebContent.py CONTENT OUT STAMPS FILE_PACKAGER")
+        sys.exit("usage: WebContent.py CONTENT OUT STAMPS FILE_PACKAGER | WebContent.py --wasm FILE")
     content, out, stamps, packager = Path(sys.argv[1]), Path(sys.argv[2]), Path(sys.argv[3]), sys.argv[4]
     if not (content / "data").is_dir():
         sys.exit(f"{content}: no baked content; build the release preset first (scripts/setup release)")
     out.mkdir(parents=True, exist_ok=True)
     stamps.mkdir(parents=True, exist_ok=True)
-    first, later = split(content)
-    pack(packager, out, stamps, "content", first, content)
-    pack(packager, out, stamps, "later", later, content)
+    for name, files in split(content).items():
+        pack(packager, out, stamps, name, files, content)
+    # Left by an earlier build: the uncompressed packages.
+    for old in ("content.data", "later.data"):
+        (out / old).unlink(missing_ok=True)
 
 
 if __name__ == "__main__":

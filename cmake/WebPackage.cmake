@@ -29,3 +29,7 @@ add_custom_target(web-page ALL
     COMMENT "Packing the page and its content into ${TARVOK_WEB_OUT}"
     VERBATIM)
 add_dependencies(tarvok web-page)
+# The host keeps the WebAssembly compressed; the page unpacks it.
+add_custom_command(TARGET tarvok POST_BUILD
+    COMMAND python3 "${CMAKE_SOURCE_DIR}/cmake/WebContent.py" --wasm "${TARVOK_WEB_OUT}/tarvok.wasm"
+    VERBATIM)

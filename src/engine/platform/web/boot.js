@@ -87,23 +87,20 @@
   window.addEventListener('pagehide', hidden);
 
   // The rest of the content, fetched once the first scene is up or as soon as the
-  // game asks for a file that only it holds.
+  // game asks for a file that only it holds. A package's files are in place when its
+  // script has run.
   var later = 'idle';
   Module.tarvokFetchLater = function () {
-    if (later != 'idle' || !Module.tarvokLaterPackage) return;
+    if (later != 'idle' || !Module.tarvokLaterPackages) return;
     later = 'loading';
-    var script = document.createElement('script');
-    script.src = Module.tarvokLaterPackage;
-    script.onerror = function () { later = 'failed'; console.warn('[warning] content: ' + script.src + ' could not be fetched'); };
-    document.body.appendChild(script);
+    var packages = Module.tarvokLaterPackages.map(function (name) { return Module.tarvokLoadPackage(name, false); });
+    Promise.all(packages).then(function () { later = 'done'; }, function (error) {
+      later = 'failed';
+      console.warn('[warning] content: ' + error.message);
+    });
   };
   Module.tarvokLaterArriving = function () {
-    return !!Module.tarvokLaterPackage && (later == 'idle' || later == 'loading');
+    return !!Module.tarvokLaterPackages && (later == 'idle' || later == 'loading');
   };
   Module.tarvokLaterArrived = function () { return later == 'done'; };
-  var monitor = Module.monitorRunDependencies;
-  Module.monitorRunDependencies = function (left) {
-    if (monitor) monitor(left);
-    if (later == 'loading' && left == 0) later = 'done';
-  };
 })();

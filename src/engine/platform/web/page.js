@@ -1,10 +1,76 @@
-// The page around the game: the canvas's place on the screen, the loading bar of
-// the first download, the back gesture, and where the game's log lines go.
+// The page around the game: the canvas's place on the screen, the downloads and the
+// loading bar of the first of them, the back gesture, and where the game's log lines go.
 var Module = (function () {
   var canvas = document.getElementById('canvas');
   var loading = document.getElementById('loading');
   var fill = loading.querySelector('.fill');
   var note = loading.querySelector('.note');
+  var module;
+
+  function stop(what) {
+    console.error('[error] ' + what);
+    note.textContent = 'The game stopped: ' + what;
+    loading.style.display = 'flex';
+  }
+
+  // The game's WebAssembly and its content packages lie gzip-compressed on the host,
+  // so that a host which compresses nothing sends them small too; the page unpacks
+  // them with the browser's own decompression. A host that sends a file
+  // gzip-encoded has had the browser unpack it on the way already.
+  var first = { loaded: {}, total: {} };
+  function counted(url, loaded, total) {
+    first.loaded[url] = loaded;
+    first.total[url] = Math.max(total, loaded);
+    var sum = function (of) { return Object.keys(of).reduce(function (n, k) { return n + of[k]; }, 0); };
+    module.setStatus('Downloading data... (' + sum(first.loaded) + '/' + sum(first.total) + ')');
+  }
+  function unpack(url, inFirst) {
+    return fetch(url).then(function (response) {
+      if (!response.ok) throw new Error(url + ' could not be fetched: ' + response.status + ' ' + response.statusText);
+      var total = +response.headers.get('Content-Length') || 0;
+      var reader = response.body.getReader(), parts = [], loaded = 0;
+      function read() {
+        return reader.read().then(function (step) {
+          if (step.done) return new Blob(parts);
+          parts.push(step.value);
+          loaded += step.value.length;
+          if (inFirst) counted(url, loaded, total);
+          return read();
+        });
+      }
+      return read();
+    }).then(function (blob) {
+      return blob.slice(0, 2).arrayBuffer().then(function (head) {
+        var magic = new Uint8Array(head);
+        if (magic[0] != 0x1f || magic[1] != 0x8b) return blob.arrayBuffer();
+        return new Response(blob.stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+      });
+    });
+  }
+
+  // A content package is its data, unpacked here, and the file packager's script,
+  // which takes the data from getPreloadedPackage.
+  var unpacked = {};
+  function loadPackage(name, inFirst) {
+    return unpack(name + '.data.gz', inFirst).then(function (data) {
+      unpacked[name + '.data'] = data;
+      return new Promise(function (done, fail) {
+        var script = document.createElement('script');
+        script.src = name + '.js';
+        script.onload = done;
+        script.onerror = function () { fail(new Error(script.src + ' could not be fetched')); };
+        document.body.appendChild(script);
+      });
+    });
+  }
+  // Of the pictures baked in two sizes the first download holds those this screen
+  // draws, the others come later: the game draws the half-size ones on a canvas at
+  // most half the height of its layout in pixels (its 2532 points at 0.5 a pixel),
+  // the canvas as high as the page at up to two pixels a CSS pixel.
+  var ratio = Math.min(Math.max(window.devicePixelRatio || 1, 1), 2);
+  var pictures = window.innerHeight * ratio <= 1266 ? ['half', 'full'] : ['full', 'half'];
+  var wasm = unpack('tarvok.wasm.gz', true);
+  var content = Promise.all([loadPackage('content', true), loadPackage(pictures[0], true)]);
 
   // The canvas fills the page; the game letterboxes its portrait frame inside it
   // when the screen has another shape.
@@ -34,9 +100,29 @@ var Module = (function () {
     else console.log(text);
   }
 
-  return {
+  module = {
     canvas: canvas,
-    tarvokLaterPackage: 'later.js',
+    tarvokLaterPackages: ['later', pictures[1]],
+    tarvokLoadPackage: loadPackage,
+    getPreloadedPackage: function (name) {
+      var data = unpacked[name] || null;
+      delete unpacked[name];
+      return data;
+    },
+    instantiateWasm: function (imports, done) {
+      wasm.then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
+        .then(function (made) { done(made.instance, made.module); }, function (e) { stop(String(e)); });
+      return {};
+    },
+    // The game's main waits for the first content package; its script, run after the
+    // game's start-up had begun, left its step here.
+    preRun: [function () {
+      module.addRunDependency('tarvok-content');
+      content.then(function () {
+        while (module.preRun.length) module.preRun.shift()();
+        module.removeRunDependency('tarvok-content');
+      }, function (e) { stop(String(e)); });
+    }],
     print: line,
     printErr: line,
     setStatus: function (text) {
@@ -55,4 +141,5 @@ var Module = (function () {
       loading.style.display = 'flex';
     },
   };
+  return module;
 })();
