@@ -11,10 +11,10 @@
 namespace Tarvok::GUI::Components {
 
 ShopGoldItem::ShopGoldItem(Progress::ClientConsumableInap& product, int count, Progress::LazyIcon picture,
-                           float scaleFactor, float salePercent, std::function<void()> afterTake)
+                           float scaleFactor, float salePercent, std::function<void()> afterBuyAction)
     : FullInterractableShopItem(scaleFactor)
     , _product(&product)
-    , _afterTake(std::move(afterTake))
+    , _afterBuyAction(std::move(afterBuyAction))
     , _count(count)
     , _picture(std::move(picture))
     , _flags(product.Flags())
@@ -42,7 +42,7 @@ void ShopGoldItem::SetUp() {
 void ShopGoldItem::Take() {
     if (_taken) return;
     _taken = true;
-    if (!ProductTake::Take(*_product, _afterTake)) _taken = false;
+    if (!ProductTake::Take(*_product, _afterBuyAction)) _taken = false;
 }
 
 } // namespace Tarvok::GUI::Components

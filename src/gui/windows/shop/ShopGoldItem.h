@@ -12,7 +12,7 @@ namespace Tarvok::GUI::Components {
 class ShopGoldItem : public FullInterractableShopItem {
 public:
     ShopGoldItem(Progress::ClientConsumableInap& product, int count, Progress::LazyIcon picture,
-                 float scaleFactor, float salePercent, std::function<void()> afterTake);
+                 float scaleFactor, float salePercent, std::function<void()> afterBuyAction);
     ~ShopGoldItem() override;
 
     void TapAction() override {}
@@ -25,7 +25,7 @@ protected:
 
 private:
     core::Ref<Progress::ClientConsumableInap> _product;
-    std::function<void()> _afterTake;
+    std::function<void()> _afterBuyAction;
     bool _taken = false;
     int _count;
     Progress::LazyIcon _picture;
