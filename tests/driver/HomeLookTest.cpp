@@ -22,6 +22,8 @@
 #include "home/shell/HomeScreen.h"
 #include "home/shop/ShopSection.h"
 #include "home/storage/StorageSection.h"
+#include "home/storage/crates/CrateSlotUI.h"
+#include "home/storage/crates/CratesSection.h"
 #include "progress/economy/ChestSlot.h"
 #include "progress/economy/ChestsCollection.h"
 #include "progress/fitting/Fitting.h"
@@ -115,6 +117,18 @@ TEST_P(HomeLookIn, DrawsEveryPageAndTab) {
         StorageSection::SwitchToSection(tab);
         game->StepFor(2.0);
         Shot(fmt::format("storage-{}", tab));
+    }
+    // The crates of a stack that promises its rarity, each under its open bar.
+    StorageSection::SwitchToSection(0);
+    game->StepFor(1.0);
+    auto& storage = dynamic_cast<StorageSection&>(home->page(HomeScreen::Storage));
+    if (auto* crates = dynamic_cast<CratesSection*>(storage.currentSection())) {
+        for (size_t slot : {2u, 4u}) {
+            if (slot >= crates->SlotsUI().size()) break;
+            crates->Select(*crates->SlotsUI()[slot]);
+            game->StepFor(1.5);
+            Shot(fmt::format("storage-0-slot{}", slot));
+        }
     }
 
     Opening(*home, HomeScreen::Shop, "shop");
