@@ -7,6 +7,7 @@
 
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentsManager.h"
+#include "framework/localization/Localization.h"
 #include "gui/kit/widgets/selection/TabMenu.h"
 #include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
 #include "gui/kit/windows/settings/SettingsWindow.h"
@@ -32,6 +33,9 @@
 #include "progress/items/ItemEquipment.h"
 #include "progress/items/ItemID.h"
 #include "progress/items/ItemRegistry.h"
+#include "progress/journey/DifficultyProgress.h"
+#include "progress/journey/Journay.h"
+#include "progress/journey/JourneyLevelProgress.h"
 #include "progress/offers/Offer.h"
 #include "progress/offers/OffersSection.h"
 #include "progress/root/Game.h"
@@ -197,6 +201,23 @@ TEST_P(HomeLookIn, DrawsTheWindowsOfTheHome) {
     for (auto slot : {Tarvok::Progress::FittingSlotID::MainGun, Tarvok::Progress::FittingSlotID::Armor})
         shoot(Windows::OpenEquipmentSelector(slot),
               fmt::format("window-selector-{}", static_cast<int>(slot)));
+
+    // The first pilot-path stage ready to take: its button over the stage's line.
+    Tarvok::Progress::DifficultyProgress& first =
+        profile.Journey().Chapters().at(0).Levels().at(0)->GetDifficultyProgress(
+            Tarvok::Model::Difficulty::Normal);
+    for (auto task : {Tarvok::Progress::TaskID::Kill70, Tarvok::Progress::TaskID::Kill100,
+                      Tarvok::Progress::TaskID::NoHit})
+        first.CompliteTask(task);
+    game->StepFor(2.0);
+    Shot("map-pilot-ready");
+    // The shop built in one language and shown after a switch to the next.
+    home->SwitchToPage(HomeScreen::Shop);
+    game->StepFor(2.0);
+    const std::string next = std::string(GetParam().locale).substr(0, 2) == "en" ? "ru" : "en";
+    Nimbra::Common::Localization::ReloadLocalization(next, "local/" + next + "/strings/");
+    game->StepFor(1.0);
+    Shot("shop-after-switch-to-" + next);
 }
 
 TEST_P(HomeLookIn, DrawsTheOffersTheSaleAndTheCrates) {
