@@ -22,6 +22,7 @@
 #include "home/shell/BaseEnvironment.h"
 #include "home/shell/HomeScreen.h"
 #include "home/shop/ShopSection.h"
+#include "home/storage/ReactorSection.h"
 #include "home/storage/StorageSection.h"
 #include "home/storage/crates/CrateSlotUI.h"
 #include "home/storage/crates/CratesSection.h"
@@ -122,10 +123,16 @@ TEST_P(HomeLookIn, DrawsEveryPageAndTab) {
         game->StepFor(2.0);
         Shot(fmt::format("storage-{}", tab));
     }
+    auto& storage = dynamic_cast<StorageSection&>(home->page(HomeScreen::Storage));
+    // The reactor's reforge mode, with no source chosen.
+    if (auto* reactor = dynamic_cast<ReactorSection*>(storage.currentSection())) {
+        reactor->modeSwitch().Switch(Tarvok::GUI::Helpers::SwitcherState::Right);
+        game->StepFor(1.0);
+        Shot("storage-2-reforge");
+    }
     // The crates of a stack that promises its rarity, each under its open bar.
     StorageSection::SwitchToSection(0);
     game->StepFor(1.0);
-    auto& storage = dynamic_cast<StorageSection&>(home->page(HomeScreen::Storage));
     if (auto* crates = dynamic_cast<CratesSection*>(storage.currentSection())) {
         for (size_t slot : {2u, 4u}) {
             if (slot >= crates->SlotsUI().size()) break;

@@ -3,7 +3,6 @@
 #include "core/Deferred.h"
 #include "core/Log.h"
 #include "gui/kit/buttons/ButtonStyles.h"
-#include "gui/kit/params/UIParams.h"
 #include "home/storage/ReactorDefinition.h"
 #include "home/storage/ReactorTouchCover.h"
 #include "home/storage/ResourceSelector.h"
@@ -28,8 +27,6 @@ Progress::Storage& TheStorage() { return Progress::Game::State().Inventory().Sto
 int UraniumNeeded(const ItemResourse& source, const ItemResourse* uranium, int q) {
     return uranium && &source == uranium ? 2 * q : q;
 }
-
-constexpr core::Vec4 kRefusalColor{1.0f, 0.5f, 0.5f, 1.0f};
 } // namespace
 
 CreateBlock::CreateBlock(int quantity, ReactorDefinition* definition)
@@ -55,17 +52,8 @@ void CreateBlock::SetUp() {
         .Hide()
         .AppendTo(*this);
     startButton_->SetAction(core::Weakly(this, [](CreateBlock& self) { self.CreateAction(); }));
-    // A dark strip above the mode line, under the place of the quantity's refusal
-    // message; the text in the colour of a short count.
-    refusalBack_ = UI::New<UI::TexturedRect>();
-    refusalBack_->Style("center:0;top:1166;width:100%;height:58;color:#06101ccc;z-index:10;")
-        .SetName("_refusalBack")
-        .Hide()
-        .AppendTo(*this);
-    refusalLabel_ = UI::New<UI::Label>(GUI::UIParams::mainFont(), UI::Unit(38.0f, UI::UnitType::points),
-                                       UI::TextAlign::center, UI::TextVAlign::top);
-    refusalLabel_->SetColor(kRefusalColor);
-    refusalLabel_->Style("top:8;center:0;width:100%;").SetName("_refusalLabel").AppendTo(*refusalBack_);
+    refusal_ = UI::New<ReactorRefusalLine>();
+    refusal_->AppendTo(*this);
     uranium_ = core::Ref<ItemResourse>(
         dynamic_cast<ItemResourse*>(storage.GetFirstItem(Progress::ItemID::ResourceUranium)));
     if (uranium_)
@@ -111,12 +99,7 @@ const char* CreateBlock::Refusal() const {
 void CreateBlock::UpdateButton() {
     const char* refusal = Refusal();
     startButton_->SetActive(refusal == nullptr, false);
-    if (refusal && appeared_) {
-        refusalLabel_->SetTextByID(refusal);
-        refusalBack_->Show();
-    } else {
-        refusalBack_->Hide();
-    }
+    refusal_->Say(refusal, appeared_);
 }
 
 void CreateBlock::CreateAction() {
@@ -159,7 +142,7 @@ void CreateBlock::Desappear() {
     startButton_->Desappear();
     sourceBlock_->Hide();
     resultBlock_->Hide();
-    refusalBack_->Hide();
+    refusal_->Say(nullptr, false);
 }
 
 } // namespace Tarvok::Emvironments::Base

@@ -7,11 +7,10 @@
 #include "core/Signal.h"
 #include "gui/kit/buttons/LabelButton.h"
 #include "home/storage/CountBinding.h"
+#include "home/storage/ReactorRefusalLine.h"
 #include "home/storage/ReactorResultBlock.h"
 #include "home/storage/ReactorSourceBlock.h"
-#include "ui/drawables/TexturedRect.h"
 #include "ui/elements/Rect.h"
-#include "ui/text/label/Label.h"
 
 namespace Tarvok::Emvironments::Base {
 
@@ -37,7 +36,7 @@ public:
     ReactorSourceBlock& sourceBlock() const { return *sourceBlock_; }
     ReactorResultBlock& resultBlock() const { return *resultBlock_; }
     GUI::Components::LabelButton& startButton() const { return *startButton_; }
-    Nimbra::UI::Label& refusalLabel() const { return *refusalLabel_; }
+    Nimbra::UI::Label& refusalLabel() const { return refusal_->label(); }
     int quantity() const { return quantity_; }
 
 protected:
@@ -53,8 +52,7 @@ private:
     core::Ref<ReactorSourceBlock> sourceBlock_;
     core::Ref<ReactorResultBlock> resultBlock_;
     core::Ref<GUI::Components::LabelButton> startButton_;
-    core::Ref<Nimbra::UI::TexturedRect> refusalBack_;
-    core::Ref<Nimbra::UI::Label> refusalLabel_;
+    core::Ref<ReactorRefusalLine> refusal_;
     bool appeared_ = false;
     core::Ref<Progress::ItemResourse> uranium_;
     int uraniumCount_ = 0;

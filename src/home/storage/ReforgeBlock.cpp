@@ -31,19 +31,26 @@ struct Run {
 };
 
 // The whole start rule, checked when the button is drawn, when the run is confirmed
-// and when it completes: the item may have been fitted or spent meanwhile.
-bool Covered(const Run& run) {
-    if (!run.source || !run.uranium || !run.residue || run.q < 1) return false;
-    if (run.source.Get() == run.residue.Get()) return false;
+// and when it completes: the item may have been fitted or spent meanwhile. Gives the
+// text key of what keeps the run from starting, or none when it can start.
+const char* RunRefusal(const Run& run) {
+    if (!run.source || !run.residue || run.q < 1 || run.source.Get() == run.residue.Get())
+        return "reactor.chooseSource";
     if (auto* equipment = dynamic_cast<ItemEquipment*>(run.source.Get())) {
-        return run.q == 1 && equipment->FittedSlot() == 0 && run.uranium->Count() >= 1 &&
-               TheStorage().GetItem(equipment->Uid()) == equipment;
+        if (run.q != 1 || TheStorage().GetItem(equipment->Uid()) != equipment) return "reactor.chooseSource";
+        if (!run.uranium || run.uranium->Count() < 1) return "reactor.notEnoughUranium";
+        if (equipment->FittedSlot() != 0) return "reactor.sourceFitted";
+        return nullptr;
     }
     auto* resource = dynamic_cast<ItemResourse*>(run.source.Get());
-    if (!resource) return false;
+    if (!resource) return "reactor.chooseSource";
     const int uranium = resource == run.uranium.Get() ? 2 * run.q : run.q;
-    return resource->Count() >= run.q && run.uranium->Count() >= uranium;
+    if (!run.uranium || run.uranium->Count() < uranium) return "reactor.notEnoughUranium";
+    if (resource->Count() < run.q) return "reactor.notEnoughSource";
+    return nullptr;
 }
+
+bool Covered(const Run& run) { return RunRefusal(run) == nullptr; }
 } // namespace
 
 ReforgeBlock::ReforgeBlock(int quantity, ReactorDefinition* definition)
@@ -74,6 +81,8 @@ void ReforgeBlock::SetUp() {
         .Hide()
         .AppendTo(*this);
     startButton_->SetAction(core::Weakly(this, [](ReforgeBlock& self) { self.RequestConfirmation(); }));
+    refusal_ = UI::New<ReactorRefusalLine>();
+    refusal_->AppendTo(*this);
     uranium_ = core::Ref<ItemResourse>(
         dynamic_cast<ItemResourse*>(storage.GetFirstItem(Progress::ItemID::ResourceUranium)));
     if (uranium_)
@@ -101,12 +110,18 @@ void ReforgeBlock::SetQuantity(int quantity) {
     UpdateButton();
 }
 
-bool ReforgeBlock::CanStart() const {
-    return Covered(Run{core::Ref<InventoryItem>(sourceBlock_->CurrentItem()),
-                       core::Ref<ItemResourse>(&resultBlock_->CurrentResource()), uranium_, quantity_});
+bool ReforgeBlock::CanStart() const { return Refusal() == nullptr; }
+
+const char* ReforgeBlock::Refusal() const {
+    return RunRefusal(Run{core::Ref<InventoryItem>(sourceBlock_->CurrentItem()),
+                          core::Ref<ItemResourse>(&resultBlock_->CurrentResource()), uranium_, quantity_});
 }
 
-void ReforgeBlock::UpdateButton() { startButton_->SetActive(CanStart(), false); }
+void ReforgeBlock::UpdateButton() {
+    const char* refusal = Refusal();
+    startButton_->SetActive(refusal == nullptr, false);
+    refusal_->Say(refusal, appeared_);
+}
 
 void ReforgeBlock::RequestConfirmation() {
     auto popUp =
@@ -155,15 +170,19 @@ void ReforgeBlock::ReforgeAction() {
 }
 
 void ReforgeBlock::Appear() {
+    appeared_ = true;
     startButton_->Appear();
     sourceBlock_->Show();
     resultBlock_->Show();
+    UpdateButton();
 }
 
 void ReforgeBlock::Desappear() {
+    appeared_ = false;
     startButton_->Desappear();
     sourceBlock_->Hide();
     resultBlock_->Hide();
+    refusal_->Say(nullptr, false);
 }
 
 } // namespace Tarvok::Emvironments::Base

@@ -6,6 +6,7 @@
 #include "core/Signal.h"
 #include "gui/kit/buttons/LabelButton.h"
 #include "home/storage/CountBinding.h"
+#include "home/storage/ReactorRefusalLine.h"
 #include "home/storage/ReforgeResultBlock.h"
 #include "home/storage/ReforgeSourceBlock.h"
 #include "ui/elements/Rect.h"
@@ -32,12 +33,15 @@ public:
     void Desappear();
     // The start rule for the current source, quantity and uranium.
     bool CanStart() const;
+    // The text key of what keeps the run from starting, or none when it can start.
+    const char* Refusal() const;
 
     bool AvailableQuantity() const { return availableQuantity_; }
     core::Signal<bool> AvailableQuantityChanged;
     ReforgeSourceBlock& sourceBlock() const { return *sourceBlock_; }
     ReforgeResultBlock& resultBlock() const { return *resultBlock_; }
     GUI::Components::LabelButton& startButton() const { return *startButton_; }
+    Nimbra::UI::Label& refusalLabel() const { return refusal_->label(); }
     int quantity() const { return quantity_; }
 
 protected:
@@ -54,6 +58,8 @@ private:
     core::Ref<ReforgeSourceBlock> sourceBlock_;
     core::Ref<ReforgeResultBlock> resultBlock_;
     core::Ref<GUI::Components::LabelButton> startButton_;
+    core::Ref<ReactorRefusalLine> refusal_;
+    bool appeared_ = false;
     core::Ref<Progress::ItemResourse> uranium_;
     int uraniumCount_ = 0;
     CountBinding uraniumBinding_;

@@ -229,6 +229,38 @@ TEST_F(Reactor, AStartThatCannotRunSaysWhatIsMissing) {
     EXPECT_FALSE(block.refusalLabel().realVisible()) << "the reforge mode hides the create block's line";
 }
 
+// The reforge mode says why too: a fitted item must leave the jet first.
+TEST_F(Reactor, AReforgeThatCannotRunSaysWhatIsMissing) {
+    SetCount(Uranium(), 10);
+    core::Ref<InventoryItem> item = Profile().Items().Get(ItemID(21))->BuildItem();
+    Stock().AddItem(item, "test");
+    auto gun = core::Ref<ItemEquipment>(dynamic_cast<ItemEquipment*>(item.Get()));
+    FittingSlot& slot = Profile().Inventory().Fitting().GetSlot(FittingSlotID::SecondaryGun);
+    slot.SetEquipment(gun);
+    ReactorSection& tab = OpenReactor();
+    tab.modeSwitch().Switch(SwitcherState::Right);
+    Run(0.3);
+    ReforgeBlock& block = tab.reforgeBlock();
+    auto says = [&](const char* key) {
+        EXPECT_EQ(block.Refusal() == nullptr, key == nullptr);
+        EXPECT_EQ(block.refusalLabel().realVisible(), key != nullptr);
+        if (key) {
+            EXPECT_EQ(block.refusalLabel().text(), Nimbra::Common::Localization::GetString(key));
+        }
+    };
+    if (!block.sourceBlock().CurrentItem()) says("reactor.chooseSource");
+    block.sourceBlock().SetResource(*gun);
+    says("reactor.sourceFitted");
+    slot.SetEquipment({});
+    block.SetQuantity(1);
+    says(nullptr);
+    SetCount(Uranium(), 0);
+    says("reactor.notEnoughUranium");
+    tab.modeSwitch().Switch(SwitcherState::Left);
+    Run(0.3);
+    EXPECT_FALSE(block.refusalLabel().realVisible()) << "the create mode hides the reforge block's line";
+}
+
 TEST_F(Reactor, ReforgingEquipmentRemovesItForThreeResidueAndOneUranium) {
     SetCount(Uranium(), 10);
     SetCount(Residue(), 0);
