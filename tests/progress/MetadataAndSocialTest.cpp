@@ -151,11 +151,11 @@ TEST_F(MetadataAndSocialTest, ASignInConnectsAndAfterARestartConnectsAgainWhileT
     Load();
     EXPECT_EQ(profile->Social().Connectors().at(0)->State().Value(), ConnectorState::Binded);
 
-    // A connector id beyond the table makes the section start new, and nothing else.
+    // A connector id beyond the table is damage: with no backup that connector stays
+    // unknown, and nothing else is lost.
     core::Json bad = core::ParseJson(R"([{"uid":"x","nid":40}])");
     Rewrite("social", "cntr", bad);
     std::filesystem::remove(folder / "progress.back");
-    const testing_support::ExpectLog refused(core::LogLevel::Error, "social connector id 40 outside 0..14");
     const testing_support::ExpectLog kept(core::LogLevel::Warning, "kept as progress.damaged");
     const testing_support::ExpectLog aside(core::LogLevel::Warning, "did not read whole");
     Load();

@@ -260,6 +260,16 @@ TEST_F(SaveRecoveryTest, DamageThatStillParsesGivesTheBackup) {
         {"stars a huge double", Replaced(body, "\"stars\":123", "\"stars\":1e308")},
         {"levels a text", Replaced(body, "\"levels\":[", "\"levels\":\"x\",\"was\":[")},
         {"an item tier out of range", Replaced(body, "\"tier\":1", "\"tier\":9")},
+        {"a card counter a text", Replaced(body, "\"cardsReceived\":[0", "\"cardsReceived\":[\"0\"")},
+        {"a card counter negative", Replaced(body, "\"cardsReceived\":[0", "\"cardsReceived\":[-1")},
+        {"twelve card counters", Replaced(body, "\"cardsReceived\":[", "\"cardsReceived\":[0,")},
+        {"the card list an object", Replaced(body, "\"cardsReceived\":[", "\"cardsReceived\":{},\"was\":[")},
+        {"a connector not an object", Replaced(body, "\"cntr\":[", "\"cntr\":[5,")},
+        {"a connector id out of range", Replaced(body, "\"nid\":1", "\"nid\":40")},
+        {"a connector user id a number", Replaced(body, "\"nid\":1", "\"uid\":7,\"nid\":1")},
+        {"a plane slot uid a text",
+         Replaced(body, "\"slots\":[{\"uid\":", "\"slots\":[{\"uid\":\"1\",\"was\":")},
+        {"a plane slot uid lost its name", Replaced(body, "\"slots\":[{\"uid\":", "\"slots\":[{\"uId\":")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -311,6 +321,20 @@ TEST_F(SaveRecoveryTest, WithoutABackupTheDamagedFileGivesWhatItHolds) {
     EXPECT_EQ(Nimbra::DataProcess::SaveHealth::KeptFiles().back(), folder / "progress.damaged");
     Tick();
     EXPECT_EQ(Files(), (std::vector<std::string>{"progress.damaged", "progress.sav"}));
+
+    // A counter of the card list that does not read leaves the others and the section.
+    Clear();
+    Put("progress.sav",
+        Encoded(Replaced(Body(live), "\"cardsReceived\":[0,0,0", "\"cardsReceived\":[0,\"x\",5")));
+    {
+        ExpectLog rebuilt(core::LogLevel::Warning, "'cardsReceived[1]' is the text \"x\"");
+        ExpectLog aside(core::LogLevel::Warning, ": kept as progress.damaged");
+        Load();
+    }
+    EXPECT_TRUE(profile->WasRebuilt());
+    EXPECT_EQ(profile->Stat().CardsReceived(1), 0);
+    EXPECT_EQ(profile->Stat().CardsReceived(2), 5);
+    EXPECT_EQ(Stars(), 123);
 
     Clear();
     core::Json older = core::ParseJson(Body(live));

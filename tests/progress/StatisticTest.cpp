@@ -45,7 +45,7 @@ TEST_F(StatisticTest, SessionsStartOnceAndCountersSurviveAReload) {
     section.Set("lrh", 5);
     section.Set("rvs", 2);
     section.Set("noEnergyFT", 1);
-    section.Set("cardsReceived", core::ParseJson("[1,\"2\",3]"));
+    section.Set("cardsReceived", core::ParseJson("[1,2,3]"));
     WriteSave(core::WriteJson(document));
 
     mark = EventMark();

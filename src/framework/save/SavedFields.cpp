@@ -55,13 +55,29 @@ void Fail(std::string_view key, const core::Json& found, std::string_view wanted
     throw SavedDataError(fmt::format("'{}' is {}, not {}", key, Describe(found), wanted));
 }
 
+namespace {
+int64_t Checked(const core::Json& value, std::string_view name, int64_t min, int64_t max) {
+    const bool fits = value.IsInt() || (value.IsUInt() && value.AsUInt64() <= uint64_t(INT64_MAX));
+    if (!fits || value.AsInt64() < min || value.AsInt64() > max)
+        Fail(name, value, fmt::format("a whole number from {} to {}", min, max));
+    return value.AsInt64();
+}
+} // namespace
+
 int64_t Int64(const core::Json& map, std::string_view key, int64_t min, int64_t max, int64_t missing) {
     const core::Json* value = Find(map, key);
-    if (!value) return missing;
-    const bool fits = value->IsInt() || (value->IsUInt() && value->AsUInt64() <= uint64_t(INT64_MAX));
-    if (!fits || value->AsInt64() < min || value->AsInt64() > max)
-        Fail(key, *value, fmt::format("a whole number from {} to {}", min, max));
-    return value->AsInt64();
+    return value ? Checked(*value, key, min, max) : missing;
+}
+
+int32_t Whole(const core::Json& value, std::string_view name, int32_t min, int32_t max) {
+    return static_cast<int32_t>(Checked(value, name, min, max));
+}
+
+std::optional<std::string> Text(const core::Json& map, std::string_view key) {
+    const core::Json* value = Find(map, key);
+    if (!value) return std::nullopt;
+    if (!value->IsString()) Fail(key, *value, "a text");
+    return std::string(value->AsString());
 }
 
 int32_t Int(const core::Json& map, std::string_view key, int32_t min, int32_t max, int32_t missing) {

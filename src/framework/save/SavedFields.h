@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ int32_t Int(const core::Json& map, std::string_view key, int32_t min, int32_t ma
 // Any 32-bit whole number; `missing` when the key is absent.
 int32_t AnyInt(const core::Json& map, std::string_view key, int32_t missing = 0);
 int64_t Int64(const core::Json& map, std::string_view key, int64_t min, int64_t max, int64_t missing = 0);
+// A value already found (an entry of a list) as a whole number from min to max;
+// `name` is how a message calls it.
+int32_t Whole(const core::Json& value, std::string_view name, int32_t min, int32_t max);
+// A text; none when the key is absent.
+std::optional<std::string> Text(const core::Json& map, std::string_view key);
 // An object; an empty one when the key is absent.
 core::Json Object(const core::Json& map, std::string_view key);
 // An array; an empty one when the key is absent.

@@ -52,9 +52,16 @@ void Hangar::InitNew() { active_.Set(slots_.front()); }
 void Hangar::Parse(const core::Json& map) {
     const core::Json* slots = map.Find(JSON_SLOTS_STATE);
     if (!slots || !slots->IsArray()) throw std::invalid_argument("the hangar has no slot list");
+    // A slot entry that does not read is damage, and its plane stays as it was.
     for (const core::Json& entry : slots->Items()) {
-        if (!entry.IsObject()) continue;
-        if (ShipSlot* slot = GetSlotByUid(entry.Get(ShipSlot::JSON_UID).AsInt(0))) slot->Parse(entry);
+        try {
+            if (!entry.IsObject())
+                Nimbra::DataProcess::Saved::Fail(JSON_SLOTS_STATE, entry, "a list of objects");
+            if (ShipSlot* slot = GetSlotByUid(Nimbra::DataProcess::Saved::AnyInt(entry, ShipSlot::JSON_UID)))
+                slot->Parse(entry);
+        } catch (const Nimbra::DataProcess::SavedDataError& failure) {
+            ReadDamaged(std::string("a plane slot: ") + failure.what());
+        }
     }
     ShipSlot* active = GetSlotByUid(Nimbra::DataProcess::Saved::AnyInt(map, JSON_ACTIVE_SLOT));
     QueueBasePlaneOpening();

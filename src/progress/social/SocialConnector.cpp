@@ -2,6 +2,7 @@
 
 #include "core/json/Json.h"
 #include "framework/json/JSON_Writer.h"
+#include "framework/save/SavedFields.h"
 
 namespace Tarvok::Progress {
 
@@ -28,8 +29,8 @@ void SocialConnector::GetJSON(Nimbra::DataProcess::JSON_Writer& writer) const {
 }
 
 void SocialConnector::Parse(const core::Json& data) {
-    const core::Json uid = data.Get(JSON_USER_ID);
-    if (uid.IsString()) SetBinded(std::string(uid.AsString()));
+    if (std::optional<std::string> uid = Nimbra::DataProcess::Saved::Text(data, JSON_USER_ID))
+        SetBinded(std::move(*uid));
 }
 
 } // namespace Tarvok::Progress

@@ -2,10 +2,9 @@
 
 #include "core/json/Json.h"
 #include "framework/json/JSON_Writer.h"
+#include "framework/save/SavedFields.h"
 #include "progress/root/GameProgress.h"
 #include "progress/social/PlatformGamesConnector.h"
-
-#include <stdexcept>
 
 namespace Tarvok::Progress {
 
@@ -22,13 +21,19 @@ void SocialNetworks::PlayerReady() {
 }
 
 void SocialNetworks::Parse(const core::Json& map) {
-    const core::Json list = map.Get(JSON_CONNECTORS);
-    for (size_t i = 0; i < list.Size(); ++i) {
-        const core::Json entry = list.At(i);
-        const int64_t id = entry.Get(SocialConnector::JSON_NETWORK_ID).AsInt(0);
-        if (id < 0 || id >= static_cast<int64_t>(kIdCount))
-            throw std::out_of_range("social connector id " + std::to_string(id) + " outside 0..14");
-        if (SocialConnector* connector = connectorsByID_[static_cast<size_t>(id)]) connector->Parse(entry);
+    namespace Saved = Nimbra::DataProcess::Saved;
+    // A connector entry that does not read is damage and leaves its connector unknown.
+    const core::Json list = Saved::Array(map, JSON_CONNECTORS);
+    for (const core::Json& entry : list.Items()) {
+        try {
+            if (!entry.IsObject()) Saved::Fail(JSON_CONNECTORS, entry, "a list of objects");
+            const int32_t id =
+                Saved::Int(entry, SocialConnector::JSON_NETWORK_ID, 0, static_cast<int32_t>(kIdCount) - 1);
+            if (SocialConnector* connector = connectorsByID_[static_cast<size_t>(id)])
+                connector->Parse(entry);
+        } catch (const Nimbra::DataProcess::SavedDataError& failure) {
+            ReadDamaged(std::string("a connector: ") + failure.what());
+        }
     }
 }
 

@@ -11,7 +11,7 @@
 #include "services/advertisement/AdsProvider.h"
 #include "services/advertisement/RewardedVideoProvider.h"
 
-#include <charconv>
+#include <fmt/format.h>
 
 namespace Tarvok::Progress {
 namespace {
@@ -27,17 +27,6 @@ std::string ResourceName(const ItemResourse& resource) {
     constexpr std::string_view kPrefix = "Resource";
     if (name.starts_with(kPrefix)) name.erase(0, kPrefix.size());
     return name;
-}
-
-int ParseCard(const core::Json& entry) {
-    if (entry.IsInteger()) return entry.AsInt();
-    if (entry.IsString()) {
-        const std::string_view text = entry.AsString();
-        int value = 0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error == std::errc() && end == text.data() + text.size()) return value;
-    }
-    throw std::invalid_argument("a card counter is not a whole number");
 }
 } // namespace
 
@@ -151,14 +140,7 @@ void Statistic::Parse(const core::Json& map) {
     _sessionNum = Nimbra::DataProcess::Saved::AnyInt(map, JSON_SESSION_NUMBER);
     _levelsCounter = Nimbra::DataProcess::Saved::AnyInt(map, JSON_LEVEL_COUNTER);
     _chestsOpened = Nimbra::DataProcess::Saved::AnyInt(map, JSON_CHEST_OPENED);
-    std::array<int, kCardKinds> cards{};
-    const core::Json& list = map.Get(JSON_CARDS_RECEIVED);
-    if (list.IsArray()) {
-        if (list.Size() > cards.size()) throw std::out_of_range("too many card counters");
-        for (size_t i = 0; i < list.Size(); ++i)
-            cards[i] = ParseCard(list.At(i));
-    }
-    _cardsReceived = cards;
+    _cardsReceived = ParseCards(map);
     _starsEarned = Nimbra::DataProcess::Saved::AnyInt(map, JSON_STARS_EARNED);
     _starsSpented = Nimbra::DataProcess::Saved::AnyInt(map, JSON_STARS_SPENTED);
     _timeInGame = Nimbra::DataProcess::Saved::AnyInt(map, JSON_INGAME_TIME);
@@ -171,6 +153,29 @@ void Statistic::Parse(const core::Json& map) {
     SetFirstSession(map.Get(JSON_FIRST_START).AsInt(Now()));
     // Started once the profile is ready: a save read and then not kept starts none.
     sessionPending_ = true;
+}
+
+std::array<int, Statistic::kCardKinds> Statistic::ParseCards(const core::Json& map) {
+    // A counter that does not read stays 0 and is damage; the others stand.
+    std::array<int, kCardKinds> cards{};
+    try {
+        const core::Json list = Nimbra::DataProcess::Saved::Array(map, JSON_CARDS_RECEIVED);
+        if (list.Size() > cards.size())
+            ReadDamaged(fmt::format("'{}' holds {} counters, not {}", JSON_CARDS_RECEIVED, list.Size(),
+                                    cards.size()));
+        for (size_t i = 0; i < std::min(list.Size(), cards.size()); ++i) {
+            try {
+                cards[i] = Nimbra::DataProcess::Saved::Whole(list.At(i),
+                                                             fmt::format("{}[{}]", JSON_CARDS_RECEIVED, i), 0,
+                                                             Nimbra::DataProcess::Saved::kMaxInt);
+            } catch (const Nimbra::DataProcess::SavedDataError& failure) {
+                ReadDamaged(failure.what());
+            }
+        }
+    } catch (const Nimbra::DataProcess::SavedDataError& failure) {
+        ReadDamaged(failure.what());
+    }
+    return cards;
 }
 
 void Statistic::StartNewSession() {

@@ -90,6 +90,7 @@ private:
     void StartFirstSession();
     void StartNewSession();
     void SetFirstSession(int32_t first);
+    std::array<int, kCardKinds> ParseCards(const core::Json& map);
     void CheckHourReport();
     void CheckDayleReport();
     void OnStarsEarned(Tarvok::Progress::StarsEarned& event);
