@@ -20,7 +20,6 @@ namespace {
 
 constexpr float kBandTextPoints = 37.0f;
 constexpr float kWindowTextPoints = 42.0f;
-constexpr float kPanelMiddlePoints = -90.0f;
 const core::Vec4 kBandColor(0.42f, 0.07f, 0.06f, 0.94f);
 
 UI::Unit Points(float v) { return UI::Unit(v, UI::UnitType::points); }
@@ -68,29 +67,23 @@ void SaveFailingBand::SetUp() {
 }
 
 SaveUnreadableWindow::SaveUnreadableWindow(std::filesystem::path folder)
-    : PopUpWindow(kWidth, kHeight, true)
+    : MessageWindow("save.unreadable.title", "save.unreadable.text",
+                    Layout{.width = kWidth,
+                           .height = kHeight,
+                           .titlePoints = PopUpWindow::kTitleSizePoints,
+                           .textPoints = kWindowTextPoints,
+                           .lineHeight = 1.0f,
+                           .valign = UI::TextVAlign::top,
+                           .textStyle = "top:70;center:0;width:90%;"})
     , folder_(std::move(folder)) {}
 
 SaveUnreadableWindow::~SaveUnreadableWindow() = default;
 
 void SaveUnreadableWindow::SetUp() {
-    PopUpWindow::SetUp();
+    MessageWindow::SetUp();
     SetName("SaveUnreadableWindow");
-    SetTitle("save.unreadable.title");
-    window()->Middle(kPanelMiddlePoints);
-    auto text = [&](const std::string& value, const char* style, const char* name) {
-        auto label = UI::New<UI::Label>(UIParams::mainFont(), Points(kWindowTextPoints),
-                                        UI::TextAlign::center, UI::TextVAlign::top)
-                         ->Style(style)
-                         .SetName(name)
-                         .AppendTo(*canvas())
-                         .Ref();
-        label->SetText(value);
-        return label;
-    };
-    text_ = text(Localization::GetString("save.unreadable.text"), "top:70;center:0;width:90%;", "text");
-    where_ = text(Localization::GetFormatetString("save.unreadable.where", folder_.string()),
-                  "top:300;center:0;width:90%;", "where");
+    where_ = AddText(Localization::GetFormatetString("save.unreadable.where", folder_.string()),
+                     "top:300;center:0;width:90%;", "where");
 }
 
 void SaveNotices::Start() {

@@ -6,7 +6,7 @@
 // Both read what the writers and readers report to the save health record.
 #include "framework/IUpdatableObject.h"
 #include "framework/save/ProgressFiles.h"
-#include "gui/kit/windows/PopUpWindow.h"
+#include "gui/kit/windows/MessageWindow.h"
 #include "ui/drawables/TexturedRect.h"
 
 #include <filesystem>
@@ -38,15 +38,16 @@ private:
     core::Ref<Nimbra::UI::Label> label_;
 };
 
-// The pop-up that tells the player the saved game could not be read.
-class SaveUnreadableWindow : public PopUpWindow {
+// The pop-up that tells the player the saved game could not be read, and where the
+// unreadable files are kept.
+class SaveUnreadableWindow : public MessageWindow {
 public:
     static constexpr int kWidth = 1150;
     static constexpr int kHeight = 860;
 
     explicit SaveUnreadableWindow(std::filesystem::path folder);
     ~SaveUnreadableWindow() override;
-    Nimbra::UI::Label& text() const { return *text_; }
+    Nimbra::UI::Label& text() const { return textLabel(); }
     Nimbra::UI::Label& where() const { return *where_; }
 
 protected:
@@ -54,7 +55,7 @@ protected:
 
 private:
     std::filesystem::path folder_;
-    core::Ref<Nimbra::UI::Label> text_, where_;
+    core::Ref<Nimbra::UI::Label> where_;
 };
 
 class SaveNotices : public Nimbra::IUpdatableObject {

@@ -10,18 +10,19 @@ namespace UI = Nimbra::UI;
 
 namespace {
 
-constexpr float kTitleSizePoints = 62.0f;
-constexpr float kTextSizePoints = 44.0f;
-constexpr float kLineHeight = 1.4f;
 // The frame sits a little above the middle of the screen, as the other small pop-ups do.
 constexpr float kPanelMiddlePoints = -90.0f;
 
 } // namespace
 
 MessageWindow::MessageWindow(std::string titleKey, std::string textKey)
-    : PopUpWindow(kWidth, kHeight, true)
+    : MessageWindow(std::move(titleKey), std::move(textKey), Layout()) {}
+
+MessageWindow::MessageWindow(std::string titleKey, std::string textKey, Layout layout)
+    : PopUpWindow(layout.width, layout.height, true)
     , titleKey_(std::move(titleKey))
-    , textKey_(std::move(textKey)) {}
+    , textKey_(std::move(textKey))
+    , layout_(std::move(layout)) {}
 
 MessageWindow::~MessageWindow() = default;
 
@@ -29,16 +30,24 @@ void MessageWindow::SetUp() {
     PopUpWindow::SetUp();
     SetName("MessageWindow");
     SetTitle(titleKey_);
-    SetTitleSize(kTitleSizePoints);
+    SetTitleSize(layout_.titlePoints);
     window()->Middle(kPanelMiddlePoints);
-    textLabel_ = UI::New<UI::Label>(UIParams::mainFont(), UI::Unit(kTextSizePoints, UI::UnitType::points),
-                                    UI::TextAlign::center, UI::TextVAlign::middle)
-                     ->Style("middle:0;center:0;width:88%;height:80%;")
-                     .SetName("_textLabel")
-                     .AppendTo(*canvas())
-                     .Ref();
-    textLabel_->SetLineHeight(kLineHeight).SetMultyline(true);
+    textLabel_ = AddText({}, layout_.textStyle, "_textLabel");
     textLabel_->SetTextByID(textKey_);
+}
+
+core::Ref<UI::Label> MessageWindow::AddText(const std::string& text, const std::string& style,
+                                            const char* name) {
+    core::Ref<UI::Label> label =
+        UI::New<UI::Label>(UIParams::mainFont(), UI::Unit(layout_.textPoints, UI::UnitType::points),
+                           UI::TextAlign::center, layout_.valign)
+            ->Style(style)
+            .SetName(name)
+            .AppendTo(*canvas())
+            .Ref();
+    label->SetLineHeight(layout_.lineHeight).SetMultyline(true);
+    if (!text.empty()) label->SetText(text);
+    return label;
 }
 
 } // namespace Tarvok::GUI::Components
