@@ -290,7 +290,7 @@ TEST_F(SaveRecoveryTest, DamageThatStillParsesGivesTheBackup) {
         EXPECT_EQ(Items(), playedItems);
         EXPECT_EQ(Reports(mark), std::make_pair(1, 1));
         EXPECT_EQ(Read("progress.damaged"), Encoded(c.damaged));
-        EXPECT_FALSE(Nimbra::DataProcess::SaveHealth::TakeUnreadableNews()) << "the backup read whole";
+        EXPECT_TRUE(Nimbra::DataProcess::SaveHealth::TakeUnreadableNews().empty()) << "the backup read whole";
         for (int save = 0; save < 2; ++save) {
             profile->Consumables().AddStars(1, "level");
             Tick();
@@ -317,7 +317,8 @@ TEST_F(SaveRecoveryTest, WithoutABackupTheDamagedFileGivesWhatItHolds) {
     }
     EXPECT_TRUE(profile->WasRebuilt());
     EXPECT_EQ(Stars(), 123);
-    EXPECT_TRUE(Nimbra::DataProcess::SaveHealth::TakeUnreadableNews());
+    EXPECT_EQ(Nimbra::DataProcess::SaveHealth::TakeUnreadableNews(),
+              std::vector{Nimbra::DataProcess::SavedFile::Progress});
     EXPECT_EQ(Nimbra::DataProcess::SaveHealth::KeptFiles().back(), folder / "progress.damaged");
     Tick();
     EXPECT_EQ(Files(), (std::vector<std::string>{"progress.damaged", "progress.sav"}));

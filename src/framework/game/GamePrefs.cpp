@@ -175,7 +175,7 @@ std::unique_ptr<GamePrefs> GamePrefs::TryLoadOrCreate() {
         MetricsController::LogCustomEvent("issue", CustomEventParam("GamePrefs", "TryLoadOrCreate"));
     }
     if ((read.state != ReadState::Success || !read.whole) && !read.damaged.empty())
-        Nimbra::DataProcess::SaveHealth::Unreadable(read.damaged);
+        Nimbra::DataProcess::SaveHealth::Unreadable(Nimbra::DataProcess::SavedFile::Settings, read.damaged);
     auto prefs = std::make_unique<GamePrefs>();
     prefs->existed_ = read.state == ReadState::Success;
     if (read.state == ReadState::Success &&

@@ -11,7 +11,7 @@ namespace {
 struct State {
     std::vector<std::pair<std::string, WriteFault>> failing;
     std::vector<std::filesystem::path> kept;
-    bool unreadableNews = false;
+    std::vector<SavedFile> unreadableNews;
 };
 
 State& Health() {
@@ -40,14 +40,15 @@ WriteFault SaveHealth::Failing() {
     return failing.empty() ? WriteFault::None : failing.front().second;
 }
 
-void SaveHealth::Unreadable(const std::vector<DamagedFile>& damaged) {
-    for (const DamagedFile& file : damaged)
-        Health().kept.push_back(file.keptAs.empty() ? file.file : file.keptAs);
-    Health().unreadableNews = true;
+void SaveHealth::Unreadable(SavedFile file, const std::vector<DamagedFile>& damaged) {
+    for (const DamagedFile& damagedFile : damaged)
+        Health().kept.push_back(damagedFile.keptAs.empty() ? damagedFile.file : damagedFile.keptAs);
+    auto& news = Health().unreadableNews;
+    if (std::find(news.begin(), news.end(), file) == news.end()) news.push_back(file);
 }
 
 const std::vector<std::filesystem::path>& SaveHealth::KeptFiles() { return Health().kept; }
 
-bool SaveHealth::TakeUnreadableNews() { return std::exchange(Health().unreadableNews, false); }
+std::vector<SavedFile> SaveHealth::TakeUnreadableNews() { return std::exchange(Health().unreadableNews, {}); }
 
 } // namespace Nimbra::DataProcess

@@ -11,6 +11,9 @@
 
 namespace Nimbra::DataProcess {
 
+// The player's files that can be found unreadable.
+enum class SavedFile { Progress, Settings };
+
 class SaveHealth {
 public:
     // The outcome of the last write of one file: WriteFault::None when it went through.
@@ -18,11 +21,12 @@ public:
     // The fault of a file whose last write failed (the first such file's); None when
     // every last write went through.
     static WriteFault Failing();
-    // A saved game that could not be read whole, and the files kept aside from it.
-    static void Unreadable(const std::vector<DamagedFile>& damaged);
+    // A file that could not be read whole, and the files kept aside from it.
+    static void Unreadable(SavedFile file, const std::vector<DamagedFile>& damaged);
     static const std::vector<std::filesystem::path>& KeptFiles();
-    // True once for each saved game reported unreadable, for the notice that tells it.
-    static bool TakeUnreadableNews();
+    // The files reported unreadable since the last call, each once, for the notice
+    // that tells it; empty when there is nothing new.
+    static std::vector<SavedFile> TakeUnreadableNews();
 };
 
 } // namespace Nimbra::DataProcess

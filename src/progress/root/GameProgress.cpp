@@ -144,7 +144,7 @@ GameProgress::TryLoadOrCreate(ProgressSetup setup,
         if (damaged.bodyRefused) ProgressReader::ReportInvalid(damaged.problem);
     // Nothing read whole: the player is told, and where the files are kept.
     if ((read.state != Nimbra::DataProcess::ReadState::Success || !read.whole) && !read.damaged.empty())
-        Nimbra::DataProcess::SaveHealth::Unreadable(read.damaged);
+        Nimbra::DataProcess::SaveHealth::Unreadable(Nimbra::DataProcess::SavedFile::Progress, read.damaged);
 
     core::Ref<GameProgress> progress;
     if (read.state != Nimbra::DataProcess::ReadState::Success) {

@@ -321,17 +321,32 @@ TEST_F(KitWindows, SaveNoticesFollowTheSaveHealth) {
     Frame();
     EXPECT_EQ(band(), nullptr);
 
-    const std::filesystem::path kept = std::filesystem::path("/data/tarvok") / "progress.damaged";
-    SaveHealth::Unreadable(
-        {Nimbra::DataProcess::DamagedFile{"/data/tarvok/progress.sav", kept, "cut", false}});
-    Frame();
-    auto* window = dynamic_cast<SaveUnreadableWindow*>(PopUpWindow::Current());
-    ASSERT_NE(window, nullptr);
-    EXPECT_NE(window->where().text().find("/data/tarvok"), std::string::npos);
-    window->Close();
-    Frame();
-    Frame();
-    EXPECT_TRUE(PopUpWindow::isSafeToOpen()) << "told once";
+    // The pop-up names the files that could not be read, told once for each report.
+    using Nimbra::DataProcess::SavedFile;
+    const struct {
+        std::vector<SavedFile> files;
+        const char* key;
+    } reports[] = {
+        {{SavedFile::Settings}, "save.unreadable.settings"},
+        {{SavedFile::Progress}, "save.unreadable.progress"},
+        {{SavedFile::Settings, SavedFile::Progress, SavedFile::Settings}, "save.unreadable.both"},
+    };
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.key);
+        for (SavedFile file : report.files)
+            SaveHealth::Unreadable(
+                file, {Nimbra::DataProcess::DamagedFile{"/data/tarvok/progress.sav",
+                                                        "/data/tarvok/progress.damaged", "cut", false}});
+        Frame();
+        auto* window = dynamic_cast<SaveUnreadableWindow*>(PopUpWindow::Current());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->text().text(), Localization::GetString(report.key));
+        EXPECT_NE(window->where().text().find("/data/tarvok"), std::string::npos);
+        window->Close();
+        Frame();
+        Frame();
+        EXPECT_TRUE(PopUpWindow::isSafeToOpen()) << "told once";
+    }
 }
 
 } // namespace

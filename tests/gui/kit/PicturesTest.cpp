@@ -194,6 +194,7 @@ TEST_F(Pictures, SettingsAndLoader) {
 
 TEST_F(Pictures, SaveNoticesInEveryLanguage) {
     using Nimbra::Common::Localization;
+    using Nimbra::DataProcess::SavedFile;
     using Nimbra::DataProcess::SaveHealth;
     using Nimbra::DataProcess::WriteFault;
     // Three alphabets outgrow the glyph page, which then grows.
@@ -205,13 +206,22 @@ TEST_F(Pictures, SaveNoticesInEveryLanguage) {
         Run(0.2);
         Draw(std::string("save-failing-") + lang);
         SaveHealth::Written("progress", WriteFault::None);
-        SaveHealth::Unreadable({Nimbra::DataProcess::DamagedFile{
-            "/home/pilot/.local/share/tarvok/progress.sav",
-            "/home/pilot/.local/share/tarvok/progress.damaged", "cut", false}});
-        Run(0.4);
-        Draw(std::string("save-unreadable-") + lang);
-        PopUpWindow::CloseAll();
-        Run(0.2);
+        // The game's progress alone, then with the settings: the longest text.
+        for (const bool settings : {false, true}) {
+            SaveHealth::Unreadable(SavedFile::Progress,
+                                   {Nimbra::DataProcess::DamagedFile{
+                                       "/home/pilot/.local/share/tarvok/progress.sav",
+                                       "/home/pilot/.local/share/tarvok/progress.damaged", "cut", false}});
+            if (settings)
+                SaveHealth::Unreadable(SavedFile::Settings,
+                                       {Nimbra::DataProcess::DamagedFile{
+                                           "/home/pilot/.local/share/tarvok/prefs.sav",
+                                           "/home/pilot/.local/share/tarvok/prefs.damaged", "cut", false}});
+            Run(0.4);
+            Draw(std::string("save-unreadable-") + (settings ? "both-" : "") + lang);
+            PopUpWindow::CloseAll();
+            Run(0.2);
+        }
     }
     Localization::ReloadLocalization("en", "local/en/strings/");
 }

@@ -9,10 +9,13 @@
 #include "ui/drawables/Panel.h"
 #include "ui/text/label/Label.h"
 
+#include <algorithm>
+
 namespace Tarvok::GUI::Components {
 
 namespace UI = Nimbra::UI;
 using Nimbra::Common::Localization;
+using Nimbra::DataProcess::SavedFile;
 using Nimbra::DataProcess::SaveHealth;
 using Nimbra::DataProcess::WriteFault;
 
@@ -66,8 +69,8 @@ void SaveFailingBand::SetUp() {
     label_->SetText(Localization::GetString(TextKey(fault_)));
 }
 
-SaveUnreadableWindow::SaveUnreadableWindow(std::filesystem::path folder)
-    : MessageWindow("save.unreadable.title", "save.unreadable.text",
+SaveUnreadableWindow::SaveUnreadableWindow(const std::vector<SavedFile>& files, std::filesystem::path folder)
+    : MessageWindow("save.unreadable.title", TextKey(files),
                     Layout{.width = kWidth,
                            .height = kHeight,
                            .titlePoints = PopUpWindow::kTitleSizePoints,
@@ -78,6 +81,15 @@ SaveUnreadableWindow::SaveUnreadableWindow(std::filesystem::path folder)
     , folder_(std::move(folder)) {}
 
 SaveUnreadableWindow::~SaveUnreadableWindow() = default;
+
+const char* SaveUnreadableWindow::TextKey(const std::vector<SavedFile>& files) {
+    const auto has = [&](SavedFile file) {
+        return std::find(files.begin(), files.end(), file) != files.end();
+    };
+    if (has(SavedFile::Settings))
+        return has(SavedFile::Progress) ? "save.unreadable.both" : "save.unreadable.settings";
+    return "save.unreadable.progress";
+}
 
 void SaveUnreadableWindow::SetUp() {
     MessageWindow::SetUp();
@@ -105,11 +117,13 @@ void SaveNotices::AfterUpdate(float) {
     // A new screen takes the old band with it: the band is made again on the current one.
     if (!band && fault != WriteFault::None) band_ = UI::New<SaveFailingBand>(fault).Get();
     const auto& firstScreenUp = KitServices::Get().firstScreenUp;
-    if ((!firstScreenUp || firstScreenUp()) && SaveHealth::TakeUnreadableNews()) {
-        const auto& kept = SaveHealth::KeptFiles();
-        PopUpWindow::CloseAll();
-        UI::New<SaveUnreadableWindow>(kept.empty() ? std::filesystem::path() : kept.front().parent_path());
-    }
+    if (firstScreenUp && !firstScreenUp()) return;
+    const std::vector<SavedFile> unreadable = SaveHealth::TakeUnreadableNews();
+    if (unreadable.empty()) return;
+    const auto& kept = SaveHealth::KeptFiles();
+    PopUpWindow::CloseAll();
+    UI::New<SaveUnreadableWindow>(unreadable,
+                                  kept.empty() ? std::filesystem::path() : kept.front().parent_path());
 }
 
 } // namespace Tarvok::GUI::Components

@@ -1,11 +1,13 @@
 #pragma once
 // Tells the player what becomes of their files. While saves keep failing, a plain
 // band near the top of every screen says that progress is not being saved and why,
-// and it goes once a save goes through. When a saved game could not be read, the
-// first screen opens a pop-up that says so and where the unreadable files are kept.
+// and it goes once a save goes through. When the game's progress or the settings
+// could not be read, the first screen opens a pop-up that says which and where the
+// unreadable files are kept.
 // Both read what the writers and readers report to the save health record.
 #include "framework/IUpdatableObject.h"
 #include "framework/save/ProgressFiles.h"
+#include "framework/save/SaveHealth.h"
 #include "gui/kit/windows/MessageWindow.h"
 #include "ui/drawables/TexturedRect.h"
 
@@ -38,14 +40,17 @@ private:
     core::Ref<Nimbra::UI::Label> label_;
 };
 
-// The pop-up that tells the player the saved game could not be read, and where the
-// unreadable files are kept.
+// The pop-up that tells the player which of their files could not be read (the
+// game's progress, the settings or both) and where the unreadable files are kept.
 class SaveUnreadableWindow : public MessageWindow {
 public:
     static constexpr int kWidth = 1150;
     static constexpr int kHeight = 860;
 
-    explicit SaveUnreadableWindow(std::filesystem::path folder);
+    SaveUnreadableWindow(const std::vector<Nimbra::DataProcess::SavedFile>& files,
+                         std::filesystem::path folder);
+    // The string key of the text that names the files.
+    static const char* TextKey(const std::vector<Nimbra::DataProcess::SavedFile>& files);
     ~SaveUnreadableWindow() override;
     Nimbra::UI::Label& text() const { return textLabel(); }
     Nimbra::UI::Label& where() const { return *where_; }
