@@ -47,6 +47,7 @@
 #include <cstdlib>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -75,8 +76,19 @@ protected:
         options.locale = GetParam().locale;
     }
     void TearDown() override {
+        warnings.reset();
+        errors.reset();
         game.reset();
         fs::remove_all(root);
+    }
+    // Starts the game and lets its home settle. Errors and warnings while it runs are
+    // allowed: what these cases are for is the pictures.
+    HomeScreen* StartHome() {
+        errors.emplace(core::LogLevel::Error, "", 0);
+        warnings.emplace(core::LogLevel::Warning, "", 0);
+        game = std::make_unique<driver::GameDriver>(options);
+        game->StepFor(3.0);
+        return HomeScreen::Current();
     }
     // The first frames of a page sliding in, where a picture loaded late would be missing.
     void Opening(HomeScreen& home, int page, const std::string& name) {
@@ -94,14 +106,11 @@ protected:
     fs::path out, root;
     driver::DriverOptions options;
     std::unique_ptr<driver::GameDriver> game;
+    std::optional<testing_support::ExpectLog> errors, warnings;
 };
 
 TEST_P(HomeLookIn, DrawsEveryPageAndTab) {
-    testing_support::ExpectLog errors(core::LogLevel::Error, "", 0);
-    testing_support::ExpectLog warnings(core::LogLevel::Warning, "", 0);
-    game = std::make_unique<driver::GameDriver>(options);
-    game->StepFor(3.0);
-    HomeScreen* home = HomeScreen::Current();
+    HomeScreen* home = StartHome();
     ASSERT_NE(home, nullptr);
     Shot("map");
 
@@ -156,11 +165,7 @@ TEST_P(HomeLookIn, DrawsEveryPageAndTab) {
 TEST_P(HomeLookIn, DrawsTheWindowsOfTheHome) {
     namespace Windows = Tarvok::GUI::Components;
     namespace UI = Nimbra::UI;
-    testing_support::ExpectLog errors(core::LogLevel::Error, "", 0);
-    testing_support::ExpectLog warnings(core::LogLevel::Warning, "", 0);
-    game = std::make_unique<driver::GameDriver>(options);
-    game->StepFor(3.0);
-    ASSERT_NE(HomeScreen::Current(), nullptr);
+    ASSERT_NE(StartHome(), nullptr);
     auto shoot = [&](const core::Ref<UI::Element>& window, const std::string& name) {
         game->StepFor(2.0);
         Shot(name);
@@ -230,11 +235,7 @@ TEST_P(HomeLookIn, DrawsTheWindowsOfTheHome) {
 TEST_P(HomeLookIn, DrawsTheOffersTheSaleAndTheCrates) {
     namespace Windows = Tarvok::GUI::Components;
     namespace UI = Nimbra::UI;
-    testing_support::ExpectLog errors(core::LogLevel::Error, "", 0);
-    testing_support::ExpectLog warnings(core::LogLevel::Warning, "", 0);
-    game = std::make_unique<driver::GameDriver>(options);
-    game->StepFor(3.0);
-    HomeScreen* home = HomeScreen::Current();
+    HomeScreen* home = StartHome();
     ASSERT_NE(home, nullptr);
     Tarvok::Progress::OffersSection& offers = Tarvok::Progress::Game::State().Store().OffersSection();
     for (const char* name : {"noviceEngineer", "notEnoughGold", "condorJet", "vipPilot"}) {

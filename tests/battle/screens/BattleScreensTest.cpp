@@ -189,13 +189,8 @@ TEST_F(BattleScreens, AnUntouchedSecondChanceDeclinesAndTheFailedScreenFollows) 
 
 TEST_F(BattleScreens, TooLittleGoldOpensTheGateAndHoldsTheCountDownUntilItCloses) {
     SetGold(4);
-    PushBattle();
-    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(LoseAndTapGold());
     auto* front = battle->LevelFront();
-    KillJet();
-    game->StepFor(0.6);
-    ASSERT_TRUE(game->TapElement("GoldRestoreButton"));
-    game->StepFor(0.3);
     EXPECT_EQ(Gold(), 4);
     EXPECT_FALSE(Tarvok::GUI::Components::PopUpWindow::isSafeToOpen()) << "the not-enough-gold pop-up is up";
     game->StepFor(8.0);
@@ -218,13 +213,8 @@ TEST_F(BattleScreens, TheSaleEndingOverTheSecondChanceResumesTheCountDown) {
     const int end = Nimbra::FApplication::Time().LocalTime() + 3;
     sale->ExpireMethod().As<Tarvok::Progress::TimerExpired>()->Parse(
         core::ParseJson("{\"exp\":" + std::to_string(end) + "}"));
-    PushBattle();
-    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(LoseAndTapGold());
     auto* front = battle->LevelFront();
-    KillJet();
-    game->StepFor(0.6);
-    ASSERT_TRUE(game->TapElement("GoldRestoreButton"));
-    game->StepFor(0.3);
     ASSERT_NE(Find("CratesNotEnoughWindow"), nullptr) << "the sale's pop-up is up";
     ASSERT_TRUE(StepUntil([] { return Find("CratesNotEnoughWindow") == nullptr; }, 5.0));
     EXPECT_EQ(front->State().Value(), LevelState::WaitAdv);

@@ -90,6 +90,16 @@ void BattleFixture::KillJet() {
     game->Step(2);
 }
 
+bool BattleFixture::LoseAndTapGold() {
+    PushBattle();
+    if (!StartLevel()) return false;
+    KillJet();
+    game->StepFor(0.6);
+    if (!game->TapElement("GoldRestoreButton")) return false;
+    game->StepFor(0.3);
+    return true;
+}
+
 void BattleFixture::Win() {
     battle->LevelBack()->Complite();
     game->Step(2);

@@ -44,6 +44,9 @@ protected:
     bool StartLevel();
     // The simulation's jet takes a deadly hit; the level then waits for a choice or fails.
     void KillJet();
+    // Pushes and starts a battle, loses the jet and taps the second chance's gold button
+    // once its window is up; false when a step of that fails.
+    bool LoseAndTapGold();
     // The simulation ends the level as won.
     void Win();
     // A shown element of that name in the active GUI, or null.
