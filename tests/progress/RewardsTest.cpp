@@ -59,6 +59,41 @@ TEST_F(RewardsTest, AmountsStayBelowTheExclusiveMaximumAndMerge) {
     EXPECT_THROW(Read(R"({"type":8,"itid":401})")->StackWith(*lead), std::logic_error);
 }
 
+// A reward made for the player draws its amount once: every grant gives it and every
+// card shows it, merged rewards add their drawn amounts up, and a reward never settled
+// draws at its first grant and keeps what it gave.
+TEST_F(RewardsTest, ASettledAmountIsTheOneGrantedAndMergedAmountsAddUp) {
+    Load();
+    core::SharedRandom().Seed(11);
+    auto gold = Gold(10, 1000);
+    EXPECT_FALSE(gold->IsDrawn());
+    EXPECT_EQ(gold->Amount(), 10);
+    gold->Settle();
+    ASSERT_TRUE(gold->IsDrawn());
+    const int drawn = gold->Amount();
+    gold->Settle();
+    EXPECT_EQ(gold->Amount(), drawn);
+    const int before = profile->Consumables().Gold().Value();
+    gold->Apply(*profile, "test");
+    gold->Apply(*profile, "test");
+    EXPECT_EQ(profile->Consumables().Gold().Value(), before + 2 * drawn);
+
+    auto a = Settled(Read(R"({"type":1,"resource":9,"min":1,"max":100})")).As<AmountReward>();
+    auto b = Settled(Read(R"({"type":1,"resource":9,"min":1,"max":100})")).As<AmountReward>();
+    const int sum = a->Amount() + b->Amount();
+    a->StackWith(*b);
+    EXPECT_EQ(a->Amount(), sum);
+    EXPECT_EQ(a->MinCount(), 2);
+    EXPECT_EQ(a->MaxCount(), 200);
+
+    auto late = Gold(10, 1000);
+    const int start = profile->Consumables().Gold().Value();
+    late->Apply(*profile, "test");
+    ASSERT_TRUE(late->IsDrawn());
+    EXPECT_EQ(profile->Consumables().Gold().Value(), start + late->Amount());
+    EXPECT_LE(late->Amount(), 999);
+}
+
 TEST_F(RewardsTest, LevelJsonReadsOnlyResourcesCratesAndBoosters) {
     Load();
     for (const char* json : {R"({"type":2})", R"({"type":4})", R"({"type":5})", R"({"type":7})",

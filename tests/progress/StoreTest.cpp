@@ -7,6 +7,7 @@
 #include "progress/root/NotificationRequest.h"
 #include "support/LogGuard.h"
 
+#include <fmt/format.h>
 #include <set>
 
 namespace progress_tests {
@@ -317,6 +318,63 @@ TEST_F(StoreTest, SavedAdvertOfferReloadsItsViewsOnlyWhileOpen) {
         writer.EndDocument();
         EXPECT_EQ(core::ParseJson(text).Get("offers").Items().front().Get("lotState").AsInt(99), c.state)
             << c.saved;
+    }
+}
+
+// An advert offer is drawn for the player and its reward with it: the amount is drawn
+// then and saved with the offer, so the card seen over the days of adverts is what the
+// last advert grants. A file from before amounts were saved loads with a fresh draw.
+TEST_F(StoreTest, AnAdvertOffersAmountIsDrawnOnceAndKeptInTheSave) {
+    Load();
+    AdsOffersCollection& ads = profile->Store().AdsOffers();
+    const RewardPrefabContext context{*items, ships.Get(), crates.Get()};
+    std::string offers = R"({"id":"ranged","ads":1,"reward":{"type":5,"min":10,"max":1000}})";
+    for (int i = 0; i < 4; ++i)
+        offers += fmt::format(R"(, {{"id":"fixed{}","ads":1,"reward":{{"type":5,"min":5,"max":5}}}})", i);
+    const auto config = AdsOffersCollectionPrefab::FromJson(
+        core::ParseJson(R"({"pools":[{"name":"a","weight":10,"offers":[)" + offers + "]}]}"), "ads", context);
+    const core::Ref<AdsOffersPrefab> ranged(config->GetByUid("ranged"));
+    ASSERT_TRUE(ranged);
+    const auto amountOf = [](const AdsOffer& offer) { return offer.Reward().As<AmountReward>(); };
+    const auto saved = [](const AdsOffer& offer) {
+        std::string text;
+        Nimbra::DataProcess::JSON_Writer writer(text);
+        writer.BeginDocument();
+        writer.BeginArray("offers");
+        offer.WriteJSON(writer);
+        writer.EndArray();
+        writer.EndDocument();
+        return core::ParseJson(text).Get("offers").Items().front();
+    };
+
+    core::SharedRandom().Seed(3);
+    auto offer = core::Make<AdsOffer>(0, ads, ranged);
+    ASSERT_TRUE(amountOf(*offer)->IsDrawn());
+    const int drawn = amountOf(*offer)->Amount();
+    const core::Json entry = saved(*offer);
+    EXPECT_EQ(entry.Get("amt").AsInt(-1), drawn);
+
+    core::SharedRandom().Seed(4);
+    auto reloaded = core::Make<AdsOffer>(0, ads, ranged);
+    ASSERT_NE(amountOf(*reloaded)->Amount(), drawn) << "another seed, another draw";
+    reloaded->Parce(entry);
+    EXPECT_EQ(amountOf(*reloaded)->Amount(), drawn);
+    reloaded->CountViews();
+    const int gold = profile->Consumables().Gold().Value();
+    ASSERT_TRUE(reloaded->GetReward());
+    EXPECT_EQ(profile->Consumables().Gold().Value(), gold + drawn);
+
+    // An older file has no amount; one of another kind, or out of range, is not taken.
+    for (const char* older : {R"({"lotState":0,"viewsLeft":1})", R"({"lotState":0,"amt":"lots"})",
+                              R"({"lotState":0,"amt":5000})"}) {
+        auto read = core::Make<AdsOffer>(0, ads, ranged);
+        const int own = amountOf(*read)->Amount();
+        read->Parce(core::ParseJson(older));
+        const int amount = amountOf(*read)->Amount();
+        EXPECT_TRUE(amount == own || std::string(older).find("5000") != std::string::npos) << older;
+        EXPECT_GE(amount, 10) << older;
+        EXPECT_LE(amount, 999) << older;
+        EXPECT_EQ(saved(*read).Get("amt").AsInt(-1), amount) << older;
     }
 }
 

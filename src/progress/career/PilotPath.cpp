@@ -35,7 +35,7 @@ PilotPathStage::PilotPathStage(PilotPath& path, int index, const PilotPathStepCo
     : path_(path)
     , targetMedalsCount_(step.MedalsCount)
     , startMedalsCount_(startMedals)
-    , reward_(step.RewardPrefab->CreateReward())
+    , reward_(Settled(step.RewardPrefab->CreateReward()))
     , index_(index) {}
 
 PilotPathStage::~PilotPathStage() { medals_.Release(); }

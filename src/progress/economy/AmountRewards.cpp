@@ -6,6 +6,7 @@
 #include "progress/items/StackItems.h"
 #include "progress/root/GameProgress.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace Tarvok::Progress {
@@ -26,8 +27,27 @@ int32_t AmountReward::DrawAmount() const {
     return core::SharedRandom().Range(minCount_, maxCount_);
 }
 
+void AmountReward::Settle() {
+    if (!amount_) amount_ = DrawAmount();
+}
+
+int32_t AmountReward::GrantedAmount() {
+    Settle();
+    return *amount_;
+}
+
+void AmountReward::RestoreAmount(int32_t amount) {
+    amount_ = std::clamp(amount, std::min(minCount_, HighestAmount()), std::max(minCount_, HighestAmount()));
+}
+
 void AmountReward::StackWith(const Model::Reward& other) {
     const auto& amount = dynamic_cast<const AmountReward&>(other);
+    // Drawn amounts add up, so the merged card shows what the two grant together.
+    if (amount_ || amount.amount_) {
+        const int64_t sum =
+            int64_t{GrantedAmount()} + (amount.amount_ ? *amount.amount_ : amount.DrawAmount());
+        amount_ = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    }
     minCount_ += amount.minCount_;
     maxCount_ += amount.maxCount_;
 }
@@ -75,7 +95,7 @@ void Reward_Resources::WriteCustomJSON(Nimbra::DataProcess::JSON_Writer& writer)
 void Reward_Resources::Apply(GameProgress& progress, std::string_view source) {
     ItemResourse* item = progress.Inventory().Storage().GetResource(resource_);
     if (!item) return;
-    item->AddCount(DrawAmount(), source);
+    item->AddCount(GrantedAmount(), source);
     progress.MarkAsDirty();
 }
 
@@ -95,11 +115,11 @@ bool CurrencyReward::IsStackable(const Model::Reward& other) const {
 }
 
 void Reward_Gold::Apply(GameProgress& progress, std::string_view source) {
-    progress.Consumables().AddGold(DrawAmount(), source);
+    progress.Consumables().AddGold(GrantedAmount(), source);
 }
 
 void Reward_Stars::Apply(GameProgress& progress, std::string_view source) {
-    progress.Consumables().AddStars(DrawAmount(), source);
+    progress.Consumables().AddStars(GrantedAmount(), source);
 }
 
 } // namespace Tarvok::Progress

@@ -1,7 +1,9 @@
 #pragma once
-// The rewards of an amount: stars, gold and one resource. The amount is drawn anew on
-// every grant, from MinCount up to but never including MaxCount; a range that is
-// empty or reversed grants MinCount. Rewards of one currency or resource merge.
+// The rewards of an amount: stars, gold and one resource. The amount is drawn once,
+// from MinCount up to but never including MaxCount (a range that is empty or reversed
+// gives MinCount), when the reward is settled for the player or at its first grant;
+// from then on the card shows and every grant gives that amount. Rewards of one
+// currency or resource merge, their drawn amounts adding up.
 #include "progress/economy/Reward.h"
 
 namespace Tarvok::Progress {
@@ -19,14 +21,25 @@ public:
     int32_t MaxCount() const { return maxCount_; }
     // One draw of the amount from the shared random source.
     int32_t DrawAmount() const;
+    // The most a draw can give: MaxCount is never drawn.
+    int32_t HighestAmount() const { return minCount_ < maxCount_ ? maxCount_ - 1 : minCount_; }
+    bool IsDrawn() const { return amount_.has_value(); }
+    // What the player is shown and granted: the drawn amount, or MinCount until a draw.
+    int32_t Amount() const { return amount_ ? *amount_ : minCount_; }
+    // Puts back an amount drawn before (a saved one); kept inside the range.
+    void RestoreAmount(int32_t amount);
+    void Settle() override;
     void StackWith(const Model::Reward& other) override;
 
 protected:
     void WriteCustomJSON(Nimbra::DataProcess::JSON_Writer& writer) const override;
+    // The amount to grant now: settles first when it has not been.
+    int32_t GrantedAmount();
 
 private:
     int32_t minCount_ = 0;
     int32_t maxCount_ = 0;
+    std::optional<int32_t> amount_;
 };
 
 class Reward_Resources : public AmountReward {

@@ -57,7 +57,8 @@ core::Ref<Reward> Chest::FromPool(int pool) const {
     const auto index = static_cast<size_t>(core::SharedRandom().Range(0, static_cast<int>(rewards.size())));
     const core::Ref<RewardPrefab>& prefab = rewards[index];
     if (!prefab) throw std::logic_error(PoolFailure(*prefab_, " empty pool entry"));
-    return prefab->CreateReward();
+    // Drawn for the player: its amount is fixed now, so the card shows what is granted.
+    return Settled(prefab->CreateReward());
 }
 
 const std::vector<core::Ref<Reward>>& Chest::Content() {

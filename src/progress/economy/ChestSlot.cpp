@@ -39,7 +39,7 @@ core::Ref<Reward> ChestSlot::OpenSingle() {
     } catch (const std::exception& failure) {
         core::Log::Error("Crate opening handler failed: {}", failure.what());
     }
-    core::Ref<Reward> result = request.IsOverrided() ? request.OverridedReward : drawn;
+    core::Ref<Reward> result = Settled(request.IsOverrided() ? request.OverridedReward : drawn);
     owner_.Progress().Stat().AddCard(*result);
     ChestOpened();
     QueueCrateEvent(owner_.Progress(), "CrateOpeningRequest.OpenSingle", "CrateOpenSingle",

@@ -87,6 +87,11 @@ std::optional<std::string> Reward::Decription() const {
     return Localization::GetString(*id);
 }
 
+core::Ref<Reward> Settled(core::Ref<Reward> reward) {
+    if (reward) reward->Settle();
+    return reward;
+}
+
 void ApplyReward(Model::Reward& reward, GameProgress& progress, std::string_view source) {
     auto* granted = dynamic_cast<Reward*>(&reward);
     if (!granted) {

@@ -60,7 +60,14 @@ public:
     bool IsStackable(const Model::Reward&) const override { return false; }
     void StackWith(const Model::Reward&) override {}
 
-    // Grants the reward to the profile; source names where it came from.
+    // Fixes what the reward holds once it is made for the player, so the card shown and
+    // the grant agree: an amount reward draws its amount here, once; the other kinds
+    // hold what they give already. A reward never settled (a crate's list of contents)
+    // shows its range.
+    virtual void Settle() {}
+
+    // Grants the reward to the profile; source names where it came from. An amount
+    // reward not yet settled settles first, so a card made after the grant shows it.
     virtual void Apply(GameProgress& progress, std::string_view source) = 0;
 
 protected:
@@ -72,6 +79,9 @@ private:
     ItemRarity rarity_ = ItemRarity::Common;
     Tarvok::Progress::RewardType type_ = Tarvok::Progress::RewardType::Resource;
 };
+
+// The reward settled: what the player is shown and granted from here on.
+core::Ref<Reward> Settled(core::Ref<Reward> reward);
 
 // Grants a reward the battle handed over; a handle of another kind is reported.
 void ApplyReward(Model::Reward& reward, GameProgress& progress, std::string_view source);

@@ -10,8 +10,11 @@ class RewardFactory final : public Model::IRewardFactory {
 public:
     explicit RewardFactory(RewardLookup lookup)
         : lookup_(lookup) {}
-    // Throws for an unknown type or crate, like Reward::Create.
-    core::Ref<Model::Reward> Create(const core::Json& data) override { return Reward::Create(data, lookup_); }
+    // Throws for an unknown type or crate, like Reward::Create. Each reward is made for
+    // the player, so its amount is drawn here and the results show what is granted.
+    core::Ref<Model::Reward> Create(const core::Json& data) override {
+        return Settled(Reward::Create(data, lookup_));
+    }
 
 private:
     RewardLookup lookup_;

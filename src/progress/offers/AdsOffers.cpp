@@ -2,6 +2,7 @@
 
 #include "core/math/Random.h"
 #include "framework/FApplication.h"
+#include "progress/economy/AmountRewards.h"
 #include "progress/offers/AdsOffersNotifications.h"
 #include "progress/root/GameProgress.h"
 
@@ -90,7 +91,7 @@ AdsOffersPrefab* AdsOffersCollectionPrefab::GetByUid(std::string_view uid, std::
 AdsOffer::AdsOffer(int index, AdsOffersCollection& collection, core::Ref<AdsOffersPrefab> prefab)
     : _collection(collection)
     , prefab_(std::move(prefab))
-    , reward_(prefab_->CreateReward())
+    , reward_(Settled(prefab_->CreateReward()))
     , index_(index) {
     SetViewsLeft(prefab_->AdsCount());
 }
@@ -117,6 +118,11 @@ void AdsOffer::Parce(const core::Json& root) {
     // Only an offer still open reloads its views; any other keeps those of its template.
     if (state == AdsOfferLotState::Adsing || state == AdsOfferLotState::RewardReady)
         SetViewsLeft(root.Get(JSON_VIEW_LEFT).AsInt(prefab_->AdsCount()));
+    // The amount shown since the offer was drawn; a file from before amounts were kept
+    // has none, and the offer keeps the one drawn now.
+    auto* amount = dynamic_cast<AmountReward*>(reward_.Get());
+    const core::Json saved = root.Get(JSON_AMOUNT);
+    if (amount && saved.IsNumber()) amount->RestoreAmount(saved.AsInt(amount->Amount()));
 }
 
 void AdsOffer::WriteJSON(Nimbra::DataProcess::JSON_Writer& writer) const {
@@ -124,6 +130,8 @@ void AdsOffer::WriteJSON(Nimbra::DataProcess::JSON_Writer& writer) const {
     writer.WriteString(JSON_PREFAB_UID, prefab_->Id());
     writer.WriteInt(JSON_VIEW_LEFT, viewsLeft_.Value());
     writer.WriteInt(JSON_LOT_STATE, static_cast<int32_t>(state_.Value()));
+    if (const auto* amount = dynamic_cast<const AmountReward*>(reward_.Get()))
+        writer.WriteInt(JSON_AMOUNT, amount->Amount());
     writer.EndMap();
 }
 

@@ -3,7 +3,8 @@
 // pools of templates, each asking for some views and then giving its reward once.
 // The set is drawn anew on the first load a day after it was drawn, or on demand
 // after one more advert, which then rests six hours. Saved as
-// {"offers":[{"puid","viewsLeft","lotState"}], "refrTime", "fRefrTime"}.
+// {"offers":[{"puid","viewsLeft","lotState","amt"}], "refrTime", "fRefrTime"}; "amt" is
+// the amount drawn for an offer of stars, gold or a resource, absent in older files.
 #include "progress/economy/RewardPrefab.h"
 #include "progress/root/ConfigFile.h"
 #include "progress/root/OwnedValue.h"
@@ -70,6 +71,7 @@ public:
     static constexpr const char* JSON_PREFAB_UID = "puid";
     static constexpr const char* JSON_VIEW_LEFT = "viewsLeft";
     static constexpr const char* JSON_LOT_STATE = "lotState";
+    static constexpr const char* JSON_AMOUNT = "amt";
 
     AdsOffer(int index, AdsOffersCollection& collection, core::Ref<AdsOffersPrefab> prefab);
 

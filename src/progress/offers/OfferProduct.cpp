@@ -20,7 +20,7 @@ const std::vector<core::Ref<Reward>>& CustomOfferConfig::Rewards() const {
     if (!rewardsMade_) {
         rewardsMade_ = true;
         for (const core::Ref<RewardPrefab>& prefab : rewardsPrefabs_)
-            rewards_.push_back(prefab->CreateReward());
+            rewards_.push_back(Settled(prefab->CreateReward()));
     }
     return rewards_;
 }

@@ -81,9 +81,11 @@ TEST_P(ScreensLookIn, DrawsTheCompletedScreen) {
     progress.AddStar(10);
     progress.RegisterStarsModificator(0.3f, {"booster.30", 0.3f});
     Tarvok::Progress::RewardFactory factory(Tarvok::Progress::Game::State().Lookup());
-    for (int resource : {1, 2, 3, 4, 5})
+    // Found in ranges as a level writes them, one resource twice: the list shows the
+    // amounts found.
+    for (int resource : {1, 2, 3, 4, 5, 3})
         progress.AddReward(factory.Create(
-            core::ParseJson(fmt::format(R"({{"type": 1, "resource": {}, "min": 2, "max": 2}})", resource))));
+            core::ParseJson(fmt::format(R"({{"type": 1, "resource": {}, "min": 1, "max": 4}})", resource))));
     game->StepFor(0.2);
     Win();
     game->StepFor(1.3);

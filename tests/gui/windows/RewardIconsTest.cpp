@@ -42,7 +42,9 @@ TEST_F(RewardIcons, AmountsShowTheirRangeOrOneNumberInBothForms) {
         const char* text;
     };
     for (const Case& c : {Case{R"({"type":1,"resource":9,"min":5,"max":5})", "5"},
-                          Case{R"({"type":1,"resource":9,"min":5,"max":10})", "5-10"},
+                          // The upper bound is never drawn: the range ends below it.
+                          Case{R"({"type":1,"resource":9,"min":5,"max":10})", "5-9"},
+                          Case{R"({"type":1,"resource":9,"min":5,"max":6})", "5"},
                           Case{R"({"type":1,"resource":9,"min":10,"max":5})", "10"},
                           Case{R"({"type":5,"min":12,"max":12})", "12"}}) {
         auto compact = Shown(RewardIconCompact::Create(Read(c.json), 0.93f));

@@ -41,10 +41,12 @@ core::Ref<Icon> MakeAs(const core::Ref<Reward>& reward, float scale) {
 
 void ShowRewardAmount(ItemSlot& slot, const Reward& reward) {
     const auto& amount = static_cast<const AmountReward&>(reward);
-    if (amount.MinCount() < amount.MaxCount()) {
-        slot.CreateCountLabel(amount.MinCount(), amount.MaxCount());
+    // A reward made for the player shows the amount it grants; a list of what a crate
+    // can hold shows the range a draw gives, whose upper end is never drawn.
+    if (!amount.IsDrawn() && amount.MinCount() < amount.HighestAmount()) {
+        slot.CreateCountLabel(amount.MinCount(), amount.HighestAmount());
     } else {
-        slot.CreateCountLabel(amount.MinCount());
+        slot.CreateCountLabel(amount.Amount());
     }
 }
 

@@ -84,7 +84,8 @@ Helpers::IconedLabel* StageBlock::rewardLabel() const {
 
 void StageBlock::SetUp() {
     Chain::SetUp();
-    _stageReward = _stage->GetReward();
+    // Settled once: the label shows what the take grants.
+    _stageReward = Progress::Settled(_stage->GetReward());
     Style("size:100%;").SetName("StageBlock");
     _starsBlock = UI::New<Helpers::AchivementStars>(_achievementData->ActiveStageIndex(),
                                                     _achievementData->StagesCount());
@@ -114,16 +115,16 @@ void StageBlock::CreateRewardLabel(float top) {
     UI::AtlasSprite sprite;
     float vertical = 0.0f, horizontal = 0.0f, textureScale = 0.0f;
     if (auto* gold = dynamic_cast<const Progress::Reward_Gold*>(reward)) {
-        count = std::to_string(gold->MaxCount());
+        count = std::to_string(gold->Amount());
         sprite = UI::Atlas::Sprite("main", "icon.coin") * 0.65f;
         vertical = 5.0f;
         horizontal = 6.0f;
     } else if (auto* resources = dynamic_cast<const Progress::Reward_Resources*>(reward)) {
-        count = std::to_string(resources->MaxCount());
+        count = std::to_string(resources->Amount());
         textureScale = 0.4f;
         vertical = 3.0f;
     } else if (auto* stars = dynamic_cast<const Progress::Reward_Stars*>(reward)) {
-        count = std::to_string(stars->MaxCount());
+        count = std::to_string(stars->Amount());
         textureScale = 0.35f;
         vertical = 8.0f;
         horizontal = 6.0f;

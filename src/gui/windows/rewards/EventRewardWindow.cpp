@@ -55,6 +55,9 @@ EventRewardWindow::~EventRewardWindow() = default;
 
 void EventRewardWindow::SetUp() {
     QuadApi::SetUp();
+    // Shown before they are taken: the amounts on the cards are the ones granted.
+    for (const core::Ref<Progress::Reward>& reward : _rewards)
+        Progress::Settled(reward);
     const UI::Atlas& home = UI::Atlas::Get("home");
     SetColor(core::Vec4(0.0f, 0.105f, 0.16f, 0.0f));
     Style("width:100%;height:100%;z-index:700;").SetName("EventRewardWindow");

@@ -63,13 +63,13 @@ void NoAdsRewardCard::SetUp() {
 void StarsRewardCard::SetUp() {
     RewardCardOf::SetUp();
     ShowDescription();
-    AddCountLabel(Reward().MinCount(), false);
+    AddCountLabel(Reward().Amount(), false);
 }
 
 void ResourceRewardCad::SetUp() {
     RewardCardOf::SetUp();
     ShowDescription();
-    AddCountLabel(Reward().MinCount(), true);
+    AddCountLabel(Reward().Amount(), true);
 }
 
 void CrateRewardCard::SetUp() {
@@ -82,7 +82,7 @@ void GoldRewardCard::SetUp() {
     RewardCardOf::SetUp();
     UI::Label& amount = AddLabel(1.0f, UI::TextAlign::center, UI::TextVAlign::middle,
                                  "width:94%;top:8.2px;height:3px;center:0;");
-    amount.SetText(std::to_string(Reward().MinCount()));
+    amount.SetText(std::to_string(Reward().Amount()));
     amount.SetName("Gold Label");
 }
 

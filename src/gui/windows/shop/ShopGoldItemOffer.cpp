@@ -14,7 +14,7 @@ int ShopGoldItemOffer::ShownCount(const Progress::OfferProduct& product) {
         core::Log::Error("Offer product '{}' has no gold first reward", product.UnifyName());
         return 0;
     }
-    return gold->DrawAmount();
+    return gold->Amount();
 }
 
 ShopGoldItemOffer::ShopGoldItemOffer(Progress::OfferProduct& offerProduct, float scaleFactor,
