@@ -4,6 +4,7 @@
 // three languages, in a phone's tall window (540 x 1170)
 // and in a wider one (720 x 1280).
 #include "driver/GameDriver.h"
+#include "gui/kit/support/GameSoldOffers.h"
 
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentsManager.h"
@@ -248,6 +249,15 @@ TEST_P(HomeLookIn, DrawsTheOffersTheSaleAndTheCrates) {
         window->Close();
         game->StepFor(0.6);
     }
+    // The shipped sale is sold for money: the plain pop-up. One the game sells itself
+    // shows its own, with its cards.
+    ASSERT_TRUE(Windows::GoldNotEnoughWindowOffer::CheckAndCreate(1000000));
+    game->StepFor(1.5);
+    Shot("offer-gold-short");
+    Windows::PopUpWindow::CloseAll();
+    game->StepFor(0.6);
+    offers.RemoveOffer(*offers.GetByName(Windows::GoldNotEnoughWindowOffer::kOfferName));
+    kit_test::RegisterGameSoldSale(Tarvok::Progress::Game::State());
     ASSERT_TRUE(Windows::GoldNotEnoughWindowOffer::CheckAndCreate(1000000));
     game->StepFor(1.5);
     Shot("offer-gold-sale");

@@ -16,8 +16,12 @@
 #include "engine/scene/rendering/Camera.h"
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentsManager.h"
+#include "gui/kit/widgets/selection/TabMenu.h"
 #include "gui/kit/windows/LoaderWindow.h"
+#include "gui/kit/windows/PopUpWindow.h"
 #include "gui/kit/windows/SceneOverridedWindow.h"
+#include "gui/kit/windows/gold/GoldNotEnoughWindow.h"
+#include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
 #include "gui/windows/mission/select/SelectMissionWindow.h"
 #include "gui/windows/mission/select/StartMissionButton.h"
 #include "home/map/MapIconDescripter.h"
@@ -27,22 +31,33 @@
 #include "home/shell/BaseGuiController.h"
 #include "home/shell/HomeScreen.h"
 #include "home/shell/screens/ScreenManager.h"
+#include "home/shop/ShopSection.h"
 #include "progress/career/AchivementData.h"
 #include "progress/career/AchivementsCollection.h"
 #include "progress/career/Pilot.h"
 #include "progress/consumables/Consumables.h"
 #include "progress/features/Features.h"
 #include "progress/features/ProgressFlags.h"
+#include "progress/items/Inventory.h"
+#include "progress/items/StackItems.h"
+#include "progress/items/Storage.h"
 #include "progress/journey/DifficultyProgress.h"
 #include "progress/journey/Journay.h"
 #include "progress/journey/JourneyLevelProgress.h"
+#include "progress/metadata/PlayerMetadataComponent.h"
+#include "progress/offers/Offer.h"
+#include "progress/offers/OfferPrefab.h"
+#include "progress/offers/OffersSection.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"
+#include "progress/store/StoreState.h"
 #include "support/LogGuard.h"
 #include "ui/gui/CameraGUI.h"
+#include "ui/gui/GUI.h"
 #include "ui/text/label/Label.h"
 
 #include <fmt/format.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <list>
 #include <unistd.h>
@@ -247,6 +262,33 @@ struct Road : testing::Test {
         ASSERT_TRUE(StepUntil([&] { return battle->Removed; }, 8.0)) << "the battle was not popped";
         game->StepFor(0.5);
     }
+
+    // Three seconds of flight, then PAUSE, QUIT and its confirmation, the lost
+    // battle's close and the way home.
+    void QuitThroughPause() {
+        core::Ref<Home::BattleEnvironment> battle(Battle());
+        ASSERT_TRUE(battle);
+        game->StepFor(3.0);
+        ASSERT_TRUE(game->TapElement("PauseButton"));
+        ASSERT_TRUE(StepUntil([] { return driver::FindShownElement("_quitButton") != nullptr; }, 1.0));
+        game->StepFor(0.4);
+        ASSERT_TRUE(game->TapElement("_quitButton"));
+        ASSERT_TRUE(StepUntil([] { return driver::FindShownElement("_confirmButton") != nullptr; }, 1.0));
+        game->StepFor(0.4);
+        ASSERT_TRUE(game->TapElement("_confirmButton"));
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return battle->LevelFront() == nullptr ||
+                       battle->LevelFront()->State().Value() == LevelState::Failed;
+            },
+            2.0));
+        ASSERT_TRUE(StepUntil([] { return driver::FindShownElement("_buttonClose") != nullptr; }, 10.0));
+        game->StepFor(0.3);
+        ASSERT_TRUE(game->TapElement("_buttonClose"));
+        ASSERT_TRUE(StepUntil([&] { return battle->Removed; }, 8.0)) << "the battle was not popped";
+        game->StepFor(0.5);
+        ASSERT_NE(Map(), nullptr) << "the way home";
+    }
 };
 
 TEST_F(Road, FromAnEmptyFolderToAWonFirstLevelAndBackAfterARestart) {
@@ -310,32 +352,111 @@ TEST_F(Road, AQuitFromThePauseWindowLosesTheBattleAndGoesHome) {
     if (HasFatalFailure()) return;
     Launch();
     if (HasFatalFailure()) return;
-    core::Ref<Home::BattleEnvironment> battle(Battle());
-    game->StepFor(3.0);
-    ASSERT_TRUE(game->TapElement("PauseButton"));
-    ASSERT_TRUE(StepUntil([] { return driver::FindShownElement("_quitButton") != nullptr; }, 1.0));
-    game->StepFor(0.4);
-    ASSERT_TRUE(game->TapElement("_quitButton"));
-    ASSERT_TRUE(StepUntil([] { return driver::FindShownElement("_confirmButton") != nullptr; }, 1.0));
-    game->StepFor(0.4);
-    ASSERT_TRUE(game->TapElement("_confirmButton"));
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            return battle->LevelFront() == nullptr ||
-                   battle->LevelFront()->State().Value() == LevelState::Failed;
-        },
-        2.0));
-    ASSERT_TRUE(StepUntil([] { return driver::FindShownElement("_buttonClose") != nullptr; }, 10.0));
-    game->StepFor(0.3);
-    ASSERT_TRUE(game->TapElement("_buttonClose"));
-    ASSERT_TRUE(StepUntil([&] { return battle->Removed; }, 8.0)) << "the battle was not popped";
-    game->StepFor(0.5);
-    ASSERT_NE(Map(), nullptr) << "the way home";
+    QuitThroughPause();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(FirstNormal().TrysCount.Value(), tries + 1);
     EXPECT_EQ(FirstNormal().WinsCount.Value(), wins);
     EXPECT_FALSE(State().Journey().Chapters().at(0).Levels().at(1)->Opened.Value());
     // Three seconds of flight reach no agent: the rescue medal waits.
     EXPECT_FALSE(FirstNormal().Task(Tarvok::Progress::TaskID::AllResque));
+}
+
+// The pop-ups on screen now, the framed ones and the bare alike.
+int OpenPopUps() {
+    int count = 0;
+    std::function<void(Nimbra::UI::Element&)> walk = [&](Nimbra::UI::Element& element) {
+        if (element.IsRemoved() || !element.realVisible()) return;
+        if (dynamic_cast<Tarvok::GUI::Components::PopUpWindow*>(&element)) ++count;
+        for (Nimbra::UI::Element* child = element.firstChild(); child; child = child->nextElement())
+            walk(*child);
+    };
+    if (Nimbra::UI::GUI* gui = Nimbra::UI::GUI::Active()) walk(gui->RootNode());
+    return count;
+}
+
+// Every shipped offer is sold for money alone. A returning player who holds them all,
+// each still new and waiting for its first showing, meets none of them by itself: not
+// at the start, not back from a battle, and not when short of gold on the shop's
+// uranium, where one tap opens the plain not-enough-gold pop-up, once. The shop keeps
+// them, marked not for sale.
+TEST_F(Road, AReturningPlayerMeetsNoPopUpOfAnOfferSoldOnlyForMoney) {
+    namespace Windows = Tarvok::GUI::Components;
+    Boot();
+    if (HasFatalFailure()) return;
+    {
+        Tarvok::Progress::OffersSection& offers = State().Store().OffersSection();
+        for (const auto& prefab : offers.Prefabs().Offers()) {
+            if (!offers.GetOfferByPrefab(*prefab)) offers.Fire(*prefab);
+            ASSERT_FALSE(offers.GetOfferByPrefab(*prefab)->CanBeTaken()) << prefab->Name();
+        }
+        State().Consumables().ReduceGold(State().Consumables().Gold().Value(), "test");
+        game->StepFor(1.5); // the clock's tick saves
+    }
+    Boot();
+    if (HasFatalFailure()) return;
+    Tarvok::Progress::OffersSection& offers = State().Store().OffersSection();
+    ASSERT_EQ(offers.Offers().size(), offers.Prefabs().Offers().size()) << "the offers were saved";
+    for (const auto& offer : offers.Offers())
+        EXPECT_TRUE(offer->IsNew().Value() && offer->NeedForcedShow()) << offer->Name();
+    game->StepFor(2.0);
+    EXPECT_EQ(OpenPopUps(), 0) << "at the start";
+
+    TapFirstIcon();
+    if (HasFatalFailure()) return;
+    Launch();
+    if (HasFatalFailure()) return;
+    QuitThroughPause();
+    if (HasFatalFailure()) return;
+    game->StepFor(2.0);
+    EXPECT_EQ(OpenPopUps(), 0) << "back from a battle";
+    for (const auto& offer : offers.Offers())
+        EXPECT_TRUE(offer->IsNew().Value()) << offer->Name() << " was opened by itself";
+
+    // The shop's resources tab sells uranium for gold.
+    auto* home = Home::Base::HomeScreen::Current();
+    ASSERT_NE(home, nullptr);
+    home->SwitchToPage(Home::Base::HomeScreen::Shop);
+    game->StepFor(1.0);
+    auto& shop = dynamic_cast<Home::Base::ShopSection&>(home->page(Home::Base::HomeScreen::Shop));
+    shop.storageMenu().SelectButton(Home::Base::ShopSection::kResourcesTab);
+    shop.SwitchSection(Home::Base::ShopSection::kResourcesTab);
+    game->StepFor(1.0);
+    Nimbra::UI::Element* pack = driver::FindShownElement("UranumItem 10");
+    ASSERT_NE(pack, nullptr);
+    Nimbra::UI::Element* buy = pack->GetChild("buyButton");
+    ASSERT_NE(buy, nullptr);
+    const core::Vec2 centre = buy->v2Position() + buy->v2Size() * 0.5f;
+    const int uranium =
+        State().Inventory().Storage().GetResource(Tarvok::Progress::ResourceID::Uranium)->Count();
+    game->Tap({centre.x, float(Nimbra::UI::CameraGUI::height()) - centre.y});
+    game->StepFor(1.5);
+    EXPECT_EQ(OpenPopUps(), 1) << "one tap, one pop-up";
+    auto* plain = dynamic_cast<Windows::GoldNotEnoughWindow*>(Windows::PopUpWindow::Current());
+    ASSERT_NE(plain, nullptr) << "the plain pop-up, not the sale's";
+    EXPECT_FALSE(plain->textLabel1().text().empty());
+    EXPECT_EQ(State().Inventory().Storage().GetResource(Tarvok::Progress::ResourceID::Uranium)->Count(),
+              uranium);
+    EXPECT_TRUE(State().Metadata().IsFirstGoldOfferShowed());
+    EXPECT_NE(offers.GetByName(Windows::GoldNotEnoughWindowOffer::kOfferName), nullptr)
+        << "the sale is in the shop all the same";
+    plain->ButtonCloseAction();
+    game->StepFor(1.5);
+    EXPECT_EQ(OpenPopUps(), 0);
+
+    // With gold for two packs the same tap buys one.
+    State().Consumables().AddGold(200, "test");
+    game->Tap({centre.x, float(Nimbra::UI::CameraGUI::height()) - centre.y});
+    game->StepFor(1.5);
+    EXPECT_EQ(State().Inventory().Storage().GetResource(Tarvok::Progress::ResourceID::Uranium)->Count(),
+              uranium + 10);
+    EXPECT_EQ(State().Consumables().Gold().Value(), 100);
+    // The reward window's close lets the home look for an offer to show: none.
+    while (Windows::SceneOverridedWindow::ActiveWindow()) {
+        Windows::SceneOverridedWindow::ActiveWindow()->Close();
+        game->StepFor(0.5);
+    }
+    game->StepFor(2.0);
+    EXPECT_EQ(OpenPopUps(), 0);
 }
 
 } // namespace

@@ -195,29 +195,69 @@ TEST_F(StoreTest, TriggersFireFromTheJourneyFlagsAndTheClock) {
     EXPECT_EQ(welcome, 1);
 }
 
-TEST_F(StoreTest, AutoShowCyclesThroughOffersWithWindows) {
+// Offers the game itself sells, one for nothing and one for stars with windows, and
+// one for nothing without a window.
+core::Ref<OffersCollection> GameSoldOffers(GameProgress& profile) {
+    const auto offer = [](int uid, const char* name, const char* price, bool window) {
+        return fmt::format(
+            R"({{"uid": {0}, "name": "{1}", "kind": "bundle", "condition": {{"kind": "never"}},
+            "expire": {{"kind": "forever"}}{2},
+            "products": [{{"unifyId": "{1}", "storeId": "tarvok.{1}", {3},
+            "rewards": [{{"uid": {0}1, "type": 4, "rarity": 1, "min": 7, "max": 7}}]}}]}})",
+            uid, name,
+            window ? R"(, "window": {"kind": "simplePicture", "title": "offer.noviceEngineer.title"})" : "",
+            price);
+    };
+    const std::string json = "{\"offers\": [" + offer(901, "free", R"("price": "free")", true) + ", " +
+                             offer(902, "stars", R"("price": "stars", "cost": 5)", true) + ", " +
+                             offer(903, "bare", R"("price": "free")", false) + "]}";
+    const RewardPrefabContext context{profile.Items(), &profile.Ships(), &profile.CratesData()};
+    return OffersCollection::FromJson(core::ParseJson(json), "offers", context);
+}
+
+// Only offers the player can take open by themselves: the cycle of forced showings
+// goes through those with a window and passes over those sold for money alone, which
+// open only when the player asks.
+TEST_F(StoreTest, AutoShowCyclesThroughTheOffersThePlayerCanTake) {
     Load();
-    Offers().Fire(Prefab("notEnoughGold"));
-    Offers().Fire(Prefab("condorJet"));
-    Offers().Fire(Prefab("welcomePack"));
+    const core::Ref<OffersCollection> own = GameSoldOffers(*profile);
+    for (const auto& prefab : own->Offers()) {
+        core::Ref<Offer> offer = prefab->CreateOffer();
+        offer->InitNew();
+        Offers().RegisterOffer(offer);
+    }
+    Offer* jet = Offers().Fire(Prefab("condorJet"));
+    Offer* sale = Offers().Fire(Prefab("notEnoughGold"));
+    ASSERT_TRUE(jet && sale);
+    EXPECT_FALSE(jet->CanBeTaken());
+    EXPECT_FALSE(sale->ShowsItself()) << "sold for money alone";
     std::set<std::string> shown;
     NamedWindows windows;
     for (int i = 0; i < 2; ++i) {
         Offer* next = Offers().GetOfferForAutoShow();
         ASSERT_TRUE(next);
-        EXPECT_TRUE(next->HaveWindow());
+        EXPECT_TRUE(next->ShowsItself()) << next->Name();
         EXPECT_TRUE(next->CreateWindow(windows, true));
         EXPECT_FALSE(next->IsNew().Value());
         EXPECT_FALSE(next->NeedForcedShow());
         shown.insert(next->Name());
     }
-    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown, (std::set<std::string>{"free", "stars"}));
     EXPECT_EQ(windows.made.size(), 2u);
-    // A new cycle starts once each offer with a window has been shown.
+    // A new cycle starts once each offer that shows itself has been shown.
     Offer* again = Offers().GetOfferForAutoShow();
     ASSERT_TRUE(again);
-    EXPECT_NE(again->Name(), "welcomePack");
+    EXPECT_TRUE(again->ShowsItself());
+    EXPECT_EQ(Offers().GetNewOfferToShow(), nullptr) << "the new offers left are sold for money";
     EXPECT_EQ(Offers().GetRandomOffer([](const Offer&) { return false; }), nullptr);
+
+    // An automatic opening of an offer sold for money makes no window and changes
+    // nothing; the player's own opening does.
+    EXPECT_FALSE(jet->CreateWindow(windows, true));
+    EXPECT_TRUE(jet->IsNew().Value());
+    EXPECT_TRUE(jet->NeedForcedShow());
+    EXPECT_TRUE(jet->CreateWindow(windows, false));
+    EXPECT_FALSE(jet->IsNew().Value());
 }
 
 TEST_F(StoreTest, AdvertOffersDrawFiveAndRedrawByDayOrAdvert) {

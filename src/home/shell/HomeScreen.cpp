@@ -105,8 +105,7 @@ void HomeScreen::CheckOffers() {
         firstStart_ = false;
         offer = offers.GetOfferForAutoShow();
     } else {
-        offer = offers.GetRandomOffer(
-            [](const Progress::Offer& o) { return o.HaveWindow() && o.IsNew().Value(); });
+        offer = offers.GetNewOfferToShow();
     }
     if (!offer) return;
     core::Object* env = nullptr;

@@ -1,6 +1,9 @@
 #include "progress/offers/Offer.h"
 
+#include "progress/offers/OfferProduct.h"
 #include "progress/root/IPlayerProgress.h"
+
+#include <algorithm>
 
 namespace Tarvok::Progress {
 
@@ -17,7 +20,15 @@ void Offer::Changed() {
     if (owner_) owner_->MarkAsDirty();
 }
 
+bool Offer::CanBeTaken() const {
+    const auto& products = prefab_->OfferIaps();
+    return std::any_of(products.begin(), products.end(), [](const core::Ref<OfferProduct>& product) {
+        return product && !product->Price().SoldForMoney();
+    });
+}
+
 core::Ref<core::Object> Offer::CreateWindow(IOfferWindows& windows, bool autoShow) {
+    if (autoShow && !CanBeTaken()) return nullptr;
     core::Ref<core::Object> window = prefab_->CreateWindow(*this, windows);
     if (!window) return nullptr;
     UnNew();

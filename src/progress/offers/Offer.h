@@ -27,6 +27,12 @@ public:
     const std::string& Name() const { return prefab_->Name(); }
     const LazyIcon& Icon() const { return prefab_->IconRect(); }
     bool HaveWindow() const { return prefab_->HaveWindow(); }
+    // Some product of the offer can be taken in the game: one not sold for money. An
+    // offer sold only for money is shown in the shop, marked not for sale, but never
+    // opens by itself.
+    bool CanBeTaken() const;
+    // The offer may open its window by itself: it has one and it can be taken.
+    bool ShowsItself() const { return HaveWindow() && CanBeTaken(); }
     bool HaveBanner() const { return prefab_->HaveBanner(); }
     const std::vector<core::Ref<OfferProduct>>& OfferIapProducts() const { return prefab_->OfferIaps(); }
     const core::Ref<OfferProduct>& OfferIapFirstProduct() const { return prefab_->OfferIaps().front(); }
@@ -35,7 +41,8 @@ public:
     bool IsFromPrefab(const OfferPrefab& prefab) const { return prefab_.Get() == &prefab; }
 
     // The offer's window from its template, opened: the offer is no longer new, and
-    // an automatic opening ends the forced show. None when the template names none.
+    // an automatic opening ends the forced show. None when the template names none,
+    // and none for an automatic opening of an offer that cannot be taken.
     core::Ref<core::Object> CreateWindow(IOfferWindows& windows, bool autoShow);
     // The offer's shop banner from its template; none when the template names none.
     core::Ref<core::Object> CreateBanner(IOfferBanners& banners);

@@ -84,12 +84,18 @@ Offer* OffersSection::GetRandomOffer(const std::function<bool(const Offer&)>& co
 }
 
 Offer* OffersSection::GetOfferForAutoShow() {
-    auto waiting = [](const Offer& offer) { return offer.HaveWindow() && offer.NeedForcedShow(); };
+    // Only offers the player can take open by themselves, so only they take part in
+    // the cycle: one sold for money alone waits in the shop.
+    auto waiting = [](const Offer& offer) { return offer.ShowsItself() && offer.NeedForcedShow(); };
     if (std::none_of(offers_.begin(), offers_.end(),
                      [&](const core::Ref<Offer>& offer) { return waiting(*offer); }))
         for (const core::Ref<Offer>& offer : offers_)
-            offer->SetForcedShow(true);
+            if (offer->ShowsItself()) offer->SetForcedShow(true);
     return GetRandomOffer(waiting);
+}
+
+Offer* OffersSection::GetNewOfferToShow() const {
+    return GetRandomOffer([](const Offer& offer) { return offer.ShowsItself() && offer.IsNew().Value(); });
 }
 
 void OffersSection::InitNew() {

@@ -40,7 +40,13 @@ public:
     OfferPrefab* GetOfferPrefabByID(int32_t uid) const { return _offersPrefabs->GetOfferByID(uid); }
     // Any matching offer, each with the same chance; none when nothing matches.
     Offer* GetRandomOffer(const std::function<bool(const Offer&)>& condition) const;
+    // The offer the home opens by itself on its first look: one that can be taken, has
+    // a window and still awaits its forced show; when none awaits one, a new cycle
+    // begins. Offers sold only for money never take part.
     Offer* GetOfferForAutoShow();
+    // The offer the home opens by itself on a later look: one not seen yet, with a
+    // window, that can be taken.
+    Offer* GetNewOfferToShow() const;
 
     void InitNew();
     void Parse(const core::Json& map);

@@ -2,6 +2,8 @@
 // chance and both result screens, and what each leaves in the player's progress.
 #include "support/BattleFixture.h"
 
+#include "gui/kit/support/GameSoldOffers.h"
+
 #include "battle/screens/gui/BattleGuiController.h"
 #include "battle/screens/pause/PauseWindow.h"
 #include "battle/screens/restore/RestoreWindow.h"
@@ -207,9 +209,8 @@ TEST_F(BattleScreens, TooLittleGoldOpensTheGateAndHoldsTheCountDownUntilItCloses
 // where it stood, and the battle is not left waiting on a window that is gone.
 TEST_F(BattleScreens, TheSaleEndingOverTheSecondChanceResumesTheCountDown) {
     SetGold(4);
-    Tarvok::Progress::OffersSection& offers = State().Store().OffersSection();
-    Tarvok::Progress::Offer* sale = offers.Fire(*offers.GetPrefabByName("notEnoughGold"));
-    ASSERT_NE(sale, nullptr);
+    // A sale the player can take: one sold for money shows no pop-up of its own.
+    Tarvok::Progress::Offer* sale = &kit_test::RegisterGameSoldSale(State());
     const int end = Nimbra::FApplication::Time().LocalTime() + 3;
     sale->ExpireMethod().As<Tarvok::Progress::TimerExpired>()->Parse(
         core::ParseJson("{\"exp\":" + std::to_string(end) + "}"));

@@ -6,7 +6,7 @@
 #include "gui/kit/buttons/BuyButton.h"
 #include "gui/kit/buttons/LabelButton.h"
 #include "gui/kit/windows/PopUpWindow.h"
-#include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
+#include "gui/kit/windows/gold/GoldNotEnoughWindow.h"
 #include "gui/windows/navigation/HomeNavigation.h"
 #include "gui/windows/rewards/CrateWindows.h"
 #include "gui/windows/rewards/RewardTakedWindow.h"
@@ -83,8 +83,8 @@ TEST_F(CrateWindows, MissingCratesAreBoughtOnceForTheSlotsCurrency) {
     Tap(CentreOf(dearWindow->buyButton()));
     Run(0.5);
     EXPECT_TRUE(dearWindow->IsRemoved());
-    EXPECT_NE(dynamic_cast<GoldNotEnoughWindowOffer*>(PopUpWindow::Current()), nullptr)
-        << "the first shortfall shows the sale";
+    EXPECT_NE(dynamic_cast<GoldNotEnoughWindow*>(PopUpWindow::Current()), nullptr)
+        << "the sale the first shortfall fires is sold for money: the plain pop-up";
     EXPECT_EQ(gold.Count().Value(), crates + 3);
     EXPECT_EQ(Profile().Consumables().Gold().Value(), 40);
     EXPECT_EQ(spent.targets.size(), 2u);

@@ -47,7 +47,7 @@ TEST_F(OfferWindows, TheFrameCountsDownOnlyForTimedOffersAndRaisesTheShopEventOn
     Profile().EventBus().RegisterHandler<ShopOpened>(
         {static_cast<OfferWindows*>(this), &OfferWindows::OnShop});
     Offer& timed = Fired("noviceEngineer");
-    auto window = OfferWindow::Create(timed, true);
+    auto window = OfferWindow::Create(timed, false);
     ASSERT_TRUE(window);
     EXPECT_NE(window->timer(), nullptr);
     EXPECT_EQ(opened, std::vector<std::string>{"offer_window-noviceEngineer"});

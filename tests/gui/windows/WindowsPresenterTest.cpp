@@ -1,7 +1,15 @@
 // What the profile grants on its own is shown by the game's windows: a stage's stars in
 // the reward window, a stage's crate in the crate-taken pop-up of its slot; the grant
-// stands whichever way the window closes.
+// stands whichever way the window closes. The gold gate's sale pop-up holds the sale's
+// cards.
 #include "support/WindowsFixture.h"
+
+#include "gui/kit/buttons/BuyButton.h"
+#include "gui/kit/support/GameSoldOffers.h"
+#include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
+#include "gui/windows/shop/ShopGoldItemOffer.h"
+#include "progress/consumables/Consumables.h"
+#include "ui/text/label/Label.h"
 
 #include "gui/kit/windows/PopUpWindow.h"
 #include "gui/windows/rewards/CrateWindows.h"
@@ -45,6 +53,33 @@ TEST_F(Presenter, PilotPathStagesAreShownInTheWindowOfTheirKind) {
     ASSERT_NE(crate, nullptr);
     EXPECT_GT(std::stoi(crate->countLabel().text()), 0) << "the crate is in its slot when shown";
     crate->Close();
+}
+
+// The sale's pop-up is no empty panel: it holds the sale's gold cards, and a card taken
+// there grants its gold, closes the pop-up and lets its caller go on, once.
+TEST_F(Presenter, TheGoldSalePopUpHoldsTheSalesCardsToTakeThere) {
+    testing_support::ExpectLog names{core::LogLevel::Warning, "undefined", 0};
+    kit_test::RegisterGameSoldSale(Profile(), R"("price": "free")");
+    int cancelled = 0;
+    ASSERT_TRUE(GoldNotEnoughWindowOffer::CheckAndCreate(10, [&] { ++cancelled; }));
+    core::Ref<GoldNotEnoughWindowOffer> popUp(
+        dynamic_cast<GoldNotEnoughWindowOffer*>(PopUpWindow::Current()));
+    ASSERT_TRUE(popUp);
+    core::Ref<ShopGoldItemOffer> card(
+        dynamic_cast<ShopGoldItemOffer*>(popUp->canvas()->GetChild("SaleCard")));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->titleLabel().text(), "120");
+    Run(0.5);
+    const int gold = Profile().Consumables().Gold().Value();
+    const core::Vec2 take = CentreOf(card->buyButton());
+    Tap(take);
+    Run(0.5);
+    Tap(take); // a second tap meets no pop-up and takes nothing more
+    Run(0.5);
+    EXPECT_EQ(Profile().Consumables().Gold().Value(), gold + 120);
+    EXPECT_TRUE(popUp->IsRemoved());
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_NE(dynamic_cast<RewardTakedWindow*>(SceneOverridedWindow::ActiveWindow()), nullptr);
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "gui/kit/tap/TapController.h"
 #include "gui/kit/windows/PopUpWindow.h"
 #include "gui/kit/windows/SceneOverridedWindow.h"
-#include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
+#include "gui/kit/windows/gold/GoldNotEnoughWindow.h"
 #include "gui/windows/offers/OfferWindows.h"
 #include "gui/windows/shop/ShopGoldItemOffer.h"
 #include "home/map/MapSection.h"
@@ -235,7 +235,7 @@ TEST_F(GameSold, FreeStarsAndGoldPricesArePaidAsTheySayBeforeTheGrant) {
     Run(0.4);
     Tap(CentreOf(*window->takeButton()));
     Run(0.5);
-    EXPECT_NE(dynamic_cast<GoldNotEnoughWindowOffer*>(PopUpWindow::Current()), nullptr)
+    EXPECT_NE(dynamic_cast<GoldNotEnoughWindow*>(PopUpWindow::Current()), nullptr)
         << "the not-enough-gold gate stood in";
     EXPECT_EQ(dear->BuyCount().Value(), 0);
     EXPECT_EQ(Profile().Consumables().Gold().Value(), 3);

@@ -2,6 +2,8 @@
 // them, the top bar's counters, the back key and the readiness report.
 #include "../support/HomeFixture.h"
 
+#include "gui/kit/support/GameSoldOffers.h"
+
 #include "framework/FApplication.h"
 #include "framework/common/Timer.h"
 #include "framework/environments/EnvironmentsManager.h"
@@ -190,29 +192,30 @@ TEST_F(HomeShell, TheGoldButtonLeadsToTheShopAndTheSettingsCoverThePages) {
     EXPECT_TRUE(Screen().pageSlider().bVisible());
 }
 
+// Only an offer the player can take opens by itself: the shipped ones, all sold for
+// money, wait in the shop beside it.
 TEST_F(HomeShell, AnOfferWindowOpensASecondAfterTheHomeAndAfterTheLastWindowCloses) {
     Tarvok::Progress::OffersSection& offers = Profile().Store().OffersSection();
-    Tarvok::Progress::OfferPrefab* withWindow = nullptr;
     for (const auto& prefab : offers.Prefabs().Offers())
-        if (prefab->HaveWindow()) withWindow = prefab.Get();
-    ASSERT_NE(withWindow, nullptr);
-    ASSERT_NE(offers.Fire(*withWindow), nullptr);
-    std::vector<bool> shown;
-    HomeLinks::Get().openOfferWindow = [&shown](Tarvok::Progress::Offer&, bool autoShow) {
-        shown.push_back(autoShow);
+        offers.Fire(*prefab);
+    kit_test::RegisterGameSoldOffer(Profile(), "gift", R"("price": "free")");
+    std::vector<std::pair<std::string, bool>> shown;
+    HomeLinks::Get().openOfferWindow = [&shown](Tarvok::Progress::Offer& offer, bool autoShow) {
+        shown.emplace_back(offer.Name(), autoShow);
     };
     OpenHome();
     Run(0.9);
     EXPECT_TRUE(shown.empty());
     Run(0.3);
-    EXPECT_EQ(shown, std::vector<bool>{true});
+    using Shown = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(shown, (Shown{{"gift", true}}));
 
     // The offer is still new: closing the last full-screen window offers it again.
     Tap(CentreOf(Screen().topBar().settingsArea()));
     Run(0.3);
     Env().Escape();
     Run(1.5);
-    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown, (Shown{{"gift", true}, {"gift", true}}));
 }
 
 TEST_F(HomeShell, TheBackKeyOnTheHomeScreenOnlyLogs) {

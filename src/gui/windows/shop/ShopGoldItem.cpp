@@ -2,6 +2,7 @@
 
 #include "core/Deferred.h"
 #include "gui/kit/buttons/BuyButton.h"
+#include "gui/kit/labels/LabelExtention.h"
 #include "gui/kit/pictures/LazyTexture.h"
 #include "gui/windows/shop/ProductTake.h"
 #include "ui/text/label/Label.h"
@@ -9,6 +10,11 @@
 #include <string>
 
 namespace Tarvok::GUI::Components {
+
+namespace {
+// The widest a price may stand inside the 360-point button.
+constexpr float kPriceWidthPoints = 320.0f;
+} // namespace
 
 ShopGoldItem::ShopGoldItem(Progress::ClientConsumableInap& product, int count, Progress::LazyIcon picture,
                            float scaleFactor, float salePercent, std::function<void()> afterBuyAction)
@@ -30,6 +36,8 @@ void ShopGoldItem::SetUp() {
     ProductTake::ShowPrice(buyButton(), *_product);
     buyButton().priceLabel().SetMultyline(false);
     buyButton().priceLabel().SetFontSize(Nimbra::UI::Unit(S(36.0f), Nimbra::UI::UnitType::points));
+    // A price in words ("watch an advert") shrinks to stay inside its button in every language.
+    GUI::LabelExtention::AutoRecalcSizeByWidth(buyButton().priceLabel(), S(kPriceWidthPoints), S(36.0f));
     if (ProductTake::Takeable(*_product))
         buyButton().SetAction(core::Keep(this, [](ShopGoldItem& self) { self.Take(); }), true);
     if (_salePercent > 0.0f && _salePercent < 100.0f) SetSaleMark(_salePercent);

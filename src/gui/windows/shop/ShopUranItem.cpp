@@ -45,10 +45,9 @@ void ShopUranItem::SetUp() {
     Tarvok::Common::LazyTexture::For(_picture.path, _picture.scale)->SimpleBindTo(itemIcon(), 1.0f);
     titleLabel().SetFontSize(UI::Unit(kTitlePoints, UI::UnitType::points));
     titleLabel().SetText(std::to_string(_count));
+    // The card answers a tap anywhere on it, its price button included: the button has
+    // no action of its own, or one tap would buy (or meet the gold gate) twice.
     buyButton().SetPrice(BuyButtonIconType::coin, std::to_string(_price));
-    buyButton().SetAction([weak = core::Weak<ShopUranItem>(this)] {
-        if (ShopUranItem* self = weak.Get(); self && !self->IsRemoved()) self->TapAction();
-    });
     if (_flags == Progress::InapFlags::Advantageous)
         SetMark("shop.mark.profitably");
     else if (_flags == Progress::InapFlags::Poopular)

@@ -1,6 +1,7 @@
 #pragma once
 // The plain not-enough-gold pop-up: two lines that tell the player the gold is short.
-// It sells nothing; the gate opens it when no sale offer is running.
+// It sells nothing; the gate opens it when no sale the player can take is running. Its
+// frame is as tall as its two lines need, not an empty panel around them.
 #include "gui/kit/windows/PopUpWindow.h"
 
 #include <functional>
@@ -14,7 +15,7 @@ core::Ref<Nimbra::UI::Label> GoldWindowText(Nimbra::UI::Element& canvas, const s
 class GoldNotEnoughWindow : public PopUpWindow {
 public:
     static constexpr int kWidth = 1150;
-    static constexpr int kHeight = 1070;
+    static constexpr int kHeight = 520;
     static constexpr const char* kShopID = "notEnoughGold-normal";
 
     // `closeAction` runs when the player closes the pop-up; either may be empty.

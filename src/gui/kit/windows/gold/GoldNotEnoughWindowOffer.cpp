@@ -1,6 +1,7 @@
 #include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
 
 #include "core/Deferred.h"
+#include "core/Log.h"
 #include "framework/localization/Localization.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/timer/ExpireTimer.h"
@@ -24,7 +25,31 @@ constexpr float kPanelMiddlePoints = -90.0f;
 constexpr float kTimerSizePoints = 38.0f;
 constexpr float kTimerCentrePoints = -6.0f;
 
+GoldNotEnoughWindowOffer::SaleCards& Cards() {
+    static GoldNotEnoughWindowOffer::SaleCards cards = nullptr;
+    return cards;
+}
+
 } // namespace
+
+void GoldNotEnoughWindowOffer::SetSaleCards(SaleCards cards) { Cards() = cards; }
+
+void GoldNotEnoughWindowOffer::SaleTaken() {
+    if (closeHeard_) return;
+    closeHeard_ = true;
+    try {
+        CustomCloseAction.Raise();
+    } catch (const std::exception& failure) {
+        core::Log::Error("{}: {}", kCloseErrorHeader, failure.what());
+    }
+    if (!IsRemoved()) Close();
+}
+
+void GoldNotEnoughWindowOffer::ButtonCloseAction() {
+    if (IsRemoved() || closeHeard_) return;
+    closeHeard_ = true;
+    PopUpWindow::ButtonCloseAction();
+}
 
 bool GoldNotEnoughWindowOffer::CheckAndCreate(int value, std::function<void()> cancelAction,
                                               std::function<void()> afterBuyAction) {
@@ -37,10 +62,19 @@ bool GoldNotEnoughWindowOffer::CheckAndCreate(int value, std::function<void()> c
         if (Progress::OfferPrefab* prefab = offers.GetPrefabByName(kOfferName)) offers.Fire(*prefab);
         state.Metadata().FirstGoldOfferShowed();
     }
-    // The sale's pop-up only for a live offer of the kind it presents, while it runs;
-    // anything else still stops the spending behind the plain pop-up.
+    // One shortfall pop-up at a time: a second refusal while one is open (a tap that
+    // reached two controls) opens nothing more, and its caller hears of the close too.
+    if (PopUpWindow* open = PopUpWindow::Current();
+        open && !open->IsRemoved() &&
+        (dynamic_cast<GoldNotEnoughWindow*>(open) || dynamic_cast<GoldNotEnoughWindowOffer*>(open))) {
+        if (cancelAction) open->CustomCloseAction.Connect(std::move(cancelAction));
+        return true;
+    }
+    // The sale's pop-up only for a live offer of the kind it presents, while it runs and
+    // while the player can take it; a sale sold only for money waits in the shop, and
+    // the plain pop-up stops the spending.
     auto* sale = dynamic_cast<Progress::OneToChooseRewardOffer*>(offers.GetByName(kOfferName));
-    if (sale && !sale->Removed() && !sale->IsExpired()) {
+    if (sale && !sale->Removed() && !sale->IsExpired() && sale->CanBeTaken()) {
         UI::New<GoldNotEnoughWindowOffer>(*sale, std::move(cancelAction), std::move(afterBuyAction));
     } else {
         UI::New<GoldNotEnoughWindow>(std::move(cancelAction), std::move(afterBuyAction));
@@ -91,6 +125,8 @@ void GoldNotEnoughWindowOffer::SetUp() {
         }));
         timer_->Appear();
     }
+
+    if (SaleCards cards = Cards()) cards(*this, *offer_);
 
     if (Progress::Game::HasState()) {
         Progress::ShopOpened opened(kShopID);
