@@ -4,6 +4,7 @@
 #include "gui/kit/support/PictureFixture.h"
 #include "support/WindowsFixture.h"
 
+#include "core/math/Random.h"
 #include "framework/localization/Localization.h"
 #include "gui/kit/labels/TitleLine.h"
 #include "gui/kit/windows/PopUpWindow.h"
@@ -82,6 +83,22 @@ TEST_F(WindowPictures, RewardAndCrateWindows) {
         UI::New<RewardTakedWindow>(rewards, RewardSource::FromCrate(core::Ref<Chest>(&Slot(13).Crate())))
             ->AppendToRoot();
         Run(2.0);
+    });
+    // Opened from a crate: the card shows the stars drawn, which the wallet gets.
+    EachLanguage("crate.opened", [&] {
+        ChestSlot& slot = *Profile().Crates().Slots().front();
+        core::Ref<Reward> drawn;
+        for (uint32_t seed = 1; seed < 200 && !drawn.As<Reward_Stars>(); ++seed) {
+            core::SharedRandom().Seed(seed);
+            drawn = slot.OpenSingle();
+        }
+        ASSERT_TRUE(drawn.As<Reward_Stars>());
+        auto window = UI::New<RewardTakedWindow>(std::vector<core::Ref<Reward>>{drawn},
+                                                 RewardSource::FromCrate(core::Ref<Chest>(&slot.Crate())));
+        window->AppendToRoot();
+        Run(0.5);
+        TapOn(*window);
+        Run(3.0);
     });
     EachLanguage("crate.purchased", [&] {
         Slot(11).IncrementCount(10);
