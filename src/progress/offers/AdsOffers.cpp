@@ -122,7 +122,7 @@ void AdsOffer::Parce(const core::Json& root) {
     // has none, and the offer keeps the one drawn now.
     auto* amount = dynamic_cast<AmountReward*>(reward_.Get());
     const core::Json saved = root.Get(JSON_AMOUNT);
-    if (amount && saved.IsNumber()) amount->RestoreAmount(saved.AsInt(amount->Amount()));
+    if (amount && saved.IsInteger()) amount->RestoreAmount(saved.AsInt(amount->Amount()));
 }
 
 void AdsOffer::WriteJSON(Nimbra::DataProcess::JSON_Writer& writer) const {

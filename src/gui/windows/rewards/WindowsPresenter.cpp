@@ -1,11 +1,9 @@
 #include "gui/windows/rewards/WindowsPresenter.h"
 
-#include "core/Deferred.h"
 #include "gui/kit/windows/PopUpWindow.h"
 #include "gui/kit/windows/gold/GoldNotEnoughWindowOffer.h"
 #include "gui/windows/rewards/CrateWindows.h"
 #include "gui/windows/rewards/RewardTakedWindow.h"
-#include "gui/windows/shop/ProductTake.h"
 #include "gui/windows/shop/ShopGoldItemOffer.h"
 #include "progress/economy/AmountRewards.h"
 #include "progress/economy/GrantRewards.h"

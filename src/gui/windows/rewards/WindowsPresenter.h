@@ -17,7 +17,8 @@ public:
 
     explicit WindowsPresenter(GoldGate goldGate = nullptr)
         : goldGate_(std::move(goldGate)) {}
-    // The game's presenter: gold spendings pass the not-enough-gold gate and its pop-ups.
+    // The game's presenter: gold spendings pass the not-enough-gold gate and its pop-ups,
+    // the sale's pop-up holding the sale's gold cards.
     static std::shared_ptr<WindowsPresenter> WithGoldGate();
 
     bool GoldShortage(int value, int gold) override;

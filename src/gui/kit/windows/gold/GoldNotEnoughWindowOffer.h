@@ -41,7 +41,6 @@ public:
     // Kept for the caller that would resume after a purchase; the pop-up never runs it.
     std::function<void()> AfterBuyAction;
 
-    Progress::OneToChooseRewardOffer& sale() const { return *offer_; }
     // A product of the sale was taken from the pop-up, which the grant closed: the
     // caller waiting on it hears of its end as of its close button, once.
     void SaleTaken();
