@@ -193,15 +193,30 @@ TEST_F(Scripted, ShotRecordsMoveTurnHitAndReleaseTheirViews) {
     const core::Vec3 forward = shot->ModelTransform()->Forward();
     EXPECT_NEAR(forward.x, 3.0f / std::sqrt(34.0f), 1e-4f);
     EXPECT_NEAR(forward.y, 0.0f, 1e-5f);
-    connection.shotsUpdated.push_back({40, 4, {13, 24.05f}}); // too small a move
-    Update();
-    EXPECT_EQ(shot->ModelTransform()->Position(), core::Vec3(13, 100, 24));
+    // A slow shot moves by each small step and turns along it; one that stayed put keeps
+    // its place and heading.
+    struct Move {
+        core::Vec2 to;
+        core::Vec3 forward;
+    };
+    const Move moves[] = {{{13, 24.05f}, {0, 0, 1}},
+                          {{13.03f, 24.05f}, {1, 0, 0}},
+                          {{13.03f, 24.05f}, {1, 0, 0}},
+                          {{13.03f, 24.01f}, {0, 0, -1}}};
+    uint16_t frame = 4;
+    for (const Move& move : moves) {
+        connection.shotsUpdated.push_back({40, frame++, move.to});
+        Update();
+        SCOPED_TRACE(testing::Message() << move.to.x << ", " << move.to.y);
+        EXPECT_EQ(shot->ModelTransform()->Position(), core::Vec3(move.to.x, 100, move.to.y));
+        EXPECT_NEAR(glm::length(shot->ModelTransform()->Forward() - move.forward), 0.0f, 1e-3f);
+    }
 
     // A hit of a deleted shot still reaches the destroyable, with no hitting shot.
-    connection.shotsDeleted.push_back({40, 5});
-    connection.shotsDeleted.push_back({40, 5});
-    connection.hits.push_back({40, 6, 1, 6, 65535});
-    connection.hits.push_back({40, 6, 1, 6, 0});
+    connection.shotsDeleted.push_back({40, 8});
+    connection.shotsDeleted.push_back({40, 8});
+    connection.hits.push_back({40, 6, 1, 9, 65535});
+    connection.hits.push_back({40, 6, 1, 9, 0});
     Update();
     Update();
     EXPECT_EQ(shots.Find(40), nullptr);

@@ -89,7 +89,9 @@ void ShotView::Synchronize(const Core::ShotUpdated& update) {
     const core::Vec3 delta = next - _position;
     const float lengthSquared = glm::dot(delta, delta);
     _direction = lengthSquared > 0.0f ? delta / std::sqrt(lengthSquared) : core::Vec3(0.0f);
-    if (lengthSquared < kMinMoveSquared) return;
+    // The direction is of unit length for any move at all, so only a shot that stayed
+    // put keeps its place and heading; a slow one moves by every small step.
+    if (glm::dot(_direction, _direction) < kStandingDirectionSquared) return;
     _position = next;
     if (engine::SceneObject* model = ModelTransform()) {
         model->SetLocalPosition(next);

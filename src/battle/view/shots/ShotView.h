@@ -26,8 +26,9 @@ class ShotEmitterView;
 
 class ShotView : public core::Object {
 public:
-    // Below this squared distance an update is not a move.
-    static constexpr float kMinMoveSquared = 0.01f;
+    // Below this squared length of the direction an update is not a move: the
+    // direction is zero for a shot that stayed put and of unit length otherwise.
+    static constexpr float kStandingDirectionSquared = 0.01f;
 
     ShotView(uint16_t id, const core::Ref<engine::Template>& model, InstanceManager& pools);
 
