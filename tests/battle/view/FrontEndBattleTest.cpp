@@ -2,6 +2,10 @@
 
 #include "battle/simulation/entities/BackendObject.h"
 #include "battle/view/level/BattleCameraController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/SceneAudioSource.h"
 #include "engine/scene/SceneObject.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +57,54 @@ TEST(FrontEndBattle, AnEntityShowsWhenTheSimulationActivatesItAndFollowsItsParts
             EXPECT_NEAR(world.z, expected.z, 1e-3f);
         }
     }
+}
+
+TEST(FrontEndBattle, AnEnemysLoopingSoundStopsWhileTheBattleIsPausedAndGoesOnAfter) {
+    auto audio = core::Make<engine::AudioSystem>(std::make_unique<engine::NullAudioDevice>(4));
+    engine::SceneAudioSource::UseSystem(audio.Get());
+    ViewContent content;
+    LevelTexts texts;
+    texts.extra["data/entities/humming"] =
+        R"({"head":{"flags":2},"root":{"colliders":[{"type":1,"radius":6}],
+            "comp":[{"_type":10,"_puid":1,"maxHP":{"v":20,"s":5},"coinsReward":3}]}})";
+    texts.extra["data/levels/hum"] =
+        R"({"head":{"scene":"s","difficulties":[1,2,3,4],"starsMultypler":1},
+            "Rewards":{"randomData":{},"winReward":{"easy":[{"type":1}]}},
+            "entities":[{"object":"humming","iid":3,"pos":"0;100;120","aAct":1,"aPoint":"0;100;120","modif":{"modif":[]}},
+                        {"object":"finish","iid":7,"aAct":1,"aPoint":"0;100;900","modif":{"modif":[]}}]})";
+    ViewBattle battle("hum", nullptr, &texts);
+    FrontEnd::EntityView* enemy = battle.front->GetEntity(3);
+    ASSERT_NE(enemy, nullptr);
+    auto sounds = enemy->RootObject()->GetComponentsInChildren<engine::SceneAudioSource>(true);
+    ASSERT_EQ(sounds.size(), 1u);
+    engine::AudioSource& hum = sounds[0]->Source();
+    auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            battle.Frame(16);
+            audio->Update(0.016f);
+        }
+    };
+    battle.StartRunning();
+    ASSERT_TRUE(battle.RunUntil([&] { return enemy->RootObject()->ActiveSelf(); }));
+    run(10);
+    ASSERT_TRUE(hum.IsPlaying());
+
+    battle.connection->Controll.PauseRequest = true;
+    ASSERT_TRUE(battle.RunUntil([&] { return battle.front->State().Value() == Core::LevelState::Paused; }));
+    EXPECT_TRUE(hum.IsPaused());
+    const float stoppedAt = hum.Time();
+    run(30);
+    EXPECT_TRUE(hum.IsPaused());
+    EXPECT_FLOAT_EQ(hum.Time(), stoppedAt);
+
+    battle.connection->Controll.PauseRequest = false;
+    ASSERT_TRUE(battle.RunUntil([&] { return battle.front->State().Value() == Core::LevelState::Process; }));
+    EXPECT_TRUE(hum.IsPlaying());
+    const float resumedAt = hum.Time();
+    EXPECT_NEAR(resumedAt, stoppedAt, 0.05f); // it goes on where it stopped, not from the start
+    run(10);
+    EXPECT_GT(hum.Time(), resumedAt);
+    engine::SceneAudioSource::UseSystem({});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SceneAudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 
 #include <algorithm>
@@ -36,6 +37,8 @@ void PauseManager::AddComponent(engine::Component* component) {
     if (auto* particles = dynamic_cast<engine::ParticleSystem*>(component))
         _particles.emplace_back(particles);
     if (auto* pausable = dynamic_cast<IPausable*>(component)) _components.push_back({component, pausable});
+    // A template's sound (an engine's hum, a boss's loop) is held by its player.
+    if (auto* sound = dynamic_cast<engine::SceneAudioSource*>(component)) AddAudio(sound->Source());
     if (_prev_state) {
         // Something that joins a paused scene stands still at once.
         if (auto* clips = dynamic_cast<engine::ClipPlayer*>(component)) clips->speed = 0.0f;
@@ -48,13 +51,18 @@ void PauseManager::RemoveComponent(engine::Component* component) {
     if (!component) return;
     Erase(_animations, component);
     Erase(_particles, component);
+    if (auto* sound = dynamic_cast<engine::SceneAudioSource*>(component)) Erase(_audio, &sound->Source());
     _components.erase(
         std::remove_if(_components.begin(), _components.end(),
                        [component](const PausableEntry& e) { return e.Component.Get() == component; }),
         _components.end());
 }
 
-void PauseManager::AddAudio(engine::AudioSource& source) { _audio.emplace_back(&source); }
+void PauseManager::AddAudio(engine::AudioSource& source) {
+    for (const auto& listed : _audio)
+        if (listed.Get() == &source) return;
+    _audio.emplace_back(&source);
+}
 
 void PauseManager::RemoveNulls() {
     EraseDead(_animations);

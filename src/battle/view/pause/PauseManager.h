@@ -21,10 +21,11 @@ class IPausable;
 
 class PauseManager : public core::Object {
 public:
-    // Sorts a component into the lists it belongs to; null adds nothing.
+    // Sorts a component into the lists it belongs to; null adds nothing. A scene sound
+    // joins through its player.
     void AddComponent(engine::Component* component);
     void RemoveComponent(engine::Component* component);
-    // Audio sources are not components; their owners register them.
+    // Each player is listed once.
     void AddAudio(engine::AudioSource& source);
     // Drops every entry that is gone or destroyed.
     void RemoveNulls();
