@@ -7,6 +7,8 @@
 #include "battle/view/destroy/DestroyProcesorConfig.h"
 #include "battle/view/destroy/DestroyProcessorViews.h"
 #include "battle/view/destroy/DestroyablePlayerViews.h"
+#include "battle/view/effects/BulletDestroyEffect.h"
+#include "battle/view/effects/SoundLevelEqualizer.h"
 #include "battle/view/emitters/EmitterKinds.h"
 #include "battle/view/emitters/RetallEffect.h"
 #include "battle/view/pickups/FrontPickupManager.h"
@@ -19,6 +21,7 @@
 #include "battle/view/shots/SpriteShotAnimator.h"
 #include "core/Object.h"
 #include "core/json/JsonReader.h"
+#include "engine/audio/SceneAudioSource.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
@@ -29,6 +32,7 @@
 #include "engine/scene/TemplateLoader.h"
 #include "engine/scene/rendering/MeshFilter.h"
 #include "engine/scene/rendering/MeshRenderer.h"
+#include "framework/audio/SoundManager.h"
 #include "framework/common/Utillities.h"
 #include "support/LogGuard.h"
 
@@ -430,6 +434,50 @@ TEST(Destroyables, CustomEffectsRunTheirBoundReactionsOnEachHitAndOnDestruction)
     view->SimpleAction();
     EXPECT_FALSE(spark->ActiveSelf());
     EXPECT_TRUE(smoke->ActiveSelf());
+}
+
+TEST(Destroyables, TheSoundsOfWhatHitsAndDestructionsSpawnKeepToTheSoundVolume) {
+    using Nimbra::Common::SoundManager;
+    ViewContent content;
+    InstanceManager pools;
+    core::Ref<SoundLevelEqualizer> equalizer = SoundLevelEqualizer::CreateInstanse();
+    SoundManager::masterVolume(0.0f); // the player has turned sounds off
+    auto prefab = Nimbra::Common::Utillities::LoadResource<engine::Template>("entities/tank");
+    ASSERT_TRUE(prefab);
+    core::Ref<engine::SceneObject> tank = engine::Instantiate(*prefab);
+    auto* view = tank->GetComponent<DestroyablePlayerView>();
+    ASSERT_TRUE(view);
+    Step();
+    // Each spawn finds every copy in use, so the pool makes a new one mid-battle.
+    view->Hited(0.5f, nullptr);
+    view->Hited(0.4f, nullptr);
+    tank->GetComponent<BulletDestroyEffect>()->ObjectDestroyed();
+    view->SimpleAction();
+    auto spawnedSounds = [] {
+        std::vector<engine::SceneAudioSource*> found;
+        for (engine::SceneAudioSource* sound :
+             engine::SceneManager::Get().FindComponents<engine::SceneAudioSource>(true))
+            if (sound->Owner().Parent() && sound->Owner().Parent()->Name() == "boom") found.push_back(sound);
+        return found;
+    };
+    ASSERT_EQ(spawnedSounds().size(), 8u); // four copies, a shown and a hidden sound each
+    for (engine::SceneAudioSource* sound : spawnedSounds())
+        EXPECT_FLOAT_EQ(sound->Source().Volume(), 0.0f) << sound->Owner().Name();
+    SoundManager::masterVolume(0.6f);
+    for (engine::SceneAudioSource* sound : spawnedSounds())
+        EXPECT_FLOAT_EQ(sound->Source().Volume(), 0.6f) << sound->Owner().Name();
+
+    // A copy taken again is bound once, however often it is spawned.
+    const int bound = equalizer->BoundSources();
+    EXPECT_EQ(bound, 8);
+    for (engine::SceneAudioSource* sound : spawnedSounds())
+        sound->Owner().Parent()->SetActive(false);
+    for (int i = 0; i < 3; ++i)
+        view->Hited(0.3f, nullptr);
+    EXPECT_EQ(spawnedSounds().size(), 8u);
+    EXPECT_EQ(equalizer->BoundSources(), bound);
+    equalizer->Release();
+    SoundManager::masterVolume(1.0f);
 }
 
 TEST(SpriteShots, SheetsCycleSharedMaterialsAndWrapAtTheEnd) {

@@ -1,7 +1,11 @@
 #include "battle/view/effects/SoundLevelEqualizer.h"
 
 #include "core/Statics.h"
+#include "engine/audio/SceneAudioSource.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/audio/SoundManager.h"
+
+#include <algorithm>
 
 namespace Tarvok::Battle::FrontEnd {
 namespace {
@@ -42,12 +46,29 @@ void SoundLevelEqualizer::SetUp() {
 
 void SoundLevelEqualizer::EqualizeAudioSource(engine::AudioSource& source, bool bind) {
     source.SetVolume(SoundManager::masterVolume());
-    if (bind) _list.emplace_back(&source);
+    if (!bind || !_listed.insert(source.InstanceId()).second) return;
+    _list.push_back({&source, source.InstanceId()});
+    if (_list.size() >= _pruneAt) DropGone();
+}
+
+void SoundLevelEqualizer::EqualizeSceneSounds(engine::SceneObject& object) {
+    for (engine::SceneAudioSource* sound : object.GetComponentsInChildren<engine::SceneAudioSource>(true))
+        EqualizeAudioSource(sound->Source(), true);
+}
+
+void SoundLevelEqualizer::DropGone() {
+    // Spawned sounds come and go all battle; the list keeps only those still there.
+    std::erase_if(_list, [this](const Bound& b) {
+        if (b.source) return false;
+        _listed.erase(b.id);
+        return true;
+    });
+    _pruneAt = std::max(kFirstPrune, _list.size() * 2);
 }
 
 void SoundLevelEqualizer::ChangeSourceVolume(float value) {
-    for (const core::Weak<engine::AudioSource>& s : _list)
-        if (engine::AudioSource* source = s.Get()) source->SetVolume(value);
+    for (const Bound& b : _list)
+        if (engine::AudioSource* source = b.source.Get()) source->SetVolume(value);
 }
 
 void SoundLevelEqualizer::Release() {
@@ -56,6 +77,7 @@ void SoundLevelEqualizer::Release() {
     _subscribed = false;
     _list.clear();
     _list.shrink_to_fit();
+    _listed.clear();
     if (Current().Get() == this) Current().Reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/view/destroy/DestroyableView.h"
 #include "battle/view/effects/BulletDestroyEffect.h"
+#include "battle/view/effects/SoundLevelEqualizer.h"
 #include "battle/view/level/BattleSound.h"
 #include "battle/view/level/LevelFrontEnd.h"
 #include "battle/view/lighting/LightManager.h"
@@ -19,6 +20,9 @@ engine::SceneObject* SpawnObjectSettings::SpawnAt(engine::SceneObject& effect,
         static_cast<int>(BattleSound::Random(0.0f, static_cast<float>(_spawnPrefab.size()) - 0.001f));
     engine::SceneObject* spawned = pools->GetInstanceByPrefab(_spawnPrefab[static_cast<size_t>(pick)]);
     if (!spawned) return nullptr;
+    // An explosion's sound keeps to the player's sound volume, silent when sounds are off.
+    if (SoundLevelEqualizer* equalizer = SoundLevelEqualizer::Instance())
+        equalizer->EqualizeSceneSounds(*spawned);
     if (_isParented) spawned->SetParent(effect.Parent(), true);
     spawned->SetPosition(point);
     if (_sincronizeRotation) {

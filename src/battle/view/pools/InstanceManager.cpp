@@ -1,5 +1,6 @@
 #include "battle/view/pools/InstanceManager.h"
 
+#include "battle/view/effects/SoundLevelEqualizer.h"
 #include "battle/view/pools/PoolInterfaces.h"
 #include "core/Log.h"
 #include "core/Statics.h"
@@ -89,6 +90,10 @@ engine::SceneObject* InstanceManager::AddInstanceToPool(const core::Ref<engine::
     if (!_cache.count(prefab.Get())) AddNewPool(prefab, 0);
     core::Ref<engine::SceneObject> instance = engine::Instantiate(*prefab);
     ++_instantiations;
+    // The battle binds the scene's sounds once, at its start; a copy made later joins
+    // them here, so every pooled effect's sound keeps to the player's sound volume.
+    if (SoundLevelEqualizer* equalizer = SoundLevelEqualizer::Instance())
+        equalizer->EqualizeSceneSounds(*instance);
     PooledInstance entry{instance.Get(), {}};
     for (IInstanceInitializer* init : instance->GetComponentsInChildren<IInstanceInitializer>(true))
         if (auto* component = dynamic_cast<engine::Component*>(init))
