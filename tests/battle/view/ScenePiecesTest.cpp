@@ -10,6 +10,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -257,6 +258,22 @@ TEST(Lighting, LightsAreFoundByIdAndPointLightsAimFromThePart) {
     EXPECT_EQ(litRenderer.SharedMaterial()->GetVector(LightManager::kDirectionName), core::Vec4(0, 1, 0, 0));
     EXPECT_EQ(lit->GetVector(LightManager::kDirectionName), core::Vec4(0, 0, 0, 0));
     EXPECT_EQ(flatRenderer.SharedMaterial(), flat.Get()); // no copy for a material without the lookup
+
+    // A surface drawn into at run time is no picture to light from: the lit material
+    // says so and is left as it was.
+    auto drawn = core::Make<engine::Material>(brdf, "drawn");
+    drawn->SetTexture(LightManager::kSurfaceName, core::Make<engine::RenderTexture>(4, 4, false));
+    EXPECT_THROW(
+        {
+            try {
+                LightManager::ApplyLightToMaterial(point, {0, 100, 40}, *drawn);
+            } catch (const std::exception& e) {
+                EXPECT_STREQ(e.what(), "surface2D ololo pish pish!");
+                throw;
+            }
+        },
+        std::runtime_error);
+    EXPECT_EQ(drawn->GetVector(LightManager::kDirectionName), core::Vec4(0, 0, 0, 0));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/Statics.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -96,6 +97,8 @@ void LightManager::ApplyLightToMaterial(BrdfLightSource& light, const core::Vec3
     if (!IsMaterialUseBRDF(material)) return;
     core::Ref<engine::Texture> surface = material.GetTexture(kSurfaceName);
     if (!surface) return;
+    // The lookup is drawn from a picture; a render target is not one.
+    if (dynamic_cast<engine::RenderTexture*>(surface.Get())) throw std::runtime_error(kNotPictureError);
     core::Vec3 direction = light.Owner().Forward();
     if (light.LightType() == LightSourceType::Point) {
         const core::Vec3 towards = light.Owner().Position() - position;

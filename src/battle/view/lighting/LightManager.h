@@ -25,6 +25,8 @@ public:
     static constexpr const char* kSurfaceName = "_Brdf_SurfaceData";
     static constexpr const char* kLightName = "_Brdf";
     static constexpr const char* kDirectionName = "_BrdfLight";
+    // What a lit material whose surface texture is not a 2-D picture raises.
+    static constexpr const char* kNotPictureError = "surface2D ololo pish pish!";
 
     // (surface, light data) -> the lookup texture, cached by the generator.
     using MapGenerator =
@@ -39,6 +41,7 @@ public:
     void SetMaterial(EntityView& entity);
     void SetMaterialForSpawnedObject(EntityView& entity, engine::SceneObject& spawned);
     static bool IsMaterialUseBRDF(const engine::Material& material);
+    // Throws when the surface texture is a render target rather than a picture.
     static void ApplyLightToMaterial(BrdfLightSource& light, const core::Vec3& position,
                                      engine::Material& material);
     static void ConfigObject(BrdfLightSource& light, engine::SceneObject& object, const core::Vec3& position);
