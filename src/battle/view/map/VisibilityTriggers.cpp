@@ -1,6 +1,9 @@
 #include "battle/view/map/VisibilityTriggers.h"
 
 #include "battle/view/level/LevelFrontEnd.h"
+#include "engine/assets/Asset.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/FApplication.h"
 #include "framework/audio/MusicManager.h"
@@ -9,10 +12,40 @@
 #include "services/advertisement/AdsProvider.h"
 #include "services/advertisement/InterstatialVideoProvider.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <stdexcept>
+#include <string>
 #include <typeinfo>
 
 namespace Tarvok::Battle::FrontEnd {
+
+namespace {
+
+// What the level designer called the target: an object's or asset's own name.
+std::string NameOf(const core::Object& target) {
+    if (auto* object = dynamic_cast<const engine::SceneObject*>(&target)) return object->Name();
+    if (auto* component = dynamic_cast<const engine::Component*>(&target)) return component->Owner().Name();
+    if (auto* asset = dynamic_cast<const engine::Asset*>(&target)) return std::string(asset->Name());
+    if (auto* material = dynamic_cast<const engine::Material*>(&target)) return material->Name();
+    if (auto* texture = dynamic_cast<const engine::Texture*>(&target)) return texture->Name();
+    return {};
+}
+
+// The class's own name, without its namespaces: "Material".
+std::string TypeNameOf(const core::Object& target) {
+    const char* mangled = typeid(target).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    if (name.find('<') == std::string::npos) {
+        if (const size_t colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+    }
+    return name;
+}
+
+} // namespace
 
 void ActivateOnBecomeVisible::BecameVisible() {
     for (const core::Weak<core::Object>& t : _targets) {
@@ -23,8 +56,7 @@ void ActivateOnBecomeVisible::BecameVisible() {
         } else if (auto* component = dynamic_cast<engine::Component*>(target)) {
             component->SetEnabled(true);
         } else {
-            const std::string name = typeid(*target).name();
-            throw std::runtime_error("Cant activate object  " + name + " " + name);
+            throw std::runtime_error("Cant activate object  " + NameOf(*target) + " " + TypeNameOf(*target));
         }
     }
 }

@@ -3,12 +3,14 @@
 #include "battle/view/map/ScaleAndEnableByY.h"
 #include "battle/view/map/ScrollingController.h"
 #include "battle/view/map/VisibilityTriggers.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/statistic/MetricsController.h"
 #include "framework/statistic/MetricsEvents.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace view_test {
 namespace {
@@ -33,6 +35,38 @@ class Metric : public SendMetricOnBecomeVisible {
 public:
     void Fire() { BecameVisible(); }
 };
+
+class Activator : public ActivateOnBecomeVisible {
+public:
+    void Fire() { BecameVisible(); }
+};
+
+TEST_F(MapObjects, ActivationTriggerSwitchesItsTargetsOnAndNamesOneItCannot) {
+    auto holder = engine::SceneObject::Create("Bridge trigger");
+    auto& trigger = holder->AddComponent<Activator>();
+    auto gate = engine::SceneObject::Create("Gate");
+    gate->SetActive(false);
+    auto lamp = engine::SceneObject::Create("Lamp");
+    auto& light = lamp->AddComponent<Activator>();
+    light.SetEnabled(false);
+    auto picture = core::Make<engine::Texture>(1, 1, engine::TextureFormat::Rgba8, "river glint");
+    auto tower = engine::SceneObject::Create("Tower");
+    tower->SetActive(false);
+    trigger._targets = {gate.Get(), &light, picture.Get(), tower.Get()};
+    EXPECT_THROW(
+        {
+            try {
+                trigger.Fire();
+            } catch (const std::exception& e) {
+                EXPECT_STREQ(e.what(), "Cant activate object  river glint Texture");
+                throw;
+            }
+        },
+        std::runtime_error);
+    EXPECT_TRUE(gate->ActiveSelf());
+    EXPECT_TRUE(light.Enabled());
+    EXPECT_FALSE(tower->ActiveSelf()); // the targets after the fault are left
+}
 
 TEST_F(MapObjects, TriggerWindowSpansTheScreenAndOneScreenLeftAndBelow) {
     struct Case {
