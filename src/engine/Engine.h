@@ -1,8 +1,8 @@
 #pragma once
 // The platform-level frame runner. It owns the platform and the clock, and runs each frame in a fixed order
 // of stages (see FrameStage), releases removed objects, and presents. Focus, pause, screen size and closing
-// are signals. Closing the window, SIGTERM, SIGINT and Quit() all end in one close path: OnClose() is raised
-// once, then the loop ends.
+// are signals. Closing the window, losing the display, SIGTERM, SIGINT, SIGHUP, SIGQUIT and Quit() all end in
+// one close path: OnClose() is raised once, then the loop ends.
 #include "core/Math.h"
 #include "core/Signal.h"
 #include "engine/EngineStage.h"
@@ -36,7 +36,7 @@ public:
     void Off(FrameStage stage, core::Token token);
     void OffOwner(const void* owner);
 
-    // Runs frames, paced, until the game closes. Installs the SIGTERM and SIGINT
+    // Runs frames, paced, until the game closes. Installs the stop signals'
     // handlers. Returns the process exit code; in the browser the page keeps
     // running the frames and this never returns.
     int Run();

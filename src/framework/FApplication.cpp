@@ -38,7 +38,10 @@ struct State {
 };
 
 State& S() {
-    static State state;
+    // Never destroyed: when a library ends the process with exit() in the middle of a
+    // frame, the screens and the profile, which unsubscribe from here as they go, must
+    // not be torn down under it. Tests and a normal close empty it through the reset.
+    static State& state = *new State;
     return state;
 }
 

@@ -24,6 +24,7 @@
 #include "ui/gui/CameraGUI.h"
 
 #include <csignal>
+#include <cstring>
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -131,21 +132,54 @@ TEST_F(DriverFixture, SceneHooksRunInTheFrameStages) {
     EXPECT_TRUE(object->IsRemoved());
 }
 
-TEST_F(DriverFixture, SigtermClosesThroughTheOneClosePathAndSavesSettings) {
-    {
-        driver::GameDriver game(options);
-        game.App().GetPreferences().SetFloat("music", 0.25f);
-        int closes = 0;
-        game.Engine().OnClose().Connect([&] { ++closes; });
-        game.Engine().On(engine::FrameStage::Updates, [&](const engine::Time& time) {
-            if (time.FrameCount() == 5) std::raise(SIGTERM);
-        });
-        EXPECT_EQ(game.App().Run(), 0);
-        EXPECT_EQ(closes, 1);
-        EXPECT_EQ(game.Engine().GetTime().FrameCount(), 5);
+// Each stop signal closes through the one close path, which keeps the settings and
+// writes the profile's last change.
+TEST_F(DriverFixture, StopSignalsCloseThroughTheOneClosePathAndSave) {
+    const auto gold = [] { return Tarvok::Progress::Game::State().Consumables().Gold().Value(); };
+    int expected = 0;
+    for (int signal : {SIGTERM, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(strsignal(signal));
+        {
+            driver::GameDriver game(options);
+            game.App().GetPreferences().SetFloat("music", 0.25f);
+            int closes = 0;
+            game.Engine().OnClose().Connect([&] { ++closes; });
+            game.Engine().On(engine::FrameStage::Updates, [&](const engine::Time& time) {
+                if (time.FrameCount() != kStartupFrames + 2) return;
+                // Not yet written by the clock's save: only the closing one keeps it.
+                Tarvok::Progress::Game::State().Consumables().AddGold(7, "test");
+                expected = gold();
+                std::raise(signal);
+            });
+            EXPECT_EQ(game.App().Run(), 0);
+            EXPECT_EQ(closes, 1);
+            EXPECT_EQ(game.Engine().GetTime().FrameCount(), kStartupFrames + 2);
+        }
+        engine::Preferences saved(options.dataFolder / "preferences.json");
+        EXPECT_EQ(saved.GetFloat("music"), 0.25f);
+        driver::GameDriver again(options);
+        again.Step(kStartupFrames);
+        EXPECT_EQ(gold(), expected);
     }
-    engine::Preferences saved(options.dataFolder / "preferences.json");
-    EXPECT_EQ(saved.GetFloat("music"), 0.25f);
+}
+
+// A library may end the process with exit() in the middle of a frame (the window
+// system's does when its server goes away): the game's statics then go with a game
+// still running, and none may crash on what went before it.
+TEST_F(DriverFixture, AnExitInTheMiddleOfAFrameEndsTheProcessCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            driver::GameDriver game(options);
+            // The child's own folder goes first: it never reaches the fixture's tear-down.
+            game.Engine().On(engine::FrameStage::Updates, [folder = root](const engine::Time& time) {
+                if (time.FrameCount() != kStartupFrames + 20) return;
+                fs::remove_all(folder);
+                std::exit(0);
+            });
+            game.App().Run();
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 // The played profile of 122 stars whose consumables lost their name comes back from

@@ -114,6 +114,8 @@ TEST_F(EngineFixture, EveryWayOfClosingEndsInOneClosePath) {
                       engine::Engine&) { p.Inject(PlatformEvent::Of(PlatformEventKind::CloseRequested)); }},
         {"SIGTERM", [](engine::HeadlessPlatform&, engine::Engine&) { std::raise(SIGTERM); }},
         {"SIGINT", [](engine::HeadlessPlatform&, engine::Engine&) { std::raise(SIGINT); }},
+        {"SIGHUP", [](engine::HeadlessPlatform&, engine::Engine&) { std::raise(SIGHUP); }},
+        {"SIGQUIT", [](engine::HeadlessPlatform&, engine::Engine&) { std::raise(SIGQUIT); }},
         {"quit", [](engine::HeadlessPlatform&, engine::Engine& e) { e.Quit(); }},
     };
     for (const Way& way : ways) {

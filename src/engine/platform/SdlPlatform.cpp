@@ -109,6 +109,10 @@ void SetIcon(SDL_Window* window, const std::string& path) {
     stbi_image_free(pixels);
 }
 
+// Defined at the end of the file, after the window system's header.
+bool WatchDisplay(SDL_Window* window);
+bool DisplayLost();
+
 // A finger's source key: SDL's finger ids are only unique within one touch device.
 int64_t FingerSource(SDL_TouchID device, SDL_FingerID finger) {
     return static_cast<int64_t>(static_cast<uint64_t>(device) * 1000003u + static_cast<uint64_t>(finger)) &
@@ -122,7 +126,7 @@ std::unique_ptr<Platform> OpenWindowPlatform(const WindowOptions& options) {
 }
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options) {
-    // The engine turns SIGTERM and SIGINT into its own close path.
+    // The engine turns the stop signals into its own close path.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Touches and the mouse are both pointers already; no synthesised copies.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -198,6 +202,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options) {
     // The engine paces frames itself, so the display's rate does not set the game's.
     SDL_GL_SetSwapInterval(0);
     SetIcon(platform->window_, options.iconPath);
+    platform->displayWatched_ = WatchDisplay(platform->window_);
     platform->UpdateSizes();
     core::Log::Message("window {}x{} points, {}x{} pixels, {} samples, video driver {}", size.x, size.y,
                        platform->drawable_.x, platform->drawable_.y, platform->samples_,
@@ -206,6 +211,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options) {
 }
 
 SdlPlatform::~SdlPlatform() {
+    // The window and its context went with the X server; SDL would wait for ever for
+    // the server to confirm their end.
+    if (displayWatched_ && DisplayLost()) return;
     if (context_) {
         SDL_GL_MakeCurrent(window_, nullptr);
         SDL_GL_DeleteContext(context_);
@@ -234,15 +242,25 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         Translate(&event, out);
+    if (displayWatched_ && DisplayLost() && !lossReported_) {
+        lossReported_ = true;
+        core::Log::Message("the display went away: closing");
+        out.push_back(PlatformEvent::Of(PlatformEventKind::CloseRequested));
+    }
 }
 
 void SdlPlatform::WaitForEvents(double maxSeconds) {
+    if (displayWatched_ && DisplayLost()) return;
     SDL_WaitEventTimeout(nullptr, std::max(1, int(std::lround(maxSeconds * 1000.0))));
 }
 
 GlProcLoader SdlPlatform::GlLoader() const { return &SDL_GL_GetProcAddress; }
 
-void SdlPlatform::Present() { SDL_GL_SwapWindow(window_); }
+void SdlPlatform::Present() {
+    // Nothing is shown on a display that has gone.
+    if (displayWatched_ && DisplayLost()) return;
+    SDL_GL_SwapWindow(window_);
+}
 
 std::string SdlPlatform::Name() const {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -343,4 +361,55 @@ void SdlPlatform::Translate(const void* sdlEvent, std::vector<PlatformEvent>& ou
     }
 }
 
+} // namespace engine
+
+// Last in the file: the window system's header defines macros (None, Status, Bool) that
+// would clash with the code above.
+#include <SDL_syswm.h>
+#include <dlfcn.h>
+
+namespace engine {
+namespace {
+
+bool gDisplayLost = false;
+
+int OnConnectionLost(Display*) {
+    gDisplayLost = true;
+    return 0;
+}
+
+void OnDisplayLost(Display*, void*) { gDisplayLost = true; }
+
+// Left to itself, Xlib ends the process with exit() when the X server goes away: the
+// game's statics are torn down under a running frame, and no closing save is written.
+// Since libX11 1.7 both of its handlers may return instead (the connection's, and the
+// display's exit handler), after which every call on the display does nothing; the
+// platform then asks the game to close. The library is SDL's, already loaded, so it is
+// looked up rather than linked.
+bool WatchDisplay(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xlib) return false;
+    using ConnectionHandler = int (*)(Display*);
+    using SetConnectionHandler = ConnectionHandler (*)(ConnectionHandler);
+    using ExitHandler = void (*)(Display*, void*);
+    using SetExitHandler = void (*)(Display*, ExitHandler, void*);
+    auto setConnection = reinterpret_cast<SetConnectionHandler>(dlsym(xlib, "XSetIOErrorHandler"));
+    auto setExit = reinterpret_cast<SetExitHandler>(dlsym(xlib, "XSetIOErrorExitHandler"));
+    const bool watched = setConnection && setExit;
+    if (watched) {
+        setConnection(&OnConnectionLost);
+        setExit(info.info.x11.display, &OnDisplayLost, nullptr);
+    } else {
+        core::Log::Message("this libX11 cannot report a lost display: losing it ends the game");
+    }
+    dlclose(xlib);
+    return watched;
+}
+
+bool DisplayLost() { return gDisplayLost; }
+
+} // namespace
 } // namespace engine

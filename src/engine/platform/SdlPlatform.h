@@ -1,7 +1,8 @@
 #pragma once
 // The desktop platform: one resizable, high-DPI, portrait window with an OpenGL ES
 // 3.0 context, and SDL's events turned into PlatformEvents. Touches and the mouse
-// arrive as pointers in drawable pixels from the bottom left.
+// arrive as pointers in drawable pixels from the bottom left. When the X display goes
+// away the platform asks the game to close, so it ends by its own close path.
 #include "engine/platform/WindowPlatform.h"
 
 #include <memory>
@@ -41,6 +42,9 @@ private:
     float pixelScale_ = 1.0f;
     int samples_ = 0;
     bool minimised_ = false;
+    // Whether a lost X display is noticed, and whether its close was asked for.
+    bool displayWatched_ = false;
+    bool lossReported_ = false;
 };
 
 } // namespace engine

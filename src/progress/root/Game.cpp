@@ -7,7 +7,10 @@
 
 namespace Tarvok::Progress {
 namespace {
-core::Ref<GameProgress> s_state;
+// Never destroyed, like the application's own state: a profile still published when
+// a library ends the process with exit() would unsubscribe from statics already gone.
+// The reset lets it go.
+core::Ref<GameProgress>& s_state = *new core::Ref<GameProgress>();
 std::unique_ptr<Tarvok::Game::GamePrefs> s_prefs;
 std::filesystem::path s_cashPath;
 core::ResetHook s_reset([] {

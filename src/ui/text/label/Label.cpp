@@ -56,7 +56,10 @@ Label::Label(core::Ref<Font> font, Unit size, TextAlign align, TextVAlign valign
     SDF_ApplaySharedParams();
 }
 
-Label::~Label() { UnbindLocal(); }
+// A label removed from its tree has unbound already; one destroyed without that leaves
+// its delegate, which is tied to it and never calls again. So the destructor does not
+// reach for the localisation's list, which may be gone when the process ends.
+Label::~Label() = default;
 
 void Label::text(std::string value) {
     text_ = std::move(value);
