@@ -4,6 +4,7 @@
 #include "app/startup/StartupEnvironment.h"
 #include "core/Log.h"
 #include "engine/Engine.h"
+#include "engine/platform/Platform.h"
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentsManager.h"
 #include "gui/kit/services/KitServices.h"
@@ -40,8 +41,6 @@ void WireKit(Application& application) {
     kit.playerPrefs = &application.GetPreferences();
     kit.applicationId = "Tarvok";
     kit.applicationVersion = TARVOK_VERSION;
-    kit.privacyAddress = kPrivacyAddress;
-    kit.termsAddress = kTermsAddress;
     kit.storeAddress = kStoreAddress;
     kit.openAddress = [](std::string_view address) { return OpenWebAddress(address); };
     kit.currentIsHome = [] {
@@ -56,6 +55,7 @@ void WireKit(Application& application) {
     };
     engine::Engine* engine = &application.GetEngine();
     kit.closeApplication = [engine] { engine->Quit(); };
+    kit.canQuit = [engine] { return engine->GetPlatform().CanQuit(); };
 }
 
 } // namespace app

@@ -1,18 +1,19 @@
 #pragma once
 // Hands the game UI kit what it needs of the running application: the player's
 // preferences (where the language choice is kept), the application's name and
-// version for the settings' version line, the addresses of the privacy policy, the
-// terms of use and the store page with a way to open them in the system's browser,
-// and the home test and close that the settings' quit button uses.
+// version for the settings' version line, the store page's address with a way to
+// open it in the system's browser, and the home test, the close and whether the
+// platform can close at all, which the settings' quit button uses.
 #include <string_view>
 
 namespace app {
 
 class Application;
 
-inline constexpr std::string_view kPrivacyAddress = "https://tarvok.example/privacy";
-inline constexpr std::string_view kTermsAddress = "https://tarvok.example/terms";
-inline constexpr std::string_view kStoreAddress = "https://tarvok.example/store";
+// The game has no store page yet, so it asks nobody to rate it; the privacy policy
+// and the terms of use come with the game as texts. An address shipped here must lead
+// somewhere.
+inline constexpr std::string_view kStoreAddress = "";
 
 void WireKit(Application& application);
 

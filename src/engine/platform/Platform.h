@@ -40,6 +40,10 @@ public:
     // runner need not pace them itself.
     virtual bool PacedByDisplay() const { return false; }
 
+    // False where the game cannot end itself: a page stays until its tab is closed,
+    // so the game offers no way to quit there.
+    virtual bool CanQuit() const { return true; }
+
     // Phones show their keyboard for text fields; desktops have one already.
     virtual void SetOnScreenKeyboard(bool /*visible*/) {}
     virtual std::string Name() const = 0;

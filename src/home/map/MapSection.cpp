@@ -117,14 +117,11 @@ void MapSection::ShowAction() {
     // Never on the page's first show.
     if (!_firstStart && Progress::Game::HasState()) {
         Tarvok::Game::Rate& rate = Progress::Game::State().Metadata().Rate();
-        if (rate.NeedShowRequest() && GUI::Components::PopUpWindow::isSafeToOpen())
-            UI::New<GUI::Components::RateWindow>(
-                [] {
-                    if (Progress::Game::HasState()) Progress::Game::State().Metadata().Rate().Later();
-                },
-                [] {
-                    if (Progress::Game::HasState()) Progress::Game::State().Metadata().Rate().SetRated();
-                });
+        if (rate.NeedShowRequest() && GUI::Components::RateWindow::CanAsk() &&
+            GUI::Components::PopUpWindow::isSafeToOpen())
+            UI::New<GUI::Components::RateWindow>([] {
+                if (Progress::Game::HasState()) Progress::Game::State().Metadata().Rate().Later();
+            });
     }
     _firstStart = false;
 }

@@ -1,5 +1,6 @@
 // The loading, settings and rate windows, lazy textures and item slots.
 #include "support/KitFixture.h"
+#include "support/ProfileFixture.h"
 
 #include "driver/ElementLocator.h"
 #include "engine/device/Preferences.h"
@@ -23,12 +24,15 @@
 #include "gui/kit/windows/LoaderWindow.h"
 #include "gui/kit/windows/RateWindow.h"
 #include "gui/kit/windows/SceneOverridedWindow.h"
+#include "gui/kit/windows/TextWindow.h"
 #include "gui/kit/windows/settings/LanguageSlider.h"
 #include "gui/kit/windows/settings/LinkLabel.h"
 #include "gui/kit/windows/settings/SettingsPanels.h"
 #include "gui/kit/windows/settings/SettingsWindow.h"
 #include "gui/kit/windows/settings/VolumeRows.h"
+#include "progress/metadata/PlayerMetadataComponent.h"
 #include "ui/drawables/Panel.h"
+#include "ui/elements/Metrics.h"
 
 #include <filesystem>
 #include <fstream>
@@ -183,45 +187,152 @@ TEST_F(SettingsTest, PolicyLinksAreUnderlinedAcrossTheirText) {
     }
 }
 
+TEST_F(SettingsTest, WhereTheGameCannotEndItselfThereIsNoQuitButton) {
+    int closes = 0;
+    KitServices::Get().currentIsHome = [] { return true; };
+    KitServices::Get().closeApplication = [&] { ++closes; };
+    auto desktop = UI::New<SettingsWindow>();
+    ASSERT_NE(desktop->quitButton(), nullptr);
+    Frame();
+    EXPECT_NE(driver::FindShownElement("_quitButton"), nullptr);
+    desktop->Remove();
+    Frame();
+
+    // A page: a quit there would leave the game frozen on its last picture.
+    KitServices::Get().canQuit = [] { return false; };
+    auto page = UI::New<SettingsWindow>();
+    Frame();
+    EXPECT_EQ(page->quitButton(), nullptr);
+    EXPECT_EQ(driver::FindShownElement("_quitButton"), nullptr);
+    page->Quit();
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(page->IsRemoved()) << "it closes as its back button would";
+}
+
+TEST_F(SettingsTest, PolicyLinksOpenTheGamesOwnTextsAndOpenNoAddress) {
+    std::vector<std::string> opened;
+    KitServices::Get().openAddress = [&](std::string_view address) {
+        opened.emplace_back(address);
+        return true;
+    };
+    auto window = UI::New<SettingsWindow>();
+    window->SwitchSection(2);
+    Frame();
+    for (const auto& [link, key] : {std::pair{"_privatePolicyLink", InformationSettings::kPrivacyTextKey},
+                                    std::pair{"_termsOfUseLink", InformationSettings::kTermsTextKey}}) {
+        auto* label = dynamic_cast<LinkLabel*>(driver::FindShownElement(link));
+        ASSERT_NE(label, nullptr) << link;
+        Tap(CentreOf(label->label()));
+        Run(0.3);
+        auto* text = dynamic_cast<TextWindow*>(PopUpWindow::Current());
+        ASSERT_NE(text, nullptr) << link;
+        EXPECT_EQ(text->textLabel().text(), Localization::GetString(key));
+        // The zone is as long as the laid-out text; a text longer than the frame moves
+        // under a dragging finger.
+        Run(0.2);
+        const float margins = 2.0f * TextWindow::kMarginPoints * UI::Metrics::pointScale;
+        EXPECT_NEAR(text->zone().scrollingZoneSize(), text->textLabel().v2Size().y + margins, 1.0f) << link;
+        EXPECT_GT(text->textLabel().v2Size().y, 300.0f) << link;
+        if (key == InformationSettings::kPrivacyTextKey) {
+            EXPECT_GT(text->zone().scrollingZoneSize(), text->zone().v2Size().y);
+            const core::Vec2 at = CentreOf(text->zone());
+            Frame({Finger(0, engine::TouchPhase::Began, at)});
+            for (int i = 1; i <= 10; ++i)
+                Frame({Finger(0, engine::TouchPhase::Moved, at - core::Vec2(0, 30.0f * float(i)))});
+            Frame({Finger(0, engine::TouchPhase::Ended, at - core::Vec2(0, 300.0f))});
+            EXPECT_GT(text->zone().scrollOffset(), 0.0f);
+        }
+        Tap(CentreOf(*text->closeButton()));
+        Run(0.5);
+        EXPECT_TRUE(PopUpWindow::isSafeToOpen()) << link;
+    }
+    EXPECT_TRUE(opened.empty());
+}
+
 struct RateRecorder : Nimbra::Statistic::MetricsConnector, Nimbra::Statistic::ICustomEventReporter {
-    std::vector<std::string>* actions = nullptr;
+    // Each report's parameter names, then its action.
+    std::vector<std::vector<std::string>> names;
+    std::vector<std::string> actions;
     void LogCustomEvent(const Nimbra::Statistic::CustomEvent& e) override {
         if (e.Name != RateWindow::kEventName) return;
-        const auto& p = e.MultiplyParams && !e.ParamsList.empty() ? e.ParamsList.back() : e.SingleParam;
-        actions->push_back(p.text);
+        std::vector<std::string> n;
+        for (const auto& p : e.ParamsList)
+            n.push_back(p.name);
+        names.push_back(n);
+        actions.push_back(e.MultiplyParams && !e.ParamsList.empty() ? e.ParamsList.back().text : "");
     }
 };
 
-TEST_F(KitWindows, RateWindowReportsAndClosesOnce) {
-    std::vector<std::string> actions;
-    auto recorder = std::make_shared<RateRecorder>();
-    recorder->actions = &actions;
-    Nimbra::Statistic::MetricsController::Init({recorder});
-    int closes = 0, rated = 0;
-    auto rate = UI::New<RateWindow>([&] { ++closes; }, [&] { ++rated; });
-    Nimbra::Statistic::MetricsController::Update(0.016f);
-    EXPECT_EQ(actions, std::vector<std::string>{"showWindow"});
+class RateTest : public ProfileFixture {
+protected:
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        recorder = std::make_shared<RateRecorder>();
+        Nimbra::Statistic::MetricsController::Init({recorder});
+        KitServices::Get().storeAddress = "https://store.test/tarvok";
+        KitServices::Get().openAddress = [this](std::string_view address) {
+            opened.emplace_back(address);
+            return true;
+        };
+    }
+    void Report() { Nimbra::Statistic::MetricsController::Update(0.016f); }
+    Tarvok::Game::Rate& Rating() const { return Profile().Metadata().Rate(); }
+
+    std::shared_ptr<RateRecorder> recorder;
+    std::vector<std::string> opened;
+};
+
+TEST_F(RateTest, EveryReportCarriesTheCommonGroupAndClosesOnce) {
+    int closes = 0;
+    auto rate = UI::New<RateWindow>([&] { ++closes; });
+    Report();
+    EXPECT_EQ(recorder->actions, std::vector<std::string>{"showWindow"});
     EXPECT_FALSE(rate->rateButton().bVisible() && rate->rateButton().color().a > 0.5f);
     Run(0.6);
     EXPECT_FLOAT_EQ(rate->rateButton().color().a, 1.0f);
     Tap(CentreOf(rate->closeAdapter()));
     Run(0.3);
-    Nimbra::Statistic::MetricsController::Update(0.016f);
+    Report();
     EXPECT_EQ(closes, 1);
-    EXPECT_EQ(rated, 0);
-    EXPECT_EQ(actions.back(), "skip");
+    EXPECT_FALSE(Rating().Rated);
+    EXPECT_TRUE(opened.empty());
 
-    auto again = UI::New<RateWindow>([&] { ++closes; }, [&] { ++rated; });
+    auto again = UI::New<RateWindow>([&] { ++closes; });
     PopUpWindow::CloseAll();
     EXPECT_EQ(closes, 2);
     again->Rate();
     EXPECT_EQ(closes, 2);
-    auto third = UI::New<RateWindow>([&] { ++closes; }, [&] { ++rated; });
-    third->Rate();
-    Nimbra::Statistic::MetricsController::Update(0.016f);
-    EXPECT_EQ(rated, 1);
-    EXPECT_EQ(closes, 3);
-    EXPECT_EQ(actions.back(), "goToStore");
+    EXPECT_FALSE(Rating().Rated) << "a closed window rates nothing";
+    Report();
+    EXPECT_EQ(recorder->actions, (std::vector<std::string>{"showWindow", "skip", "showWindow"}));
+    for (const auto& names : recorder->names)
+        EXPECT_EQ(names, (std::vector<std::string>{"_common", "action"}));
+}
+
+TEST_F(RateTest, RatingRecordsTheGameAsRatedByItself) {
+    int closes = 0;
+    auto rate = UI::New<RateWindow>([&] {
+        ++closes;
+        // The map's callback puts the request off, which a rated game ignores.
+        Rating().Later();
+    });
+    Run(0.6);
+    Tap(CentreOf(rate->rateButton()));
+    Run(0.3);
+    Report();
+    EXPECT_TRUE(Rating().Rated);
+    EXPECT_FALSE(Rating().NeedShowRequest());
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://store.test/tarvok"});
+    ASSERT_EQ(recorder->actions.size(), 2u);
+    EXPECT_EQ(recorder->actions.back(), "goToStore");
+    EXPECT_EQ(recorder->names.back(), (std::vector<std::string>{"_common", "action"}));
+}
+
+TEST_F(RateTest, WithoutAStorePageTheGameDoesNotAsk) {
+    EXPECT_TRUE(RateWindow::CanAsk());
+    KitServices::Get().storeAddress.clear();
+    EXPECT_FALSE(RateWindow::CanAsk());
 }
 
 TEST_F(KitWindows, LazyTexturesLoadFiveAFrameInOrder) {

@@ -28,6 +28,8 @@
 #include "gui/kit/windows/LoaderWindow.h"
 #include "gui/kit/windows/PopUpWindow.h"
 #include "gui/kit/windows/RateWindow.h"
+#include "gui/kit/windows/TextWindow.h"
+#include "gui/kit/windows/settings/SettingsPanels.h"
 #include "gui/kit/windows/settings/SettingsWindow.h"
 #include "progress/consumables/FuerState.h"
 #include "progress/root/IPlayerProgress.h"
@@ -36,6 +38,7 @@
 #include "ui/gui/CameraGUI.h"
 
 #include <filesystem>
+#include <tuple>
 
 namespace kit_test {
 namespace {
@@ -190,6 +193,42 @@ TEST_F(Pictures, SettingsAndLoader) {
     auto loader = UI::New<LoaderWindow>();
     Run(0.4);
     Draw("loader");
+}
+
+TEST_F(Pictures, SettingsRateAndTextWindowsInEveryLanguage) {
+    using Nimbra::Common::Localization;
+    testing_support::ExpectLog growth(core::LogLevel::Warning, "Needgrow", 0);
+    for (const char* lang : {"en", "ru", "fr"}) {
+        Localization::ReloadLocalization(lang, std::string("local/") + lang + "/strings/");
+        const std::string suffix = std::string("-") + lang;
+        auto settings = UI::New<SettingsWindow>();
+        Run(0.4);
+        Draw("settings-common" + suffix);
+        settings->SwitchSection(2);
+        Run(0.4);
+        Draw("settings-info" + suffix);
+        for (const auto& [name, title, text] :
+             {std::tuple{"privacy", "settings.button.privatePolicy",
+                         Tarvok::GUI::InformationSettings::kPrivacyTextKey},
+              std::tuple{"terms", "settings.button.termsOfUse",
+                         Tarvok::GUI::InformationSettings::kTermsTextKey}}) {
+            auto window = UI::New<TextWindow>(title, text);
+            Run(0.4);
+            Draw(std::string("text-") + name + suffix);
+            window->zone().ScrollintTo(1.0f);
+            Run(0.4);
+            Draw(std::string("text-") + name + "-end" + suffix);
+            window->Close();
+            Run(0.2);
+        }
+        settings->Remove();
+        auto rate = UI::New<RateWindow>(nullptr);
+        Run(0.8);
+        Draw("rate" + suffix);
+        rate->Close();
+        Run(0.2);
+    }
+    Localization::ReloadLocalization("en", "local/en/strings/");
 }
 
 TEST_F(Pictures, SaveNoticesInEveryLanguage) {

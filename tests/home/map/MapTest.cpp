@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/rendering/Camera.h"
 #include "engine/scene/rendering/MeshRenderer.h"
+#include "gui/kit/services/KitServices.h"
 #include "gui/kit/windows/PopUpWindow.h"
 #include "gui/kit/windows/SceneOverridedWindow.h"
 #include "gui/windows/mission/select/SelectMissionWindow.h"
@@ -184,7 +185,21 @@ TEST_F(JourneyMap, TheMedalScaleFollowsTheTotalAndCompressesLongTotals) {
     EXPECT_FLOAT_EQ(bar.LocalScale().z, float(Profile().Journey().MedalsCount().Value()));
 }
 
+TEST_F(JourneyMap, WithoutAStorePageTheMapAsksNoRating) {
+    FirstChapter(Profile()).Levels()[1]->Difficuties()[0]->Complited.Set(true);
+    ASSERT_TRUE(Profile().Metadata().Rate().NeedShowRequest());
+    OpenHome();
+    Run(0.2);
+    Screen().SwitchToPage(HomeScreen::Hangar);
+    Run(0.6);
+    Screen().SwitchToPage(HomeScreen::Map);
+    Run(0.6);
+    EXPECT_TRUE(Tarvok::GUI::Components::PopUpWindow::isSafeToOpen());
+    EXPECT_TRUE(Profile().Metadata().Rate().NeedShowRequest()) << "kept for a game with a store page";
+}
+
 TEST_F(JourneyMap, TheRateRequestWaitsForTheMapsSecondShow) {
+    Tarvok::GUI::KitServices::Get().storeAddress = "https://store.test/tarvok";
     FirstChapter(Profile()).Levels()[1]->Difficuties()[0]->Complited.Set(true);
     ASSERT_TRUE(Profile().Metadata().Rate().NeedShowRequest());
     OpenHome();

@@ -26,6 +26,7 @@ public:
     bool Minimised() const override { return hidden_; }
     void Present() override {}
     bool PacedByDisplay() const override { return true; }
+    bool CanQuit() const override { return false; }
     std::string Name() const override { return "web"; }
 
     // Called from the page's event handlers.

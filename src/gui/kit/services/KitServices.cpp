@@ -39,4 +39,6 @@ bool KitServices::OpenAddress(std::string_view address) {
     return Get().openAddress(address);
 }
 
+bool KitServices::CanQuit() { return !Get().canQuit || Get().canQuit(); }
+
 } // namespace Tarvok::GUI

@@ -1,9 +1,9 @@
 #pragma once
 // What the kit's windows need from the running application, handed in once at
 // start-up: the settings document and the player preferences they write, the
-// address opener, the application's name and version, and whether the current environment is the home one
-// (where quitting ends the game). Everything may stay empty: tests and tools run the kit without an
-// application.
+// address opener, the application's name and version, whether the current environment is the home one
+// (where quitting ends the game) and whether the game can end itself at all. Everything may stay empty: tests
+// and tools run the kit without an application.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,13 +24,15 @@ struct KitServices {
     std::function<bool(std::string_view address)> openAddress;
     std::string applicationId = "Tarvok";
     std::string applicationVersion;
-    std::string privacyAddress;
-    std::string termsAddress;
+    // The store page the rate window sends the player to; empty: the game has none
+    // and does not ask for a rating.
     std::string storeAddress;
     std::function<bool()> currentIsHome;
     // True once the start-up has handed over to the first screen the player sees.
     std::function<bool()> firstScreenUp;
     std::function<void()> closeApplication;
+    // False where the platform cannot end the game (a page); unset means it can.
+    std::function<bool()> canQuit;
 
     static KitServices& Get();
     // The settings document: the one handed in, else the one the progress publishes.
@@ -38,6 +40,7 @@ struct KitServices {
     // Saves the settings document, reporting a refusing disk instead of throwing.
     static void SavePrefs();
     static bool OpenAddress(std::string_view address);
+    static bool CanQuit();
 };
 
 } // namespace Tarvok::GUI

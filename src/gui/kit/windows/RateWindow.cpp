@@ -9,6 +9,9 @@
 #include "gui/kit/params/Fades.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/services/KitServices.h"
+#include "progress/metadata/PlayerMetadataComponent.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
 #include "ui/animation/KeyFrames.h"
 #include "ui/drawables/Atlas.h"
 #include "ui/drawables/Panel.h"
@@ -58,10 +61,11 @@ void RateButton::Desappear() {
         FadeTo(*s, 0.0f, UIParams::appearTime, &UIParams::smoothStart());
 }
 
-RateWindow::RateWindow(std::function<void()> onClose, std::function<void()> onRated)
+RateWindow::RateWindow(std::function<void()> onClose)
     : PopUpWindow(0, 0, false)
-    , _onClose(std::move(onClose))
-    , onRated_(std::move(onRated)) {}
+    , _onClose(std::move(onClose)) {}
+
+bool RateWindow::CanAsk() { return !KitServices::Get().storeAddress.empty(); }
 
 RateWindow::~RateWindow() = default;
 
@@ -162,13 +166,15 @@ void RateWindow::StartShowAnimation() {
 }
 
 void RateWindow::Report(const char* action) {
-    Nimbra::Statistic::MetricsController::LogCustomEvent(
-        kEventName, {Nimbra::Statistic::CustomEventParam("action", action)});
+    std::vector<Nimbra::Statistic::CustomEventParam> params;
+    if (Progress::Game::HasState()) params = Progress::Game::State().CommonEventParams();
+    params.emplace_back("action", action);
+    Nimbra::Statistic::MetricsController::LogCustomEvent(kEventName, std::move(params));
 }
 
 void RateWindow::Rate() {
     if (closed_) return;
-    if (onRated_) onRated_();
+    if (Progress::Game::HasState()) Progress::Game::State().Metadata().Rate().SetRated();
     KitServices::OpenAddress(KitServices::Get().storeAddress);
     Report("goToStore");
     Close();

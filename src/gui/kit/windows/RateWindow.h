@@ -1,8 +1,9 @@
 #pragma once
 // Asks the player to rate the game: a pilot over a glowing card with stars, two
-// lines and a green rate button, revealed in a short staged animation. Rating opens
-// the store page and records the game as rated; whatever closes the window runs the
-// close callback once.
+// lines and a green rate button, revealed in a short staged animation. Rating records
+// the game as rated in the published profile and opens the store page; whatever
+// closes the window runs the close callback once. Every report carries the common
+// analytics group first, as the game's other events do.
 #include "gui/kit/buttons/LabelButton.h"
 #include "gui/kit/buttons/SpriteButton.h"
 #include "gui/kit/windows/PopUpWindow.h"
@@ -38,8 +39,11 @@ class RateWindow : public PopUpWindow {
 public:
     static constexpr const char* kEventName = "RateUs";
 
-    // `onRated` records the game as rated; either may be empty.
-    explicit RateWindow(std::function<void()> onClose, std::function<void()> onRated = nullptr);
+    // May be empty.
+    explicit RateWindow(std::function<void()> onClose);
+    // Whether there is a store page to send the player to: without one the game does
+    // not ask for a rating at all.
+    static bool CanAsk();
     ~RateWindow() override;
 
     void Close() override;
@@ -57,7 +61,7 @@ private:
     void StartShowAnimation();
     static void Report(const char* action);
 
-    std::function<void()> _onClose, onRated_;
+    std::function<void()> _onClose;
     bool closed_ = false;
     core::Ref<Nimbra::UI::TexturedRect> nurseImage_, nurseGlowBack_, canvasGlowBack_, stars_;
     core::Ref<Nimbra::UI::StretchVertical> canvas_;

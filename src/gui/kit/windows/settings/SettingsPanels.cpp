@@ -9,6 +9,7 @@
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/services/KitServices.h"
 #include "gui/kit/widgets/selection/Switcher.h"
+#include "gui/kit/windows/TextWindow.h"
 #include "gui/kit/windows/settings/AuthPanel.h"
 #include "gui/kit/windows/settings/LanguageSlider.h"
 #include "gui/kit/windows/settings/LinkLabel.h"
@@ -150,18 +151,19 @@ void InformationSettings::SetUp() {
                "_faqButton");
     InfoButton(*this, "settings.feedback.rate", "width:370;height:140;center:360;top:500;z-index:3;",
                "_rateButton");
-    auto link = [&](const char* name, const char* key, const char* style, std::string address) {
+    // The texts come with the game and open over the settings: no address to fail.
+    auto link = [&](const char* name, const char* key, const char* style, const char* textKey) {
         auto& l = UI::New<Components::LinkLabel>(UI::Unit(54.0f, UI::UnitType::points), UI::TextAlign::center,
                                                  UI::TextVAlign::middle, UIParams::titleFont())
                       ->SetName(name)
                       .AppendTo(*this);
         l.Style(style);
-        l.SetTextByID(key).SetAction([address] { KitServices::OpenAddress(address); });
+        l.SetTextByID(key).SetAction([key, textKey] {
+            if (Components::PopUpWindow::isSafeToOpen()) UI::New<Components::TextWindow>(key, textKey);
+        });
     };
-    link("_privatePolicyLink", "settings.button.privatePolicy", "top:820;center:0;",
-         KitServices::Get().privacyAddress);
-    link("_termsOfUseLink", "settings.button.termsOfUse", "top:1020;center:0;",
-         KitServices::Get().termsAddress);
+    link("_privatePolicyLink", "settings.button.privatePolicy", "top:820;center:0;", kPrivacyTextKey);
+    link("_termsOfUseLink", "settings.button.termsOfUse", "top:1020;center:0;", kTermsTextKey);
 }
 
 } // namespace Tarvok::GUI

@@ -40,7 +40,12 @@ protected:
     void SetUp() override;
 };
 
+// The links open the game's own privacy policy and terms of use in a text window.
 class InformationSettings : public Nimbra::UI::Chain<InformationSettings, Nimbra::UI::Rect> {
+public:
+    static constexpr const char* kPrivacyTextKey = "info.privacy.text";
+    static constexpr const char* kTermsTextKey = "info.terms.text";
+
 protected:
     void SetUp() override;
 };

@@ -47,9 +47,12 @@ void SettingsWindow::SetUp() {
     _hangarMenu->GetButton(1).SetActive(false);
     _currentSubSection = UI::New<CommonSettings>()->AppendTo(*this).Ref();
 
-    quitButton_ = UI::New<BottomQuitButton>(BottomQuitButtonStyle::Red);
-    quitButton_->Style("right:0;bottom:125;z-index:10;").AppendTo(*this);
-    quitButton_->SetAction(core::Keep(this, [](SettingsWindow& self) { self.Quit(); }));
+    // A button that could not end the game would leave it frozen on its last picture.
+    if (KitServices::CanQuit()) {
+        quitButton_ = UI::New<BottomQuitButton>(BottomQuitButtonStyle::Red);
+        quitButton_->Style("right:0;bottom:125;z-index:10;").SetName("_quitButton").AppendTo(*this);
+        quitButton_->SetAction(core::Keep(this, [](SettingsWindow& self) { self.Quit(); }));
+    }
 
     const KitServices& services = KitServices::Get();
     auto& version = UI::New<UI::Label>(UI::Font::HasDefault() ? UI::Font::Get("Jura") : nullptr,
@@ -80,7 +83,7 @@ void SettingsWindow::SwitchSection(int sectionIndex) {
 
 void SettingsWindow::Quit() {
     const KitServices& services = KitServices::Get();
-    if (services.currentIsHome && services.currentIsHome()) {
+    if (KitServices::CanQuit() && services.currentIsHome && services.currentIsHome()) {
         Remove();
         if (services.closeApplication) {
             services.closeApplication();

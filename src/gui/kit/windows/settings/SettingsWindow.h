@@ -1,6 +1,7 @@
 #pragma once
 // The settings window: a title, three tabs (common, graphic, information) over the
-// chosen tab's panel, a quit button, and the application's name and version.
+// chosen tab's panel, a quit button where the platform can end the game, and the
+// application's name and version.
 #include "gui/kit/buttons/BottomButtons.h"
 #include "gui/kit/labels/IconedLabel.h"
 #include "gui/kit/widgets/selection/TabMenu.h"
@@ -25,12 +26,13 @@ public:
 
     std::string WindowsName() const override { return "Settings"; }
     void SwitchSection(int sectionIndex);
-    // In the home environment the game ends; elsewhere the window closes.
+    // In the home environment the game ends, where it can; elsewhere the window closes.
     void Quit();
 
     Helpers::TabMenu& tabs() const { return *_hangarMenu; }
     Nimbra::UI::Element* currentSection() const { return _currentSubSection.Get(); }
-    BottomQuitButton& quitButton() const { return *quitButton_; }
+    // None where the platform cannot end the game.
+    BottomQuitButton* quitButton() const { return quitButton_.Get(); }
 
 protected:
     void SetUp() override;
