@@ -107,7 +107,7 @@ void JetListItem::CreateIcon() {
                     .AppendTo(*canvas_)
                     .Ref();
     // The pictures are drawn a little wider than the card's canvas.
-    Common::LazyTexture::For(ShipSlot->Ship().Icon, 1.0f)->SimpleBindTo(*itemIcon_, kIconScale);
+    Common::LazyTexture::For(ShipSlot->Ship().Icon)->SimpleBindTo(*itemIcon_, kIconScale);
 }
 
 void JetListItem::SetAction(std::function<void(JetListItem&)> action) {

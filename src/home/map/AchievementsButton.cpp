@@ -103,8 +103,7 @@ void AchievementsButton::BindData() {
 
 void AchievementsButton::ProcessLevel(int level) {
     const Progress::PlayerRankConfig& config = _rankProvider->GetRangConfig(level);
-    Common::LazyTexture::For(config.IconRect().path, config.IconRect().scale)
-        ->SimpleBindTo(*_rankIcon, kRankIconScale);
+    Common::LazyTexture::For(config.IconRect())->SimpleBindTo(*_rankIcon, kRankIconScale);
 }
 
 void AchievementsButton::ProcessComplitedAchiev(bool any) {

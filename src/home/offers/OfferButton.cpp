@@ -44,8 +44,8 @@ void OfferButton::CreateComponents() {
     _icon = UI::New<UI::TexturedRect>()->Style("top:0;left:0;").SetName("_icon").AppendTo(*this).Ref();
     const Progress::LazyIcon& icon = offer_->Icon();
     if (!icon.path.empty()) {
-        core::Ref<Common::LazyTexture> lazy = Common::LazyTexture::For(icon.path, icon.scale);
-        lazy->SimpleBindTo(*_icon, icon.scale);
+        core::Ref<Common::LazyTexture> lazy = Common::LazyTexture::For(icon);
+        lazy->SimpleBindTo(*_icon, icon.Scale());
     }
 }
 

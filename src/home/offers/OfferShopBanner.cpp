@@ -70,7 +70,7 @@ void OfferShopBanner::CreatePictures() {
         if (data.UseSprite()) {
             picture->SetSprite(UI::Atlas::Sprite("main", data.Sprite()), UI::SpriteSetMode::textureAndSize);
         } else if (!data.Picture().path.empty()) {
-            Common::LazyTexture::For(data.Picture().path, data.Picture().scale)->SimpleBindTo(*picture, 1.0f);
+            Common::LazyTexture::For(data.Picture())->SimpleBindTo(*picture, 1.0f);
         }
         if (!data.Style().empty()) picture->Style(data.Style());
     }

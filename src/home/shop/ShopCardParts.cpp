@@ -61,7 +61,7 @@ core::Ref<UI::TexturedRect> ShopCardParts::CratePicture(UI::Element& parent, Pro
         UI::New<UI::TexturedRect>()->Style(style).SetName("_icon").AppendTo(parent).Ref();
     icon->IgnoreEvents(true);
     const auto& picture = crate.Picture();
-    Tarvok::Common::LazyTexture::For(picture.path, picture.scale)->SimpleBindTo(*icon, scale);
+    Tarvok::Common::LazyTexture::For(picture)->SimpleBindTo(*icon, scale);
     return icon;
 }
 

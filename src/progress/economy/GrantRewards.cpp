@@ -51,7 +51,7 @@ Reward_Plane::Reward_Plane(int32_t uid, ItemRarity rarity, core::Ref<ShipPrefab>
     , ship_(std::move(ship)) {}
 
 int32_t Reward_Plane::PlaneUid() const { return ship_->Uid; }
-std::optional<LazyIcon> Reward_Plane::IconTexture() const { return LazyIcon{ship_->Icon, 1.0f}; }
+std::optional<LazyIcon> Reward_Plane::IconTexture() const { return ship_->Icon; }
 std::string Reward_Plane::Name() const { return ship_->Name; }
 
 void Reward_Plane::WriteCustomJSON(Nimbra::DataProcess::JSON_Writer& writer) const {

@@ -19,7 +19,7 @@ core::Ref<ShipCollectionPrefab> ShipCollectionPrefab::FromJson(const core::Json&
             if (other->Uid == ship->Uid) node.Fail("uid", "is used twice");
         ship->EntityID = node.String("entity");
         ship->Name = node.String("name");
-        ship->Icon = node.String("icon");
+        ship->Icon = LazyIcon{node.String("icon"), node.Float("iconScale", 1.0f)};
         ship->Tier = node.Int("tier", 1);
         ship->Characteristics.DamageKoef = node.Float("damage", 1.0f);
         ship->Characteristics.AttakKoef = node.Float("attack", 1.0f);

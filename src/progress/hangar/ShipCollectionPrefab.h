@@ -3,6 +3,7 @@
 // one every player starts with. Each has a designer-set uid that saves refer to.
 #include "core/Ref.h"
 #include "model/ShipCharacteristics.h"
+#include "progress/items/LazyIcon.h"
 #include "progress/root/ConfigFile.h"
 
 #include <string>
@@ -15,7 +16,7 @@ public:
     int Uid = 0;
     std::string EntityID;
     std::string Name;
-    std::string Icon;
+    LazyIcon Icon;
     int Tier = 1;
     Model::ShipCharacteristics Characteristics;
 };

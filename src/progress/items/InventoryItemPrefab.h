@@ -20,6 +20,7 @@ public:
     const std::string& IconRect() const { return _iconRectData.path; }
     const std::string& IconWide() const { return _iconWideData.path; }
     float IconScale() const { return _iconRectData.Scale(); }
+    float IconWideScale() const { return _iconWideData.Scale(); }
     const std::string& ThumbsModel() const { return _thumbsModel; }
     const std::string& CardModel() const { return _cardModel; }
     const std::string& InfoModel() const { return _infoModel; }

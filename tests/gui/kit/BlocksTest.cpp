@@ -1,11 +1,15 @@
-// Resource requirement rows and scroll bars.
+// Resource requirement rows, reward icons at their configured scale, and scroll bars.
 #include "support/KitFixture.h"
 
+#include "engine/render/Texture.h"
 #include "gui/kit/resources/ResourceBlock.h"
+#include "gui/kit/slots/RewardIcons.h"
 #include "gui/kit/widgets/CrateChanceBlock.h"
 #include "gui/kit/widgets/NoticeMark.h"
 #include "gui/kit/widgets/ScrollBars.h"
 #include "gui/kit/widgets/TopMenu.h"
+#include "progress/economy/GrantRewards.h"
+#include "progress/hangar/ShipCollectionPrefab.h"
 #include "ui/elements/Metrics.h"
 
 namespace kit_test {
@@ -34,6 +38,48 @@ TEST_F(Blocks, RequirementRowsColourOnlyTheOwnedCount) {
     Tap(CentreOf(*block));
     Run(0.3);
     EXPECT_EQ(taps, 1);
+}
+
+// A reward shows its icon at the scale the icon's getter gives: a configured scale too
+// small to see draws the picture at its natural size.
+struct PictureReward : Tarvok::Progress::Reward {
+    explicit PictureReward(Tarvok::Progress::LazyIcon icon)
+        : Reward(0, Tarvok::Progress::ItemRarity::Common, Tarvok::Progress::RewardType::Gold)
+        , icon_(std::move(icon)) {}
+    std::optional<Tarvok::Progress::LazyIcon> IconTexture() const override { return icon_; }
+    std::optional<std::string> NameLocalString() const override { return std::nullopt; }
+    std::optional<std::string> DescriptionLocalString() const override { return std::nullopt; }
+    void Apply(Tarvok::Progress::GameProgress&, std::string_view) override {}
+    void WriteCustomJSON(Nimbra::DataProcess::JSON_Writer&) const override {}
+    Tarvok::Progress::LazyIcon icon_;
+};
+
+TEST_F(Blocks, RewardIconsTakeTheIconsOwnScale) {
+    struct Case {
+        bool plane;
+        float configured, shown;
+    };
+    for (const Case& c : {Case{false, 0.05f, 1.0f}, Case{false, 0.5f, 0.5f}, Case{true, 0.05f, 1.0f},
+                          Case{true, 0.6f, 0.6f}}) {
+        const Tarvok::Progress::LazyIcon icon{"ui/atlas/main/atlas", c.configured};
+        core::Ref<Tarvok::Progress::Reward> reward;
+        if (c.plane) {
+            auto ship = core::Make<Tarvok::Progress::ShipPrefab>();
+            ship->Icon = icon;
+            reward =
+                core::Make<Tarvok::Progress::Reward_Plane>(0, Tarvok::Progress::ItemRarity::Common, ship);
+        } else {
+            reward = core::Make<PictureReward>(icon);
+        }
+        auto slot = Tarvok::Common::RewardIconCompact::Create(reward, 0.5f);
+        slot->AppendToRoot();
+        Frame();
+        const engine::Texture* texture = slot->ItemIcon().texture();
+        ASSERT_NE(texture, nullptr);
+        EXPECT_FLOAT_EQ(slot->ItemIcon().width().value, static_cast<float>(texture->Width()) * c.shown * 0.5f)
+            << (c.plane ? "plane " : "picture ") << c.configured;
+        slot->Remove();
+    }
 }
 
 TEST_F(Blocks, ScrollBarsMeasureTheVisibleShareAndFollowTheZone) {

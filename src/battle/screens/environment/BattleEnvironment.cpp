@@ -451,7 +451,7 @@ std::function<void()> BattleEnvironment::BindRewardIcon(Model::Reward& reward, e
     auto* known = dynamic_cast<Progress::Reward*>(&reward);
     std::optional<Progress::LazyIcon> ref = known ? known->IconTexture() : std::nullopt;
     if (!ref || ref->path.empty()) return {};
-    core::Ref<Tarvok::Common::LazyTexture> lazy = Tarvok::Common::LazyTexture::For(ref->path, ref->scale);
+    core::Ref<Tarvok::Common::LazyTexture> lazy = Tarvok::Common::LazyTexture::For(*ref);
     using State = Tarvok::Common::LazyTextureState;
     auto binding = std::make_shared<Nimbra::Common::ObservableBinding<State>>();
     Nimbra::Common::IObservableValueProvider<State>::Observer observer(

@@ -13,7 +13,7 @@ core::Ref<LazyTexture> ItemIcons::Icon(const Progress::InventoryItemPrefab& pref
 
 core::Ref<LazyTexture> ItemIcons::WideIcon(const Progress::InventoryItemPrefab& prefab) {
     if (prefab.IconWide().empty()) return Icon(prefab);
-    return LazyTexture::For(prefab.IconWide(), prefab.IconScale());
+    return LazyTexture::For(prefab.IconWide(), prefab.IconWideScale());
 }
 
 bool ItemIcons::ShowThumb(Nimbra::UI::TexturedRect& target, const std::string& thumbModel, float factor) {

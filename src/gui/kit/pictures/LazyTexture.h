@@ -6,6 +6,7 @@
 // leaves the queue and loads when the first of them comes on screen, before it is drawn.
 #include "core/Ref.h"
 #include "framework/observables/ObservableValuePrivate.h"
+#include "progress/items/LazyIcon.h"
 
 #include <string>
 
@@ -51,6 +52,9 @@ public:
     static int QueuedCount();
     // The shared lazy texture of a packaged path, made on first request.
     static core::Ref<LazyTexture> For(const std::string& path, float scale);
+    // The same for a configured icon, at the scale its getter gives: a scale too small
+    // to see draws the picture at its natural size.
+    static core::Ref<LazyTexture> For(const Progress::LazyIcon& icon) { return For(icon.path, icon.Scale()); }
 
 protected:
     void SetUp() override;

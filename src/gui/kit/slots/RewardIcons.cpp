@@ -24,7 +24,7 @@ namespace {
 // thumbnails frame a whole model and draw it small in a slot this size.
 void ShowIcon(ItemSlot& slot, const Reward& reward) {
     if (auto icon = reward.IconTexture()) {
-        slot.SetIcon(LazyTexture::For(icon->path, icon->scale), 1.0f);
+        slot.SetIcon(LazyTexture::For(*icon), 1.0f);
         return;
     }
     const std::string model = reward.ThumbModel();

@@ -142,7 +142,7 @@ void StageBlock::CreateRewardLabel(float top) {
     icon->SetOpacity(0.0f);
     if (textureScale > 0.0f) {
         if (auto ref = reward->IconTexture())
-            Common::LazyTexture::For(ref->path, ref->scale)->SimpleBindTo(*icon, textureScale);
+            Common::LazyTexture::For(*ref)->SimpleBindTo(*icon, textureScale);
     }
 }
 

@@ -67,7 +67,7 @@ void AchivementsRank::SetUp() {
     _rankDescLabel->SetTextByID("achievement.description");
     BindWhileAlive(*this, _rank->Level(), [this](int level) {
         const Progress::PlayerRankConfig& config = _rankProvider->GetRangConfig(level);
-        Common::LazyTexture::For(config.IconRect().path, config.IconRect().scale)->SimpleBindTo(*_icon, 1.0f);
+        Common::LazyTexture::For(config.IconRect())->SimpleBindTo(*_icon, 1.0f);
         _rankLabel->SetTextByID(config.NameLocalID());
     });
     BindWhileAlive(*this, _rank->Progress(), [this](const Progress::RankProgress& p) {

@@ -213,7 +213,7 @@ void OfferWindow::CreatePictures() {
         if (data.UseSprite()) {
             picture->SetSprite(UI::Atlas::Sprite("main", data.Sprite()), UI::SpriteSetMode::textureAndSize);
         } else if (!data.Picture().path.empty()) {
-            Common::LazyTexture::For(data.Picture().path, data.Picture().scale)->SimpleBindTo(*picture, 1.0f);
+            Common::LazyTexture::For(data.Picture())->SimpleBindTo(*picture, 1.0f);
         }
     }
 }
@@ -241,8 +241,7 @@ void OfferJetWindow::SetUp() {
                  .AppendTo(Contaner())
                  .Ref();
     if (!_jetPrefab->BackPicture().path.empty())
-        Common::LazyTexture::For(_jetPrefab->BackPicture().path, _jetPrefab->BackPicture().scale)
-            ->SimpleBindTo(*_image, 1.0f);
+        Common::LazyTexture::For(_jetPrefab->BackPicture())->SimpleBindTo(*_image, 1.0f);
 }
 
 void OfferJetWindow::CompareWithOffer() {
@@ -276,8 +275,7 @@ void SimplePictureWindow::SetUp() {
                  .AppendTo(Contaner())
                  .Ref();
     if (!_picturePrefab->BackPicture().path.empty())
-        Common::LazyTexture::For(_picturePrefab->BackPicture().path, _picturePrefab->BackPicture().scale)
-            ->SimpleBindTo(*_image, 1.0f);
+        Common::LazyTexture::For(_picturePrefab->BackPicture())->SimpleBindTo(*_image, 1.0f);
 }
 
 void OneToChooseWindow::SetUp() {

@@ -51,7 +51,7 @@ void CrateSlotContent::SetUp() {
                       .AppendTo(*this)
                       .Ref();
     const auto& picture = _slot->Crate().Picture();
-    Common::LazyTexture::For(picture.path, picture.scale)->SimpleBindTo(*_iconHolder, 1.0f);
+    Common::LazyTexture::For(picture)->SimpleBindTo(*_iconHolder, 1.0f);
 }
 
 } // namespace Tarvok::GUI::Components

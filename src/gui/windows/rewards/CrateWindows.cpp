@@ -260,7 +260,7 @@ void CrateContantInfo::SetUp() {
                      .AppendTo(*this)
                      .Ref();
     const auto& picture = _currentCrate->Picture();
-    Common::LazyTexture::For(picture.path, picture.scale)->SimpleBindTo(*_crateIcon, 1.6f);
+    Common::LazyTexture::For(picture)->SimpleBindTo(*_crateIcon, 1.6f);
     _crateChanceBlock = UI::New<CrateChanceBlock>(_currentCrate);
     _crateChanceBlock->Top(250.0f).Left(30.0f).AppendTo(*this);
 

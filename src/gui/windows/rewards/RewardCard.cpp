@@ -127,7 +127,7 @@ void RewardCard::SetUp() {
     ProcessElement(*picture_);
     picture_->AppendTo(*this);
     core::Ref<Common::LazyTexture> icon;
-    if (auto ref = reward_->IconTexture()) icon = Common::LazyTexture::For(ref->path, ref->scale);
+    if (auto ref = reward_->IconTexture()) icon = Common::LazyTexture::For(*ref);
     SetIcon(icon, *picture_, reward_->CardModel());
 
     descriptionLabel_ = core::Ref<UI::Label>(&AddLabel(0.38f, UI::TextAlign::center, UI::TextVAlign::middle,

@@ -70,7 +70,7 @@ void RewardTakedWindow::SetUp() {
         if (UI::TexturedRect* icon = _cratesLeftCountLabel->Icon()) {
             icon->Size(170.8f, 107.8f);
             const auto& picture = _rewardSource.crate->Picture();
-            Common::LazyTexture::For(picture.path, picture.scale)->SimpleBindTo(*icon, 0.7f);
+            Common::LazyTexture::For(picture)->SimpleBindTo(*icon, 0.7f);
         }
     }
     CreateScene();

@@ -31,7 +31,7 @@ ShopGoldItem::~ShopGoldItem() = default;
 void ShopGoldItem::SetUp() {
     FullInterractableShopItem::SetUp();
     SetName("GoldItem " + std::to_string(_count));
-    Tarvok::Common::LazyTexture::For(_picture.path, _picture.scale)->SimpleBindTo(itemIcon(), scaleFactor());
+    Tarvok::Common::LazyTexture::For(_picture)->SimpleBindTo(itemIcon(), scaleFactor());
     titleLabel().SetText(std::to_string(_count));
     ProductTake::ShowPrice(buyButton(), *_product);
     buyButton().priceLabel().SetMultyline(false);

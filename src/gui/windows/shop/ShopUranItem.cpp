@@ -42,7 +42,7 @@ ShopUranItem::~ShopUranItem() = default;
 void ShopUranItem::SetUp() {
     FullInterractableShopItem::SetUp();
     SetName("UranumItem " + std::to_string(_count));
-    Tarvok::Common::LazyTexture::For(_picture.path, _picture.scale)->SimpleBindTo(itemIcon(), 1.0f);
+    Tarvok::Common::LazyTexture::For(_picture)->SimpleBindTo(itemIcon(), 1.0f);
     titleLabel().SetFontSize(UI::Unit(kTitlePoints, UI::UnitType::points));
     titleLabel().SetText(std::to_string(_count));
     // The card answers a tap anywhere on it, its price button included: the button has
