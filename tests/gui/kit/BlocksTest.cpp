@@ -1,4 +1,4 @@
-// Resource requirement rows, reward icons at their configured scale, and scroll bars.
+// Resource blocks and rows, reward icons at their configured scale, and scroll bars.
 #include "support/KitFixture.h"
 
 #include "engine/render/Texture.h"
@@ -38,6 +38,20 @@ TEST_F(Blocks, RequirementRowsColourOnlyTheOwnedCount) {
     Tap(CentreOf(*block));
     Run(0.3);
     EXPECT_EQ(taps, 1);
+}
+
+// The count may draw beyond the block, as far as the block's parent lets it, whether the
+// block had its parent when it was built or was given one later.
+TEST_F(Blocks, TheSmallBlocksCountIsClippedByTheBlocksParent) {
+    auto parent = UI::New<UI::Rect>()->Style("top:100;center:0;width:800;height:800;").AppendToRoot().Ref();
+    ResourceBlockStyle style{ResourceBlockSize::Small, UI::TextAlign::center, "bottom:-40;"};
+    auto block = UI::New<UsingResourceBlock>(Tarvok::Progress::ResourceID::Uranium, style);
+    block->AppendTo(*parent);
+    block->SetCounts(10, 3);
+    Frame();
+    EXPECT_TRUE(block->countLabel().isOuterElement());
+    EXPECT_GT(block->countLabel().cropRect().bottom, block->cropRect().bottom + 10.0f);
+    EXPECT_LE(block->countLabel().cropRect().bottom, parent->cropRect().bottom);
 }
 
 // A reward shows its icon at the scale the icon's getter gives: a configured scale too

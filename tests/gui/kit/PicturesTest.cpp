@@ -17,6 +17,7 @@
 #include "gui/kit/buttons/SpriteButton.h"
 #include "gui/kit/labels/TitleLine.h"
 #include "gui/kit/notices/SaveNotices.h"
+#include "gui/kit/resources/ResourceBlock.h"
 #include "gui/kit/slots/ItemSlot.h"
 #include "gui/kit/timer/ExpireTimer.h"
 #include "gui/kit/widgets/CheckBox.h"
@@ -229,6 +230,20 @@ TEST_F(Pictures, SettingsRateAndTextWindowsInEveryLanguage) {
         Run(0.2);
     }
     Localization::ReloadLocalization("en", "local/en/strings/");
+}
+
+TEST_F(Pictures, ResourceBlocks) {
+    using Tarvok::Progress::ResourceID;
+    auto holder = UI::New<UI::Rect>()->Style("top:200;center:0;width:1000;height:900;").AppendToRoot().Ref();
+    auto large = UI::New<UsingResourceBlock>(
+        ResourceID::Uranium, ResourceBlockStyle{ResourceBlockSize::Large, UI::TextAlign::right, "right:13;"});
+    large->Style("top:0;left:0;").AppendTo(*holder);
+    large->SetCounts(40, 125);
+    auto small = UI::New<UsingResourceBlock>(ResourceID::Uranium, ResourceBlockStyle{});
+    small->Style("top:0;left:400;").AppendTo(*holder);
+    small->SetCounts(10, 3);
+    Run(0.3);
+    Draw("resource-blocks");
 }
 
 TEST_F(Pictures, SaveNoticesInEveryLanguage) {

@@ -44,14 +44,17 @@ void ResourceBlock::SetUp() {
         SetSprite(main["resourceSlot.large.back"]);
         resourceIcon_->Style("center:-10;middle:-20;");
         countLabel_->SetFontSize(Points(50));
-        // Placed by its bottom edge on the dark band, so it needs a height of its own.
+        // Centred on the dark band along the back's bottom edge; higher up it would run
+        // over the band's edge into the icon. Placed by its bottom edge, so it needs a
+        // height of its own.
         countLabel_->Style("height:56;bottom:8;center:-5;");
         break;
     case ResourceBlockSize::Small:
         SetSprite(main["resourceSlot.back"]);
         resourceIcon_->Style("center:-10;middle:-5;");
         countLabel_->Style("height:40;bottom:15;center:-5;");
-        if (parentNode()) countLabel_->SetOuter(*parentNode());
+        // Clipped by the block's parent, whichever it becomes, so it may draw beyond the block.
+        countLabel_->SetOuter(true, nullptr);
         break;
     default:
         UnknownSize(style_.Size);
