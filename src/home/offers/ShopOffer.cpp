@@ -29,7 +29,7 @@ void ShopOffer::CreateTitle() {
     _titleBackBorder1 = title.border1;
     _titleBackBorder2 = title.border2;
     _titleLabel = title.label;
-    _titleLabel->SetText(kTitle);
+    _titleLabel->SetTextByID(kTitleKey);
 }
 
 void ShopOffer::CreateBottomStrip() {

@@ -15,7 +15,7 @@ namespace Tarvok::Emvironments::Base {
 
 class ShopOffer : public Nimbra::UI::Panel {
 public:
-    static constexpr const char* kTitle = "НАБОР 'ЗЛОБНЫЙ ПЧЕЛ'";
+    static constexpr const char* kTitleKey = "offer.crate.set.title";
 
     explicit ShopOffer(Progress::BuyableSlot& slot);
     ~ShopOffer() override;

@@ -98,6 +98,9 @@ const char* Characteristic::GetPrecisionFormat(int precision) {
 std::string Characteristic::Wrap(const std::string& value) const {
     if (Localization::StringExists(TemplateKey(Id)))
         return Localization::GetFormatetString(TemplateKey(Id), value, std::string(kTitleColor));
+    // The tables may lack the fallback too: then the built-in line.
+    if (Localization::StringExists(kUnknownKey))
+        return Localization::GetFormatetString(kUnknownKey, CharacteristicName(Id), value);
     return "Характеристика " + CharacteristicName(Id) + ":  " + value;
 }
 

@@ -20,6 +20,8 @@ std::string CharacteristicName(CharacteristicID id);
 class Characteristic : public core::Object {
 public:
     static constexpr const char* kTitleColor = "c:fff798;";
+    // The line of a characteristic the tables have no template for.
+    static constexpr const char* kUnknownKey = "characteristic.unknown";
 
     explicit Characteristic(CharacteristicID id)
         : Id(id) {}

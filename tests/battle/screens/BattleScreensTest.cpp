@@ -17,6 +17,7 @@
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentsManager.h"
 #include "framework/game/GamePrefs.h"
+#include "framework/localization/Localization.h"
 #include "gui/kit/tap/TapController.h"
 #include "gui/kit/windows/PopUpWindow.h"
 #include "gui/kit/windows/settings/SettingsTittle.h"
@@ -120,6 +121,12 @@ TEST_F(BattleScreens, PauseTitlesALevelOutsideTheJourneyByItsName) {
     ASSERT_TRUE(window);
     EXPECT_NE(window->levelTitle().label().text().find("First Flight"), std::string::npos)
         << window->levelTitle().label().text();
+    // The window's own title follows the language too.
+    EXPECT_NE(window->titleLabel().text().find("PAUSE"), std::string::npos);
+    Nimbra::Common::Localization::ReloadLocalization("ru", "local/ru/strings/");
+    game->StepFor(0.1);
+    EXPECT_NE(window->titleLabel().text().find("ПАУЗА"), std::string::npos) << window->titleLabel().text();
+    Nimbra::Common::Localization::ReloadLocalization("en", "local/en/strings/");
 }
 
 TEST_F(BattleScreens, TheControlTypeChosenInPauseOutlivesARestart) {

@@ -1,4 +1,4 @@
-// Iconed labels, counting labels, title lines and the label fitting.
+// Iconed labels, counting labels, title lines, the label fitting and characteristic lines.
 #include "support/KitFixture.h"
 
 #include "framework/localization/Localization.h"
@@ -6,6 +6,7 @@
 #include "gui/kit/labels/LabelExtention.h"
 #include "gui/kit/labels/TitleLine.h"
 #include "gui/kit/params/UIParams.h"
+#include "progress/items/Characteristic.h"
 #include "ui/drawables/Atlas.h"
 
 namespace kit_test {
@@ -123,6 +124,20 @@ TEST_F(Labels, ItemColoursKeepTheirOwnValues) {
     EXPECT_EQ(UIParams::GetTierHexColor(ItemTier::tier_1), "ffffff");
     EXPECT_EQ(UIParams::GetRarityBackColor(static_cast<ItemRarity>(3)), core::Vec4(1.0f));
     EXPECT_EQ(UIParams::GetRarityHexColor(ItemRarity::Rare), "00ff00");
+}
+
+// A characteristic the tables have no template for still speaks the player's language.
+TEST_F(Labels, ACharacteristicWithoutATemplateIsNamedInThePlayersLanguage) {
+    using Tarvok::Progress::CharacteristicID;
+    const Tarvok::Progress::Characteristic_Int line(5, 5, CharacteristicID::DroneBayBasicDroneCount);
+    ASSERT_FALSE(Localization::StringExists("characteristic.22"));
+    for (const auto& [lang, start] : {std::pair{"en", "Characteristic "}, std::pair{"ru", "Характеристика "},
+                                      std::pair{"fr", "Caractéristique "}}) {
+        Localization::ReloadLocalization(lang, std::string("local/") + lang + "/strings/");
+        EXPECT_EQ(line.GetString(false, 0).rfind(start + std::string("DroneBayBasicDroneCount"), 0), 0u)
+            << lang << ": " << line.GetString(false, 0);
+    }
+    Localization::ReloadLocalization("en", "local/en/strings/");
 }
 
 } // namespace

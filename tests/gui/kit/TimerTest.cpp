@@ -2,6 +2,7 @@
 #include "support/KitFixture.h"
 
 #include "framework/FApplication.h"
+#include "framework/localization/Localization.h"
 #include "gui/kit/labels/IconedLabel.h"
 #include "gui/kit/timer/ExpireTimer.h"
 
@@ -63,7 +64,7 @@ TEST_F(Timers, RedrawsOncePerSecondAndStopsWithTimeOut) {
     Run(3.0);
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(ticks, 4); // 2, 1, 0, then "-" in the frame it stopped
-    EXPECT_EQ(timer->visualTimer().text(), ExpireTimer::kTimeOutText);
+    EXPECT_EQ(timer->visualTimer().text(), Nimbra::Common::Localization::GetString(ExpireTimer::kTimeOutKey));
     EXPECT_TRUE(timer->isTimerStopped);
 }
 
@@ -77,6 +78,21 @@ TEST_F(Timers, AnInstantInThePastStopsOnTheFirstFrame) {
     Frame();
     EXPECT_EQ(seen, std::vector<std::string>{"-"});
     EXPECT_TRUE(timer->isTimerStopped);
+}
+
+TEST_F(Timers, TheEndTextIsThePlayersLanguage) {
+    using Nimbra::Common::Localization;
+    for (const char* lang : {"ru", "fr", "en"}) {
+        Localization::ReloadLocalization(lang, std::string("local/") + lang + "/strings/");
+        auto timer =
+            UI::New<ExpireTimer>(false, std::nullopt, TimerStringType::lettersAndNumbers, 1.0f, 0.0f, 0.0f);
+        timer->AppendToRoot();
+        timer->StartTimer(Nimbra::FApplication::Time().ServerTime() - 10);
+        Frame();
+        EXPECT_EQ(timer->visualTimer().text(), Localization::GetString(ExpireTimer::kTimeOutKey)) << lang;
+        EXPECT_EQ(timer->visualTimer().text() == "TIME OUT", std::string(lang) == "en") << lang;
+        timer->Remove();
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/json/JsonReader.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/FApplication.h"
+#include "framework/localization/Localization.h"
 #include "gui/kit/timer/ExpireTimer.h"
 #include "home/offers/GoldOfferBanner.h"
 #include "home/offers/JetOfferBanner.h"
@@ -110,13 +111,13 @@ TEST_F(ShopBanners, EveryShippedBannerBuildsItsKindAndEntersFromAbove) {
     ASSERT_NE(jet->jetReward(), nullptr) << "the jet is held for the banner's owner";
 }
 
-TEST_F(ShopBanners, TheCratePanelCarriesTheBundleLookUnderItsFixedTitle) {
+TEST_F(ShopBanners, TheCratePanelCarriesTheBundleLookUnderItsSetsTitle) {
     auto& slot = dynamic_cast<BuyableSlot&>(*Profile().Crates().Slots().at(1));
     core::Ref<ShopOffer> panel = UI::New<ShopOffer>(slot);
     panel->AppendToRoot();
     EXPECT_EQ(&panel->Slot(), &slot);
     EXPECT_EQ(panel->name(), "ShopCrateOffer");
-    EXPECT_EQ(panel->titleLabel().text(), ShopOffer::kTitle);
+    EXPECT_EQ(panel->titleLabel().text(), Nimbra::Common::Localization::GetString(ShopOffer::kTitleKey));
     EXPECT_EQ(panel->titleLabel().name(), "_titleLabel");
     EXPECT_EQ(panel->titleLabel().parentNode()->parentNode(), panel.Get())
         << "the title strip sits in the panel itself";
@@ -172,7 +173,8 @@ TEST_F(ShopBanners, TimedKindsLeaveWhenTheTimeIsUpWhileTheGoldBannerStays) {
     EXPECT_FALSE(banners[2]->IsRemoved());
     EXPECT_EQ(*removed, 2);
     auto& goldBanner = static_cast<GoldOfferBanner&>(*banners[2]);
-    EXPECT_EQ(goldBanner.timer()->visualTimer().text(), Tarvok::GUI::Helpers::ExpireTimer::kTimeOutText);
+    EXPECT_EQ(goldBanner.timer()->visualTimer().text(),
+              Nimbra::Common::Localization::GetString(Tarvok::GUI::Helpers::ExpireTimer::kTimeOutKey));
     // Three gold products: packs at the three centres.
     ASSERT_EQ(goldBanner.productItems().size(), 3u);
     for (int i = 0; i < 3; ++i)

@@ -6,6 +6,7 @@
 
 #include "framework/localization/Localization.h"
 #include "gui/kit/labels/TitleLine.h"
+#include "gui/windows/offers/OfferWindows.h"
 #include "home/offers/AdsOffersButton.h"
 #include "home/offers/OfferBanners.h"
 #include "home/offers/OfferShopBanner.h"
@@ -73,14 +74,20 @@ TEST_F(OfferPictures, EveryBannerKind) {
             Run(1.0);
         });
     }
-    // The crate panel in the banners' look, under its fixed title.
+    // The crate panel in the banners' look, under its set's title; the card offer's
+    // window with its line, both in the player's language.
     auto& slot = dynamic_cast<BuyableSlot&>(*Profile().Crates().Slots().at(1));
-    core::Ref<ShopOffer> panel = UI::New<ShopOffer>(slot);
-    panel->Top(150.0f).Center(0.0f).AppendToRoot();
-    panel->Appear();
-    shown.push_back(panel);
-    Run(1.0);
-    Draw("banners.cratePanel");
+    EachLanguage("banners.cratePanel", [&] {
+        core::Ref<ShopOffer> panel = UI::New<ShopOffer>(slot);
+        panel->Top(150.0f).Center(0.0f).AppendToRoot();
+        panel->Appear();
+        shown.push_back(panel);
+        Run(1.0);
+    });
+    EachLanguage("cardOfferWindow", [&] {
+        shown.push_back(UI::New<Tarvok::GUI::Components::OfferCardWindow>());
+        Run(1.0);
+    });
 }
 
 TEST_F(OfferPictures, TheShopsOffersTab) {

@@ -96,7 +96,7 @@ void PauseWindow::SetUp() {
     titleLabel_->SetFont(UIParams::titleFont())
         .SetFontSize(UI::Unit(65.0f, UI::UnitType::points))
         .SetColorFilling()
-        .SetText("<* c:fdf9c5;>\u2588</> PAUSE")
+        .SetTextByID("pause.title", [](const std::string& text) { return "<* c:fdf9c5;>\u2588</> " + text; })
         .Top(90.0f)
         .SetColor(core::Vec4(0.9922f, 0.9647f, 0.6078f, 1.0f));
     if (bottomLine_) bottomLine_->Hide();

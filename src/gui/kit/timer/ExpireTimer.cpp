@@ -72,7 +72,7 @@ void ExpireTimer::StartTimer(int toTime) {
 
 void ExpireTimer::StopTimer() {
     isTimerStopped = true;
-    visualTimer_->SetText(kTimeOutText, true);
+    visualTimer_->SetText(Localization::GetString(kTimeOutKey), true);
     onTimerStopping.Raise();
 }
 

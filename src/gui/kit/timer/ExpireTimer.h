@@ -24,7 +24,8 @@ public:
     static constexpr int SECONDS_IN_DAY = 86400;
     static constexpr int SECONDS_IN_HOUR = 3600;
     static constexpr int SECONDS_IN_MINUT = 60;
-    static constexpr const char* kTimeOutText = "TIME OUT";
+    // The string of the end text, "TIME OUT" in English.
+    static constexpr const char* kTimeOutKey = "timer.timeout";
 
     ExpireTimer(bool showIcon, std::optional<std::string> formated, TimerStringType timerType, float iconSize,
                 float iconVOffsetPoints, float iconHOffsetPoints);

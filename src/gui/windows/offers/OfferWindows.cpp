@@ -370,9 +370,8 @@ void OfferCardWindow::SetUp() {
             .AppendTo(Contaner())
             .Ref();
     _descLabel->SetLineHeight(1.15f);
-    _descLabel->SetText(
-        "ПУСТЬ ТЕБЯ НЕ ОБМАНЫВАЕТ ДОБРОДУШНОЕ НАЗВАНИЕ ЭТОГО <* c:FF7C59;>ЛАЗЕРНОГО ОРУЖИЯ</>, С "
-        "НИМ ТЫ БУДЕШЬ ЧЕРЕПЫЖИТЬ ВРАГОВ КАК ДЖЕЖАЙ, ПОЙМАВШИЙ РЕЖИМ БЕРСЕРКА");
+    // Colour filling, so the markup colours the weapon orange-red.
+    _descLabel->SetColorFilling().SetTextByID(kDescKey);
 }
 
 } // namespace Tarvok::GUI::Components

@@ -159,6 +159,8 @@ private:
 // A fixed description without configuration or offer.
 class OfferCardWindow : public OfferWindow {
 public:
+    static constexpr const char* kDescKey = "offer.card.desc";
+
     OfferCardWindow()
         : OfferWindow(nullptr, nullptr) {}
 

@@ -2,14 +2,15 @@
 // Pictures of the GUI through GL ES: sizes the GUI camera, the metrics and the scene
 // renderer to the picture, and draws the scene's cameras and then a GUI into a PNG in
 // a folder of the temporary directory, failing the test on any label that shows
-// "#UNDEF#". Skips where the machine has no GL ES. Any fixture of the kit's frame
-// loop can be its base.
+// "#UNDEF#", and on any that shows Russian while another language is chosen. Skips
+// where the machine has no GL ES. Any fixture of the kit's frame loop can be its base.
 #include "../../../engine/render/EglTestContext.h"
 
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/rendering/SceneRenderer.h"
+#include "framework/localization/Localization.h"
 #include "gui/kit/labels/TitleLine.h"
 #include "ui/elements/Metrics.h"
 #include "ui/gui/CameraGUI.h"
@@ -74,6 +75,11 @@ protected:
                 auto* label = dynamic_cast<Nimbra::UI::Label*>(&e);
                 if (!label || e.IsRemoved() || (unchecked && unchecked(e))) return;
                 EXPECT_EQ(label->text().find("#UNDEF#"), std::string::npos) << name << ": " << e.name();
+                // Text written into the code shows in one language whatever the player chose.
+                if (Nimbra::Common::Localization::prefix() != "ru") {
+                    EXPECT_FALSE(HasCyrillic(label->text()))
+                        << name << ": " << e.name() << ": " << label->text();
+                }
             },
             true);
         return image;
@@ -81,6 +87,14 @@ protected:
 
     core::Ref<engine::RenderTexture> target;
     engine::FrameRenderer renderer;
+
+private:
+    // Cyrillic letters are two bytes in UTF-8, led by 0xD0 to 0xD3.
+    static bool HasCyrillic(const std::string& text) {
+        for (unsigned char c : text)
+            if (c >= 0xD0 && c <= 0xD3) return true;
+        return false;
+    }
 };
 
 } // namespace kit_test
