@@ -1,6 +1,5 @@
 #include "home/shop/ShopCardParts.h"
 
-#include "gui/kit/labels/LabelExtention.h"
 #include "gui/kit/params/Fades.h"
 #include "gui/kit/params/UIParams.h"
 #include "gui/kit/pictures/LazyTexture.h"
@@ -39,7 +38,7 @@ core::Ref<UI::Label> MainLabel(UI::Element& parent, float sizePoints, UI::TextVA
 
 core::Ref<UI::Label> ShopCardParts::CrateName(UI::Element& parent, Progress::Chest& crate, float sizePoints,
                                               const char* style) {
-    auto label = MainLabel(parent, sizePoints, UI::TextVAlign::top, style, "_crateName");
+    auto label = MainLabel(parent, sizePoints, UI::TextVAlign::middle, style, "_crateName");
     label->SetTextByID(crate.Prefab().Name(), [](const std::string& text) {
         std::string line = text;
         std::replace(line.begin(), line.end(), '\n', ' ');
@@ -74,31 +73,18 @@ core::Ref<UI::Label> ShopCardParts::HintLabel(UI::Element& parent, const std::st
     return label;
 }
 
-void ShopCardParts::FitOnOneLine(UI::Label& label, float widthPoints, float maxSizePoints) {
-    label.SetMultyline(false);
-    // A shrunken line moves down by half what it lost, to stay in the bubble's middle.
-    const float top = label.top().value;
-    GUI::LabelExtention::AutoRecalcSizeByWidth(
-        label, widthPoints, maxSizePoints, [weak = core::Weak<UI::Label>(&label), top, maxSizePoints](float) {
-            UI::Label* l = weak.Get();
-            if (!l) return;
-            l->Top(top + 0.5f * (maxSizePoints - GUI::LabelExtention::FontSizePoints(*l)));
-        });
-}
-
 core::Ref<UI::TexturedRect> ShopCardParts::EpicItemHint(UI::Element& parent, const char* backStyle,
-                                                        float lineHeight, float fitWidth,
                                                         core::Ref<UI::Label>& label) {
-    constexpr float kSize = 27.0f;
-    core::Ref<UI::TexturedRect> back = UI::New<UI::TexturedRect>()
-                                           ->SetSprite(UI::Atlas::Sprite("home", "shop.crate.hint.back"))
-                                           .Style(backStyle)
-                                           .SetName("_epicItemHintBack")
-                                           .AppendTo(parent)
-                                           .Ref();
-    label = HintLabel(*back, "crate.epic.item.loot", kSize, lineHeight, "top:8;center:0;width:80%;opacity:0;",
-                      "_epicItemHintLabel");
-    FitOnOneLine(*label, fitWidth, kSize);
+    core::Ref<UI::TexturedRect> back =
+        UI::New<UI::TexturedRect>()
+            ->SetSprite(UI::Atlas::Sprite("home", "shop.crate.hint.back"), UI::SpriteSetMode::textureOnly)
+            .Style(backStyle)
+            .SetName("_epicItemHintBack")
+            .AppendTo(parent)
+            .Ref();
+    label = HintLabel(*back, "crate.epic.item.loot", UIParams::readableTextPoints, 1.0f,
+                      "top:6;center:0;width:92%;height:98;opacity:0;", "_epicItemHintLabel");
+    label->SetVAlign(UI::TextVAlign::middle);
     return back;
 }
 

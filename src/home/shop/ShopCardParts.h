@@ -19,25 +19,21 @@ class Chest;
 namespace Tarvok::Emvironments::Base {
 
 struct ShopCardParts {
-    // The crate's name by key, line breaks turned into blanks.
+    // The crate's name by key, line breaks turned into blanks; a name too long for one
+    // line wraps, centred in the label's height.
     static core::Ref<Nimbra::UI::Label> CrateName(Nimbra::UI::Element& parent, Progress::Chest& crate,
                                                   float sizePoints, const char* style);
     static core::Ref<Nimbra::UI::Label> CrateDescription(Nimbra::UI::Element& parent, Progress::Chest& crate,
                                                          float sizePoints, const char* style);
     static core::Ref<Nimbra::UI::TexturedRect>
     CratePicture(Nimbra::UI::Element& parent, Progress::Chest& crate, float scale, const char* style);
-    // A hint bubble holds one line: a longer text in some language shrinks instead of
-    // spilling out of the bubble.
-    static void FitOnOneLine(Nimbra::UI::Label& label, float widthPoints, float maxSizePoints);
     static core::Ref<Nimbra::UI::Label> HintLabel(Nimbra::UI::Element& parent, const std::string& key,
                                                   float sizePoints, float lineHeight, const char* style,
                                                   const char* name);
-    // The bubble that tells one epic item comes with every stack: the sprite at its
-    // own size, its text on one line within fitWidth.
-    static core::Ref<Nimbra::UI::TexturedRect> EpicItemHint(Nimbra::UI::Element& parent,
-                                                            const char* backStyle, float lineHeight,
-                                                            float fitWidth,
-                                                            core::Ref<Nimbra::UI::Label>& label);
+    // The bubble that tells one epic item comes with every stack: the sprite at the
+    // size its style gives, its text readable, in two lines where one is not enough.
+    static core::Ref<Nimbra::UI::TexturedRect>
+    EpicItemHint(Nimbra::UI::Element& parent, const char* backStyle, core::Ref<Nimbra::UI::Label>& label);
     // A card's entrance: it drops 50 points and slides back while it and each part
     // there is fade in.
     static void Enter(Nimbra::UI::Element& card, std::initializer_list<Nimbra::UI::Element*> parts);

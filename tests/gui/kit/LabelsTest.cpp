@@ -9,6 +9,8 @@
 #include "progress/items/Characteristic.h"
 #include "ui/drawables/Atlas.h"
 
+#include <functional>
+
 namespace kit_test {
 namespace {
 
@@ -102,20 +104,78 @@ TEST_F(Labels, TitleLineJoinsLinesAndStaysHiddenUntilItsShow) {
 }
 
 TEST_F(Labels, FittingByWidthShrinksAndGrowsWithinTheLargestSize) {
-    auto label = UI::New<UI::Label>(UIParams::mainFont(), Pt(41));
+    auto label = UI::New<UI::Label>(UIParams::mainFont(), Pt(90));
     label->SetMultyline(false).SetAutosize(true, false);
     label->AppendToRoot();
     std::vector<float> predicted;
-    LabelExtention::AutoRecalcSizeByWidth(*label, 155.0f, 41.0f, [&](float w) { predicted.push_back(w); });
+    LabelExtention::AutoRecalcSizeByWidth(*label, 600.0f, 90.0f, [&](float w) { predicted.push_back(w); });
     label->SetText("A RATHER LONG CAPTION");
     Run(0.1);
     const float size = LabelExtention::FontSizePoints(*label);
-    EXPECT_LT(size, 41.0f);
-    EXPECT_LE(label->fontParams.calculatedSize.x / UI::Metrics::pointScale, 157.0f);
+    EXPECT_LT(size, 90.0f);
+    EXPECT_GT(size, UIParams::readableTextPoints);
+    EXPECT_LE(label->fontParams.calculatedSize.x / UI::Metrics::pointScale, 602.0f);
     ASSERT_FALSE(predicted.empty());
     label->SetText("OK");
     Run(0.1);
-    EXPECT_FLOAT_EQ(LabelExtention::FontSizePoints(*label), 41.0f);
+    EXPECT_FLOAT_EQ(LabelExtention::FontSizePoints(*label), 90.0f);
+}
+
+// A readable text far too long for its room stops at the readable size, whichever way
+// the label fits; one drawn smaller by design keeps shrinking to its room.
+TEST_F(Labels, FittingNeverGoesBelowTheReadableSize) {
+    const std::string text = "A CAPTION MUCH TOO LONG FOR THE ROOM IT HAS";
+    const float floor = UIParams::readableTextPoints;
+    struct Case {
+        const char* name;
+        float startPoints;
+        std::function<void(UI::Label&, float)> fit;
+    };
+    const Case cases[] = {
+        {"by width", 60.0f,
+         [](UI::Label& l, float max) { LabelExtention::AutoRecalcSizeByWidth(l, 150.0f, max); }},
+        {"by width and height", 60.0f,
+         [](UI::Label& l, float max) { LabelExtention::AutoRecalcSize(l, 150.0f, 30.0f, max); }},
+        {"by squeezing", 60.0f,
+         [](UI::Label& l, float) {
+             l.OnTextRebuild([](UI::Element& e, UI::Event&) {
+                 LabelUtility::SqueezeLabelOnRebuild(static_cast<UI::Label&>(e), 0, 0.9f);
+             });
+         }},
+        {"small by width", 30.0f,
+         [](UI::Label& l, float max) { LabelExtention::AutoRecalcSizeByWidth(l, 150.0f, max); }},
+        {"small by squeezing", 30.0f,
+         [](UI::Label& l, float) {
+             l.OnTextRebuild([](UI::Element& e, UI::Event&) {
+                 LabelUtility::SqueezeLabelOnRebuild(static_cast<UI::Label&>(e), 0, 0.9f);
+             });
+         }},
+    };
+    for (const Case& c : cases) {
+        auto label = UI::New<UI::Label>(UIParams::mainFont(), Pt(c.startPoints));
+        label->SetMultyline(false).Style("width:150;height:60;");
+        label->AppendToRoot();
+        c.fit(*label, c.startPoints);
+        label->SetText(text);
+        Run(0.2);
+        const float size = LabelExtention::FontSizePoints(*label);
+        if (c.startPoints > floor) {
+            EXPECT_GE(size + 0.01f, floor) << c.name;
+            EXPECT_LT(size, floor + 4.0f) << c.name;
+        } else {
+            EXPECT_LT(size, 0.8f * c.startPoints) << c.name;
+        }
+        label->Remove();
+    }
+    // The one-off squeeze stops there too.
+    auto label = UI::New<UI::Label>(UIParams::mainFont(), Pt(60));
+    label->SetMultyline(false).Style("width:150;height:60;");
+    label->AppendToRoot();
+    label->SetText(text);
+    Frame();
+    LabelUtility::SqueezeLabel(*label, 0, 0.9f);
+    EXPECT_GE(LabelExtention::FontSizePoints(*label) + 0.01f, floor);
+    EXPECT_LT(LabelExtention::FontSizePoints(*label), floor / 0.9f + 0.01f);
 }
 
 TEST_F(Labels, ItemColoursKeepTheirOwnValues) {

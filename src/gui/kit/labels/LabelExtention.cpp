@@ -1,6 +1,7 @@
 #include "gui/kit/labels/LabelExtention.h"
 
 #include "core/Log.h"
+#include "gui/kit/params/UIParams.h"
 #include "ui/elements/Metrics.h"
 #include "ui/text/label/Label.h"
 
@@ -21,6 +22,12 @@ core::Vec2 MeasuredPixels(const UI::Label& label) { return label.fontParams.calc
 
 void SetFontPoints(UI::Label& label, float points) {
     label.SetFontSize(UI::Unit(points, UI::UnitType::points));
+}
+
+// Fitting never takes a text made readable below the readable size; one drawn smaller
+// by design keeps fitting as before.
+float Floor(float sizePoints) {
+    return sizePoints >= UIParams::readableTextPoints ? UIParams::readableTextPoints : 0.0f;
 }
 
 } // namespace
@@ -45,7 +52,7 @@ UI::Label& LabelExtention::AutoRecalcSize(UI::Label& label, float maxTextWidthPo
         const float s = FontSizePoints(l);
         const float a = Calculate(measured.x, s, maxTextWidthPoints);
         const float b = Calculate(measured.y, s, maxTextHeightPoints);
-        const float n = std::min({maxFontSizePoints, a, b});
+        const float n = std::max(Floor(maxFontSizePoints), std::min({maxFontSizePoints, a, b}));
         if (std::fabs(s - n) <= kSettleTolerancePoints) return;
         SetFontPoints(l, n);
         if (resizeAction) {
@@ -66,7 +73,8 @@ UI::Label& LabelExtention::AutoRecalcSizeByWidth(UI::Label& label, float maxText
             if (widthPixels <= 0.0f) return;
             const float a = widthPixels / UI::Metrics::pointScale;
             const float s = FontSizePoints(l);
-            const float n = std::min(maxFontSizePoints, s * maxTextWidthPoints / a);
+            const float n =
+                std::max(Floor(maxFontSizePoints), std::min(maxFontSizePoints, s * maxTextWidthPoints / a));
             if (std::fabs(s - n) <= kSettleTolerancePoints) return;
             SetFontPoints(l, n);
             if (resizeAction) resizeAction(a * n / s);
@@ -85,7 +93,10 @@ void LabelUtility::SqueezeLabel(UI::Label& label, int marginPixels, float step) 
         core::Log::Error(kNotLaidOutError);
         return;
     }
+    const float floor = Floor(LabelExtention::FontSizePoints(label));
     for (int i = 0; i < kMaxSqueezeSteps && step < 1.0f; ++i) {
+        const float next = LabelExtention::FontSizePoints(label) * step;
+        if (next < floor) break;
         label.SetFontSize(label.fontParams.charSize() * step);
         label.RebuildImmediately();
         if (label.fontParams.calculatedSize.x < label.v2Size().x - static_cast<float>(marginPixels)) break;
@@ -97,6 +108,8 @@ void LabelUtility::SqueezeLabelOnRebuild(UI::Label& label, int marginPixels, flo
     const float width = label.v2Size().x;
     if (measured <= 0.0f || width <= 0.0f || measured < width - static_cast<float>(marginPixels)) return;
     if (step >= 1.0f) return;
+    const float size = LabelExtention::FontSizePoints(label);
+    if (size * step < Floor(size)) return;
     label.SetFontSize(label.fontParams.charSize() * step);
     label.RebuildImmediately();
 }

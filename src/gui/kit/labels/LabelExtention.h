@@ -1,7 +1,9 @@
 #pragma once
 // Fits a label's font to a space: the size is recomputed after every rebuild of
 // the text, for the label's whole life, so later texts (a language change) fit too.
-// Fitting scales up as well as down, never past the largest size given.
+// Fitting scales up as well as down, never past the largest size given, and a text
+// given at the readable size (UIParams::readableTextPoints) or larger never below it:
+// one still too long there has to wrap or be written shorter.
 #include <functional>
 
 namespace Nimbra::UI {
@@ -35,7 +37,8 @@ namespace Tarvok::GUI::Helpers {
 class LabelUtility {
 public:
     static constexpr const char* kNotLaidOutError = "!!!!!!!!!!!!!!!";
-    // Shrinks the font by `step` until the text is narrower than the label less the margin.
+    // Shrinks the font by `step` until the text is narrower than the label less the
+    // margin, stopping before the readable size when it starts at or above it.
     static void SqueezeLabel(Nimbra::UI::Label& label, int marginPixels, float step);
     // One shrinking step, for the label's own rebuilt handler, which then runs again.
     static void SqueezeLabelOnRebuild(Nimbra::UI::Label& label, int marginPixels, float step);

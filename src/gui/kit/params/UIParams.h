@@ -23,6 +23,10 @@ using Progress::ItemTier;
 class UIParams {
 public:
     static constexpr float appearTime = 0.15f;
+    // The smallest text a player must read. A 360 x 640 phone shows the 2532-point
+    // canvas at about a quarter of a CSS pixel a point, so this is about 10 CSS pixels:
+    // text that fits by shrinking stops here, and wraps or is written shorter instead.
+    static constexpr float readableTextPoints = 40.0f;
     static constexpr const char* mainFontName = "Roboto";
     static constexpr const char* titleFontName = "RobotoBold";
     static constexpr const char* buttonFontName = "Roboto";

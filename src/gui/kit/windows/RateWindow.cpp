@@ -103,7 +103,8 @@ void RateWindow::SetUp() {
                  .Ref();
     stars_->SetOuter(*this);
     auto text = [&](const char* key, const char* style, const char* name) {
-        auto label = UI::New<UI::Label>(UIParams::mainFont(), UI::Unit(30.0f, UI::UnitType::points),
+        auto label = UI::New<UI::Label>(UIParams::mainFont(),
+                                        UI::Unit(UIParams::readableTextPoints, UI::UnitType::points),
                                         UI::TextAlign::center, UI::TextVAlign::top)
                          ->Style(style)
                          .SetName(name)

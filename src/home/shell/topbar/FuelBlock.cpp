@@ -2,6 +2,7 @@
 
 #include "gui/kit/buttons/ButtonStyles.h"
 #include "gui/kit/buttons/SpriteButton.h"
+#include "gui/kit/params/UIParams.h"
 #include "gui/kit/timer/ExpireTimer.h"
 #include "gui/windows/mission/fuel/FuelWindow.h"
 #include "progress/consumables/Consumables.h"
@@ -22,7 +23,7 @@ using GUI::Helpers::ExpireTimer;
 
 namespace {
 
-constexpr float kTimerTextPoints = 28.0f;
+constexpr float kTimerTextPoints = GUI::UIParams::readableTextPoints;
 constexpr core::Vec4 kRecoveryGrey{0.8f, 0.8f, 0.8f, 1.0f};
 
 Progress::FuerState* Fuel() {

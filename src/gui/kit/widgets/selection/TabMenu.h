@@ -29,8 +29,8 @@ namespace Tarvok::GUI::Helpers {
 class TabMenuButton : public Nimbra::UI::Chain<TabMenuButton, Nimbra::UI::Rect>,
                       public Components::IInteractable {
 public:
-    static constexpr float SELECTED_FONT_SIZE = 37.0f;
-    static constexpr float UNSELECTED_FONT_SIZE = 33.0f;
+    static constexpr float SELECTED_FONT_SIZE = 44.0f;
+    static constexpr float UNSELECTED_FONT_SIZE = 40.0f;
     static constexpr float kWidthPoints = 330.0f;
     static constexpr core::Vec4 kInactiveCaption{0.58f, 0.58f, 0.58f, 1.0f};
 

@@ -17,17 +17,25 @@ namespace UI = Nimbra::UI;
 using Components::ButtonStyles;
 using Components::LabelButton;
 
+namespace {
+
+constexpr float kCaptionCenterPoints = 45.0f;
+
+} // namespace
+
 SocialPanel::~SocialPanel() = default;
 
 void SocialPanel::SetUp() {
     Chain::SetUp();
     Style("width:360;height:250;");
-    title_ = UI::New<UI::Label>(UIParams::titleFont(), UI::Unit(34.0f, UI::UnitType::points),
+    // The name keeps to one line above its button, wider than the panel in a longer language.
+    title_ = UI::New<UI::Label>(UIParams::titleFont(),
+                                UI::Unit(UIParams::readableTextPoints, UI::UnitType::points),
                                 UI::TextAlign::center, UI::TextVAlign::top)
-                 ->Style("width:100%;z-index:4;")
+                 ->Style("width:900;center:0;z-index:4;")
                  .AppendTo(*this)
                  .Ref();
-    // The button's top edge rises into the name's line: the name is drawn over it.
+    title_->SetMultyline(false);
     title_->SetText(Nimbra::Common::Localization::GetString(kServiceNameKey));
     BindWhileAlive(*this, _connector->State(), [this](Progress::ConnectorState state) { ShowState(state); });
 }
@@ -45,8 +53,10 @@ void SocialPanel::ShowState(Progress::ConnectorState state) {
         key = "settings.button.on";
         act = &Progress::SocialConnector::Logout;
     }
-    button_ = UI::New<LabelButton>(*style, 38.0f, key, true, UIParams::titleFont());
-    button_->Style("width:370;height:140;center:0;top:30;z-index:3;").AppendTo(*this);
+    button_ = UI::New<LabelButton>(*style, UIParams::readableTextPoints, key, true, UIParams::titleFont());
+    button_->Style("width:370;height:140;center:0;top:52;z-index:3;").AppendTo(*this);
+    // The caption sits right of the service's icon, clear of it in every language.
+    button_->label().Center(kCaptionCenterPoints);
     UI::New<UI::TexturedRect>()
         ->SetSprite(UI::Atlas::Sprite("main", kServiceIcon))
         .Style("center:-107;middle:0;z-index:3;")

@@ -56,8 +56,8 @@ void SettingsWindow::SetUp() {
 
     const KitServices& services = KitServices::Get();
     auto& version = UI::New<UI::Label>(UI::Font::HasDefault() ? UI::Font::Get("Jura") : nullptr,
-                                       UI::Unit(32.5f, UI::UnitType::points), UI::TextAlign::center,
-                                       UI::TextVAlign::middle)
+                                       UI::Unit(UIParams::readableTextPoints, UI::UnitType::points),
+                                       UI::TextAlign::center, UI::TextVAlign::middle)
                         ->Style("width:100%;center:0;bottom:100;color:#647172;")
                         .AppendTo(*this);
     version.SetLineHeight(1.25f);

@@ -1,0 +1,140 @@
+// Text a player must read stays readable on a small phone: a 360 x 640 screen draws
+// the 2532-point canvas at about a quarter of a CSS pixel a point, so every shown label
+// of the shop's crates, the top bar and the rate and settings windows is at least the
+// kit's readable size, in every language, also after a change of language. Set TARVOK_READABLE_LOOK to a folder to get the pictures
+// of those screens too, drawn at twice that size (points do not change with size).
+#include "driver/GameDriver.h"
+
+#include "framework/localization/Localization.h"
+#include "gui/kit/labels/LabelExtention.h"
+#include "gui/kit/params/UIParams.h"
+#include "gui/kit/windows/RateWindow.h"
+#include "gui/kit/windows/settings/SettingsWindow.h"
+#include "home/shell/HomeScreen.h"
+#include "home/shell/topbar/TopBar.h"
+#include "home/shop/ShopSection.h"
+#include "home/shop/ShopSubsection.h"
+#include "progress/consumables/Consumables.h"
+#include "progress/consumables/FuerState.h"
+#include "progress/root/Game.h"
+#include "progress/root/GameProgress.h"
+#include "support/LogGuard.h"
+#include "ui/elements/Element.h"
+#include "ui/text/label/Label.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace UI = Nimbra::UI;
+namespace Windows = Tarvok::GUI::Components;
+using namespace Tarvok::Emvironments::Base;
+
+bool Shown(const UI::Element& e) {
+    for (const UI::Element* at = &e; at; at = at->parentNode())
+        if (at->IsRemoved() || !at->bVisible()) return false;
+    return true;
+}
+
+bool BlankText(const std::string& text) { return text.find_first_not_of(" \n\t") == std::string::npos; }
+
+class ReadableTextIn : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / fmt::format("tarvok-readable-{}-{}", getpid(), GetParam());
+        fs::remove_all(root);
+        options.dataFolder = root / "data";
+        options.screenPixels = {360, 640};
+        options.locale = GetParam();
+        if (const char* folder = std::getenv("TARVOK_READABLE_LOOK")) {
+            look = folder;
+            fs::create_directories(look);
+            options.gl = true;
+            // The same shape twice as large, so a person can read what the phone shows.
+            options.screenPixels = {720, 1280};
+        }
+        errors.emplace(core::LogLevel::Error, "", 0);
+        warnings.emplace(core::LogLevel::Warning, "", 0);
+        game = std::make_unique<driver::GameDriver>(options);
+        game->StepFor(3.0);
+        home = HomeScreen::Current();
+        ASSERT_NE(home, nullptr);
+    }
+    void TearDown() override {
+        warnings.reset();
+        errors.reset();
+        game.reset();
+        fs::remove_all(root);
+    }
+
+    // Every shown label with text under `top`: its drawn size and where its text lies.
+    void Check(UI::Element& top, const std::string& screen) {
+        if (!look.empty())
+            game->SavePng(look / fmt::format("{}-{}.png", screen, std::string(GetParam()).substr(0, 2)));
+        int labels = 0;
+        top.SelfAndEachChildren(
+            [&](UI::Element& e) {
+                auto* label = dynamic_cast<UI::Label*>(&e);
+                if (!label || !Shown(e) || label->color().w < 0.05f || BlankText(label->text())) return;
+                ++labels;
+                const float points =
+                    Tarvok::GUI::LabelExtention::FontSizePoints(*label) * e.frameScale().y * e.scale().y;
+                EXPECT_GE(points + 0.01f, Tarvok::GUI::UIParams::readableTextPoints)
+                    << screen << ": \"" << label->text() << "\" (" << e.name() << ") is drawn at " << points
+                    << " points";
+            },
+            true);
+        EXPECT_GT(labels, 0) << screen;
+    }
+
+    fs::path root, look;
+    driver::DriverOptions options;
+    std::unique_ptr<driver::GameDriver> game;
+    HomeScreen* home = nullptr;
+    std::optional<testing_support::ExpectLog> errors, warnings;
+};
+
+TEST_P(ReadableTextIn, TheShopsCratesAndTheTopBar) {
+    // A tank one short of full shows the restore count-down.
+    Tarvok::Progress::Game::State().Consumables().Fuel().TrySpendFuel(1);
+    home->SwitchToPage(HomeScreen::Shop);
+    game->StepFor(1.5);
+    auto& shop = dynamic_cast<ShopSection&>(home->page(HomeScreen::Shop));
+    shop.storageMenu().SelectButton(ShopSection::kCratesTab);
+    shop.SwitchSection(ShopSection::kCratesTab);
+    game->StepFor(2.0);
+    Check(*shop.currentSection(), "shop-crates");
+    Check(home->topBar(), "top-bar");
+}
+
+TEST_P(ReadableTextIn, TheRateAndSettingsWindows) {
+    auto rate = UI::New<Windows::RateWindow>(nullptr);
+    game->StepFor(2.0);
+    Check(*rate, "rate");
+    rate->Close();
+    game->StepFor(0.6);
+
+    // The settings after a switch to the next language, as the language chooser makes it.
+    auto settings = UI::New<Windows::SettingsWindow>();
+    game->StepFor(2.0);
+    Check(*settings, "settings");
+    const std::string locale = GetParam();
+    const std::string next = locale.substr(0, 2) == "en" ? "ru" : locale.substr(0, 2) == "ru" ? "fr" : "en";
+    Nimbra::Common::Localization::ReloadLocalization(next, "local/" + next + "/strings/");
+    Nimbra::Common::Localization::ParceDefaultFolder("local/en/strings/");
+    game->StepFor(1.0);
+    Check(*settings, "settings-after-switch");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReadableTextIn, ::testing::Values("en_us", "ru_RU", "fr_FR"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, 2);
+                         });
+
+} // namespace
