@@ -56,10 +56,10 @@ TEST_F(OfferWindows, TheFrameCountsDownOnlyForTimedOffersAndRaisesTheShopEventOn
     window->Contaner().EachChildren(
         [&](UI::Element& e) {
             auto* label = dynamic_cast<UI::Label*>(&e);
-            texts += label && label->zIndex() == 15;
+            texts += label && label->zIndex() >= 15;
         },
         false);
-    EXPECT_EQ(texts, 1) << "one designer text at depth 15";
+    EXPECT_EQ(texts, 3) << "the designer's line, the ribbon's text and the contents, over the picture";
     window->Close();
 
     auto forever = OfferWindow::Create(Fired("vipPilot"), false);
