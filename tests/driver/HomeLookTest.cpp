@@ -20,6 +20,7 @@
 #include "gui/windows/selector/ItemSelector.h"
 #include "gui/windows/selector/SlotSelectors.h"
 #include "home/hangar/HangarSection.h"
+#include "home/offers/ShopOffers.h"
 #include "home/shell/BaseEnvironment.h"
 #include "home/shell/HomeScreen.h"
 #include "home/shop/ShopSection.h"
@@ -239,7 +240,7 @@ TEST_P(HomeLookIn, DrawsTheOffersTheSaleAndTheCrates) {
     HomeScreen* home = StartHome();
     ASSERT_NE(home, nullptr);
     Tarvok::Progress::OffersSection& offers = Tarvok::Progress::Game::State().Store().OffersSection();
-    for (const char* name : {"noviceEngineer", "notEnoughGold", "condorJet", "vipPilot"}) {
+    for (const char* name : {"noviceEngineer", "notEnoughGold", "condorJet", "vipPilot", "bumblebeeSet"}) {
         Tarvok::Progress::Offer* offer = offers.GetByName(name);
         if (!offer) offer = offers.Fire(*offers.GetPrefabByName(name));
         ASSERT_NE(offer, nullptr) << name;
@@ -271,6 +272,12 @@ TEST_P(HomeLookIn, DrawsTheOffersTheSaleAndTheCrates) {
         shop.SwitchSection(tab);
         game->StepFor(2.0);
         Shot(fmt::format("offers-shop-{}", tab));
+        // The lower banners, the Bumblebee's among them.
+        if (auto* list = dynamic_cast<ShopOffers*>(shop.currentSection())) {
+            list->offersHolder().ScrollintTo(1.0f);
+            game->StepFor(1.0);
+            Shot(fmt::format("offers-shop-{}-end", tab));
+        }
     }
     for (const auto& slot : Tarvok::Progress::Game::State().Crates().Slots()) {
         auto info = UI::New<Windows::CrateContantInfo>(slot->Crate());

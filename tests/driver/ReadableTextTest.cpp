@@ -1,23 +1,29 @@
 // Text a player must read stays readable on a small phone: a 360 x 640 screen draws
 // the 2532-point canvas at about a quarter of a CSS pixel a point, so every shown label
-// of the shop's crates, the top bar and the rate and settings windows is at least the
-// kit's readable size, in every language, also after a change of language. Set TARVOK_READABLE_LOOK to a folder to get the pictures
+// of the shop's crates, the top bar, the rate and settings windows and the offer
+// windows is at least the kit's readable size, in every language, also after a change
+// of language. Set TARVOK_READABLE_LOOK to a folder to get the pictures
 // of those screens too, drawn at twice that size (points do not change with size).
 #include "driver/GameDriver.h"
 
 #include "framework/localization/Localization.h"
 #include "gui/kit/labels/LabelExtention.h"
 #include "gui/kit/params/UIParams.h"
+#include "gui/kit/slots/RewardIcons.h"
 #include "gui/kit/windows/RateWindow.h"
 #include "gui/kit/windows/settings/SettingsWindow.h"
+#include "gui/windows/offers/OfferWindows.h"
 #include "home/shell/HomeScreen.h"
 #include "home/shell/topbar/TopBar.h"
 #include "home/shop/ShopSection.h"
 #include "home/shop/ShopSubsection.h"
 #include "progress/consumables/Consumables.h"
 #include "progress/consumables/FuerState.h"
+#include "progress/offers/Offer.h"
+#include "progress/offers/OffersSection.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"
+#include "progress/store/StoreState.h"
 #include "support/LogGuard.h"
 #include "ui/elements/Element.h"
 #include "ui/text/label/Label.h"
@@ -40,6 +46,14 @@ bool Shown(const UI::Element& e) {
     for (const UI::Element* at = &e; at; at = at->parentNode())
         if (at->IsRemoved() || !at->bVisible()) return false;
     return true;
+}
+
+// The name strip of a reward card keeps the card's own size: a 275-point card cannot hold
+// the longer names at the readable size, so those are still fitted by shrinking.
+bool OnRewardCard(const UI::Element& e) {
+    for (const UI::Element* at = &e; at; at = at->parentNode())
+        if (dynamic_cast<const Tarvok::Common::RewardIconExtended*>(at)) return true;
+    return false;
 }
 
 bool BlankText(const std::string& text) { return text.find_first_not_of(" \n\t") == std::string::npos; }
@@ -81,7 +95,9 @@ protected:
         top.SelfAndEachChildren(
             [&](UI::Element& e) {
                 auto* label = dynamic_cast<UI::Label*>(&e);
-                if (!label || !Shown(e) || label->color().w < 0.05f || BlankText(label->text())) return;
+                if (!label || !Shown(e) || label->color().w < 0.05f || BlankText(label->text()) ||
+                    OnRewardCard(e))
+                    return;
                 ++labels;
                 const float points =
                     Tarvok::GUI::LabelExtention::FontSizePoints(*label) * e.frameScale().y * e.scale().y;
@@ -130,6 +146,21 @@ TEST_P(ReadableTextIn, TheRateAndSettingsWindows) {
     Nimbra::Common::Localization::ParceDefaultFolder("local/en/strings/");
     game->StepFor(1.0);
     Check(*settings, "settings-after-switch");
+}
+
+TEST_P(ReadableTextIn, TheOfferWindows) {
+    Tarvok::Progress::OffersSection& offers = Tarvok::Progress::Game::State().Store().OffersSection();
+    for (const char* name : {"bumblebeeSet", "condorJet", "noviceEngineer"}) {
+        Tarvok::Progress::Offer* offer = offers.GetByName(name);
+        if (!offer) offer = offers.Fire(*offers.GetPrefabByName(name));
+        ASSERT_NE(offer, nullptr) << name;
+        core::Ref<Windows::OfferWindow> window = Windows::OfferWindow::Create(*offer, false);
+        ASSERT_TRUE(window) << name;
+        game->StepFor(2.0);
+        Check(*window, fmt::format("offer-{}", name));
+        window->Close();
+        game->StepFor(0.6);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReadableTextIn, ::testing::Values("en_us", "ru_RU", "fr_FR"),

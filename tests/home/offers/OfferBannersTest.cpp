@@ -8,6 +8,8 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/FApplication.h"
 #include "framework/localization/Localization.h"
+#include "gui/kit/labels/LabelExtention.h"
+#include "gui/kit/params/UIParams.h"
 #include "gui/kit/timer/ExpireTimer.h"
 #include "home/offers/GoldOfferBanner.h"
 #include "home/offers/JetOfferBanner.h"
@@ -26,6 +28,8 @@
 #include "progress/root/ConfigFile.h"
 #include "progress/store/StoreState.h"
 #include "support/LogGuard.h"
+#include "ui/elements/Metrics.h"
+#include "ui/text/label/Label.h"
 
 #include <stdexcept>
 
@@ -109,6 +113,28 @@ TEST_F(ShopBanners, EveryShippedBannerBuildsItsKindAndEntersFromAbove) {
     }
     auto* jet = dynamic_cast<JetOfferBanner*>(Shown(Fired("condorJet")).Get());
     ASSERT_NE(jet->jetReward(), nullptr) << "the jet is held for the banner's owner";
+}
+
+// The "best value" mark keeps its words on one readable line, its ribbon as long as they
+// need, in every language and after a change of language.
+TEST_F(ShopBanners, TheMarkKeepsItsWholeTextOnItsRibbon) {
+    core::Ref<OfferShopBanner> banner = Shown(Fired("bumblebeeSet"));
+    ASSERT_TRUE(banner && banner->markLabel());
+    for (const char* language : {"fr", "ru", "en"}) {
+        Nimbra::Common::Localization::ReloadLocalization(language,
+                                                         std::string("local/") + language + "/strings/");
+        Run(0.2);
+        const UI::Label& mark = *banner->markLabel();
+        const UI::Element& ribbon = *mark.parentNode();
+        const float text = mark.fontParams.calculatedSize.x / UI::Metrics::pointScale;
+        EXPECT_FALSE(mark.fontParams.style.multyline) << language;
+        EXPECT_GE(Tarvok::GUI::LabelExtention::FontSizePoints(mark),
+                  Tarvok::GUI::UIParams::readableTextPoints)
+            << language;
+        EXPECT_GT(text, 0.0f) << language;
+        EXPECT_GE(ribbon.v2Size().x / UI::Metrics::pointScale, text + 20.0f)
+            << language << ": " << mark.text();
+    }
 }
 
 TEST_F(ShopBanners, TheCratePanelCarriesTheBundleLookUnderItsSetsTitle) {
