@@ -26,6 +26,7 @@
 #include "progress/store/StoreState.h"
 #include "support/LogGuard.h"
 #include "ui/elements/Element.h"
+#include "ui/elements/Metrics.h"
 #include "ui/text/label/Label.h"
 
 #include <cmath>
@@ -41,6 +42,9 @@ namespace fs = std::filesystem;
 namespace UI = Nimbra::UI;
 namespace Windows = Tarvok::GUI::Components;
 using namespace Tarvok::Emvironments::Base;
+
+// Glyph boxes reach a little past the ink.
+constexpr float kCutSlackPoints = 8.0f;
 
 bool Shown(const UI::Element& e) {
     for (const UI::Element* at = &e; at; at = at->parentNode())
@@ -104,6 +108,28 @@ protected:
                 EXPECT_GE(points + 0.01f, Tarvok::GUI::UIParams::readableTextPoints)
                     << screen << ": \"" << label->text() << "\" (" << e.name() << ") is drawn at " << points
                     << " points";
+                // Nor is any of it cut off by what clips it.
+                if (e.isOuterElement() && !e.clippingBy()) return;
+                const UI::Element* clipper = e.isOuterElement() ? e.clippingBy() : e.parentNode();
+                if (!clipper) return;
+                const UI::StyleRect clip = clipper->cropRect();
+                const core::Vec2 text = label->fontParams.calculatedSize;
+                const core::Vec2 at = e.v2Position(), size = e.v2Size();
+                const auto& style = label->fontParams.style;
+                const float x = style.align == UI::TextAlign::center  ? at.x + 0.5f * (size.x - text.x)
+                                : style.align == UI::TextAlign::right ? at.x + size.x - text.x
+                                                                      : at.x;
+                const float y = style.valign == UI::TextVAlign::middle   ? at.y + 0.5f * (size.y - text.y)
+                                : style.valign == UI::TextVAlign::bottom ? at.y + size.y - text.y
+                                                                         : at.y;
+                const core::Vec2 from = e.ToScreen(core::Vec2(x, y)),
+                                 to = e.ToScreen(core::Vec2(x, y) + text);
+                const float slack = kCutSlackPoints * UI::Metrics::pointScale;
+                EXPECT_TRUE(from.x >= clip.left - slack && to.x <= clip.right + slack &&
+                            from.y >= clip.top - slack && to.y <= clip.bottom + slack)
+                    << screen << ": \"" << label->text() << "\" (" << e.name() << ") is cut: text from ("
+                    << from.x << ", " << from.y << ") to (" << to.x << ", " << to.y << "), clip ("
+                    << clip.left << ", " << clip.top << ") to (" << clip.right << ", " << clip.bottom << ")";
             },
             true);
         EXPECT_GT(labels, 0) << screen;

@@ -62,7 +62,7 @@ std::string FuelBlock::FormateValue(int value) const {
 core::Ref<ExpireTimer> FuelBlock::MakeTimer(const char* name) {
     auto timer = UI::New<ExpireTimer>(false, std::nullopt, GUI::Helpers::TimerStringType::lettersAndNumbers,
                                       1.0f, 4.0f, 0.0f);
-    timer->Style("center:32;top:24;width:100%;height:30;z-index:2;").SetName(name).AppendTo(*this);
+    timer->Style("center:32;top:15;width:100%;height:48;z-index:2;").SetName(name).AppendTo(*this);
     timer->TextSetting(UI::Unit(kTimerTextPoints, UI::UnitType::points), UI::TextAlign::center,
                        UI::TextVAlign::middle);
     timer->Hide();

@@ -28,7 +28,8 @@ SocialPanel::~SocialPanel() = default;
 void SocialPanel::SetUp() {
     Chain::SetUp();
     Style("width:360;height:250;");
-    // The name keeps to one line above its button, wider than the panel in a longer language.
+    // The name keeps to one line above its button, wider than the panel (and drawn past
+    // its clip) in a longer language.
     title_ = UI::New<UI::Label>(UIParams::titleFont(),
                                 UI::Unit(UIParams::readableTextPoints, UI::UnitType::points),
                                 UI::TextAlign::center, UI::TextVAlign::top)
@@ -36,6 +37,7 @@ void SocialPanel::SetUp() {
                  .AppendTo(*this)
                  .Ref();
     title_->SetMultyline(false);
+    title_->SetOuter(true, nullptr);
     title_->SetText(Nimbra::Common::Localization::GetString(kServiceNameKey));
     BindWhileAlive(*this, _connector->State(), [this](Progress::ConnectorState state) { ShowState(state); });
 }
