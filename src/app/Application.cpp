@@ -60,6 +60,11 @@ std::unique_ptr<Application> Application::Boot(BootOptions options) {
     } catch (const std::runtime_error& e) {
         throw BootError(e.what());
     }
+    // A second copy on the same folder plays on but writes nothing, and says so.
+    if (!engine::ClaimDataFolder(app->dataFolder_))
+        core::Log::Warning(
+            "data folder {} is in use by another copy of the game: nothing is saved from this one",
+            app->dataFolder_.string());
     app->tutorials_ = options.tutorials;
     app->locale_ = options.locale.empty() ? engine::SystemLocale() : options.locale;
     app->language_ = engine::LanguageName(app->locale_);
@@ -97,6 +102,14 @@ std::unique_ptr<Application> Application::Boot(BootOptions options) {
                                                                        : engine::AudioOutput::Speakers));
     engine::SceneAudioSource::UseSystem(app->audio_);
     app->preferences_ = std::make_unique<engine::Preferences>(app->dataFolder_ / kPreferencesFile);
+    // A preferences file kept aside is told with the settings.
+    if (!app->preferences_->KeptAside().empty()) {
+        std::vector<Nimbra::DataProcess::DamagedFile> kept;
+        for (const std::filesystem::path& file : app->preferences_->KeptAside())
+            kept.push_back({file, file, {}, true, 1});
+        Nimbra::DataProcess::SaveHealth::Unreadable(Nimbra::DataProcess::SavedFile::Settings, kept,
+                                                    app->preferences_->FromBackup());
+    }
     // The screens tell the player while the preferences cannot be written either.
     app->preferences_->OnWritten([](int error) {
         Nimbra::DataProcess::SaveHealth::Written(kPreferencesFile, error == 0

@@ -1,4 +1,5 @@
 #include "framework/game/GamePrefs.h"
+#include "engine/device/FileProof.h"
 #include "framework/audio/MusicManager.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/common/Utillities.h"
@@ -64,7 +65,9 @@ TEST_F(GamePrefsTest, NewSettingsAppliedAndSavedExactly) {
     EXPECT_EQ(
         std::string(read.rawData.begin(), read.rawData.end()),
         R"({"Config":{"vibration":0,"sndValume":100,"musicValume":40,"controll":0},"legal":{"accepted":0,"version":0}})");
-    EXPECT_EQ(fs::file_size(folder / "prefs.sav"), read.rawData.size() + 14);
+    // The file holds the document with its proof, which the reader takes off again.
+    EXPECT_EQ(fs::file_size(folder / "prefs.sav"),
+              engine::WithProof(std::string(read.rawData.begin(), read.rawData.end())).size() + 14);
     auto again = GamePrefs::TryLoadOrCreate();
     EXPECT_EQ(again->config.musicValume, 40);
     EXPECT_FLOAT_EQ(Nimbra::Common::MusicManager::globalVolume(), 0.4f);

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <unistd.h>
 
 using namespace Tarvok::Progress;
@@ -50,6 +51,11 @@ protected:
         return names;
     }
     int Stars() const { return profile->Consumables().Stars().Value(); }
+    // The uid of the gun fitted in the main slot, 0 when the slot is empty.
+    int FittedGun() const {
+        const core::Ref<ItemEquipment> gun = profile->Inventory().Fitting().MainWeapon().Equipment().Value();
+        return gun ? gun->Uid() : 0;
+    }
     size_t Items() const { return profile->Inventory().Storage().AllItems().size(); }
     int BackupStars() const {
         auto read = Nimbra::DataProcess::ProgressReader::ReadFile(folder / "progress.back");
@@ -166,6 +172,12 @@ TEST_F(SaveRecoveryTest, ADamagedLiveFileGivesTheBackupAndIsKeptAside) {
         EXPECT_EQ(Stars(), 122);
         EXPECT_EQ(Reports(mark), std::make_pair(1, 1));
         EXPECT_EQ(Files(), (std::vector<std::string>{"progress.back", damage.keptAs}));
+        // The player is told the game goes on from an older copy, and of a newer
+        // game's file by its version.
+        const auto news = Nimbra::DataProcess::SaveHealth::TakeUnreadableNews();
+        ASSERT_EQ(news.size(), 1u);
+        EXPECT_TRUE(news[0].olderCopy);
+        EXPECT_EQ(news[0].newerVersion, std::string_view(damage.keptAs) == "progress.v2" ? 2 : 0);
         if (damage.unreadable) fs::permissions(folder / damage.keptAs, fs::perms::owner_all);
         if (!damage.folder) {
             EXPECT_EQ(Read(damage.keptAs), damaged);
@@ -290,7 +302,10 @@ TEST_F(SaveRecoveryTest, DamageThatStillParsesGivesTheBackup) {
         EXPECT_EQ(Items(), playedItems);
         EXPECT_EQ(Reports(mark), std::make_pair(1, 1));
         EXPECT_EQ(Read("progress.damaged"), Encoded(c.damaged));
-        EXPECT_TRUE(Nimbra::DataProcess::SaveHealth::TakeUnreadableNews().empty()) << "the backup read whole";
+        EXPECT_EQ(Nimbra::DataProcess::SaveHealth::TakeUnreadableNews(),
+                  (std::vector{Nimbra::DataProcess::UnreadableNews{Nimbra::DataProcess::SavedFile::Progress,
+                                                                   true, 0}}))
+            << "the backup read whole, and the player is told progress may be older";
         for (int save = 0; save < 2; ++save) {
             profile->Consumables().AddStars(1, "level");
             Tick();
@@ -298,6 +313,139 @@ TEST_F(SaveRecoveryTest, DamageThatStillParsesGivesTheBackup) {
         }
         Load();
         EXPECT_EQ(Stars(), 124);
+    }
+}
+
+// Damage every reader takes for a whole file (a key gone, a key twice, a key's name
+// changed, a byte of a value) breaks the file's proof: beside a good backup the
+// backup answers, the damaged file is kept aside byte for byte, and the saves that
+// follow never make it the backup. Random flipped bytes are all found the same way.
+TEST_F(SaveRecoveryTest, DamageTheReadersTakeBreaksTheProofAndTheBackupAnswers) {
+    Bytes back, live;
+    Play(back, live);
+    Load();
+    const int gun = FittedGun();
+    ASSERT_NE(gun, 0);
+    profile = nullptr;
+    const std::string body = Body(live);
+    const std::string gunEntry = "{\"uid\":" + std::to_string(gun) + ",";
+    const struct {
+        const char* name;
+        std::string damaged;
+    } cases[] = {
+        {"the stars key gone", Replaced(body, "\"stars\":123,", "")},
+        {"the stars key twice", Replaced(body, "\"stars\":123", "\"stars\":123,\"stars\":0")},
+        {"the fitted gun's uid key changed",
+         Replaced(body, gunEntry, "{\"uiz\":" + std::to_string(gun) + ",")},
+        {"a byte of the stars", Replaced(body, "\"stars\":123", "\"stars\":128")},
+        {"a byte of the next uid", Replaced(body, "\"nuid\":", "\"nuid\":9")},
+        {"the gold key's name changed", Replaced(body, "\"gold\":", "\"gald\":")},
+        {"the proof gone", "{" + body.substr(body.find(',') + 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clear();
+        Put("progress.back", back);
+        Put("progress.sav", Encoded(c.damaged));
+        const size_t mark = EventMark();
+        {
+            ExpectLog parse(core::LogLevel::Error, "Component parse error", 0);
+            ExpectLog dropped(core::LogLevel::Warning, "Saved item", 0);
+            ExpectLog aside(core::LogLevel::Warning, ": kept as progress.damaged");
+            ExpectLog fromBackup(core::LogLevel::Warning, "read from its backup");
+            Load();
+        }
+        EXPECT_FALSE(profile->WasRebuilt());
+        EXPECT_EQ(Stars(), 122);
+        EXPECT_EQ(Items(), playedItems);
+        EXPECT_EQ(FittedGun(), gun);
+        EXPECT_EQ(Reports(mark), std::make_pair(1, 1));
+        EXPECT_EQ(Read("progress.damaged"), Encoded(c.damaged));
+        EXPECT_EQ(Nimbra::DataProcess::SaveHealth::TakeUnreadableNews(),
+                  (std::vector{Nimbra::DataProcess::UnreadableNews{Nimbra::DataProcess::SavedFile::Progress,
+                                                                   true, 0}}))
+            << "the player is told the game went back to an older copy";
+        for (int save = 0; save < 2; ++save) {
+            profile->Consumables().AddStars(1, "level");
+            Tick();
+            EXPECT_EQ(BackupStars(), 122 + save);
+        }
+        Load();
+        EXPECT_EQ(Stars(), 124);
+        EXPECT_EQ(FittedGun(), gun);
+        EXPECT_EQ(Items(), playedItems);
+    }
+
+    // 200 flipped bytes anywhere in the live file: none changes a value unseen.
+    std::mt19937 random(20261230);
+    int unseen = 0;
+    for (int flip = 0; flip < 200; ++flip) {
+        Clear();
+        Put("progress.back", back);
+        Bytes damaged = live;
+        damaged[random() % damaged.size()] ^= static_cast<uint8_t>(1 + random() % 255);
+        Put("progress.sav", damaged);
+        {
+            ExpectLog parse(core::LogLevel::Error, "Component parse error", 0);
+            ExpectLog dropped(core::LogLevel::Warning, "Saved ", 0);
+            ExpectLog aside(core::LogLevel::Warning, ": kept as progress.", 0);
+            ExpectLog fromBackup(core::LogLevel::Warning, "read from its backup", 0);
+            Load();
+        }
+        unseen += Stars() != 122 || Items() != playedItems || FittedGun() != gun;
+        Nimbra::DataProcess::SaveHealth::TakeUnreadableNews();
+    }
+    EXPECT_EQ(unseen, 0);
+}
+
+// With no backup, a damaged value costs only itself: a wrong gold or fuel leaves the
+// stars, a wrong next uid leaves every item and the fitting.
+TEST_F(SaveRecoveryTest, WithoutABackupADamagedValueCostsOnlyItself) {
+    Bytes back, live;
+    Play(back, live);
+    Load();
+    const int gun = FittedGun();
+    const int gold = profile->Consumables().Gold().Value();
+    profile = nullptr;
+    const std::string body = Body(live);
+    const struct {
+        const char* name;
+        std::string damaged;
+        int stars;
+    } cases[] = {
+        {"gold a text", Replaced(body, "\"gold\":", "\"gold\":\"x\",\"was\":"), 123},
+        {"fuel a list", Replaced(body, "\"fuel\":{", "\"fuel\":[],\"was\":{"), 123},
+        {"the fuel count negative", Replaced(body, "\"count\":", "\"count\":-1,\"was\":"), 123},
+        {"the next uid a text", Replaced(body, "\"nuid\":", "\"nuid\":\"x\",\"was\":"), 123},
+        {"the stars key's name changed", Replaced(body, "\"stars\":", "\"sTars\":"), 0},
+        {"a byte of the stars", Replaced(body, "\"stars\":123", "\"stars\":128"), 128},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clear();
+        Put("progress.sav", Encoded(c.damaged));
+        {
+            ExpectLog aside(core::LogLevel::Warning, ": kept as progress.damaged");
+            ExpectLog rebuilt(core::LogLevel::Warning, "did not read whole");
+            // The first, strict read of the file fails the section; the rescue keeps it.
+            ExpectLog parse(core::LogLevel::Error, "Component parse error", 0);
+            ExpectLog leftOut(core::LogLevel::Warning, "Saved value left out", 0);
+            Load();
+        }
+        EXPECT_TRUE(profile->WasRebuilt());
+        EXPECT_EQ(Stars(), c.stars);
+        EXPECT_EQ(Items(), playedItems);
+        EXPECT_EQ(FittedGun(), gun);
+        if (std::string_view(c.name) != "gold a text") {
+            EXPECT_EQ(profile->Consumables().Gold().Value(), gold);
+        }
+        EXPECT_EQ(Nimbra::DataProcess::SaveHealth::TakeUnreadableNews(),
+                  (std::vector{Nimbra::DataProcess::UnreadableNews{Nimbra::DataProcess::SavedFile::Progress,
+                                                                   false, 0}}));
+        Tick();
+        Load();
+        EXPECT_EQ(Stars(), c.stars) << "written at once, and whole";
+        EXPECT_EQ(FittedGun(), gun);
     }
 }
 
@@ -318,7 +466,8 @@ TEST_F(SaveRecoveryTest, WithoutABackupTheDamagedFileGivesWhatItHolds) {
     EXPECT_TRUE(profile->WasRebuilt());
     EXPECT_EQ(Stars(), 123);
     EXPECT_EQ(Nimbra::DataProcess::SaveHealth::TakeUnreadableNews(),
-              std::vector{Nimbra::DataProcess::SavedFile::Progress});
+              (std::vector{
+                  Nimbra::DataProcess::UnreadableNews{Nimbra::DataProcess::SavedFile::Progress, false, 0}}));
     EXPECT_EQ(Nimbra::DataProcess::SaveHealth::KeptFiles().back(), folder / "progress.damaged");
     Tick();
     EXPECT_EQ(Files(), (std::vector<std::string>{"progress.damaged", "progress.sav"}));
@@ -339,7 +488,10 @@ TEST_F(SaveRecoveryTest, WithoutABackupTheDamagedFileGivesWhatItHolds) {
 
     Clear();
     core::Json older = core::ParseJson(Body(live));
+    // A file written before the crates were, and before files carried their proof.
     ASSERT_TRUE(older.Erase("crates"));
+    ASSERT_TRUE(older.Erase("_proof"));
+    ASSERT_TRUE(older.Erase("_proven"));
     Put("progress.sav", Encoded(core::WriteJson(older)));
     Load();
     EXPECT_FALSE(profile->WasRebuilt());

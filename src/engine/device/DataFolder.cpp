@@ -1,18 +1,61 @@
 #include "engine/device/DataFolder.h"
 
+#include "core/Statics.h"
+
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fstream>
 #include <stdexcept>
+#include <sys/file.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 
 namespace {
 
 constexpr const char* kFolderName = "tarvok";
+constexpr const char* kLockFile = "tarvok.lock";
+
+struct Claim {
+    int fd = -1;
+    bool inUse = false;
+};
+
+Claim& TheClaim() {
+    static Claim claim;
+    return claim;
+}
+const core::ResetHook kReleaseClaim([] { ReleaseDataFolder(); });
 
 } // namespace
+
+bool ClaimDataFolder(const std::filesystem::path& folder) {
+    ReleaseDataFolder();
+    Claim& claim = TheClaim();
+    const std::filesystem::path lock = folder / kLockFile;
+    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A folder that cannot hold the lock file is one no copy can write to either.
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        claim.inUse = held;
+        return !held;
+    }
+    claim.fd = fd;
+    return true;
+}
+
+bool DataFolderInUse() { return TheClaim().inUse; }
+
+void ReleaseDataFolder() {
+    Claim& claim = TheClaim();
+    if (claim.fd >= 0) ::close(claim.fd);
+    claim = Claim();
+}
 
 std::filesystem::path DefaultDataFolder(const char* xdgDataHome, const char* home) {
     // A relative XDG_DATA_HOME is invalid by the standard and ignored.

@@ -4,14 +4,18 @@
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
 #include "engine/device/DataFolder.h"
+#include "engine/device/FileProof.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 
@@ -28,23 +32,49 @@ double ShortestDouble(float value) {
 
 std::filesystem::path BackupOf(const std::filesystem::path& file) { return file.string() + ".back"; }
 
-// The file's JSON object; what keeps it from being one goes to `problem`.
-core::Json ReadObject(const std::filesystem::path& path, std::string& problem) {
+// The file's JSON object; what keeps it from being one goes to `problem`, and what
+// keeps one from proving whole to `unproven`.
+core::Json ReadObject(const std::filesystem::path& path, std::string& problem,
+                      std::string* unproven = nullptr) {
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         problem = std::string("cannot be opened: ") + std::strerror(errno != 0 ? errno : EIO);
         return {};
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    std::stringstream stream;
+    stream << in.rdbuf();
+    const std::string text = stream.str();
     core::JsonError error;
-    core::Json root = core::ParseJson(text.str(), &error);
+    core::Json root = core::ParseJson(text, &error);
     if (error.Failed())
         problem = error.Text();
     else if (!root.IsObject())
         problem = "not a JSON object";
+    const ProofCheck proof = CheckProof(text);
+    if (proof.proof == Proof::Broken && unproven) *unproven = "it does not prove whole: " + proof.problem;
+    if (root.IsObject()) {
+        root.Erase(kProofMember);
+        root.Erase(kProvenMember);
+    }
     return root;
+}
+
+// True when the file reads whole: a JSON object that proves whole, or an older file
+// without a proof.
+bool ReadsWhole(const std::filesystem::path& path, std::string& problem) {
+    std::string unproven;
+    ReadObject(path, problem, &unproven);
+    if (problem.empty()) problem = unproven;
+    return problem.empty();
+}
+
+int SyncPath(const std::filesystem::path& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int result = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return result;
 }
 
 } // namespace
@@ -56,23 +86,34 @@ Preferences::Preferences(std::filesystem::path file)
 
 void Preferences::Load() {
     const std::filesystem::path back = BackupOf(file_);
+    // A file that parses but does not prove whole answers only when nothing reads whole.
+    std::optional<core::Json> partial;
     for (const std::filesystem::path& path : {file_, back}) {
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) continue;
-        std::string problem;
-        core::Json root = ReadObject(path, problem);
+        std::string problem, unproven;
+        core::Json root = ReadObject(path, problem, &unproven);
         existed_ = true;
-        if (problem.empty()) {
+        if (problem.empty() && unproven.empty()) {
             if (path == back)
                 core::Log::Warning("{}: read from its backup {}", file_.string(), back.filename().string());
             values_ = std::move(root);
+            fromBackup_ = path == back;
             return;
         }
+        if (problem.empty() && !partial) partial = std::move(root);
+        if (problem.empty()) problem = unproven;
         const std::filesystem::path kept = KeepAside(path, path.filename().string(), "broken");
         core::Log::Warning("{}: {}; {}", path.string(), problem,
                            kept.empty() ? std::string("it could not be kept aside")
                                         : "the file is kept as " + kept.filename().string());
-        if (kept.empty()) keepsUnreadable_ = true;
+        if (kept.empty() && path == file_) keepsUnreadable_ = true;
+        keptAside_.push_back(kept.empty() ? path : kept);
+    }
+    // Nothing read whole: what the damaged file holds is kept, and written at once.
+    if (partial) {
+        values_ = std::move(*partial);
+        unsaved_ = true;
     }
 }
 
@@ -140,33 +181,62 @@ bool Preferences::Write() {
         return false;
     };
     if (keepsUnreadable_) return fail(EACCES, "the unreadable file there could not be kept aside");
+    // Another copy of the game writes this folder: nothing of this one goes there.
+    if (DataFolderInUse()) {
+        if (onWritten_) onWritten_(EBUSY);
+        return false;
+    }
     std::error_code ec;
     // The data folder may be new, or removed while the game ran.
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
-    const std::string text = core::WriteJson(values_, core::JsonStyle::Pretty) + "\n";
-    errno = 0;
+    core::Json proven = core::Json::NewObject();
+    proven.Set(kProofMember, core::Json(std::string(16, '0')));
+    for (const core::JsonMember& member : values_.Members())
+        proven.Set(member.key, member.value);
+    proven.Set(kProvenMember, core::Json(1));
+    const std::string text = FillProof(core::WriteJson(proven, core::JsonStyle::Pretty) + "\n");
     {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0)
             return fail(errno, std::string("cannot create ") + temp.string() + ": " + std::strerror(errno));
-        out << text;
-        out.flush();
-        if (!out)
-            return fail(errno, std::string("cannot write ") + temp.string() + ": " + std::strerror(errno));
+        const char* data = text.data();
+        size_t left = text.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd, data, left);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                const int error = errno;
+                ::close(fd);
+                return fail(error,
+                            std::string("cannot write ") + temp.string() + ": " + std::strerror(error));
+            }
+            data += n;
+            left -= static_cast<size_t>(n);
+        }
+        // On the disk before it takes the file's name, so a crash never leaves it empty.
+        if (::fsync(fd) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return fail(error, std::string("cannot flush ") + temp.string() + ": " + std::strerror(error));
+        }
+        if (::close(fd) != 0) return fail(errno, std::string("cannot close ") + temp.string());
     }
     if (fs::exists(file_, ec)) {
-        // The file replaced becomes the backup when it reads; one that does not was
-        // changed beside the game and is kept aside, never overwritten.
+        // The file replaced becomes the backup when it reads whole; one that does not
+        // was damaged or changed beside the game and is kept aside, never overwritten,
+        // and never pushes out the backup.
         std::string problem;
-        ReadObject(file_, problem);
-        if (problem.empty()) {
+        if (ReadsWhole(file_, problem)) {
             fs::rename(file_, BackupOf(file_), ec);
         } else if (KeepAside(file_, file_.filename().string(), "broken").empty()) {
             return fail(EACCES, file_.string() + " cannot be read nor kept aside");
+        } else {
+            core::Log::Warning("{}: {}; the file is kept aside", file_.string(), problem);
         }
     }
     fs::rename(temp, file_, ec);
     if (ec) return fail(ec.value(), ec.message());
+    if (file_.has_parent_path()) SyncPath(file_.parent_path(), O_RDONLY | O_DIRECTORY);
     existed_ = true;
     if (onWritten_) onWritten_(0);
     return true;

@@ -3,13 +3,16 @@
 // a file in the data folder, with the previous good file as its backup (".back"). A
 // getter returns its default when the key is missing or holds another kind of value.
 // Nothing is written until Save(), and a file that could not be read is never
-// overwritten: it is kept aside as ".broken" and the backup is read.
+// overwritten: it is kept aside as ".broken" and the backup is read. Each file
+// carries a proof that it is whole (FileProof.h), so damage that still parses is
+// found too; with no whole copy, what the damaged file holds is kept.
 #include "core/json/Json.h"
 
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -45,6 +48,10 @@ public:
     // removed while the game runs: the next save writes it again.
     bool Gone() const;
     const std::filesystem::path& File() const { return file_; }
+    // The files found unreadable, or not proving whole, when the preferences were read,
+    // where they are kept now; and whether the backup answered for them.
+    const std::vector<std::filesystem::path>& KeptAside() const { return keptAside_; }
+    bool FromBackup() const { return fromBackup_; }
 
 private:
     void Set(std::string_view key, core::Json value);
@@ -58,6 +65,8 @@ private:
     // An unreadable file stands where this one is written and could not be moved.
     bool keepsUnreadable_ = false;
     bool existed_ = false;
+    bool fromBackup_ = false;
+    std::vector<std::filesystem::path> keptAside_;
 };
 
 } // namespace engine

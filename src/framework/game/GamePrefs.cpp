@@ -1,6 +1,7 @@
 #include "framework/game/GamePrefs.h"
 
 #include "core/Log.h"
+#include "engine/device/DataFolder.h"
 #include "framework/audio/MusicManager.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/common/Utillities.h"
@@ -174,8 +175,10 @@ std::unique_ptr<GamePrefs> GamePrefs::TryLoadOrCreate() {
             "TryLoadOrCreate");
         MetricsController::LogCustomEvent("issue", CustomEventParam("GamePrefs", "TryLoadOrCreate"));
     }
-    if ((read.state != ReadState::Success || !read.whole) && !read.damaged.empty())
-        Nimbra::DataProcess::SaveHealth::Unreadable(Nimbra::DataProcess::SavedFile::Settings, read.damaged);
+    // Told whenever a file was kept aside, and whether an older copy answered.
+    if (!read.damaged.empty())
+        Nimbra::DataProcess::SaveHealth::Unreadable(Nimbra::DataProcess::SavedFile::Settings, read.damaged,
+                                                    read.state == ReadState::Success && read.whole);
     auto prefs = std::make_unique<GamePrefs>();
     prefs->existed_ = read.state == ReadState::Success;
     if (read.state == ReadState::Success &&
@@ -209,6 +212,11 @@ const std::string& GamePrefs::Document() {
 
 void GamePrefs::Save() {
     unsaved_ = true;
+    // Another copy of the game writes this folder: the settings stay with this one.
+    if (engine::DataFolderInUse()) {
+        Nimbra::DataProcess::SaveHealth::Written("prefs", Nimbra::DataProcess::WriteFault::InUse);
+        return;
+    }
     Nimbra::DataProcess::ProgressWriter::Write(std::string_view(Document()), "prefs", &GamePrefs::Verdict);
     unsaved_ = false;
     existed_ = true;

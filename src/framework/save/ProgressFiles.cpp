@@ -5,6 +5,7 @@
 #include "core/Statics.h"
 #include "core/math/Random.h"
 #include "engine/device/DataFolder.h"
+#include "engine/device/FileProof.h"
 #include "framework/common/Utillities.h"
 #include "framework/statistic/MetricsController.h"
 
@@ -72,7 +73,26 @@ struct Inspection {
     std::vector<uint8_t> body;
     int32_t version = 0;
     std::string problem;
+    // Why a body that carries a proof does not prove whole; empty when it does, or
+    // carries none.
+    std::string unproven;
 };
+
+std::string_view TextOf(std::span<const uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// A proven body goes to its owner as it was written; one whose proof fails goes as it
+// is, the proof's members beside the document's.
+void CheckBody(Inspection& file) {
+    const engine::ProofCheck proof = engine::CheckProof(TextOf(file.body));
+    if (proof.proof == engine::Proof::Broken) {
+        file.unproven = "it does not prove whole: " + proof.problem;
+    } else if (proof.proof == engine::Proof::Whole) {
+        const std::string body = engine::WithoutProof(TextOf(file.body));
+        file.body.assign(body.begin(), body.end());
+    }
+}
 
 Inspection Inspect(const fs::path& path) {
     Inspection result;
@@ -84,6 +104,7 @@ Inspection Inspect(const fs::path& path) {
         ProgressReader::ParseFile(ReadAll(in, path), header);
         result.state = ReadState::Success;
         result.body = std::move(header.rawData);
+        CheckBody(result);
     } catch (const std::exception& e) {
         result.state = ReadState::InvalidFile;
         result.problem = e.what();
@@ -93,9 +114,17 @@ Inspection Inspect(const fs::path& path) {
 }
 
 // What keeps the file from being a good save, or nothing.
+// A body that does not prove whole is refused even when its owner takes it; it is
+// still the owner's to read in part when nothing else reads whole.
 BodyVerdict VerdictOn(const Inspection& file, const BodyCheck& check) {
     if (file.state != ReadState::Success) return BodyVerdict(file.problem);
-    return check ? check(file.body) : BodyVerdict();
+    BodyVerdict verdict = check ? check(file.body) : BodyVerdict();
+    if (file.unproven.empty()) return verdict;
+    const bool owned = verdict.problem.empty() || verdict.partial;
+    verdict.problem = file.unproven + (verdict.problem.empty() ? "" : "; " + verdict.problem);
+    verdict.partial = owned;
+    verdict.holdsNothing = false;
+    return verdict;
 }
 
 void SyncFile(const fs::path& path) {
@@ -198,6 +227,10 @@ ProgressReadResult ProgressReader::ReadFile(const fs::path& path) {
     result.file = path;
     result.protocolVersion = file.version;
     result.problem = std::move(file.problem);
+    if (!file.unproven.empty()) {
+        result.whole = false;
+        result.problem = std::move(file.unproven);
+    }
     return result;
 }
 
@@ -218,12 +251,18 @@ ProgressReadResult ProgressReader::Read(std::string_view name, const BodyCheck& 
     };
     for (const char* extension : {".sav", ".back"}) {
         const fs::path path = PathOf(name, extension);
-        ProgressReadResult file = ReadFile(path);
-        if (file.state == ReadState::NotFound) continue;
-        BodyVerdict verdict(file.problem);
-        if (file.state == ReadState::Success && check) verdict = check(file.rawData);
+        Inspection inspected = Inspect(path);
+        if (inspected.state == ReadState::NotFound) continue;
+        if (inspected.state == ReadState::InvalidFile) ReportInvalid(inspected.problem);
+        BodyVerdict verdict = VerdictOn(inspected, check);
+        ProgressReadResult file;
+        file.state = inspected.state;
+        file.file = path;
+        file.protocolVersion = inspected.version;
+        file.problem = inspected.problem;
         file.fromBackup = std::string_view(extension) == ".back";
-        DamagedFile found{path, {}, verdict.problem, file.state == ReadState::Success};
+        file.rawData = std::move(inspected.body);
+        DamagedFile found{path, {}, verdict.problem, file.state == ReadState::Success, inspected.version};
         if (verdict.problem.empty()) {
             // A stop between writes, or a damaged live file: the last good file is the backup.
             if (file.fromBackup) core::Log::Warning("Save {} read from its backup", name);
@@ -279,8 +318,14 @@ void ProgressWriter::Encode(std::span<uint8_t> data, const std::array<uint8_t, 1
 }
 
 void ProgressWriter::Write(std::span<const uint8_t> data, std::string_view name, const BodyCheck& check) {
+    if (engine::DataFolderInUse()) {
+        SaveHealth::Written(name, WriteFault::InUse);
+        throw SaveWriteError("the data folder is in use by another copy of the game", EBUSY);
+    }
     // The caller keeps its plain bytes: the scrambled copy is the file's own.
     const std::array<uint8_t, kKeyBytes> key = GenerateKey();
+    const std::string proven = engine::WithProof(TextOf(data));
+    data = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(proven.data()), proven.size());
     std::vector<uint8_t> file(kHeaderBytes + data.size());
     std::memcpy(file.data(), kSignature, 3);
     file[3] = kVersion;
@@ -381,6 +426,8 @@ WriteFault FaultOf(int error) {
     case ENOENT:
     case ENOTDIR:
         return WriteFault::NotWritable;
+    case EBUSY:
+        return WriteFault::InUse;
     default:
         return WriteFault::Other;
     }

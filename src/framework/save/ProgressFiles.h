@@ -3,6 +3,9 @@
 // and the body XOR-ed with it. A write goes to ".tmp", is flushed to disk, keeps the
 // last good ".sav" as ".back" and then replaces ".sav" in one atomic rename, so a
 // process killed at any moment leaves the previous or the new file readable.
+// A body that is a JSON object carries a proof that it is whole (engine/device/
+// FileProof.h), which the reader checks and takes off again; one that does not
+// prove whole is damaged even when it parses.
 // A file that cannot be read, or whose body its owner refuses, is never overwritten
 // and never becomes the backup: it is moved aside beside the others (".damaged", or
 // ".v2" for a newer format) for recovery, and the backup answers in its place.
@@ -38,7 +41,8 @@ struct BodyVerdict {
 using BodyCheck = std::function<BodyVerdict(std::span<const uint8_t> body)>;
 
 // Why a write failed, as the player is told it.
-enum class WriteFault { None, DiskFull, NotWritable, Other };
+// InUse: another copy of the game holds the data folder, and this one writes nothing.
+enum class WriteFault { None, DiskFull, NotWritable, InUse, Other };
 
 // The fault an errno of a failed write stands for.
 WriteFault FaultOf(int error);
@@ -62,6 +66,8 @@ struct DamagedFile {
     std::string problem;
     // The codec read it and the owner's check refused the body; the owner reports it.
     bool bodyRefused = false;
+    // The version byte as read: above 1 for a file of a newer game.
+    int32_t protocolVersion = 1;
 };
 
 struct ProgressReadResult {

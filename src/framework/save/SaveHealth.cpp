@@ -1,6 +1,7 @@
 #include "framework/save/SaveHealth.h"
 
 #include "core/Statics.h"
+#include "engine/device/DataFolder.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,7 +12,7 @@ namespace {
 struct State {
     std::vector<std::pair<std::string, WriteFault>> failing;
     std::vector<std::filesystem::path> kept;
-    std::vector<SavedFile> unreadableNews;
+    std::vector<UnreadableNews> unreadableNews;
 };
 
 State& Health() {
@@ -40,15 +41,30 @@ WriteFault SaveHealth::Failing() {
     return failing.empty() ? WriteFault::None : failing.front().second;
 }
 
-void SaveHealth::Unreadable(SavedFile file, const std::vector<DamagedFile>& damaged) {
-    for (const DamagedFile& damagedFile : damaged)
+void SaveHealth::Unreadable(SavedFile file, const std::vector<DamagedFile>& damaged, bool olderCopy) {
+    UnreadableNews news{file, olderCopy, 0};
+    for (const DamagedFile& damagedFile : damaged) {
         Health().kept.push_back(damagedFile.keptAs.empty() ? damagedFile.file : damagedFile.keptAs);
-    auto& news = Health().unreadableNews;
-    if (std::find(news.begin(), news.end(), file) == news.end()) news.push_back(file);
+        if (damagedFile.protocolVersion > 1)
+            news.newerVersion = std::max(news.newerVersion, damagedFile.protocolVersion);
+    }
+    auto& all = Health().unreadableNews;
+    auto it = std::find_if(all.begin(), all.end(), [&](const UnreadableNews& n) { return n.file == file; });
+    if (it == all.end()) {
+        all.push_back(news);
+        return;
+    }
+    // Told twice (the settings' two files): an older copy only when both say so.
+    it->olderCopy = it->olderCopy && olderCopy;
+    it->newerVersion = std::max(it->newerVersion, news.newerVersion);
 }
 
 const std::vector<std::filesystem::path>& SaveHealth::KeptFiles() { return Health().kept; }
 
-std::vector<SavedFile> SaveHealth::TakeUnreadableNews() { return std::exchange(Health().unreadableNews, {}); }
+std::vector<UnreadableNews> SaveHealth::TakeUnreadableNews() {
+    return std::exchange(Health().unreadableNews, {});
+}
+
+bool SaveHealth::FolderInUse() { return engine::DataFolderInUse(); }
 
 } // namespace Nimbra::DataProcess

@@ -11,8 +11,19 @@
 
 namespace Nimbra::DataProcess {
 
-// The player's files that can be found unreadable.
+// The player's files that can be found unreadable; the settings stand for both
+// settings files (the game's and the preferences).
 enum class SavedFile { Progress, Settings };
+
+// What the player is told of a file that did not read whole.
+struct UnreadableNews {
+    SavedFile file = SavedFile::Progress;
+    // A backup read whole in its place: the game goes on from an older copy.
+    bool olderCopy = false;
+    // The version of a newer game's file among those kept aside; 0 when none.
+    int32_t newerVersion = 0;
+    bool operator==(const UnreadableNews&) const = default;
+};
 
 class SaveHealth {
 public:
@@ -21,12 +32,16 @@ public:
     // The fault of a file whose last write failed (the first such file's); None when
     // every last write went through.
     static WriteFault Failing();
-    // A file that could not be read whole, and the files kept aside from it.
-    static void Unreadable(SavedFile file, const std::vector<DamagedFile>& damaged);
+    // A file that could not be read whole, and the files kept aside from it;
+    // `olderCopy` when a backup answered in its place.
+    static void Unreadable(SavedFile file, const std::vector<DamagedFile>& damaged, bool olderCopy = false);
     static const std::vector<std::filesystem::path>& KeptFiles();
     // The files reported unreadable since the last call, each once, for the notice
     // that tells it; empty when there is nothing new.
-    static std::vector<SavedFile> TakeUnreadableNews();
+    static std::vector<UnreadableNews> TakeUnreadableNews();
+    // Another copy of the game holds the data folder: nothing is written from this
+    // one, and every screen says so.
+    static bool FolderInUse();
 };
 
 } // namespace Nimbra::DataProcess

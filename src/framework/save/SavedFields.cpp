@@ -8,6 +8,32 @@
 
 namespace Nimbra::DataProcess::Saved {
 
+namespace {
+Rescue*& CurrentRescue() {
+    static Rescue* current = nullptr;
+    return current;
+}
+
+// Under a rescue, the damage is told and the getter gives its default.
+bool Rescued(const SavedDataError& damage) {
+    if (Rescue* rescue = Rescue::Current(); rescue && rescue->Rescues()) {
+        rescue->Damaged(damage.what());
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+Rescue::Rescue(std::function<void(const std::string&)> onDamage)
+    : onDamage_(std::move(onDamage))
+    , outer_(CurrentRescue()) {
+    CurrentRescue() = this;
+}
+
+Rescue::~Rescue() { CurrentRescue() = outer_; }
+
+Rescue* Rescue::Current() { return CurrentRescue(); }
+
 const std::string* DamagedName(const core::Json& map, std::string_view key) {
     for (const core::JsonMember& member : map.Members()) {
         if (member.key.size() != key.size()) continue;
@@ -24,8 +50,11 @@ const std::string* DamagedName(const core::Json& map, std::string_view key) {
 const core::Json* Find(const core::Json& map, std::string_view key) {
     if (!map.IsObject()) return nullptr;
     if (const core::Json* value = map.Find(key)) return value;
-    if (const std::string* damaged = DamagedName(map, key))
-        throw SavedDataError(fmt::format("'{}' is missing and '{}' stands in its place", key, *damaged));
+    if (const std::string* damaged = DamagedName(map, key)) {
+        const SavedDataError damage(
+            fmt::format("'{}' is missing and '{}' stands in its place", key, *damaged));
+        if (!Rescued(damage)) throw damage;
+    }
     return nullptr;
 }
 
@@ -64,9 +93,22 @@ int64_t Checked(const core::Json& value, std::string_view name, int64_t min, int
 }
 } // namespace
 
+// A getter's read, or its default when a rescue takes the damage.
+template <class T, class Read>
+T OrRescued(T missing, Read read) {
+    try {
+        return read();
+    } catch (const SavedDataError& damage) {
+        if (!Rescued(damage)) throw;
+        return missing;
+    }
+}
+
 int64_t Int64(const core::Json& map, std::string_view key, int64_t min, int64_t max, int64_t missing) {
-    const core::Json* value = Find(map, key);
-    return value ? Checked(*value, key, min, max) : missing;
+    return OrRescued(missing, [&] {
+        const core::Json* value = Find(map, key);
+        return value ? Checked(*value, key, min, max) : missing;
+    });
 }
 
 int32_t Whole(const core::Json& value, std::string_view name, int32_t min, int32_t max) {
@@ -74,10 +116,12 @@ int32_t Whole(const core::Json& value, std::string_view name, int32_t min, int32
 }
 
 std::optional<std::string> Text(const core::Json& map, std::string_view key) {
-    const core::Json* value = Find(map, key);
-    if (!value) return std::nullopt;
-    if (!value->IsString()) Fail(key, *value, "a text");
-    return std::string(value->AsString());
+    return OrRescued(std::optional<std::string>(), [&]() -> std::optional<std::string> {
+        const core::Json* value = Find(map, key);
+        if (!value) return std::nullopt;
+        if (!value->IsString()) Fail(key, *value, "a text");
+        return std::string(value->AsString());
+    });
 }
 
 int32_t Int(const core::Json& map, std::string_view key, int32_t min, int32_t max, int32_t missing) {
@@ -89,17 +133,21 @@ int32_t AnyInt(const core::Json& map, std::string_view key, int32_t missing) {
 }
 
 core::Json Object(const core::Json& map, std::string_view key) {
-    const core::Json* value = Find(map, key);
-    if (!value) return core::Json::NewObject();
-    if (!value->IsObject()) Fail(key, *value, "an object");
-    return *value;
+    return OrRescued(core::Json::NewObject(), [&] {
+        const core::Json* value = Find(map, key);
+        if (!value) return core::Json::NewObject();
+        if (!value->IsObject()) Fail(key, *value, "an object");
+        return *value;
+    });
 }
 
 core::Json Array(const core::Json& map, std::string_view key) {
-    const core::Json* value = Find(map, key);
-    if (!value) return core::Json::NewArray();
-    if (!value->IsArray()) Fail(key, *value, "an array");
-    return *value;
+    return OrRescued(core::Json::NewArray(), [&] {
+        const core::Json* value = Find(map, key);
+        if (!value) return core::Json::NewArray();
+        if (!value->IsArray()) Fail(key, *value, "an array");
+        return *value;
+    });
 }
 
 } // namespace Nimbra::DataProcess::Saved

@@ -5,9 +5,13 @@
 // document reads its backup instead. A missing key takes its default, unless the
 // object holds the same name with one bit changed, which is what one flipped bit
 // does to a name: that is damage too.
+// When no copy of a document reads whole, it is read again under a Rescue: then a
+// damaged value costs only itself. It is told to the rescue and takes its default,
+// and the rest of its section is kept.
 #include "core/json/Json.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -22,6 +26,33 @@ public:
 };
 
 namespace Saved {
+
+// While one lives, the getters below tell it of damage and give the default in
+// place of throwing. Rescues nest; the innermost hears.
+class Rescue {
+public:
+    explicit Rescue(std::function<void(const std::string& problem)> onDamage);
+    ~Rescue();
+    Rescue(const Rescue&) = delete;
+    Rescue& operator=(const Rescue&) = delete;
+    // The rescue in force, or null.
+    static Rescue* Current();
+    void Damaged(const std::string& problem) const { onDamage_(problem); }
+    bool Rescues() const { return static_cast<bool>(onDamage_); }
+
+private:
+    std::function<void(const std::string&)> onDamage_;
+    Rescue* outer_;
+};
+
+// Within a rescue, a list entry that stands or falls whole (one whose identity is a
+// saved number): its damage throws again, so the reader drops the entry rather than
+// fill it with defaults.
+class NoRescue : public Rescue {
+public:
+    NoRescue()
+        : Rescue(nullptr) {}
+};
 
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMinInt = std::numeric_limits<int32_t>::min();

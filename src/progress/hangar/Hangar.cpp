@@ -55,6 +55,7 @@ void Hangar::Parse(const core::Json& map) {
     // A slot entry that does not read is damage, and its plane stays as it was.
     for (const core::Json& entry : slots->Items()) {
         try {
+            const Nimbra::DataProcess::Saved::NoRescue whole;
             if (!entry.IsObject())
                 Nimbra::DataProcess::Saved::Fail(JSON_SLOTS_STATE, entry, "a list of objects");
             if (ShipSlot* slot = GetSlotByUid(Nimbra::DataProcess::Saved::AnyInt(entry, ShipSlot::JSON_UID)))

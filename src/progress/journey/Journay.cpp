@@ -74,7 +74,9 @@ void Journay::Parse(const core::Json& map) {
         const core::Json levels = Saved::Array(saved->At(i), "levels");
         for (const core::Json& entry : levels.Items()) {
             if (!entry.IsObject()) Saved::Fail("levels", entry, "a list of objects");
-            if (JourneyLevelProgress* level = chapters_[i].GetLevelByID(entry.Get("id").AsString()))
+            // A level the journey no longer has is left; an id that is no text is damage.
+            if (JourneyLevelProgress* level =
+                    chapters_[i].GetLevelByID(Saved::Text(entry, "id").value_or("")))
                 level->Load(entry);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/json/JsonReader.h"
+#include "engine/device/DataFolder.h"
 #include "framework/FApplication.h"
 #include "framework/common/Utillities.h"
 #include "framework/save/ProgressFiles.h"
@@ -119,10 +120,9 @@ GameProgress::TryLoadOrCreate(ProgressSetup setup,
         return published;
     };
     // Each document read goes into a profile of its own, so one that does not read
-    // whole leaves nothing behind in the one that is kept. The first that read in part
-    // stays for when no file reads whole.
-    core::Ref<GameProgress> current = build(), partial;
-    std::vector<ProgressComponent*> failed, partialFailed;
+    // whole leaves nothing behind in the one that is kept.
+    core::Ref<GameProgress> current = build();
+    std::vector<ProgressComponent*> failed;
     const Nimbra::DataProcess::ProgressReadResult read = ProgressReader::Read(
         current->setup_.saveName, [&](std::span<const uint8_t> body) -> Nimbra::DataProcess::BodyVerdict {
             core::Json document;
@@ -134,17 +134,16 @@ GameProgress::TryLoadOrCreate(ProgressSetup setup,
             if (damage.empty()) return {};
             Nimbra::DataProcess::BodyVerdict verdict(Joined(damage));
             verdict.partial = true;
-            if (!partial) {
-                partial = current;
-                partialFailed = failed;
-            }
             return verdict;
         });
     for (const Nimbra::DataProcess::DamagedFile& damaged : read.damaged)
         if (damaged.bodyRefused) ProgressReader::ReportInvalid(damaged.problem);
-    // Nothing read whole: the player is told, and where the files are kept.
-    if ((read.state != Nimbra::DataProcess::ReadState::Success || !read.whole) && !read.damaged.empty())
-        Nimbra::DataProcess::SaveHealth::Unreadable(Nimbra::DataProcess::SavedFile::Progress, read.damaged);
+    // The player is told of every file kept aside, and whether the game goes on from
+    // an older copy.
+    const bool readWhole = read.state == Nimbra::DataProcess::ReadState::Success && read.whole;
+    if (!read.damaged.empty())
+        Nimbra::DataProcess::SaveHealth::Unreadable(Nimbra::DataProcess::SavedFile::Progress, read.damaged,
+                                                    readWhole);
 
     core::Ref<GameProgress> progress;
     if (read.state != Nimbra::DataProcess::ReadState::Success) {
@@ -155,17 +154,32 @@ GameProgress::TryLoadOrCreate(ProgressSetup setup,
         progress = current;
         progress->FinishLoad(failed);
     } else {
-        // No file read whole: what could be read of the damaged one is kept, the rest
-        // starts new, and the profile is written at once. The file itself was kept aside.
-        progress = partial;
+        // No file read whole: the document that lost least is read again, and now a
+        // damaged value costs only itself; what no value of it can give starts new,
+        // and the profile is written at once. The file itself was kept aside.
+        progress = current->parsed_ ? build() : current;
         core::Log::Warning("Save file {} did not read whole ({}): what did not read starts new",
                            read.file.string(), read.problem);
-        progress->FinishLoad(partialFailed);
+        failed.clear();
+        progress->ParseRescued(read.rawData, failed);
+        progress->FinishLoad(failed);
         progress->rebuilt_ = true;
         progress->MarkAsDirty();
     }
     if (published != progress && onCreated) onCreated(progress);
     return progress;
+}
+
+void GameProgress::ParseRescued(std::span<const uint8_t> body, std::vector<ProgressComponent*>& failed) {
+    core::Json document;
+    if (!DocumentProblem(body, components_, &document).empty()) {
+        for (const core::Ref<ProgressComponent>& section : components_)
+            failed.push_back(section.Get());
+        return;
+    }
+    const Nimbra::DataProcess::Saved::Rescue rescue(
+        [](const std::string& problem) { core::Log::Warning("Saved value left out: {}", problem); });
+    ParseAll(document, failed);
 }
 
 template <class T>
@@ -288,6 +302,11 @@ std::string GameProgress::GetSaveBlob() {
 }
 
 bool GameProgress::SaveAction(std::vector<uint8_t>& bytes) {
+    // Another copy of the game writes this folder: this one keeps its changes to itself.
+    if (engine::DataFolderInUse()) {
+        Nimbra::DataProcess::SaveHealth::Written(setup_.saveName, Nimbra::DataProcess::WriteFault::InUse);
+        return false;
+    }
     std::string document;
     try {
         document = GetSaveBlob();

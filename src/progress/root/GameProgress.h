@@ -154,6 +154,8 @@ private:
     // Reads every section of the document. What did not read whole is returned, and
     // the sections that hold nothing read are in `failed`, not yet started new.
     std::vector<std::string> ParseAll(const core::Json& document, std::vector<ProgressComponent*>& failed);
+    // Reads a document that did not read whole, each damaged value taking its default.
+    void ParseRescued(std::span<const uint8_t> body, std::vector<ProgressComponent*>& failed);
     // The load's last step: the sections that did not read start new, then every
     // section hears that the player is ready.
     void FinishLoad(const std::vector<ProgressComponent*>& failed);

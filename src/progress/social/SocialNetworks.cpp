@@ -26,6 +26,7 @@ void SocialNetworks::Parse(const core::Json& map) {
     const core::Json list = Saved::Array(map, JSON_CONNECTORS);
     for (const core::Json& entry : list.Items()) {
         try {
+            const Saved::NoRescue whole;
             if (!entry.IsObject()) Saved::Fail(JSON_CONNECTORS, entry, "a list of objects");
             const int32_t id =
                 Saved::Int(entry, SocialConnector::JSON_NETWORK_ID, 0, static_cast<int32_t>(kIdCount) - 1);

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/json/JsonWriter.h"
+#include "engine/device/DataFolder.h"
 #include "framework/common/Clocks.h"
 
 #include <fmt/format.h>
@@ -66,6 +67,8 @@ void AnalyticsFile::Flush() {
 }
 
 void AnalyticsFile::Write(std::string line) {
+    // Another copy of the game writes this folder; this one adds nothing to its files.
+    if (engine::DataFolderInUse()) return;
     line += '\n';
     if (size_ > 0 && size_ + line.size() > limitBytes_) {
         out_.close();

@@ -1,6 +1,7 @@
 #include "services/notifications/LocalNotificationSchedule.h"
 
 #include "core/Log.h"
+#include "engine/device/DataFolder.h"
 #include "framework/json/JsonFacade.h"
 #include "services/advertisement/JSONConfigProvider.h"
 
@@ -40,6 +41,8 @@ std::optional<std::string> LocalNotificationSchedule::TakeOpeningIntent() {
 }
 
 void LocalNotificationSchedule::Store() const {
+    // Another copy of the game writes this folder; this one adds nothing to its files.
+    if (engine::DataFolderInUse()) return;
     core::Json list = core::Json::NewArray(scheduled_.size());
     for (const ScheduledNotification& n : scheduled_) {
         core::Json item = core::Json::NewObject();

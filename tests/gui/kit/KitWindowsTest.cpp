@@ -432,27 +432,55 @@ TEST_F(KitWindows, SaveNoticesFollowTheSaveHealth) {
     Frame();
     EXPECT_EQ(band(), nullptr);
 
-    // The pop-up names the files that could not be read, told once for each report.
+    // The pop-up names the files that could not be read, whether an older copy
+    // answered and a newer game's version, told once for each report.
     using Nimbra::DataProcess::SavedFile;
+    using Nimbra::DataProcess::UnreadableNews;
     const struct {
-        std::vector<SavedFile> files;
-        const char* key;
+        std::vector<UnreadableNews> reports;
+        std::vector<std::string> lines;
     } reports[] = {
-        {{SavedFile::Settings}, "save.unreadable.settings"},
-        {{SavedFile::Progress}, "save.unreadable.progress"},
-        {{SavedFile::Settings, SavedFile::Progress, SavedFile::Settings}, "save.unreadable.both"},
+        {{{SavedFile::Settings, false, 0}}, {Localization::GetString("save.unreadable.settings")}},
+        {{{SavedFile::Progress, false, 0}}, {Localization::GetString("save.unreadable.progress")}},
+        {{{SavedFile::Settings, false, 0}, {SavedFile::Progress, false, 0}, {SavedFile::Settings, false, 0}},
+         {Localization::GetString("save.unreadable.both")}},
+        {{{SavedFile::Progress, true, 0}}, {Localization::GetString("save.older.progress")}},
+        {{{SavedFile::Progress, true, 2}, {SavedFile::Settings, true, 0}},
+         {Localization::GetFormatetString("save.newer.progress", "2"),
+          Localization::GetString("save.older.settings")}},
+        {{{SavedFile::Progress, false, 3}},
+         {Localization::GetFormatetString("save.newer.progress.new", "3")}},
     };
+    const std::string folder = "/data/tarvok/a-folder-name-far-too-long-for-one-line-of-the-window/saves";
     for (const auto& report : reports) {
-        SCOPED_TRACE(report.key);
-        for (SavedFile file : report.files)
-            SaveHealth::Unreadable(
-                file, {Nimbra::DataProcess::DamagedFile{"/data/tarvok/progress.sav",
-                                                        "/data/tarvok/progress.damaged", "cut", false}});
+        SCOPED_TRACE(report.lines.front());
+        for (const UnreadableNews& news : report.reports)
+            SaveHealth::Unreadable(news.file,
+                                   {Nimbra::DataProcess::DamagedFile{
+                                       folder + "/progress.sav", folder + "/progress.damaged", "cut", false,
+                                       news.newerVersion > 0 ? news.newerVersion : 1}},
+                                   news.olderCopy);
         Frame();
         auto* window = dynamic_cast<SaveUnreadableWindow*>(PopUpWindow::Current());
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->text().text(), Localization::GetString(report.key));
-        EXPECT_NE(window->where().text().find("/data/tarvok"), std::string::npos);
+        const std::string& text = window->text().text();
+        size_t at = 0;
+        for (const std::string& line : report.lines) {
+            at = text.find(line, at);
+            EXPECT_NE(at, std::string::npos) << line;
+        }
+        // The folder in lines that fit, broken after a '/', nothing of it cut.
+        const std::string lines =
+            SaveUnreadableWindow::FolderLines(folder, SaveUnreadableWindow::kFolderLineChars);
+        EXPECT_NE(text.find(lines), std::string::npos);
+        std::string joined;
+        for (char c : lines)
+            if (c != '\n') joined += c;
+        EXPECT_EQ(joined, folder);
+        for (size_t from = 0, end; from < lines.size(); from = end + 1) {
+            end = std::min(lines.find('\n', from), lines.size());
+            EXPECT_LE(end - from, SaveUnreadableWindow::kFolderLineChars);
+        }
         window->Close();
         Frame();
         Frame();

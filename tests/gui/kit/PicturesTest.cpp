@@ -260,17 +260,25 @@ TEST_F(Pictures, SaveNoticesInEveryLanguage) {
         Run(0.2);
         Draw(std::string("save-failing-") + lang);
         SaveHealth::Written("progress", WriteFault::None);
-        // The game's progress alone, then with the settings: the longest text.
+        SaveHealth::Written("progress", WriteFault::InUse);
+        Run(0.2);
+        Draw(std::string("save-inuse-") + lang);
+        SaveHealth::Written("progress", WriteFault::None);
+        // The game's progress alone, then a newer game's progress beside settings
+        // that came back older, under a long folder name: the longest text.
         for (const bool settings : {false, true}) {
-            SaveHealth::Unreadable(SavedFile::Progress,
-                                   {Nimbra::DataProcess::DamagedFile{
-                                       "/home/pilot/.local/share/tarvok/progress.sav",
-                                       "/home/pilot/.local/share/tarvok/progress.damaged", "cut", false}});
+            const std::string folder = settings ? "/home/a-pilot-with-a-rather-long-name/.local/share/tarvok"
+                                                : "/home/pilot/.local/share/tarvok";
+            SaveHealth::Unreadable(
+                SavedFile::Progress,
+                {Nimbra::DataProcess::DamagedFile{folder + "/progress.sav", folder + "/progress.v2", "cut",
+                                                  false, settings ? 2 : 1}},
+                settings);
             if (settings)
                 SaveHealth::Unreadable(SavedFile::Settings,
                                        {Nimbra::DataProcess::DamagedFile{
-                                           "/home/pilot/.local/share/tarvok/prefs.sav",
-                                           "/home/pilot/.local/share/tarvok/prefs.damaged", "cut", false}});
+                                           folder + "/prefs.sav", folder + "/prefs.damaged", "cut", false}},
+                                       true);
             Run(0.4);
             Draw(std::string("save-unreadable-") + (settings ? "both-" : "") + lang);
             PopUpWindow::CloseAll();

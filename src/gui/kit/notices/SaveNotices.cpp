@@ -17,11 +17,12 @@ namespace UI = Nimbra::UI;
 using Nimbra::Common::Localization;
 using Nimbra::DataProcess::SavedFile;
 using Nimbra::DataProcess::SaveHealth;
+using Nimbra::DataProcess::UnreadableNews;
 using Nimbra::DataProcess::WriteFault;
 
 namespace {
 
-constexpr float kBandTextPoints = 37.0f;
+constexpr float kBandTextPoints = 31.0f;
 constexpr float kWindowTextPoints = 42.0f;
 const core::Vec4 kBandColor(0.42f, 0.07f, 0.06f, 0.94f);
 
@@ -49,6 +50,8 @@ const char* SaveFailingBand::TextKey(WriteFault fault) {
         return "save.failing.full";
     case WriteFault::NotWritable:
         return "save.failing.locked";
+    case WriteFault::InUse:
+        return "save.failing.inuse";
     default:
         return "save.failing.other";
     }
@@ -56,21 +59,25 @@ const char* SaveFailingBand::TextKey(WriteFault fault) {
 
 void SaveFailingBand::SetUp() {
     QuadApi::SetUp();
-    // Clear of the top bar and above every window.
-    Style("top:215;center:0;width:96%;height:140;").SetName("SaveFailingBand").AppendToRoot();
+    // Above every window, in the strip over the top bar that no screen puts a control
+    // in: clear of the hangar's and the storage's tabs and of the battle's stars.
+    Style("top:4;center:0;width:98%;height:104;").SetName("SaveFailingBand").AppendToRoot();
     SetColor(kBandColor);
     ZIndex(kDepth);
+    // It only tells: a tap on it reaches what lies under it.
+    IgnoreEvents(true);
     label_ = UI::New<UI::Label>(UIParams::mainFont(), Points(kBandTextPoints), UI::TextAlign::center,
                                 UI::TextVAlign::middle)
                  ->Style("middle:0;center:0;width:92%;")
                  .SetName("text")
                  .AppendTo(*this)
                  .Ref();
+    label_->IgnoreEvents(true).SetMultyline(true);
     label_->SetText(Localization::GetString(TextKey(fault_)));
 }
 
-SaveUnreadableWindow::SaveUnreadableWindow(const std::vector<SavedFile>& files, std::filesystem::path folder)
-    : MessageWindow("save.unreadable.title", TextKey(files),
+SaveUnreadableWindow::SaveUnreadableWindow(std::vector<UnreadableNews> news, std::filesystem::path folder)
+    : MessageWindow("save.unreadable.title", TextKey(news),
                     Layout{.width = kWidth,
                            .height = kHeight,
                            .titlePoints = PopUpWindow::kTitleSizePoints,
@@ -78,24 +85,79 @@ SaveUnreadableWindow::SaveUnreadableWindow(const std::vector<SavedFile>& files, 
                            .lineHeight = 1.0f,
                            .valign = UI::TextVAlign::top,
                            .textStyle = "top:70;center:0;width:90%;"})
+    , news_(std::move(news))
     , folder_(std::move(folder)) {}
 
 SaveUnreadableWindow::~SaveUnreadableWindow() = default;
 
-const char* SaveUnreadableWindow::TextKey(const std::vector<SavedFile>& files) {
-    const auto has = [&](SavedFile file) {
-        return std::find(files.begin(), files.end(), file) != files.end();
+const char* SaveUnreadableWindow::TextKey(const UnreadableNews& news) {
+    const bool progress = news.file == SavedFile::Progress;
+    if (news.newerVersion > 0) {
+        if (!progress) return "save.newer.settings";
+        return news.olderCopy ? "save.newer.progress" : "save.newer.progress.new";
+    }
+    if (news.olderCopy) return progress ? "save.older.progress" : "save.older.settings";
+    return progress ? "save.unreadable.progress" : "save.unreadable.settings";
+}
+
+const char* SaveUnreadableWindow::TextKey(const std::vector<UnreadableNews>& news) {
+    // Both files lost alike are told in one line.
+    if (news.size() == 2 && std::string_view(TextKey(news[0])).starts_with("save.unreadable.") &&
+        std::string_view(TextKey(news[1])).starts_with("save.unreadable."))
+        return "save.unreadable.both";
+    return news.empty() ? "save.unreadable.progress" : TextKey(news.front());
+}
+
+std::string SaveUnreadableWindow::FolderLines(const std::string& folder, size_t width) {
+    std::string lines, line;
+    auto flush = [&] {
+        if (line.empty()) return;
+        lines += (lines.empty() ? "" : "\n") + line;
+        line.clear();
     };
-    if (has(SavedFile::Settings))
-        return has(SavedFile::Progress) ? "save.unreadable.both" : "save.unreadable.settings";
-    return "save.unreadable.progress";
+    size_t from = 0;
+    while (from < folder.size()) {
+        size_t to = folder.find('/', from + 1);
+        to = to == std::string::npos ? folder.size() : to + 1;
+        std::string part = folder.substr(from, to - from);
+        from = to;
+        if (line.size() + part.size() > width) flush();
+        // A part longer than a line is cut where the line ends.
+        while (part.size() > width) {
+            lines += (lines.empty() ? "" : "\n") + part.substr(0, width);
+            part.erase(0, width);
+        }
+        line += part;
+    }
+    flush();
+    return lines;
+}
+
+std::string SaveUnreadableWindow::Text(const std::vector<UnreadableNews>& news,
+                                       const std::filesystem::path& folder) {
+    std::string text;
+    const char* together = TextKey(news);
+    const auto add = [&](const UnreadableNews& one, const char* key) {
+        const std::string line = one.newerVersion > 0
+                                     ? Localization::GetFormatetString(key, std::to_string(one.newerVersion))
+                                     : Localization::GetString(key);
+        text += (text.empty() ? "" : "\n\n") + line;
+    };
+    if (std::string_view(together) == "save.unreadable.both")
+        add(news.front(), together);
+    else
+        for (const UnreadableNews& one : news)
+            add(one, TextKey(one));
+    if (!folder.empty())
+        text += "\n\n" + Localization::GetFormatetString("save.unreadable.where",
+                                                         FolderLines(folder.string(), kFolderLineChars));
+    return text;
 }
 
 void SaveUnreadableWindow::SetUp() {
     MessageWindow::SetUp();
     SetName("SaveUnreadableWindow");
-    where_ = AddText(Localization::GetFormatetString("save.unreadable.where", folder_.string()),
-                     "top:300;center:0;width:90%;", "where");
+    textLabel().SetText(Text(news_, folder_));
 }
 
 void SaveNotices::Start() {
@@ -108,22 +170,24 @@ void SaveNotices::Start() {
 
 void SaveNotices::AfterUpdate(float) {
     if (!Nimbra::FApplication::HasEnvironments() || !Nimbra::FApplication::Environments().Current()) return;
-    const WriteFault fault = SaveHealth::Failing();
+    const WriteFault fault = SaveHealth::FolderInUse() ? WriteFault::InUse : SaveHealth::Failing();
     SaveFailingBand* band = band_.Get();
     if (band && (band->IsRemoved() || band->Fault() != fault)) {
         if (!band->IsRemoved()) band->Remove();
         band = nullptr;
     }
-    // A new screen takes the old band with it: the band is made again on the current one.
-    if (!band && fault != WriteFault::None) band_ = UI::New<SaveFailingBand>(fault).Get();
+    // A new screen takes the old band with it: the band is made again on the current one,
+    // once the strings are there to say it (a second copy knows from the first frame).
+    if (!band && fault != WriteFault::None && Localization::StringExists(SaveFailingBand::TextKey(fault)))
+        band_ = UI::New<SaveFailingBand>(fault).Get();
     const auto& firstScreenUp = KitServices::Get().firstScreenUp;
     if (firstScreenUp && !firstScreenUp()) return;
-    const std::vector<SavedFile> unreadable = SaveHealth::TakeUnreadableNews();
+    std::vector<UnreadableNews> unreadable = SaveHealth::TakeUnreadableNews();
     if (unreadable.empty()) return;
     const auto& kept = SaveHealth::KeptFiles();
     PopUpWindow::CloseAll();
-    UI::New<SaveUnreadableWindow>(unreadable,
-                                  kept.empty() ? std::filesystem::path() : kept.front().parent_path());
+    UI::New<SaveUnreadableWindow>(std::move(unreadable),
+                                  kept.empty() ? std::filesystem::path() : kept.back().parent_path());
 }
 
 } // namespace Tarvok::GUI::Components

@@ -1,7 +1,8 @@
 #pragma once
-// Tells the player what becomes of their files. While saves keep failing, a plain
-// band near the top of every screen says that progress is not being saved and why,
-// and it goes once a save goes through. When the game's progress or the settings
+// Tells the player what becomes of their files. While saves keep failing, or another
+// copy of the game holds the data folder, a plain band at the top of every screen says
+// that progress is not being saved and why, and it goes once a save goes through; it
+// lets taps through to what lies under it. When the game's progress or the settings
 // could not be read, the first screen opens a pop-up that says which and where the
 // unreadable files are kept.
 // Both read what the writers and readers report to the save health record.
@@ -12,6 +13,7 @@
 #include "ui/drawables/TexturedRect.h"
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace Nimbra::UI {
@@ -41,26 +43,34 @@ private:
 };
 
 // The pop-up that tells the player which of their files could not be read (the
-// game's progress, the settings or both) and where the unreadable files are kept.
+// game's progress, the settings or both), whether the game goes on from an older
+// copy, the version of a newer game's file, and where the unreadable files are kept.
 class SaveUnreadableWindow : public MessageWindow {
 public:
     static constexpr int kWidth = 1150;
-    static constexpr int kHeight = 860;
+    static constexpr int kHeight = 1100;
+    // The longest line of the folder's name, in characters.
+    static constexpr size_t kFolderLineChars = 34;
 
-    SaveUnreadableWindow(const std::vector<Nimbra::DataProcess::SavedFile>& files,
-                         std::filesystem::path folder);
-    // The string key of the text that names the files.
-    static const char* TextKey(const std::vector<Nimbra::DataProcess::SavedFile>& files);
+    SaveUnreadableWindow(std::vector<Nimbra::DataProcess::UnreadableNews> news, std::filesystem::path folder);
+    // The string key of what the player is told of one file, or of both at once.
+    static const char* TextKey(const Nimbra::DataProcess::UnreadableNews& news);
+    static const char* TextKey(const std::vector<Nimbra::DataProcess::UnreadableNews>& news);
+    // The whole text in the player's language: each file's lines, then the folder.
+    static std::string Text(const std::vector<Nimbra::DataProcess::UnreadableNews>& news,
+                            const std::filesystem::path& folder);
+    // A folder's name in lines of at most `width` characters, broken after a '/'
+    // where it can be, so a long name is never cut.
+    static std::string FolderLines(const std::string& folder, size_t width);
     ~SaveUnreadableWindow() override;
     Nimbra::UI::Label& text() const { return textLabel(); }
-    Nimbra::UI::Label& where() const { return *where_; }
 
 protected:
     void SetUp() override;
 
 private:
+    std::vector<Nimbra::DataProcess::UnreadableNews> news_;
     std::filesystem::path folder_;
-    core::Ref<Nimbra::UI::Label> where_;
 };
 
 class SaveNotices : public Nimbra::IUpdatableObject {
