@@ -211,7 +211,8 @@ TEST_F(SavedFilesTest, ASecondCopyOnAFolderInUseSaysSoAndWritesNothing) {
         return all;
     };
     const auto before = files();
-    const int first = ::open((options.dataFolder / "tarvok.lock").c_str(), O_RDWR | O_CLOEXEC);
+    const int first =
+        ::open((options.dataFolder / "tarvok.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(first, 0);
     ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
     {
