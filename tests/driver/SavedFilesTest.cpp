@@ -211,6 +211,9 @@ TEST_F(SavedFilesTest, ASecondCopyOnAFolderInUseSaysSoAndWritesNothing) {
         return all;
     };
     const auto before = files();
+    // With TARVOK_HOME_LOOK set, the band is drawn over the hangar into that folder.
+    const char* look = std::getenv("TARVOK_HOME_LOOK");
+    options.gl = look != nullptr;
     const int first =
         ::open((options.dataFolder / "tarvok.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(first, 0);
@@ -249,6 +252,7 @@ TEST_F(SavedFilesTest, ASecondCopyOnAFolderInUseSaysSoAndWritesNothing) {
         game.Tap({centre.x, static_cast<float>(Nimbra::UI::CameraGUI::height()) - centre.y});
         game.StepFor(1.0);
         EXPECT_NE(hangar.currentSubSection(), before) << "the tap reached the JETS tab";
+        if (look) game.SavePng(fs::path(look) / "save-inuse-hangar-ru.png");
         State().Consumables().AddStars(40, "level");
         game.App().GetPreferences().SetFloat("music", 0.25f);
         game.StepFor(2.5);

@@ -22,7 +22,7 @@ using Nimbra::DataProcess::WriteFault;
 
 namespace {
 
-constexpr float kBandTextPoints = 31.0f;
+constexpr float kBandTextPoints = 29.0f;
 constexpr float kWindowTextPoints = 42.0f;
 const core::Vec4 kBandColor(0.42f, 0.07f, 0.06f, 0.94f);
 
@@ -39,8 +39,9 @@ const core::ResetHook kReset([] {
 
 } // namespace
 
-SaveFailingBand::SaveFailingBand(WriteFault fault)
-    : fault_(fault) {}
+SaveFailingBand::SaveFailingBand(WriteFault fault, float top)
+    : fault_(fault)
+    , top_(top) {}
 
 SaveFailingBand::~SaveFailingBand() = default;
 
@@ -59,9 +60,9 @@ const char* SaveFailingBand::TextKey(WriteFault fault) {
 
 void SaveFailingBand::SetUp() {
     QuadApi::SetUp();
-    // Above every window, in the strip over the top bar that no screen puts a control
-    // in: clear of the hangar's and the storage's tabs and of the battle's stars.
-    Style("top:4;center:0;width:98%;height:104;").SetName("SaveFailingBand").AppendToRoot();
+    // Above every window, clear of the hangar's and the storage's tabs.
+    Style("center:0;width:98%;height:78;").SetName("SaveFailingBand").AppendToRoot();
+    Top(top_);
     SetColor(kBandColor);
     ZIndex(kDepth);
     // It only tells: a tap on it reaches what lies under it.
@@ -79,7 +80,7 @@ void SaveFailingBand::SetUp() {
 SaveUnreadableWindow::SaveUnreadableWindow(std::vector<UnreadableNews> news, std::filesystem::path folder)
     : MessageWindow("save.unreadable.title", TextKey(news),
                     Layout{.width = kWidth,
-                           .height = kHeight,
+                           .height = HeightFor(news),
                            .titlePoints = PopUpWindow::kTitleSizePoints,
                            .textPoints = kWindowTextPoints,
                            .lineHeight = 1.0f,
@@ -89,6 +90,15 @@ SaveUnreadableWindow::SaveUnreadableWindow(std::vector<UnreadableNews> news, std
     , folder_(std::move(folder)) {}
 
 SaveUnreadableWindow::~SaveUnreadableWindow() = default;
+
+int SaveUnreadableWindow::HeightFor(const std::vector<UnreadableNews>& news) {
+    // Two files told apart, or a newer game's file, take the longest texts.
+    const bool longer =
+        std::string_view(TextKey(news)) != "save.unreadable.both" &&
+        (news.size() > 1 ||
+         std::any_of(news.begin(), news.end(), [](const UnreadableNews& n) { return n.newerVersion > 0; }));
+    return longer ? kHeight : kShortHeight;
+}
 
 const char* SaveUnreadableWindow::TextKey(const UnreadableNews& news) {
     const bool progress = news.file == SavedFile::Progress;
@@ -171,15 +181,18 @@ void SaveNotices::Start() {
 void SaveNotices::AfterUpdate(float) {
     if (!Nimbra::FApplication::HasEnvironments() || !Nimbra::FApplication::Environments().Current()) return;
     const WriteFault fault = SaveHealth::FolderInUse() ? WriteFault::InUse : SaveHealth::Failing();
+    const auto& currentIsHome = KitServices::Get().currentIsHome;
+    const float top =
+        !currentIsHome || currentIsHome() ? SaveFailingBand::kHomeTop : SaveFailingBand::kBattleTop;
     SaveFailingBand* band = band_.Get();
-    if (band && (band->IsRemoved() || band->Fault() != fault)) {
+    if (band && (band->IsRemoved() || band->Fault() != fault || band->TopPoints() != top)) {
         if (!band->IsRemoved()) band->Remove();
         band = nullptr;
     }
     // A new screen takes the old band with it: the band is made again on the current one,
     // once the strings are there to say it (a second copy knows from the first frame).
     if (!band && fault != WriteFault::None && Localization::StringExists(SaveFailingBand::TextKey(fault)))
-        band_ = UI::New<SaveFailingBand>(fault).Get();
+        band_ = UI::New<SaveFailingBand>(fault, top).Get();
     const auto& firstScreenUp = KitServices::Get().firstScreenUp;
     if (firstScreenUp && !firstScreenUp()) return;
     std::vector<UnreadableNews> unreadable = SaveHealth::TakeUnreadableNews();

@@ -27,9 +27,15 @@ class SaveFailingBand : public Nimbra::UI::QuadApi<SaveFailingBand> {
 public:
     static constexpr int kDepth = 900;
 
-    explicit SaveFailingBand(Nimbra::DataProcess::WriteFault fault);
+    // Where the band lies: the home's strip above its top bar, which holds no control,
+    // or, in a battle, under the stars, clear of the score and the level's bar.
+    static constexpr float kHomeTop = 2.0f;
+    static constexpr float kBattleTop = 440.0f;
+
+    SaveFailingBand(Nimbra::DataProcess::WriteFault fault, float top);
     ~SaveFailingBand() override;
     Nimbra::DataProcess::WriteFault Fault() const { return fault_; }
+    float TopPoints() const { return top_; }
     Nimbra::UI::Label& label() const { return *label_; }
     // The string key of the band's text for a fault.
     static const char* TextKey(Nimbra::DataProcess::WriteFault fault);
@@ -39,6 +45,7 @@ protected:
 
 private:
     Nimbra::DataProcess::WriteFault fault_;
+    float top_;
     core::Ref<Nimbra::UI::Label> label_;
 };
 
@@ -49,6 +56,7 @@ class SaveUnreadableWindow : public MessageWindow {
 public:
     static constexpr int kWidth = 1150;
     static constexpr int kHeight = 1100;
+    static constexpr int kShortHeight = 860;
     // The longest line of the folder's name, in characters.
     static constexpr size_t kFolderLineChars = 34;
 
@@ -64,6 +72,8 @@ public:
     static std::string FolderLines(const std::string& folder, size_t width);
     ~SaveUnreadableWindow() override;
     Nimbra::UI::Label& text() const { return textLabel(); }
+    // The frame's height for what it tells.
+    static int HeightFor(const std::vector<Nimbra::DataProcess::UnreadableNews>& news);
 
 protected:
     void SetUp() override;
