@@ -12,7 +12,10 @@
 #include "core/json/JsonWriter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -395,6 +398,93 @@ TEST_F(SaveRecoveryTest, DamageTheReadersTakeBreaksTheProofAndTheBackupAnswers) 
         unseen += Stars() != 122 || Items() != playedItems || FittedGun() != gun;
         Nimbra::DataProcess::SaveHealth::TakeUnreadableNews();
     }
+    EXPECT_EQ(unseen, 0);
+}
+
+// Where the JSON value that starts at `at` ends.
+size_t ValueEnd(const std::string& text, size_t at) {
+    if (text[at] == '"') {
+        for (size_t i = at + 1; i < text.size(); ++i) {
+            if (text[i] == '\\')
+                ++i;
+            else if (text[i] == '"')
+                return i + 1;
+        }
+        return text.size();
+    }
+    if (text[at] == '{' || text[at] == '[') {
+        int depth = 0;
+        for (size_t i = at; i < text.size(); ++i) {
+            if (text[i] == '"') {
+                i = ValueEnd(text, i) - 1;
+            } else if (text[i] == '{' || text[i] == '[') {
+                ++depth;
+            } else if ((text[i] == '}' || text[i] == ']') && --depth == 0) {
+                return i + 1;
+            }
+        }
+        return text.size();
+    }
+    size_t i = at;
+    while (i < text.size() && text[i] != ',' && text[i] != '}' && text[i] != ']')
+        ++i;
+    return i;
+}
+
+// Every key of the played profile, each damaged four ways beside a good backup: a
+// file that keeps such damage unseen would be read in place of the backup. A sweep
+// of some 2,500 loads, run when TARVOK_SAVE_SWEEP is set.
+TEST_F(SaveRecoveryTest, EverySingleKeyDamageIsFound) {
+    if (!std::getenv("TARVOK_SAVE_SWEEP")) GTEST_SKIP() << "set TARVOK_SAVE_SWEEP to sweep every key";
+    Bytes back, live;
+    Play(back, live);
+    const std::string body = Body(live);
+    std::vector<std::pair<size_t, size_t>> keys; // the key's quote, its value
+    for (size_t i = 0; i < body.size(); ++i) {
+        if (body[i] != '"') continue;
+        const size_t end = ValueEnd(body, i);
+        if (end < body.size() && body[end] == ':') keys.emplace_back(i, end + 1);
+        i = end - 1;
+    }
+    int tried = 0, unseen = 0;
+    for (const auto& [key, value] : keys) {
+        const size_t valueEnd = ValueEnd(body, value);
+        const std::string name = body.substr(key, value - 1 - key);
+        std::vector<std::string> damaged;
+        std::string gone = body;
+        const bool commaAfter = body[valueEnd] == ',';
+        gone.erase(commaAfter ? key : key - 1, valueEnd - key + 1);
+        damaged.push_back(gone);
+        damaged.push_back(std::string(body).insert(valueEnd, "," + name + ":0"));
+        std::string renamed = body;
+        renamed[key + 1] = renamed[key + 1] == 'z' ? 'y' : static_cast<char>(renamed[key + 1] + 1);
+        damaged.push_back(renamed);
+        std::string changed = body;
+        const size_t last = body[value] == '"' ? value + 1 : valueEnd - 1;
+        if (last < valueEnd && std::isalnum(static_cast<unsigned char>(body[last]))) {
+            changed[last] = changed[last] == '9'   ? '8'
+                            : changed[last] == 'z' ? 'y'
+                                                   : static_cast<char>(changed[last] + 1);
+            damaged.push_back(changed);
+        }
+        for (const std::string& text : damaged) {
+            ++tried;
+            Clear();
+            Put("progress.back", back);
+            Put("progress.sav", Encoded(text));
+            {
+                ExpectLog any(core::LogLevel::Warning, "", 0);
+                ExpectLog errors(core::LogLevel::Error, "", 0);
+                Load();
+            }
+            if (!fs::exists(folder / "progress.damaged") || Stars() != 122) {
+                ++unseen;
+                ADD_FAILURE() << "unseen: " << name << " in " << text.substr(key > 40 ? key - 40 : 0, 100);
+            }
+            Nimbra::DataProcess::SaveHealth::TakeUnreadableNews();
+        }
+    }
+    std::printf("single-key damages tried: %d, unseen: %d\n", tried, unseen);
     EXPECT_EQ(unseen, 0);
 }
 

@@ -113,9 +113,9 @@ Inspection Inspect(const fs::path& path) {
     return result;
 }
 
-// What keeps the file from being a good save, or nothing.
-// A body that does not prove whole is refused even when its owner takes it; it is
-// still the owner's to read in part when nothing else reads whole.
+// What keeps the file from being a good save, or nothing. A body that does not prove
+// whole is refused even when its owner takes it; it is still the owner's to read in
+// part when nothing else reads whole.
 BodyVerdict VerdictOn(const Inspection& file, const BodyCheck& check) {
     if (file.state != ReadState::Success) return BodyVerdict(file.problem);
     BodyVerdict verdict = check ? check(file.body) : BodyVerdict();

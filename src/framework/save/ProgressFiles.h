@@ -101,7 +101,8 @@ public:
     // backup name.back. Each unreadable one (a bad file, or a body the check refuses)
     // is moved aside. Never throws for a missing or broken file.
     static ProgressReadResult Read(std::string_view name, const BodyCheck& check = {});
-    // One file, as the codec sees it; a bad file is reported, nothing is moved.
+    // One file, as the codec sees it; a bad file is reported, nothing is moved. A body
+    // that does not prove whole reads with `whole` false and the reason in `problem`.
     static ProgressReadResult ReadFile(const std::filesystem::path& path);
     // Opens an existing file for reading; false, with the stream closed, when there is none.
     static bool CheckFile(const std::filesystem::path& filePath, std::ifstream& file);
