@@ -131,13 +131,17 @@ void LookForAwaited() {
     MusicState& s = S();
     s.awaitScheduled = false;
     if (s.awaited.empty()) return;
-    if (engine::LaterContentArriving()) {
+    // The track may come in any package of the later content: it plays as soon as its
+    // own has come, and is given up once nothing more can come.
+    const bool there =
+        Utillities::HasResources() && Utillities::Resources().Exists<engine::AudioClip>(s.awaited);
+    if (!there && engine::LaterContentArriving()) {
         s.awaitScheduled = true;
         FApplication::AfterUpdate().Add(LookForAwaited, "Awaited music");
         return;
     }
     const std::string path = std::exchange(s.awaited, {});
-    if (Utillities::HasResources() && Utillities::Resources().Exists<engine::AudioClip>(path))
+    if (there)
         Utillities::LoadResourceAsync<engine::AudioClip>(
             path, [path, valume = s.awaitedValume](const core::Ref<engine::AudioClip>& clip) {
                 // Unless another track started while this one was read.

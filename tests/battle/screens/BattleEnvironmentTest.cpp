@@ -1,7 +1,8 @@
 // The battle environment over the real application: the level and its scene load,
 // the first touch starts the level, a lifted steering finger keeps a pause asked for
-// meanwhile, a level that cannot load takes the player back, and the level scene's
-// own sound follows the player's sound volume.
+// meanwhile, a level that cannot load takes the player back, a scene still on its way
+// is waited for under a loading window that shows the download, and the level
+// scene's own sound follows the player's sound volume.
 #include "support/BattleFixture.h"
 
 #include "battle/screens/gui/BattleGuiController.h"
@@ -10,6 +11,7 @@
 #include "battle/view/effects/SoundLevelEqualizer.h"
 #include "battle/view/level/LevelFrontEnd.h"
 #include "engine/audio/OpenAlDevice.h"
+#include "engine/platform/LaterContent.h"
 #include "framework/FApplication.h"
 #include "framework/audio/MusicManager.h"
 #include "framework/audio/SoundManager.h"
@@ -20,6 +22,8 @@
 #include "ui/gui/GUI.h"
 
 #include <cmath>
+#include <filesystem>
+#include <unistd.h>
 
 namespace screens_test {
 namespace {
@@ -99,6 +103,82 @@ TEST_F(BattleEnv, ALevelThatCannotLoadIsReportedAndTakesThePlayerBack) {
     EXPECT_TRUE(loader->IsRemoved());
     EXPECT_TRUE(battle->Removed);
     EXPECT_EQ(Nimbra::FApplication::Environments().Current(), before);
+}
+
+// The baked content without its level scenes, which come later as the browser's later
+// download brings them: a tree of links to the content's folders, whose scenes folder
+// starts empty.
+class LateScene : public BattleFixture {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        baked = options.contentFolder;
+        if (!fs::exists(baked / "scenes")) GTEST_SKIP() << "content not baked";
+        mirror = fs::temp_directory_path() / ("tarvok-late-scene-" + std::to_string(getpid()));
+        fs::remove_all(mirror);
+        fs::create_directories(mirror / "scenes");
+        for (const fs::directory_entry& entry : fs::directory_iterator(baked))
+            if (entry.path().filename() != "scenes")
+                fs::create_symlink(entry.path(), mirror / entry.path().filename());
+        options.contentFolder = mirror;
+        BattleFixture::SetUp();
+        standIn.coming = 2;
+        engine::StandInForLaterContent(&standIn);
+    }
+    void TearDown() override {
+        engine::StandInForLaterContent(nullptr);
+        BattleFixture::TearDown();
+        std::filesystem::remove_all(mirror);
+    }
+    // The package that holds the scenes has come; the other is still on its way.
+    void ScenesCome() {
+        namespace fs = std::filesystem;
+        for (const fs::directory_entry& entry : fs::directory_iterator(baked / "scenes"))
+            fs::create_symlink(entry.path(), mirror / "scenes" / entry.path().filename());
+        standIn.coming = 1;
+        standIn.arrived = 1;
+    }
+
+    std::filesystem::path baked, mirror;
+    engine::LaterContentStandIn standIn;
+};
+
+TEST_F(LateScene, TheBattleWaitsUnderItsDownloadsBarAndIsDrawnBeforeTheWindowGoes) {
+    constexpr double kMB = 1048576.0;
+    using Tarvok::GUI::Components::LoaderWindow;
+    battle = Tarvok::Emvironments::BattleEnvironment::StartWithStatistic(StartRecord());
+    Nimbra::FApplication::Environments().PushEnvironment(battle);
+    auto loader = Nimbra::UI::New<LoaderWindow>();
+    battle->SetLoader(loader);
+    ASSERT_TRUE(StepUntil([&] { return battle->AwaitingScene(); }, 30.0));
+    EXPECT_TRUE(standIn.fetchAsked) << "the wait asks for the download";
+    ASSERT_NE(loader->download(), nullptr) << "the window shows the download";
+    // The bar moves as the bytes come, and stays while the scene has not come, past
+    // the window's minimum.
+    float share = -1.0f;
+    for (double loaded : {0.0, 1.5, 4.0, 7.5}) {
+        standIn.bytes = {loaded * kMB, 8.0 * kMB};
+        game->StepFor(2.0);
+        EXPECT_GT(loader->download()->Share(), share) << loaded;
+        share = loader->download()->Share();
+    }
+    EXPECT_EQ(loader->download()->Figure(), "93%");
+    EXPECT_FALSE(battle->Started());
+    EXPECT_FALSE(loader->IsRemoved());
+
+    // The scene's package comes first: the battle starts without waiting for the rest.
+    ScenesCome();
+    ASSERT_TRUE(StepUntil([&] { return battle->Started(); }, 2.0));
+    EXPECT_TRUE(engine::LaterContentArriving());
+    auto* front = battle->LevelFront();
+    ASSERT_NE(front, nullptr);
+    // The level waits for the player at once; the window, up well past its minimum,
+    // stays over the battle's first frames so that the interface is never shown
+    // before its scene is.
+    ASSERT_TRUE(StepUntil([&] { return front->State().Value() == LevelState::WaitPlayers; }, 2.0));
+    EXPECT_FALSE(loader->IsRemoved()) << "the window went in the frame the level got ready";
+    ASSERT_TRUE(StepUntil([&] { return loader->IsRemoved(); }, 1.0));
+    EXPECT_GE(battle->FramesShown(), 3) << "the window went before the battle had been drawn";
 }
 
 // The battle played into OpenAL's loopback device: what the speakers would get.

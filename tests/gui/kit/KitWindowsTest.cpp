@@ -70,6 +70,40 @@ TEST_F(KitWindows, LoaderStaysFiveSecondsAndRunsItsCallback) {
     EXPECT_TRUE(late->IsRemoved());
 }
 
+// While the battle waits for a download the loader shows how far it has come: the
+// share as the bytes come, or the amount while the total is not known, in the
+// player's language; the fill grows with the share.
+TEST_F(KitWindows, TheLoadersDownloadBarFollowsTheBytes) {
+    constexpr double kMB = 1048576.0;
+    auto loader = UI::New<LoaderWindow>();
+    EXPECT_EQ(loader->download(), nullptr) << "no bar while nothing is awaited";
+    struct Case {
+        double loaded, total;
+        float share;
+        const char* figure;
+    };
+    float lastWidth = -1.0f;
+    for (const Case& c :
+         {Case{0.0, 0.0, 0.0f, ""}, Case{3.46 * kMB, 0.0, 0.0f, "3.5 MB"}, Case{0.0, 8.0 * kMB, 0.0f, "0%"},
+          Case{2.0 * kMB, 8.0 * kMB, 0.25f, "25%"}, Case{7.99 * kMB, 8.0 * kMB, 0.99875f, "99%"},
+          Case{8.0 * kMB, 8.0 * kMB, 1.0f, "100%"}, Case{9.0 * kMB, 8.0 * kMB, 1.0f, "100%"}}) {
+        loader->ShowDownload(c.loaded, c.total);
+        Run(0.05);
+        DownloadProgress* bar = loader->download();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FLOAT_EQ(bar->Share(), c.share) << c.loaded << " of " << c.total;
+        EXPECT_EQ(bar->Figure(), c.figure) << c.loaded << " of " << c.total;
+        EXPECT_GE(bar->fill().v2Size().x, lastWidth);
+        lastWidth = bar->fill().v2Size().x;
+    }
+    EXPECT_FLOAT_EQ(lastWidth, loader->download()->groove().v2Size().x) << "a full bar fills its groove";
+    Localization::ReloadLocalization("fr", "local/fr/strings/");
+    auto french = UI::New<LoaderWindow>();
+    french->ShowDownload(2.0 * kMB, 8.0 * kMB);
+    EXPECT_EQ(french->download()->Figure(), "25 %");
+    Localization::ReloadLocalization("en", "local/en/strings/");
+}
+
 TEST_F(KitWindows, AdviceRotatesThroughAShuffledCycleOnAFixedSchedule) {
     std::vector<std::string> firsts;
     for (int i = 0; i < 7; ++i) {

@@ -194,6 +194,24 @@ TEST_F(Pictures, SettingsAndLoader) {
     auto loader = UI::New<LoaderWindow>();
     Run(0.4);
     Draw("loader");
+    loader->Remove();
+    Frame();
+    // The bar of a download the battle waits for, in each language, with the figure's
+    // widest text.
+    using Nimbra::Common::Localization;
+    for (const char* lang : {"en", "ru", "fr"}) {
+        Localization::ReloadLocalization(lang, std::string("local/") + lang + "/strings/");
+        auto waiting = UI::New<LoaderWindow>();
+        waiting->ShowDownload(4.2e6, 9.1e6);
+        Run(0.4);
+        Draw(std::string("loader-download-") + lang);
+        waiting->ShowDownload(9.1e6, 9.1e6);
+        Run(0.1);
+        Draw(std::string("loader-download-full-") + lang);
+        waiting->Remove();
+        Frame();
+    }
+    Localization::ReloadLocalization("en", "local/en/strings/");
 }
 
 TEST_F(Pictures, SettingsRateAndTextWindowsInEveryLanguage) {

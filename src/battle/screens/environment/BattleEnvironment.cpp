@@ -210,6 +210,7 @@ void BattleEnvironment::LoadScene() {
         if (engine::LaterContentArriving()) {
             engine::FetchLaterContent();
             sceneAwaited_ = true;
+            ShowDownload();
             return;
         }
         FailStart("Level '" + startData_->LevelID + "' names the missing scene '" + scene_ + "'");
@@ -240,6 +241,7 @@ void BattleEnvironment::StartBattle2() {
         return;
     }
     SetCameraController(core::Ref<Nimbra::Environments::ICameraController>(&run_->front->CameraController()));
+    framesShown_ = -1;
     BatleStarted started(*run_->front);
     Nimbra::Events::EvensExtention::Execute(OnBattleStarted, started);
     Sim::Core::UpdateInterval::Reset();
@@ -296,14 +298,24 @@ void BattleEnvironment::LevelStateChanged(LevelState state) {
         break;
     }
     case LevelState::WaitPlayers:
-        if (_loader) {
-            _loader->TryRemove([] { core::Log::Message("Removed by timer!"); });
-            _loader = nullptr;
-        }
+        loaderDue_ = true;
+        RemoveLoaderWhenShown();
         break;
     default:
         break;
     }
+}
+
+// The level is ready in the frame its scene is built, before that scene and the
+// interface built with it have reached the screen: a window that has been up its
+// minimum already would go at once and show the interface over a screen the scene
+// is not yet on. It waits for the battle's first frames.
+void BattleEnvironment::RemoveLoaderWhenShown() {
+    if (!loaderDue_ || framesShown_ < kShownFramesBeforeLoaderLeaves) return;
+    loaderDue_ = false;
+    if (!_loader) return;
+    _loader->TryRemove([] { core::Log::Message("Removed by timer!"); });
+    _loader = nullptr;
 }
 
 void BattleEnvironment::PrepireAds() {
@@ -338,6 +350,7 @@ void BattleEnvironment::SetLoader(core::Ref<GUI::Components::LoaderWindow> loade
         return;
     }
     if (!_loader->IsRemoved()) _loader->AppendTo(battleGUI_->RootNode());
+    if (sceneAwaited_) ShowDownload();
 }
 
 void BattleEnvironment::OnComplite(ResultCallback onComplite) {
@@ -365,9 +378,27 @@ void BattleEnvironment::ActivationAction() {
         Utillities::LoadResourceAsync<engine::AudioClip>(kFallbackMusic, play);
 }
 
+// The loading window says how far the download the scene comes with has come.
+void BattleEnvironment::ShowDownload() {
+    if (!_loader || _loader->IsRemoved()) return;
+    const engine::LaterContentBytes bytes = engine::LaterContentProgress();
+    _loader->ShowDownload(bytes.loaded, bytes.total);
+}
+
 void BattleEnvironment::UpdateAction() {
-    if (sceneAwaited_ && !engine::LaterContentArriving()) LoadScene();
+    if (sceneAwaited_) {
+        ShowDownload();
+        // The scene is there as soon as its package has come, whatever follows it.
+        const std::string path = kScenesFolder + scene_;
+        const bool there =
+            Utillities::HasResources() && Utillities::Resources().Exists<engine::Template>(path);
+        if (there || !engine::LaterContentArriving()) LoadScene();
+    }
     if (!run_->back) return;
+    // Each update after the one of the start's frame follows a frame drawn with the
+    // battle on screen.
+    ++framesShown_;
+    RemoveLoaderWhenShown();
     Sim::Core::UpdateInterval::Update();
     if (Sim::Core::UpdateInterval::Current().Steps <= 0) return;
     run_->back->Update();

@@ -14,6 +14,7 @@
 #include "battle/view/level/IBattleViewHost.h"
 #include "framework/environments/Environment.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -82,6 +83,13 @@ public:
     bool Started() const;
     // Set when the level or its scene could not be loaded; the environment pops itself then.
     bool StartFailed() const { return startFailed_; }
+    // True while the level's scene is on its way with the content that follows the
+    // browser's first download.
+    bool AwaitingScene() const { return sceneAwaited_; }
+    // Frames drawn since the battle started: its scene and interface are on screen
+    // from the first, and the loading window stays over them until a few have been.
+    int FramesShown() const { return std::max(framesShown_, 0); }
+    static constexpr int kShownFramesBeforeLoaderLeaves = 3;
 
     // What the battle's views ask of the screens.
     core::Ref<Tarvok::Battle::FrontEnd::IHudMarker> CreateBar(Tarvok::Battle::FrontEnd::HealthBarKind kind,
@@ -109,12 +117,14 @@ private:
     void AtlasLoaded(Nimbra::UI::Atlas& atlas);
     void StartBattle();
     void LoadScene();
+    void ShowDownload();
     void StartBattle2();
     void StartLocalBackend();
     void StartFrontend();
     void PrepireAds();
     void ReleaseResources();
     void LevelStateChanged(Tarvok::Battle::Core::LevelState state);
+    void RemoveLoaderWhenShown();
     void FailStart(const std::string& what);
 
     StartData startData_;
@@ -125,6 +135,9 @@ private:
     std::string scene_;
     // The scene comes with the content that follows the browser's first download.
     bool sceneAwaited_ = false;
+    int framesShown_ = 0;
+    // The level waits for the player: the loading window goes once the battle is shown.
+    bool loaderDue_ = false;
     bool startFailed_ = false;
     bool resourcesReleased_ = false;
     // A start that failed before the push pops the environment once it is current.

@@ -19,8 +19,12 @@
 #include "progress/root/GameProgress.h"
 #include "ui/animation/KeyFrames.h"
 #include "ui/drawables/Atlas.h"
+#include "ui/drawables/Panel.h"
 #include "ui/drawables/ScreenSized.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <optional>
@@ -38,6 +42,13 @@ constexpr float kPulseBase = 0.85f;
 constexpr float kPulseDepth = 0.15f;
 constexpr core::Vec4 kGroundTop{0.086f, 0.227f, 0.353f, 1.0f};
 constexpr core::Vec4 kGroundBottom{0.0f, 0.106f, 0.161f, 1.0f};
+// The download's bar: a pale-gold heading and figure, a steel-blue groove, a gold fill.
+constexpr core::Vec4 kDownloadText{0.890f, 0.812f, 0.592f, 1.0f};
+constexpr core::Vec4 kDownloadFill{0.890f, 0.812f, 0.592f, 1.0f};
+constexpr float kBarHeight = 52.0f;
+constexpr float kBarCap = 26.0f;
+constexpr float kBarTexelCap = 12.0f;
+constexpr double kBytesInMegabyte = 1048576.0;
 
 double LocalNow() { return Nimbra::FApplication::Time().LocalAccuraccyTime(); }
 
@@ -97,6 +108,65 @@ void AdviceHolder::Update(float deltaSeconds) {
                     core::Weakly(label_.Get(), [](UI::Label& l) { l.SetText(GetNextAdvice()); }),
                     {core::Make<UI::Animations::Color>(core::Vec4(1.0f, 1.0f, 1.0f, 0.0f))});
     label_->Animate(kAdviceFadeSeconds, {core::Make<UI::Animations::Color>(core::Vec4(1.0f))});
+}
+
+DownloadProgress::~DownloadProgress() = default;
+
+void DownloadProgress::SetUp() {
+    Chain::SetUp();
+    Style("width:1000;height:200;z-index:10;").SetName(kName);
+    const core::Ref<UI::Font> font = UIParams::titleFont();
+    title_ = UI::New<UI::Label>(font, UI::Unit(60.0f, UI::UnitType::points), UI::TextAlign::center,
+                                UI::TextVAlign::middle)
+                 ->Style("top:0;left:0;width:100%;height:90;")
+                 .SetName("DownloadTitle")
+                 .AppendTo(*this)
+                 .Ref();
+    title_->SetColorFilling(kDownloadText, UI::FontColorFilling::solid);
+    title_->SetText(Nimbra::Common::Localization::GetString("loader.download"));
+    const bool atlas = UI::Atlas::ContainsAtlas("main");
+    auto groove = UI::New<UI::StretchHorizontal>(UI::Unit(kBarCap, UI::UnitType::points));
+    if (atlas) groove->SetSprite(UI::Atlas::Sprite("main", "bar_back"), UI::Unit(kBarTexelCap));
+    groove_ = groove->Style(fmt::format("top:120;left:0;width:{};height:{};", kBarWidth, kBarHeight))
+                  .SetName("DownloadBar")
+                  .AppendTo(*this)
+                  .Ref();
+    auto fill = UI::New<UI::StretchHorizontal>(UI::Unit(kBarCap, UI::UnitType::points));
+    if (atlas) fill->SetSprite(UI::Atlas::Sprite("main", "bar"), UI::Unit(kBarTexelCap));
+    fill->SetColor(kDownloadFill);
+    fill_ =
+        fill->Style(fmt::format("top:120;left:0;width:{};height:{};z-index:1;", 2.0f * kBarCap, kBarHeight))
+            .SetName("DownloadFill")
+            .AppendTo(*this)
+            .Ref();
+    figure_ = UI::New<UI::Label>(font, UI::Unit(64.0f, UI::UnitType::points), UI::TextAlign::right,
+                                 UI::TextVAlign::middle)
+                  ->Style(fmt::format("top:100;right:0;width:{};height:92;", 1000.0f - kBarWidth - 20.0f))
+                  .SetName("DownloadFigure")
+                  .AppendTo(*this)
+                  .Ref();
+    figure_->SetColorFilling(kDownloadText, UI::FontColorFilling::solid);
+    Show(0.0, 0.0);
+}
+
+const std::string& DownloadProgress::Figure() const { return figure_->text(); }
+
+void DownloadProgress::Show(double loadedBytes, double totalBytes) {
+    using Nimbra::Common::Localization;
+    const bool known = totalBytes > 0.0;
+    share_ = known ? static_cast<float>(std::clamp(loadedBytes / totalBytes, 0.0, 1.0)) : 0.0f;
+    // The rounded ends stay whole: the fill starts as a dot and grows from there.
+    const float cap = 2.0f * kBarCap;
+    fill_->Width(UI::Unit(cap + share_ * (kBarWidth - cap), UI::UnitType::points));
+    fill_->SetOpacity(known && loadedBytes > 0.0 ? 1.0f : 0.0f);
+    std::string figure;
+    if (known)
+        figure = Localization::GetFormatetString("loader.download.percent",
+                                                 static_cast<int>(std::floor(share_ * 100.0f)));
+    else if (loadedBytes > 0.0)
+        figure = Localization::GetFormatetString("loader.download.megabytes",
+                                                 fmt::format("{:.1f}", loadedBytes / kBytesInMegabyte));
+    if (figure != figure_->text()) figure_->SetText(figure);
 }
 
 LoaderWindow::~LoaderWindow() = default;
@@ -161,6 +231,14 @@ void LoaderWindow::CreateFlatBackground() {
                  .SetName("radar")
                  .AppendTo(*this)
                  .Ref();
+}
+
+void LoaderWindow::ShowDownload(double loadedBytes, double totalBytes) {
+    if (!download_) {
+        download_ = UI::New<DownloadProgress>();
+        download_->Style("bottom:760;center:0;").AppendTo(*this);
+    }
+    download_->Show(loadedBytes, totalBytes);
 }
 
 void LoaderWindow::OnRemove() {
