@@ -116,9 +116,10 @@ void DownloadProgress::SetUp() {
     Chain::SetUp();
     Style("width:1000;height:200;z-index:10;").SetName(kName);
     const core::Ref<UI::Font> font = UIParams::titleFont();
-    title_ = UI::New<UI::Label>(font, UI::Unit(60.0f, UI::UnitType::points), UI::TextAlign::center,
+    // Wider than the bar: the heading keeps to one line in every language.
+    title_ = UI::New<UI::Label>(font, UI::Unit(54.0f, UI::UnitType::points), UI::TextAlign::center,
                                 UI::TextVAlign::middle)
-                 ->Style("top:0;left:0;width:100%;height:90;")
+                 ->Style("top:0;left:-60;width:1120;height:90;")
                  .SetName("DownloadTitle")
                  .AppendTo(*this)
                  .Ref();
