@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
-"""Packs the baked content for the browser build into two downloads.
+"""Packs the baked content for the browser build into its downloads.
 
-The first holds what the home and the first-start battle need: everything but
-the music, the other levels' scenes and terrains and the pictures of the offers,
-the shop and the items, and of the pictures baked in two sizes those the screen
-draws. The second, fetched in the background once the first scene is up, holds
-the rest: a battle whose scene is in it waits for it, music starts when its track
-arrives, and a lazily loaded picture shows once it is there. The baker's own records stay out. Pictures are repacked as tightly as
-zlib packs them (the same pixels), each package's data lies gzip-compressed on the
-host, as does the game's WebAssembly (--wasm FILE), and the page unpacks them.
-Nothing is rewritten while the content is unchanged.
+The first holds what the home and the first-start battle need: everything but the
+music, the other levels' scenes and terrains and the pictures of the offers, the
+shop and the items, and of the pictures baked in two sizes those the screen draws.
+The home's music follows at once, in a package of its own that the game does not
+wait for. The later download, fetched in the background once the first scene is
+up, holds the rest: a battle whose scene is in it waits for it, music starts when
+its track arrives, and a lazily loaded picture shows once it is there. Of the
+pictures in two sizes the page fetches only those its screen draws. The baker's own
+records stay out.
+Pictures are repacked as tightly as zlib packs them (the same pixels), each
+package's data lies gzip-compressed on the host, as does the game's WebAssembly
+(--wasm FILE), and the page unpacks them; packages.js gives the page their sizes,
+for the bars that show the downloads. Nothing is rewritten while the content is
+unchanged.
 """
 import gzip
 import hashlib
@@ -23,6 +28,8 @@ import zlib
 from pathlib import Path
 
 LATER_FOLDERS = ("music", "scenes", "terrain")
+# The home's track: the home plays it from its first frame.
+HOME_MUSIC = ("music/menu.ogg",)
 # Pictures that the game shows as they come (its lazily loaded icons and pictures,
 # which wait for them): those of the offers, the shop and the items.
 LATER_PICTURES = ("ui/offers", "ui/shop", "ui/items")
@@ -53,11 +60,11 @@ def later_file(relative: str, scene: str) -> bool:
 def split(content: Path):
     """The content's files by package: "content" for everyone's first download,
     "full" and "half" for the pictures baked in two sizes (the page takes first those
-    its screen draws), and "later"."""
+    its screen draws), "music" for the home's track, and "later"."""
     scene = first_battle_scene(content)
     files = sorted(p.relative_to(content).as_posix() for p in content.rglob("*") if p.is_file())
     halves = {f[: -len(HALF)] + ".png" for f in files if f.endswith(HALF)}
-    packages = {"content": [], "full": [], "half": [], "later": []}
+    packages = {"content": [], "full": [], "half": [], "music": [], "later": []}
     for relative in files:
         if relative.split("/")[0] in BAKER_RECORDS:
             continue
@@ -65,6 +72,8 @@ def split(content: Path):
             packages["half"].append(relative)
         elif relative in halves:
             packages["full"].append(relative)
+        elif relative in HOME_MUSIC:
+            packages["music"].append(relative)
         else:
             packages["later" if later_file(relative, scene) else "content"].append(relative)
     return packages
@@ -162,8 +171,15 @@ def main():
         sys.exit(f"{content}: no baked content; build the release preset first (scripts/setup release)")
     out.mkdir(parents=True, exist_ok=True)
     stamps.mkdir(parents=True, exist_ok=True)
-    for name, files in split(content).items():
+    packages = split(content)
+    if not packages["music"]:
+        sys.exit(f"{content}/{HOME_MUSIC[0]}: the home's music is not in the baked content")
+    for name, files in packages.items():
         pack(packager, out, stamps, name, files, content)
+    sizes = {name: (out / f"{name}.data.gz").stat().st_size for name in packages}
+    script = f"var TARVOK_PACKAGES = {json.dumps(sizes, sort_keys=True)};\n"
+    if not (out / "packages.js").exists() or (out / "packages.js").read_text() != script:
+        (out / "packages.js").write_text(script)
     # Left by an earlier build: the uncompressed packages.
     for old in ("content.data", "later.data"):
         (out / old).unlink(missing_ok=True)

@@ -1,6 +1,7 @@
 #include "app/PageStatusWiring.h"
 
 #include "app/Application.h"
+#include "app/startup/LoadScreenPlaceholder.h"
 #include "battle/screens/environment/BattleEnvironment.h"
 #include "battle/view/level/LevelFrontEnd.h"
 #include "engine/Engine.h"
@@ -11,6 +12,7 @@
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentsManager.h"
 #include "framework/localization/Localization.h"
+#include "gui/kit/windows/LoaderWindow.h"
 #include "home/map/MapIconDescripter.h"
 #include "home/map/MapScopeDescripter.h"
 #include "home/map/MapSection.h"
@@ -20,7 +22,9 @@
 #include "progress/career/PilotPath.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/gui/GUI.h"
+#include "ui/text/label/Label.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <string>
 
@@ -28,7 +32,22 @@ namespace app {
 
 namespace {
 
-// "BattleEnvironment 2" (the level's state), "BaseEnvironment", or "none".
+// How much of the screen's GUI is covered by a loading window or the start-up picture:
+// 1 while one of them is wholly opaque over everything, 0 with neither.
+float Cover(const Nimbra::UI::GUI& gui) {
+    float cover = 0.0f;
+    for (auto* e = gui.RootNode().firstChild(); e; e = e->nextElement()) {
+        if (!e->realVisible() || e->IsRemoved()) continue;
+        if (dynamic_cast<const Tarvok::GUI::Components::LoaderWindow*>(e) ||
+            dynamic_cast<const LoadScreenPlaceholder*>(e))
+            cover = std::max(cover, e->color().a);
+    }
+    return cover;
+}
+
+// "BattleEnvironment 2 cover 0.00 scene 14" (the level's state, the opacity of what
+// covers the battle and the frames drawn since it started), "BattleEnvironment
+// loading ...", "BaseEnvironment", or "none".
 std::string CurrentStatus() {
     using namespace Nimbra;
     if (!FApplication::HasEnvironments()) return "none";
@@ -38,6 +57,8 @@ std::string CurrentStatus() {
     if (auto* battle = dynamic_cast<Tarvok::Emvironments::BattleEnvironment*>(current)) {
         Tarvok::Battle::FrontEnd::LevelFrontEnd* front = battle->Started() ? battle->LevelFront() : nullptr;
         status += front ? fmt::format(" {}", static_cast<int>(front->State().Value())) : " loading";
+        const auto* gui = dynamic_cast<const Nimbra::UI::GUI*>(current->Gui.Get());
+        status += fmt::format(" cover {:.2f} scene {}", gui ? Cover(*gui) : 0.0f, battle->FramesShown());
     }
     return status;
 }
@@ -108,9 +129,11 @@ std::string Guide(const Nimbra::UI::GUI& gui, const engine::Engine& engine) {
 // "element NAME": the middle of the shown element of that name, in the page's
 // points from the canvas's top left, as "x y". "window": the name of the
 // uppermost open window. "level ID": where the map shows that level's icon.
-// "language": the language the game's texts are in. "guide": see Guide.
+// "language": the language the game's texts are in. "guide": see Guide. "text NAME":
+// what the shown label of that name says.
 std::string Answer(std::string_view question, const engine::Engine& engine) {
     constexpr std::string_view kElement = "element ";
+    constexpr std::string_view kText = "text ";
     constexpr std::string_view kLevel = "level ";
     if (question == "language") return Nimbra::Common::Localization::prefix();
     Nimbra::UI::GUI* gui = Nimbra::UI::GUI::Active();
@@ -124,6 +147,11 @@ std::string Answer(std::string_view question, const engine::Engine& engine) {
                 !e->name().ends_with("_eventAdapter"))
                 open = e->name();
         return open;
+    }
+    if (question.starts_with(kText)) {
+        const auto* label =
+            dynamic_cast<const Nimbra::UI::Label*>(FindShown(gui->RootNode(), question.substr(kText.size())));
+        return label ? label->text() : std::string();
     }
     if (!question.starts_with(kElement)) return {};
     const Nimbra::UI::Element* element = FindShown(gui->RootNode(), question.substr(kElement.size()));

@@ -86,21 +86,64 @@
   document.addEventListener('visibilitychange', function () { if (document.hidden) hidden(); else shown(); });
   window.addEventListener('pagehide', hidden);
 
-  // The rest of the content, fetched once the first scene is up or as soon as the
-  // game asks for a file that only it holds. A package's files are in place when its
-  // script has run.
-  var later = 'idle';
-  Module.tarvokFetchLater = function () {
-    if (later != 'idle' || !Module.tarvokLaterPackages) return;
-    later = 'loading';
-    var packages = Module.tarvokLaterPackages.map(function (name) { return Module.tarvokLoadPackage(name, false); });
-    Promise.all(packages).then(function () { later = 'done'; }, function (error) {
-      later = 'failed';
+  // The content after the first download comes in packages fetched one after
+  // another: the home's music as soon as the game runs, the rest once the first scene
+  // is up or as soon as the game asks for a file that only it holds. A package's files
+  // are in place when its script has run; the game lists them again then. Their
+  // bytes are counted, for the game's loading window.
+  var queue = [];
+  var fetching = false;
+  // Packages that have come or could not be fetched: one that fails leaves the rest
+  // to come.
+  var settled = 0;
+  var asked = { soon: false, later: false };
+  var arrivals = 0;
+  var loaded = {};
+  function next() {
+    if (fetching || !queue.length) return;
+    fetching = true;
+    var name = queue.shift();
+    loaded[name] = 0;
+    Module.tarvokLoadPackage(name, function (url, come) { loaded[name] = come; }).then(function () {
+      ++arrivals;
+    }, function (error) {
       console.warn('[warning] content: ' + error.message);
+    }).then(function () {
+      fetching = false;
+      ++settled;
+      next();
     });
+  }
+  function ask(which, names) {
+    if (asked[which] || !names) return;
+    asked[which] = true;
+    queue.push.apply(queue, names);
+    next();
+  }
+  Module.tarvokFetchSoon = function () { ask('soon', Module.tarvokSoonPackages); };
+  Module.tarvokFetchLater = function () {
+    Module.tarvokFetchSoon();
+    ask('later', Module.tarvokLaterPackages);
   };
-  Module.tarvokLaterArriving = function () {
-    return !!Module.tarvokLaterPackages && (later == 'idle' || later == 'loading');
+  function expected() {
+    return (Module.tarvokSoonPackages || []).length + (Module.tarvokLaterPackages || []).length;
+  }
+  // True while a package may still come.
+  Module.tarvokLaterArriving = function () { return settled < expected(); };
+  // How many packages are in place, and whether all are.
+  Module.tarvokLaterArrivals = function () { return arrivals; };
+  Module.tarvokLaterArrived = function () { return expected() > 0 && arrivals == expected(); };
+  // [bytes come, bytes in all] of the packages asked for, by the sizes the content was
+  // packed with.
+  Module.tarvokLaterProgress = function () {
+    var come = 0, all = 0;
+    var names = (asked.soon ? Module.tarvokSoonPackages || [] : [])
+      .concat(asked.later ? Module.tarvokLaterPackages || [] : []);
+    names.forEach(function (name) {
+      var size = Module.tarvokPackageSize(name);
+      come += Math.min(loaded[name] || 0, size || Infinity);
+      all += Math.max(size, loaded[name] || 0);
+    });
+    return [come, all];
   };
-  Module.tarvokLaterArrived = function () { return later == 'done'; };
 })();

@@ -1,5 +1,6 @@
 // The page around the game: the canvas's place on the screen, the downloads and the
 // loading bar of the first of them, the back gesture, and where the game's log lines go.
+// packages.js, written with the content, gives each package's size as it lies on the host.
 var Module = (function () {
   var canvas = document.getElementById('canvas');
   var loading = document.getElementById('loading');
@@ -18,23 +19,26 @@ var Module = (function () {
   // them with the browser's own decompression. A host that sends a file
   // gzip-encoded has had the browser unpack it on the way already.
   var first = { loaded: {}, total: {} };
+  var told = {};
   function counted(url, loaded, total) {
     first.loaded[url] = loaded;
     first.total[url] = Math.max(total, loaded);
     var sum = function (of) { return Object.keys(of).reduce(function (n, k) { return n + of[k]; }, 0); };
     module.setStatus('Downloading data... (' + sum(first.loaded) + '/' + sum(first.total) + ')');
   }
-  function unpack(url, inFirst) {
+  // onBytes(url, loaded, total) hears of every part as it comes.
+  function unpack(url, onBytes) {
     return fetch(url).then(function (response) {
       if (!response.ok) throw new Error(url + ' could not be fetched: ' + response.status + ' ' + response.statusText);
       var total = +response.headers.get('Content-Length') || 0;
+      if (total) told[url] = total;
       var reader = response.body.getReader(), parts = [], loaded = 0;
       function read() {
         return reader.read().then(function (step) {
           if (step.done) return new Blob(parts);
           parts.push(step.value);
           loaded += step.value.length;
-          if (inFirst) counted(url, loaded, total);
+          if (onBytes) onBytes(url, loaded, total);
           return read();
         });
       }
@@ -51,8 +55,8 @@ var Module = (function () {
   // A content package is its data, unpacked here, and the file packager's script,
   // which takes the data from getPreloadedPackage.
   var unpacked = {};
-  function loadPackage(name, inFirst) {
-    return unpack(name + '.data.gz', inFirst).then(function (data) {
+  function loadPackage(name, onBytes) {
+    return unpack(name + '.data.gz', onBytes).then(function (data) {
       unpacked[name + '.data'] = data;
       return new Promise(function (done, fail) {
         var script = document.createElement('script');
@@ -63,14 +67,19 @@ var Module = (function () {
       });
     });
   }
-  // Of the pictures baked in two sizes the first download holds those this screen
-  // draws, the others come later: the game draws the half-size ones on a canvas at
-  // most half the height of its layout in pixels (its 2532 points at 0.5 a pixel),
-  // the canvas as high as the page at up to two pixels a CSS pixel.
+  function packageSize(name) {
+    var packed = window.TARVOK_PACKAGES || {};
+    return packed[name] || told[name + '.data.gz'] || 0;
+  }
+  // Of the pictures baked in two sizes the page fetches only those this screen draws
+  // (a page that changes size later keeps drawing them): the game draws the half-size
+  // ones on a canvas at most half the height of its layout in pixels (its 2532 points
+  // at 0.5 a pixel), the canvas as high as the page at up to two pixels a CSS pixel.
+  // The home's music follows the first download as soon as the game runs.
   var ratio = Math.min(Math.max(window.devicePixelRatio || 1, 1), 2);
-  var pictures = window.innerHeight * ratio <= 1266 ? ['half', 'full'] : ['full', 'half'];
-  var wasm = unpack('tarvok.wasm.gz', true);
-  var content = Promise.all([loadPackage('content', true), loadPackage(pictures[0], true)]);
+  var pictures = window.innerHeight * ratio <= 1266 ? 'half' : 'full';
+  var wasm = unpack('tarvok.wasm.gz', counted);
+  var content = Promise.all([loadPackage('content', counted), loadPackage(pictures, counted)]);
 
   // The canvas fills the page; the game letterboxes its portrait frame inside it
   // when the screen has another shape.
@@ -102,8 +111,10 @@ var Module = (function () {
 
   module = {
     canvas: canvas,
-    tarvokLaterPackages: ['later', pictures[1]],
+    tarvokSoonPackages: ['music'],
+    tarvokLaterPackages: ['later'],
     tarvokLoadPackage: loadPackage,
+    tarvokPackageSize: packageSize,
     getPreloadedPackage: function (name) {
       var data = unpacked[name] || null;
       delete unpacked[name];
@@ -135,6 +146,7 @@ var Module = (function () {
     onRuntimeInitialized: function () {
       fill.style.width = '100%';
       loading.style.display = 'none';
+      module.tarvokFetchSoon();
     },
     onAbort: function (what) {
       note.textContent = 'The game stopped: ' + what;
