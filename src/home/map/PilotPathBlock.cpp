@@ -18,6 +18,7 @@
 #include "progress/root/GameProgress.h"
 #include "ui/drawables/Atlas.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Tarvok::Emvironments::Base {
@@ -200,15 +201,18 @@ void PilotPathBlock::ChangeCurrentStageState(PilotStageState state) {
 void PilotPathBlock::UpdateWayPoints() {
     if (!_stage) return;
     const int medals = Progress::Game::State().Journey().MedalsCount().Value();
-    const int start = _stage->StartMedalsCount();
-    const int count = _stage->TargetMedalsCount() - start;
+    // The points are the pilot path window's own for this stage: one for each medal total
+    // from the stage's start (no point for none) up to the one before its reward, lit once
+    // the journey holds that many. A stage not yet reached shows its points unlit.
+    const int first = std::max(_stage->StartMedalsCount(), 1);
+    const int count = _stage->TargetMedalsCount() - first;
     for (const core::Ref<UI::TexturedRect>& point : _points)
         point->Remove();
     _points.clear();
-    if (count < 1 || medals - start < 0) return;
+    if (count < 1) return;
     const UI::Atlas& home = UI::Atlas::Get("home");
     for (int i = 0; i < count; ++i) {
-        const bool lit = i < medals - start;
+        const bool lit = medals >= first + i;
         auto point = UI::New<UI::TexturedRect>();
         point->SetSprite(home[lit ? "pilotway.point.1" : "pilotway.point.0"] * kPointScale)
             .Top(kPointTop)

@@ -20,6 +20,7 @@
 #include "progress/journey/JourneyLevelProgress.h"
 #include "ui/drawables/Atlas.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace home_test {
@@ -55,10 +56,13 @@ core::Vec2 Centre(const Nimbra::UI::Element& e) { return e.v2Position() + e.v2Si
 
 TEST_F(CareerWidgets, ThePathBarShowsTheStagesPointsCentredAndLitUpToTheMedalTotal) {
     // The shipped path's stages count from one past the last target: 0-3, 4-6, 7-10,
-    // 11-15 medals, one point a medal between start and target.
+    // 11-15 medals. As in the pilot path window, a point stands for each medal total from
+    // the stage's start (none for no medal) to the one before its reward, lit once the
+    // journey holds that many; a stage still out of reach shows its points unlit.
     struct Case {
         int taken, medals, points, lit;
-    } cases[] = {{0, 0, 3, 0}, {0, 2, 3, 2}, {1, 5, 2, 1}, {3, 10, 0, 0}, {3, 13, 4, 2}};
+    } cases[] = {{0, 0, 2, 0}, {0, 2, 2, 2},  {1, 4, 2, 1}, {1, 5, 2, 2},
+                 {2, 6, 3, 0}, {3, 10, 4, 0}, {3, 13, 4, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{} taken, {} medals", c.taken, c.medals));
         EarnMedals(Profile(), c.medals);
@@ -74,6 +78,12 @@ TEST_F(CareerWidgets, ThePathBarShowsTheStagesPointsCentredAndLitUpToTheMedalTot
             EXPECT_FLOAT_EQ(point.center().value, (static_cast<float>(i) - (c.points - 1) / 2.0f) * step);
             const bool lit = i < c.lit;
             EXPECT_TRUE(Shows(point, lit ? "pilotway.point.1" : "pilotway.point.0")) << "point " << i;
+            // The window's point for the same medal total says the same.
+            const int total =
+                std::max(Profile().Pilot().Path().CurrentStage().Value()->StartMedalsCount(), 1) + i;
+            auto windowPoint = Nimbra::UI::New<Tarvok::GUI::Components::WayPoint>(total);
+            EXPECT_EQ(windowPoint->filed(), lit) << "the window's point " << total;
+            windowPoint->Remove();
         }
         EXPECT_TRUE(block.pointsBlock().bVisible());
         EXPECT_EQ(block.getButton(), nullptr);
