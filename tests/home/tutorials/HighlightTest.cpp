@@ -3,6 +3,7 @@
 // message box and arrow of the dialog.
 #include "gui/kit/support/KitFixture.h"
 
+#include "engine/render/Texture.h"
 #include "home/tutorials/highlight/Arrow.h"
 #include "home/tutorials/highlight/TutorialDialog.h"
 #include "home/tutorials/highlight/TutorialHint.h"
@@ -96,6 +97,15 @@ TEST_F(Highlight, TheHoleIsTheTargetInsetByThePaddingWithTheSoftBandOutside) {
     EXPECT_FLOAT_EQ(uv[0].x, uv[1].x);
     EXPECT_LT(uv[1].x, uv[2].x);
     EXPECT_GT(uv[6].y, uv[12].y) << "texture rows run bottom up";
+    // Its edge colour is read inside the sprite on all four sides, where the filter
+    // cannot reach the atlas's clear padding (which left the outer cells lighter).
+    const UI::AtlasSprite soft = UI::Atlas::Sprite("main", "tutorial.highlight.soft");
+    const float halfU = 0.5f / static_cast<float>(soft.Texture->Width());
+    const float halfV = 0.5f / static_cast<float>(soft.Texture->Height());
+    EXPECT_GE(uv[0].x, soft.Uv.left + halfU);
+    EXPECT_LE(uv[5].x, soft.Uv.right - halfU);
+    EXPECT_LE(uv[0].y, soft.Uv.top - halfV);
+    EXPECT_GE(uv[30].y, soft.Uv.bottom + halfV);
 }
 
 TEST_F(Highlight, OnlyTheTargetTakesTouchesAndTheTransparentKindTakesThemAll) {
@@ -123,8 +133,10 @@ TEST_F(Highlight, AMovedTargetMovesTheHoleAndTheArrowOnTheNextFrame) {
     Run(0.1);
     EXPECT_EQ(rebuilds, 0) << "a still target costs no rebuild";
     const core::Vec2 o = Gui().RootNode().v2Position();
+    // Above the target's top by the lift and by the arrow's bob.
+    const float lift = 25.0f + Arrow::kAmplitudeOfHeight * UI::Metrics::screenHeight;
     EXPECT_FLOAT_EQ(dialog->arrow().v2Position().x - o.x, 250.0f);
-    EXPECT_FLOAT_EQ(dialog->arrow().v2Position().y - o.y, 375.0f);
+    EXPECT_NEAR(dialog->arrow().v2Position().y - o.y, 400.0f - lift, 1.0f);
 
     target->Style("left:40px;top:700px;");
     Frame();
@@ -133,7 +145,7 @@ TEST_F(Highlight, AMovedTargetMovesTheHoleAndTheArrowOnTheNextFrame) {
     EXPECT_FLOAT_EQ(dialog->Layout().LeftInner - o.x, 90.0f);
     EXPECT_FLOAT_EQ(dialog->Layout().TopInner - o.y, 750.0f);
     EXPECT_FLOAT_EQ(dialog->arrow().v2Position().x - o.x, 190.0f);
-    EXPECT_FLOAT_EQ(dialog->arrow().v2Position().y - o.y, 675.0f);
+    EXPECT_NEAR(dialog->arrow().v2Position().y - o.y, 700.0f - lift, 1.0f);
 }
 
 TEST_F(Highlight, ARemovedTargetIsReportedOnceAndNoLongerBlocks) {
@@ -174,6 +186,10 @@ TEST_F(Highlight, TheMessageBoxSitsByItsPositionAndTheArrowBobsWithinOnePerCent)
     EXPECT_LE(high, limit + 1e-3f);
     EXPECT_GE(low, -limit - 1e-3f);
     EXPECT_GT(high - low, limit) << "it does move";
+    // Its tip, the picture's centre, never comes nearer the target than the lift, so it
+    // stays off the words along the target's top edge.
+    const float tipLowest = bottom->arrow().v2Position().y + high;
+    EXPECT_LE(tipLowest, target->v2Position().y - 25.0f + 1e-3f);
 }
 
 TEST_F(Highlight, UnitsItCannotMeasureAreRefusedByName) {

@@ -119,15 +119,20 @@ void ElementHighliter::SetTexture(core::Ref<engine::Texture> texture, core::Vec2
     if (spriteBorder.type == UI::UnitType::pixel)
         border = core::Vec2(spriteBorder.value / static_cast<float>(texture->Width()),
                             spriteBorder.value / static_cast<float>(texture->Height()));
-    SetUV(UI::StyleRect(p0.x, p0.y, p1.x, p1.y, UI::UnitType::uv), border);
+    // The outer cells read the sprite's edge colour a texel inside its edge: on the edge
+    // itself the filter mixes in the atlas's clear padding and the dim comes out lighter.
+    const core::Vec2 texel(1.0f / static_cast<float>(texture->Width()),
+                           1.0f / static_cast<float>(texture->Height()));
+    SetUV(UI::StyleRect(p0.x, p0.y, p1.x, p1.y, UI::UnitType::uv), border, texel);
     if (renderObject_) mesh().SetUv0(uvs_);
 }
 
-void ElementHighliter::SetUV(const UI::StyleRect& rect, core::Vec2 border) {
+void ElementHighliter::SetUV(const UI::StyleRect& rect, core::Vec2 border, core::Vec2 edgeInset) {
     const float x0 = rect.left, y0 = rect.top, x1 = rect.right, y1 = rect.bottom;
-    const std::array<float, kGrid> us{x0, x0, x0 + border.x, x1 - border.x, x1, x1};
+    const float ex = edgeInset.x, ey = edgeInset.y;
+    const std::array<float, kGrid> us{x0 + ex, x0 + ex, x0 + border.x, x1 - border.x, x1 - ex, x1 - ex};
     // Texture rows run bottom up: the top edge has the larger v.
-    const std::array<float, kGrid> vs{y0, y0, y0 - border.y, y1 + border.y, y1, y1};
+    const std::array<float, kGrid> vs{y0 - ey, y0 - ey, y0 - border.y, y1 + border.y, y1 + ey, y1 + ey};
     for (int r = 0; r < kGrid; ++r)
         for (int c = 0; c < kGrid; ++c)
             uvs_[static_cast<size_t>(r * kGrid + c)] =

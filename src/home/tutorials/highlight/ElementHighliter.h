@@ -77,7 +77,7 @@ private:
     void GetVertexis(const LayoutData& layout);
     void RebuildMesh();
     bool TargetOnScreen() const;
-    void SetUV(const Nimbra::UI::StyleRect& rect, core::Vec2 border);
+    void SetUV(const Nimbra::UI::StyleRect& rect, core::Vec2 border, core::Vec2 edgeInset = {});
 
     bool _needRebuildMesh = true;
     HighlighterOverlay overlayType_ = HighlighterOverlay::visible;

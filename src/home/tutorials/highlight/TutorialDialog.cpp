@@ -122,7 +122,11 @@ void TutorialDialog::PlaceArrow() {
     if (!target) return;
     const core::Vec2 origin = v2Position();
     const float centre = target->v2Position().x + target->v2Size().x * 0.5f - origin.x;
-    const float top = target->v2Position().y - kArrowLiftPoints * UI::Metrics::pointScale - origin.y;
+    // The arrow's tip is its picture's centre, and it bobs by a share of the screen's
+    // height: lifted by that much more, even its lowest point stays clear of the
+    // target's own top edge and of the words written along it.
+    const float bob = Arrow::kAmplitudeOfHeight * UI::Metrics::screenHeight;
+    const float top = target->v2Position().y - kArrowLiftPoints * UI::Metrics::pointScale - bob - origin.y;
     _arrow->Left(Px(centre)).Top(Px(top)).SetRotation(0.0f);
 }
 
