@@ -6,9 +6,11 @@
 #include "home/map/MapIconDescripter.h"
 #include "home/map/MapScroller.h"
 #include "home/map/MedalScaleDescripter.h"
+#include "home/map/PilotPathBlock.h"
 #include "progress/journey/Journay.h"
 #include "progress/root/Game.h"
 #include "progress/root/GameProgress.h"
+#include "ui/elements/Metrics.h"
 
 #include <stdexcept>
 
@@ -30,7 +32,28 @@ void MapScopeDescripter::Init() {
         _icons.emplace_back(icon);
     _scroller = core::Make<MapScroller>(*_camera, *holder);
     _iconEvents = core::Make<IconsEventhandler>(*_camera, _icons);
+    FitLimits();
     _inited = true;
+}
+
+void MapScopeDescripter::FitLimits() {
+    // The chapter runs down the chart: its first icon lies furthest along z, its last least.
+    const MapIconDescripter *first = nullptr, *last = nullptr;
+    for (const core::Weak<MapIconDescripter>& weak : _icons) {
+        const MapIconDescripter* icon = weak.Get();
+        if (!icon) continue;
+        const float z = icon->Owner().Position().z;
+        if (!first || z > first->Owner().Position().z) first = icon;
+        if (!last || z < last->Owner().Position().z) last = icon;
+    }
+    if (!first) return;
+    using Nimbra::UI::Metrics;
+    const float nearLimit = _scroller->OffsetShowing(first->Owner().Position(), kFirstIconRow);
+    const float pathBarRow =
+        1.0f - (PilotPathBlock::kStripTopFromFoot + kClearancePoints) / Metrics::kScreenPoints;
+    const float farLimit =
+        _scroller->OffsetShowing(last->Owner().Position() - core::Vec3(0.0f, 0.0f, kIconReach), pathBarRow);
+    _scroller->SetLimits(farLimit, nearLimit);
 }
 
 void MapScopeDescripter::BindIcons() {

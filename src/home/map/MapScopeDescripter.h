@@ -26,6 +26,13 @@ class MapScroller;
 
 class MapScopeDescripter : public engine::ComponentOf<MapScopeDescripter> {
 public:
+    // Dragged to the top, the first icon's centre stands this share of the screen down.
+    static constexpr float kFirstIconRow = 0.193f;
+    // Below its centre an icon's pad and medal rows reach this far (world units).
+    static constexpr float kIconReach = 0.42f;
+    // Dragged to the end, the last icon's medals stay this far above the pilot path bar.
+    static constexpr float kClearancePoints = 30.0f;
+
     core::Weak<engine::SceneObject> _cameraHolder;
     static constexpr auto kFields =
         core::Fields(core::Field("_cameraHolder", &MapScopeDescripter::_cameraHolder));
@@ -52,6 +59,9 @@ protected:
     void Start() override { Init(); }
 
 private:
+    // The drag limits that bring the first and the last icon into full view.
+    void FitLimits();
+
     engine::Camera* _camera = nullptr;
     std::vector<core::Weak<MapIconDescripter>> _icons;
     core::Ref<MapScroller> _scroller;

@@ -4,6 +4,7 @@
 #include "engine/scene/rendering/Camera.h"
 #include "home/map/MapViewport.h"
 #include "ui/elements/Element.h"
+#include "ui/gui/CameraGUI.h"
 #include "ui/input/FingerTouchState.h"
 
 #include <algorithm>
@@ -44,8 +45,22 @@ void MapScroller::DragUpdate(const Nimbra::UI::FingerTouchState& touch) {
     MoveCamera(p1 - p0);
 }
 
+void MapScroller::SetLimits(float farLimit, float nearLimit) {
+    _farLimit = std::min(farLimit, nearLimit);
+    _nearLimit = nearLimit;
+    MoveCamera(core::Vec3(0.0f));
+}
+
+float MapScroller::OffsetShowing(const core::Vec3& point, float rowFromTop) const {
+    const float width = static_cast<float>(std::max(1, Nimbra::UI::CameraGUI::width()));
+    const float height = static_cast<float>(std::max(1, Nimbra::UI::CameraGUI::height()));
+    // The ground under that row with the camera at rest, then the shift that brings the point there.
+    const float ground = ScreenToPlane({width * 0.5f, height * rowFromTop}).z - _cameraOffset;
+    return point.z - ground;
+}
+
 void MapScroller::MoveCamera(const core::Vec3& delta) {
-    _cameraOffset = std::min(std::max(_cameraOffset - delta.z, FAR_LIMIT), NEAR_LIMIT);
+    _cameraOffset = std::min(std::max(_cameraOffset - delta.z, _farLimit), _nearLimit);
     if (engine::SceneObject* holder = _cameraHolder.Get())
         holder->SetLocalPosition(_initCameraPosition + core::Vec3(0.0f, 0.0f, _cameraOffset));
 }

@@ -19,10 +19,19 @@ namespace Tarvok::Emvironments::Base {
 
 class MapScroller : public core::Object {
 public:
+    // The limits of a scope that has not set its own.
     static constexpr float FAR_LIMIT = -1.2f;
     static constexpr float NEAR_LIMIT = 0.15f;
 
     MapScroller(engine::Camera& camera, engine::SceneObject& cameraHolder);
+
+    // The scope sets them from its icons, so the chapter's ends can always be reached.
+    void SetLimits(float farLimit, float nearLimit);
+    float FarLimit() const { return _farLimit; }
+    float NearLimit() const { return _nearLimit; }
+    // The camera offset at which a point of the ground shows on the screen's row at that
+    // share of its height from the top, in the middle column.
+    float OffsetShowing(const core::Vec3& point, float rowFromTop) const;
 
     void SetEventReceiver(Nimbra::UI::Element& receiver);
     // Where the camera ray through a point of the screen (GUI pixels, y down) meets the ground.
@@ -39,6 +48,8 @@ private:
     core::Plane _groundPlane;
     core::Vec3 _initCameraPosition;
     float _cameraOffset = 0.0f;
+    float _farLimit = FAR_LIMIT;
+    float _nearLimit = NEAR_LIMIT;
 };
 
 } // namespace Tarvok::Emvironments::Base

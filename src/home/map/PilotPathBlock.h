@@ -33,6 +33,9 @@ public:
     static constexpr float kPointStep = 60.0f;
     static constexpr float kPointScale = 0.6f;
     static constexpr float kFadeSeconds = 0.15f;
+    // How far above the screen's foot the strip's top edge lies (the bar stands 265 up,
+    // 210 high, its strip 29 below its top); the map keeps its icons above it.
+    static constexpr float kStripTopFromFoot = 265.0f + 210.0f - 29.0f;
 
     PilotPathBlock();
     ~PilotPathBlock() override;

@@ -26,6 +26,7 @@
 #include "progress/journey/DifficultyProgress.h"
 #include "progress/journey/Journay.h"
 #include "progress/metadata/PlayerMetadataComponent.h"
+#include "ui/elements/Metrics.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/text/label/Label.h"
 
@@ -43,11 +44,14 @@ const Tarvok::Progress::Chapter& FirstChapter(Tarvok::Progress::GameProgress& pr
     return profile.Journey().Chapters().front();
 }
 
-// The GUI point over an icon, through the map camera.
-core::Vec2 OnScreen(const MapScopeDescripter& scope, const MapIconDescripter& icon) {
-    const core::Vec3 v = scope.camera()->WorldToViewport(icon.Owner().Position());
+// The GUI point over a point of the map, or an icon, through the map camera.
+core::Vec2 OnScreen(const MapScopeDescripter& scope, const core::Vec3& world) {
+    const core::Vec3 v = scope.camera()->WorldToViewport(world);
     return {v.x * float(Nimbra::UI::CameraGUI::width()),
             (1.0f - v.y) * float(Nimbra::UI::CameraGUI::height())};
+}
+core::Vec2 OnScreen(const MapScopeDescripter& scope, const MapIconDescripter& icon) {
+    return OnScreen(scope, icon.Owner().Position());
 }
 
 TEST_F(JourneyMap, EveryLevelOfTheChapterHasAnIconSpacedForItsTapRadius) {
@@ -81,12 +85,18 @@ TEST_F(JourneyMap, DragsMoveTheCameraAlongTheChapterWithinItsLimits) {
     scroller.MoveCamera({3.0f, 0.0f, 0.0f});
     EXPECT_EQ(scroller.CameraOffset(), 0.0f) << "sideways moves nothing";
     scroller.MoveCamera({0.0f, 0.0f, 5.0f});
-    EXPECT_FLOAT_EQ(scroller.CameraOffset(), MapScroller::FAR_LIMIT);
-    EXPECT_FLOAT_EQ(holder.LocalPosition().z, start.z + MapScroller::FAR_LIMIT);
+    EXPECT_FLOAT_EQ(scroller.CameraOffset(), scroller.FarLimit());
+    EXPECT_FLOAT_EQ(holder.LocalPosition().z, start.z + scroller.FarLimit());
+    // There the chapter's last icon stands whole above the pilot path bar.
+    const MapIconDescripter& last = *Map().scope()->icons().back().Get();
+    const core::Vec3 foot = last.Owner().Position() - core::Vec3(0.0f, 0.0f, MapScopeDescripter::kIconReach);
+    const float barTop = Map().pathBlock().v2Position().y + 29.0f * Nimbra::UI::Metrics::pointScale;
+    EXPECT_LT(OnScreen(*Map().scope(), foot).y, barTop)
+        << "the last icon's medals lie under the pilot path bar";
     scroller.MoveCamera({0.0f, 0.0f, -0.5f});
-    EXPECT_FLOAT_EQ(scroller.CameraOffset(), MapScroller::FAR_LIMIT + 0.5f) << "dragging back moves at once";
+    EXPECT_FLOAT_EQ(scroller.CameraOffset(), scroller.FarLimit() + 0.5f) << "dragging back moves at once";
     scroller.MoveCamera({0.0f, 0.0f, -5.0f});
-    EXPECT_FLOAT_EQ(scroller.CameraOffset(), MapScroller::NEAR_LIMIT);
+    EXPECT_FLOAT_EQ(scroller.CameraOffset(), scroller.NearLimit());
 
     // A finger pulling the map down the screen shows what lies ahead of it.
     scroller.MoveCamera({0.0f, 0.0f, 0.5f});

@@ -109,6 +109,18 @@ const std::filesystem::path& BakedContent() {
     return out.Path();
 }
 
+// The second half of the journey's first chapter, in journey order.
+std::vector<std::string> LaterLevels() {
+    std::ifstream file(std::filesystem::path(TARVOK_SOURCE_DIR) / "content/data/journey.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    const core::Json levels = core::ParseJson(text.str()).Get("chapters").At(0).Get("levels");
+    std::vector<std::string> later;
+    for (size_t i = levels.Size() / 2; i < levels.Size(); ++i)
+        later.emplace_back(levels.At(i).Get("id").AsString());
+    return later;
+}
+
 struct Flight {
     Core::LevelState state = Core::LevelState::WaitPlayers;
     float seconds = 0.0f;
@@ -290,8 +302,7 @@ TEST(ShippedLevels, EveryEnemyCanBeReached) {
 
 // A jet that never moves and keeps its first gun cannot finish the chapter's later levels.
 TEST(ShippedLevels, LaterLevelsDefeatAJetThatSitsStillWithTheStartingGun) {
-    for (const char* id :
-         {"company_1_07", "company_1_08", "company_1_09", "company_1_10", "company_1_11", "company_1_12"}) {
+    for (const std::string& id : LaterLevels()) {
         SCOPED_TRACE(id);
         const Flight run = FlyLevel(id, kStartingGun, Flying::StandStill);
         EXPECT_EQ(run.state, Core::LevelState::Failed) << "after " << run.seconds << " s";
@@ -317,8 +328,7 @@ TEST(ShippedLevels, AJetThatSitsStillRescuesNoAgent) {
 // player has by then, loses most of the later ones on Hard when it keeps the starting gun.
 TEST(ShippedLevels, HardNeedsTheUpgradesThatTheLevelsPay) {
     int lostWithTheStartingGun = 0;
-    const std::vector<std::string> later{"company_1_07", "company_1_08", "company_1_09",
-                                         "company_1_10", "company_1_11", "company_1_12"};
+    const std::vector<std::string> later = LaterLevels();
     for (const std::string& id : later) {
         SCOPED_TRACE(id);
         const Flight upgraded =

@@ -14,6 +14,7 @@
     X(TerrainPass)                                                                                           \
     X(ClipPass)                                                                                              \
     X(TemplatePass)                                                                                          \
+    X(MapPass)                                                                                               \
     X(EntityPass)                                                                                            \
     X(LevelPass)                                                                                             \
     X(ShaderPass)                                                                                            \

@@ -18,6 +18,8 @@ namespace bake {
 
 namespace {
 
+constexpr const char* kMapFolder = "templates/RenderScopes/Map/";
+
 std::string WithoutJson(const std::string& file, size_t prefix) {
     return file.substr(prefix, file.size() - prefix - 5);
 }
@@ -36,8 +38,11 @@ std::vector<Job> PlanTemplates(const SourceTree& tree) {
         jobs.push_back(std::move(job));
     };
     const size_t templates = std::string(entities::kTemplateFolder).size() + 1;
-    for (const auto& file : tree.Under(entities::kTemplateFolder, ".json"))
+    for (const auto& file : tree.Under(entities::kTemplateFolder, ".json")) {
+        // The map's scope is built from its parts and the journey by the map pass.
+        if (file.rfind(kMapFolder, 0) == 0) continue;
         add(file, WithoutJson(file, templates) + ".template");
+    }
     const size_t scenes = std::string(entities::kSceneFolder).size() + 1;
     for (const auto& file : tree.Under(entities::kSceneFolder, ".json"))
         add(file, "scenes/" + WithoutJson(file, scenes) + ".template");
