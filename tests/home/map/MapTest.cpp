@@ -21,16 +21,23 @@
 #include "home/map/MapScroller.h"
 #include "home/map/MapSection.h"
 #include "home/map/MedalScaleDescripter.h"
+#include "home/offers/OfferButton.h"
+#include "home/offers/OffersBlock.h"
 #include "home/shell/HomeLinks.h"
 #include "home/shell/HomeScreen.h"
 #include "progress/journey/DifficultyProgress.h"
 #include "progress/journey/Journay.h"
 #include "progress/metadata/PlayerMetadataComponent.h"
+#include "progress/offers/OffersSection.h"
+#include "progress/store/StoreState.h"
 #include "ui/elements/Metrics.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/text/label/Label.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <stdexcept>
 
 namespace home_test {
@@ -206,6 +213,97 @@ TEST_F(JourneyMap, WithoutAStorePageTheMapAsksNoRating) {
     Run(0.6);
     EXPECT_TRUE(Tarvok::GUI::Components::PopUpWindow::isSafeToOpen());
     EXPECT_TRUE(Profile().Metadata().Rate().NeedShowRequest()) << "kept for a game with a store page";
+}
+
+// A screen box around what a point set of the map covers.
+struct Box {
+    core::Vec2 low{1e9f}, high{-1e9f};
+    void Add(core::Vec2 p) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    bool Overlaps(const Box& o) const {
+        return low.x < o.high.x && o.low.x < high.x && low.y < o.high.y && o.low.y < high.y;
+    }
+};
+
+// The hexagonal pad of an icon, pointed to the sides, as the map draws it: its corners
+// on the screen, in order round it.
+std::vector<core::Vec2> IconOutline(const MapScopeDescripter& scope, const MapIconDescripter& icon) {
+    constexpr float kAcross = 0.197f, kAlong = 0.17f;
+    const core::Vec3 c = icon.Owner().Position();
+    std::vector<core::Vec2> outline;
+    for (core::Vec3 corner : {core::Vec3(-kAcross, 0, 0), core::Vec3(-kAcross / 2, 0, kAlong),
+                              core::Vec3(kAcross / 2, 0, kAlong), core::Vec3(kAcross, 0, 0),
+                              core::Vec3(kAcross / 2, 0, -kAlong), core::Vec3(-kAcross / 2, 0, -kAlong)})
+        outline.push_back(OnScreen(scope, c + corner));
+    return outline;
+}
+
+Box IconBox(const MapScopeDescripter& scope, const MapIconDescripter& icon) {
+    Box box;
+    for (core::Vec2 corner : IconOutline(scope, icon))
+        box.Add(corner);
+    return box;
+}
+
+// How far a point lies from the outline's nearest edge (the outline's inside counts too).
+float Distance(core::Vec2 point, const std::vector<core::Vec2>& outline) {
+    float nearest = 1e9f;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const core::Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const float t = glm::clamp(glm::dot(point - a, b - a) / glm::dot(b - a, b - a), 0.0f, 1.0f);
+        nearest = std::min(nearest, glm::distance(point, a + (b - a) * t));
+    }
+    return nearest;
+}
+
+// The medal count's text, hung on the scale's arrow: a line of its glyph height in the
+// middle of its one-unit box.
+Box CountBox(const MapScopeDescripter& scope, const Nimbra::UI::Label& label) {
+    const core::Mat4 placed = glm::translate(label.attachedTo()->LocalToWorld(), label.localPosition3d()) *
+                              glm::mat4_cast(label.worldRotation()) *
+                              glm::scale(core::Mat4(1.0f), core::Vec3(1.0f, -1.0f, 1.0f));
+    Box box;
+    for (core::Vec2 corner :
+         {core::Vec2(0.35f, 0.0f), core::Vec2(0.65f, 0.0f), core::Vec2(0.35f, 0.3f), core::Vec2(0.65f, 0.3f)})
+        box.Add(OnScreen(scope, core::Vec3(placed * core::Vec4(corner, 0.0f, 1.0f))));
+    return box;
+}
+
+TEST_F(JourneyMap, TheMedalCountAndTheOfferButtonsLeaveTheIconsClear) {
+    for (const char* name : {"noviceEngineer", "notEnoughGold", "condorJet", "vipPilot"}) {
+        Tarvok::Progress::OffersSection& offers = Profile().Store().OffersSection();
+        if (!offers.GetByName(name)) offers.Fire(*offers.GetPrefabByName(name));
+    }
+    OpenHome();
+    Run(0.5);
+    MapScopeDescripter& scope = *Map().scope();
+    auto* scale = Map().mapGO()->GetComponentInChildren<MedalScaleDescripter>(true);
+    ASSERT_NE(scale, nullptr);
+    // Every total the chapter can hold walks the count down the scale past the icons.
+    const int most = static_cast<int>(scope.icons().size()) * 16;
+    for (int medals = 0; medals <= most; ++medals) {
+        scale->ProcessMedalCount(medals);
+        const Box count = CountBox(scope, *scale->medalsCount());
+        for (const auto& icon : scope.icons())
+            EXPECT_FALSE(count.Overlaps(IconBox(scope, *icon.Get())))
+                << "the count of " << medals << " medals lies on " << icon.Get()->LevelID();
+    }
+    // The offers on both sides of the page, as round as their pictures, as the map opens.
+    int buttons = 0;
+    for (OffersBlock* block : {&Map().timedOffers(), &Map().untimedOffers()})
+        for (const auto& button : block->buttons()) {
+            ++buttons;
+            const Nimbra::UI::Element& picture = *button->icon();
+            const core::Vec2 centre = picture.v2Position() + picture.v2Size() * 0.5f;
+            // The round badge fills four fifths of its picture.
+            const float radius = picture.v2Size().x * 0.4f;
+            for (const auto& icon : scope.icons())
+                EXPECT_GE(Distance(centre, IconOutline(scope, *icon.Get())), radius)
+                    << "an offer covers " << icon.Get()->LevelID();
+        }
+    EXPECT_EQ(buttons, 4);
 }
 
 TEST_F(JourneyMap, TheRateRequestWaitsForTheMapsSecondShow) {
