@@ -127,8 +127,8 @@ TEST(MapContent, ALevelWithoutAHandMadePreviewGetsOneOfItsGroundAndItsCraftOrIsR
     source.Write("levels/own.json", R"({"head":{"scene":"coast"}})");
     source.Write("levels/made.json", R"({"head":{"scene":"coast"},
         "waves":{"w":{"entity":"enemy.plane.a"}},
-        "run":[{"at":900,"entity":"enemy.boss.c"},{"at":100,"wave":"w"},{"at":200,"entity":"pickup.coin"},
-               {"at":300,"entity":"enemy.ground.nomodel"},{"at":400,"entity":"enemy.ground.b"}]})");
+        "run":[{"at":900,"entity":"enemy.boss.c"},{"at":100,"entity":"enemy.ground.b"},{"at":200,"entity":"pickup.coin"},
+               {"at":300,"entity":"enemy.ground.nomodel"},{"at":400,"wave":"w"}]})");
     source.Write("levels/bare.json",
                  R"({"head":{"scene":"moon"},"run":[{"at":1,"entity":"enemy.plane.a"}]})");
     const auto result = bake::Bake({source.Path(), out.Path(), false, 2}, MapPasses());
@@ -146,6 +146,37 @@ TEST(MapContent, ALevelWithoutAHandMadePreviewGetsOneOfItsGroundAndItsCraftOrIsR
         EXPECT_EQ(children.At(i).Get("components").At(0).Get("mesh").AsString(),
                   std::string("models/") + expected[i]);
     EXPECT_FLOAT_EQ(children.At(1).Get("scale").AsFloat(), 0.45f) << "a boss stands in front, at half size";
+    EXPECT_GT(children.At(2).Get("pos").At(1).AsFloat(), children.At(3).Get("pos").At(1).AsFloat())
+        << "the flier above, the ground unit below";
+}
+
+// The preview's file is the same whichever job makes it, so the bake that hands it from
+// one to the other must not delete it as the old job's leftover.
+TEST(MapContent, APreviewThatChangesHandsIsKeptByTheBakeThatMovesIt) {
+    tools_test::TempFolder source, out;
+    source.Write("data/journey.json", R"({"chapters":[{"levels":[{"id":"one"}]}]})");
+    source.Write("models/preview.ground.coast.json", "{}");
+    source.Write("models/enemy.plane.a.json", "{}");
+    source.Write("levels/one.json",
+                 R"({"head":{"scene":"coast"},"run":[{"at":1,"entity":"enemy.plane.a"}]})");
+    const std::string handMade = "templates/RenderScopes/LevelPreview/one/one.json";
+    source.Write(handMade, R"({"name":"hand"})");
+    std::vector<bake::Pass> passes;
+    for (bake::Pass& pass : bake::AllPasses())
+        if (pass.name == "map" || pass.name == "templates") passes.push_back(std::move(pass));
+    const std::string baked = "RenderScopes/LevelPreview/one/one.template";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "hand-made" : "made again");
+        auto result = bake::Bake({source.Path(), out.Path(), false, 2}, passes);
+        ASSERT_TRUE(result.Ok()) << result.errors.front();
+        EXPECT_EQ(core::ParseJson(out.Read(baked)).Get("name").AsString(), "hand");
+        std::filesystem::remove(source.Path() / handMade);
+        result = bake::Bake({source.Path(), out.Path(), false, 2}, passes);
+        ASSERT_TRUE(result.Ok()) << result.errors.front();
+        ASSERT_TRUE(std::filesystem::exists(out.Path() / baked)) << "the made preview was deleted";
+        EXPECT_EQ(core::ParseJson(out.Read(baked)).Get("name").AsString(), "one");
+        source.Write(handMade, R"({"name":"hand"})");
+    }
 }
 
 } // namespace

@@ -191,8 +191,10 @@ BakeResult Bake(const BakeOptions& options, std::span<const Pass> passes) {
                 ++it;
                 continue;
             }
+            // An output another job has just written (a file that moved from one kind of
+            // source to another) stays.
             for (const auto& output : it->second.outputs)
-                RemoveOutput(options.out, output);
+                if (!written.count(output)) RemoveOutput(options.out, output);
             ++result.removed;
             it = manifest.Entries().erase(it);
         }

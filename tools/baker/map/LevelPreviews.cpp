@@ -13,7 +13,7 @@ namespace bake::map {
 namespace {
 
 // The three places of the diorama, as the hand-made previews have them: the lead craft
-// in front, one high on the left, one low on the right.
+// in front, a flier high on the left, a ground unit low on the right.
 struct Slot {
     float pos[3];
     float yaw;
@@ -25,6 +25,11 @@ constexpr float kBossScale = 0.45f;
 
 bool IsEnemy(const std::string& id) { return id.rfind("enemy.", 0) == 0; }
 bool IsBoss(const std::string& id) { return id.rfind("enemy.boss.", 0) == 0; }
+bool OnGround(const std::string& id) {
+    for (const char* kind : {"enemy.ground.", "enemy.sea.", "enemy.train."})
+        if (id.rfind(kind, 0) == 0) return true;
+    return false;
+}
 
 core::Json Numbers(std::initializer_list<float> values) {
     core::Json v = core::Json::NewArray(values.size());
@@ -100,6 +105,14 @@ std::string MakePreview(const std::string& level, const Json& source, const enti
                                 level, HandMadePreview(level)));
     const auto boss = std::find_if(cast.begin(), cast.end(), IsBoss);
     if (boss != cast.end()) std::rotate(cast.begin(), boss, boss + 1);
+    // Behind the lead, a flier takes the high place and a ground unit the low one.
+    if (cast.size() > 2) {
+        const auto flier =
+            std::find_if(cast.begin() + 1, cast.end(), [](const std::string& id) { return !OnGround(id); });
+        if (flier != cast.end()) std::rotate(cast.begin() + 1, flier, flier + 1);
+        const auto ground = std::find_if(cast.begin() + 2, cast.end(), OnGround);
+        if (ground != cast.end()) std::rotate(cast.begin() + 2, ground, ground + 1);
+    }
 
     core::Json root = core::Json::NewObject();
     root.Set("name", level);

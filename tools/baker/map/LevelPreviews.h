@@ -3,7 +3,8 @@
 // craft the player meets there. A level with a hand-made preview
 // (templates/RenderScopes/LevelPreview/<id>/<id>.json) keeps it; for any other journey
 // level one is made from the level itself: the ground of its scene, its boss, or else the
-// first enemy it sends, in front, and the next two kinds of enemy behind.
+// first enemy it sends, in front, and behind it the next flier high and the next ground
+// unit low (or the next two of either kind).
 #include "baker/entities/ContentIndex.h"
 #include "baker/framework/Json.h"
 
