@@ -21,6 +21,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformEvent.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/KeepingRenderDevice.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/rendering/SceneRenderer.h"
@@ -32,6 +33,7 @@
 #include "progress/consumables/Consumables.h"
 #include "progress/hangar/Hangar.h"
 #include "progress/items/Inventory.h"
+#include "progress/journey/DifficultyProgress.h"
 #include "progress/journey/Journay.h"
 #include "progress/journey/JourneyLevelProgress.h"
 #include "progress/root/Game.h"
@@ -406,6 +408,101 @@ int SoftwareFps(bool counters) {
     return 0;
 }
 
+// A played profile: the first levels won, some with their medals, and stars to show.
+void PlayFirstLevels(Tarvok::Progress::GameProgress& state, int count) {
+    int played = 0;
+    for (const auto& chapter : state.Journey().Chapters())
+        for (const auto& level : chapter.Levels()) {
+            if (played++ >= count) return;
+            Tarvok::Progress::DifficultyProgress& dif =
+                level->GetDifficultyProgress(Tarvok::Model::Difficulty::Normal);
+            dif.Started();
+            dif.Win(nullptr);
+            for (int task = 1; task <= played % 5; ++task)
+                dif.CompliteTask(static_cast<Tarvok::Progress::TaskID>(task));
+        }
+}
+
+// The home's map page of a played profile standing idle at 540 x 1170 in a real window on
+// the software rasteriser at four threads, as the battle's figures above: the process's
+// CPU time per frame of the loop (a frame whose screen stays as it was included), the
+// frames per second of wall time and the share of frames presented anew, and per frame
+// the draw calls, passes, passes into render textures, passes kept, distinct programs and
+// triangles. With `drawAll` every pass is drawn and every frame presented, as before the
+// keeping device. With counters, in a process of its own, only the fragment shader runs
+// per pixel of a frame.
+int HomeSoftware(bool counters, bool drawAll) {
+    if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("LP_NUM_THREADS", "4", 0);
+    const fs::path data = fs::temp_directory_path() / ("tarvok-bench-home-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    const fs::path counterFolder = data / "counters";
+    if (counters) {
+        fs::create_directories(counterFolder);
+        ::setenv("GALLIUM_HUD", "ps-invocations", 0);
+        ::setenv("GALLIUM_HUD_VISIBLE", "false", 0);
+        ::setenv("GALLIUM_HUD_PERIOD", "0", 0);
+        ::setenv("GALLIUM_HUD_DUMP_DIR", counterFolder.c_str(), 0);
+    }
+    constexpr core::IVec2 kWindow(540, 1170);
+    Game game(data, kWindow);
+    auto* keeping = dynamic_cast<engine::KeepingRenderDevice*>(&engine::Graphics::Device());
+    if (keeping && drawAll) keeping->SetKeeping(false);
+    for (int i = 0; i < 600 && !game.AtHome(); ++i)
+        game.Frame();
+    PlayFirstLevels(Tarvok::Progress::Game::State(), 6);
+    // The loading picture fades and the icons of the levels won settle.
+    game.Frames(300);
+    const std::string prefix = drawAll ? "home_all_" : "home_";
+    const fs::path fragments = counterFolder / "ps_invocations";
+    const size_t firstCounted = LineCount(fragments);
+    const engine::DeviceStats before = engine::Graphics::Device().Stats();
+    const engine::KeepingRenderDevice::Counts keptBefore =
+        keeping ? keeping->Kept() : engine::KeepingRenderDevice::Counts{};
+    const double cpuBefore = ProcessMicros();
+    const auto began = Clock::now();
+    constexpr int kFrames = 600;
+    game.Frames(kFrames);
+    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+    const double cpu = ProcessMicros() - cpuBefore;
+    const engine::DeviceStats& after = engine::Graphics::Device().Stats();
+    const double n = kFrames;
+    if (counters) {
+        // The rasteriser writes a line at each presented frame; what a frame left as it
+        // was drew nothing, so the sum goes over every frame of the loop.
+        const auto [runs, counted] = FragmentRuns(fragments, firstCounted);
+        if (counted > 0)
+            std::printf("%sfragments_per_pixel %.2f\n", prefix.c_str(), runs / n / (kWindow.x * kWindow.y));
+        else
+            std::fprintf(stderr, "game bench: the rasteriser wrote no fragment counts\n");
+        fs::remove_all(data);
+        return 0;
+    }
+    std::printf("%ssoftware_frame_ms %.1f\n", prefix.c_str(), cpu / n / 1000.0);
+    std::printf("%ssoftware_fps %.1f\n", prefix.c_str(), n / seconds);
+    std::printf("%speak_rss_mb %.1f\n", prefix.c_str(), PeakRssMegabytes());
+    std::printf("%sdraw_calls %.1f\n", prefix.c_str(), (after.drawCalls - before.drawCalls) / n);
+    std::printf("%spasses %.2f\n", prefix.c_str(), (after.passes - before.passes) / n);
+    std::printf("%striangles %.0f\n", prefix.c_str(), (after.triangles - before.triangles) / n);
+    if (keeping) {
+        const engine::KeepingRenderDevice::Counts& kept = keeping->Kept();
+        std::printf("%stexture_passes %.2f\n", prefix.c_str(),
+                    (kept.texturePasses - keptBefore.texturePasses) / n);
+        std::printf("%spasses_kept %.2f\n", prefix.c_str(), (kept.passesKept - keptBefore.passesKept) / n);
+        std::printf("%sprograms %.2f\n", prefix.c_str(), (kept.framePrograms - keptBefore.framePrograms) / n);
+        std::printf("%spresented_share %.3f\n", prefix.c_str(),
+                    1.0 - (kept.framesKept - keptBefore.framesKept) / n);
+        // The frames drawn in part, and the share of the screen's pixels a frame draws so.
+        std::printf("%sin_part_share %.3f\n", prefix.c_str(),
+                    (kept.framesInPart - keptBefore.framesInPart) / n);
+        std::printf("%sdrawn_screen_share %.3f\n", prefix.c_str(),
+                    static_cast<double>(kept.pixelsInPart - keptBefore.pixelsInPart) / n /
+                        (kWindow.x * kWindow.y));
+    }
+    fs::remove_all(data);
+    return 0;
+}
+
 // Pictures to compare drawing changes by: the first frame, the home, then every level
 // of the campaign a few seconds into its flight, at 540 x 1170 on the software rasteriser.
 int Pictures(const fs::path& folder) {
@@ -437,6 +534,10 @@ int Pictures(const fs::path& folder) {
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "--software") return SoftwareFps(false);
     if (argc > 1 && std::string_view(argv[1]) == "--fragments") return SoftwareFps(true);
+    if (argc > 1 && std::string_view(argv[1]) == "--home") return HomeSoftware(false, false);
+    if (argc > 1 && std::string_view(argv[1]) == "--home-fragments") return HomeSoftware(true, false);
+    if (argc > 1 && std::string_view(argv[1]) == "--home-all") return HomeSoftware(false, true);
+    if (argc > 1 && std::string_view(argv[1]) == "--home-all-fragments") return HomeSoftware(true, true);
     if (argc > 2 && std::string_view(argv[1]) == "--pictures") return Pictures(argv[2]);
     const fs::path data = fs::temp_directory_path() / ("tarvok-bench-game-" + std::to_string(::getpid()));
     fs::remove_all(data);
@@ -518,7 +619,7 @@ int main(int argc, char** argv) {
     }
     fs::remove_all(data);
     // The software figures in processes of their own: a window and GL of their own.
-    for (const char* mode : {"--software", "--fragments"}) {
+    for (const char* mode : {"--software", "--fragments", "--home", "--home-fragments"}) {
         std::fflush(stdout);
         char* childArgs[] = {argv[0], const_cast<char*>(mode), nullptr};
         pid_t child = 0;

@@ -27,6 +27,7 @@
 #include "engine/platform/LaterContent.h"
 #include "engine/platform/WindowPlatform.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/KeepingRenderDevice.h"
 #include "engine/render/MeshLoader.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/TextureLoader.h"
@@ -87,7 +88,22 @@ std::unique_ptr<Application> Application::Boot(BootOptions options) {
         }
         auto device = std::make_unique<engine::GlesRenderDevice>();
         core::Log::Message("drawing with {}", device->Describe());
-        engine::Graphics::SetDevice(std::move(device));
+        // Passes that would draw what their target holds already are not drawn again,
+        // and a screen that changed in part is drawn in part where the screen allows.
+        engine::GlesRenderDevice* gles = device.get();
+        auto keeping = std::make_unique<engine::KeepingRenderDevice>(std::move(device));
+        if (gles->ScreenLayerFits())
+            keeping->UseScreenLayer({[gles](int width, int height, engine::TextureId& color) {
+                                         return gles->CreateScreenLayer(width, height, color);
+                                     },
+                                     [gles](const engine::RectInt* rect) { gles->SetScissor(rect); },
+                                     [gles](engine::TargetId from, const engine::RectInt& rect) {
+                                         gles->CopyToScreen(from, rect);
+                                     },
+                                     [gles](engine::TargetId to, const engine::RectInt& rect) {
+                                         gles->CopyFromScreen(to, rect);
+                                     }});
+        engine::Graphics::SetDevice(std::move(keeping));
     }
     app->engine_ = std::make_unique<engine::Engine>(std::move(platform), std::move(options.clock));
     engine::ShaderLibrary::SetContentRoot(app->contentFolder_);

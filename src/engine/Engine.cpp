@@ -7,6 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/StopSignals.h"
 #include "engine/platform/WindowFit.h"
+#include "engine/render/FrameEnd.h"
 #include "engine/render/Graphics.h"
 
 #include <exception>
@@ -151,7 +152,8 @@ void Engine::RunFrame() {
         ClearBorder();
         RunStage(FrameStage::Render);
         Guarded("before present", onBeforePresent_);
-        platform_->Present();
+        // A frame that drew what the screen shows already leaves it as it is.
+        if (EndDrawnFrame()) platform_->Present();
     }
 }
 
@@ -161,6 +163,22 @@ void Engine::HandleWindowEvents() {
         case PlatformEventKind::CloseRequested:
             closeRequested_ = true;
             break;
+        default:
+            break;
+        }
+        // The window may have lost its picture: the next frame presents one anew.
+        switch (e.kind) {
+        case PlatformEventKind::FocusGained:
+        case PlatformEventKind::FocusLost:
+        case PlatformEventKind::Minimised:
+        case PlatformEventKind::Restored:
+        case PlatformEventKind::Resized:
+            ForgetScreen();
+            break;
+        default:
+            break;
+        }
+        switch (e.kind) {
         case PlatformEventKind::FocusGained:
         case PlatformEventKind::FocusLost: {
             const bool focused = e.kind == PlatformEventKind::FocusGained;

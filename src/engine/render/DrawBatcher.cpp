@@ -1,14 +1,18 @@
 #include "engine/render/DrawBatcher.h"
 
+#include "engine/render/FrameEnd.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
+
+#include <algorithm>
 
 namespace engine {
 
 DrawBatcher::~DrawBatcher() {
-    if (epoch_ == Graphics::Epoch() && vertexBuffer_) {
-        Graphics::Device().DestroyBuffer(vertexBuffer_);
-        Graphics::Device().DestroyBuffer(indexBuffer_);
+    if (epoch_ != Graphics::Epoch()) return;
+    for (const Slot& slot : slots_) {
+        Graphics::Device().DestroyBuffer(slot.vertices);
+        Graphics::Device().DestroyBuffer(slot.indices);
     }
 }
 
@@ -51,19 +55,26 @@ void DrawBatcher::Add(const Mesh& mesh, int subMesh, const core::Mat4& world) {
 DrawBatcher::Geometry DrawBatcher::Finish() {
     RenderDevice& device = Graphics::Device();
     if (epoch_ != Graphics::Epoch()) {
-        vertexBuffer_ = indexBuffer_ = 0;
+        slots_.clear();
         epoch_ = Graphics::Epoch();
+    }
+    if (frame_ != DrawnFrames()) {
+        frame_ = DrawnFrames();
+        nextSlot_ = 0;
     }
     auto vertexBytes = std::as_bytes(std::span<const Vertex>(vertices_));
     auto indexBytes = std::as_bytes(std::span<const uint32_t>(indices_));
-    if (!vertexBuffer_) {
-        vertexBuffer_ = device.CreateBuffer(BufferKind::Vertex, vertexBytes, true);
-        indexBuffer_ = device.CreateBuffer(BufferKind::Index, indexBytes, true);
+    if (nextSlot_ >= slots_.size() && slots_.size() < kMaxSlots) {
+        slots_.push_back({device.CreateBuffer(BufferKind::Vertex, vertexBytes, true),
+                          device.CreateBuffer(BufferKind::Index, indexBytes, true)});
     } else {
-        device.UpdateBuffer(vertexBuffer_, vertexBytes);
-        device.UpdateBuffer(indexBuffer_, indexBytes);
+        const Slot& slot = slots_[std::min(nextSlot_, slots_.size() - 1)];
+        device.UpdateBuffer(slot.vertices, vertexBytes);
+        device.UpdateBuffer(slot.indices, indexBytes);
     }
-    Geometry g{vertexBuffer_, indexBuffer_, static_cast<uint32_t>(indices_.size())};
+    const Slot& slot = slots_[std::min(nextSlot_, slots_.size() - 1)];
+    ++nextSlot_;
+    Geometry g{slot.vertices, slot.indices, static_cast<uint32_t>(indices_.size())};
     material_ = nullptr;
     vertices_.clear();
     indices_.clear();

@@ -1,6 +1,9 @@
 #pragma once
 // Gathers runs of small dynamic meshes that share one material into a single
-// vertex and index list in world space, drawn with an identity object matrix.
+// vertex and index list in world space, drawn with an identity object matrix. Each
+// batch of a frame has buffers of its own, so that a batch the same as the frame
+// before uploads nothing and a kept pass (KeepingRenderDevice) still finds its
+// geometry where it was.
 #include "engine/render/RenderDevice.h"
 
 #include "core/Math.h"
@@ -16,6 +19,8 @@ class DrawBatcher {
 public:
     // Vertices one merged draw holds at most; a full batch is flushed first.
     static constexpr size_t kMaxVertices = 65536;
+    // Buffer pairs a frame's batches use at most; the batches beyond share the last.
+    static constexpr size_t kMaxSlots = 64;
 
     ~DrawBatcher();
 
@@ -39,8 +44,13 @@ private:
     int items_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
-    BufferId vertexBuffer_ = 0;
-    BufferId indexBuffer_ = 0;
+    struct Slot {
+        BufferId vertices = 0;
+        BufferId indices = 0;
+    };
+    std::vector<Slot> slots_;
+    size_t nextSlot_ = 0;
+    uint64_t frame_ = 0;
     uint32_t epoch_ = 0;
 };
 

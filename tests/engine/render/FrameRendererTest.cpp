@@ -1,4 +1,6 @@
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/FrameEnd.h"
+#include "engine/render/KeepingRenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderGlobals.h"
 
@@ -71,6 +73,37 @@ TEST_F(FrameRendererTest, BatchesFlushOnlyWhenTheMaterialChanges) {
     for (const auto& d : Device().Draws())
         counts.push_back(d.indexCount);
     EXPECT_EQ(counts, (std::vector<uint32_t>{12, 12, 6, 6, 6}));
+}
+
+// Each batch of a frame has buffers of its own: the same frame again uploads nothing,
+// and the keeping device in front finds every pass unchanged, so draws none of it.
+TEST_F(FrameRendererTest, TheSameBatchesNextFrameUploadNothingAndDrawNothing) {
+    auto inner = std::make_unique<NullRenderDevice>();
+    NullRenderDevice& null = *inner;
+    auto keeping = std::make_unique<KeepingRenderDevice>(std::move(inner));
+    KeepingRenderDevice& device = *keeping;
+    Graphics::SetDevice(std::move(keeping));
+    auto quad = render_test::Quad();
+    auto a = MakeMaterial("Test/Blended");
+    auto b = MakeMaterial("Test/Blended");
+    // Three batches, a b a, each with other geometry.
+    const std::vector<DrawItem> items = {
+        Item(quad.Get(), a.Get(), {0, 0, 5}),
+        Item(quad.Get(), a.Get(), {0, 0, 4}),
+        Item(quad.Get(), b.Get(), {1, 0, 3}),
+        Item(quad.Get(), a.Get(), {0, 1, 1}),
+    };
+    std::vector<int> uploads, drawn;
+    for (int frame = 0; frame < 3; ++frame) {
+        const int uploadsBefore = device.Stats().bufferUploads;
+        null.ClearRecord();
+        renderer.Render(camera, items);
+        EXPECT_EQ(EndDrawnFrame(), frame == 0) << frame;
+        uploads.push_back(device.Stats().bufferUploads - uploadsBefore);
+        drawn.push_back(static_cast<int>(null.Draws().size()));
+    }
+    EXPECT_EQ(uploads, (std::vector<int>{6, 0, 0}));
+    EXPECT_EQ(drawn, (std::vector<int>{3, 0, 0}));
 }
 
 TEST_F(FrameRendererTest, SortsOpaqueFrontToBackAndTransparentBackToFrontStably) {

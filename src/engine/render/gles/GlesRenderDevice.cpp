@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace engine {
@@ -245,8 +247,18 @@ void GlesRenderDevice::BeginPass(const PassDesc& pass) {
             glClearDepthf(1.0f);
             bits |= GL_DEPTH_BUFFER_BIT;
         }
+        if (state_->scissorOn) {
+            const RectInt& c = state_->scissor;
+            const int x0 = std::max(v.x, c.x), y0 = std::max(v.y, c.y);
+            const int x1 = std::min(v.x + v.width, c.x + c.width),
+                      y1 = std::min(v.y + v.height, c.y + c.height);
+            glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+        }
         glClear(bits);
-        glDisable(GL_SCISSOR_TEST);
+        if (state_->scissorOn)
+            glScissor(state_->scissor.x, state_->scissor.y, state_->scissor.width, state_->scissor.height);
+        else
+            glDisable(GL_SCISSOR_TEST);
         state_->stateKnown = false;
     }
     ++stats_.passes;

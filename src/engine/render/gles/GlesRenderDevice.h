@@ -35,6 +35,16 @@ public:
     void EndPass() override;
     bool ReadPixels(TargetId target, const RectInt& rect, std::vector<uint8_t>& rgba) override;
 
+    // For a keeping device's picture of the screen (KeepingRenderDevice::ScreenLayer):
+    // whether the screen is single-sampled, so that it can be copied onto; a target of
+    // its colour format with no depth; a rectangle that draws and clears keep inside,
+    // or none; and copies of a rectangle from a target onto the screen and back.
+    bool ScreenLayerFits() const;
+    TargetId CreateScreenLayer(int width, int height, TextureId& colorTexture);
+    void SetScissor(const RectInt* rect);
+    void CopyToScreen(TargetId from, const RectInt& rect);
+    void CopyFromScreen(TargetId to, const RectInt& rect);
+
     struct State;
 
 private:

@@ -32,6 +32,9 @@ struct GlesRenderDevice::State {
     bool stateKnown = false;
     // What the pass target adds to a draw's state: its depth buffer and samples.
     uint32_t passTargetKey = 0;
+    // Set, draws and clears keep inside it (SetScissor).
+    bool scissorOn = false;
+    RectInt scissor;
     // The draw states met so far (see DeviceStats::drawStates).
     std::unordered_set<uint64_t> drawStates;
 };
