@@ -3,6 +3,7 @@
 #include "baker/framework/BakeError.h"
 #include "baker/framework/JsonFields.h"
 #include "baker/framework/Registry.h"
+#include "baker/shaders/ShaderCompiler.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureHalving.h"
 
@@ -160,6 +161,46 @@ TEST(Baker, ABrokenContentFileNamesItsPlace) {
         auto passes = bake::AllPasses();
         auto result = bake::Bake(options, passes);
         EXPECT_EQ(result.errors, std::vector<std::string>{c.message});
+    }
+}
+
+// A shader that reads well but does not compile, or does not link, fails the bake with
+// the compiler's words and the variant that failed, where the machine has GL ES.
+TEST(Baker, AShaderThatDoesNotBuildFailsTheBake) {
+    if (!bake::CanCompileShaders()) GTEST_SKIP() << "no GL ES to compile with";
+    const std::string vertex = "@vertex\nout vec2 vUv;\nvoid main() { vUv = tk_Uv0; gl_Position = "
+                               "vec4(tk_Position, 1.0); }\n";
+    struct Case {
+        const char* text;
+        const char* starts;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"@fragment\nin vec2 vUv;\nvoid main() { tk_FragColor = vec4(vUv, 0.0, 1.0) * strenght; }\n",
+         "shaders/Test/Bad.glsl: no keywords on: fragment stage: ", "strenght"},
+        {"@keywords GLOW\n@fragment\nin vec2 vUv;\nvoid main() {\n#ifdef GLOW\n    tk_FragColor = "
+         "vec4(vUv);\n"
+         "#else\n    tk_FragColor = vec4(1.0);\n#endif\n}\n",
+         "shaders/Test/Bad.glsl: every keywords on: fragment stage: ", "vec4"},
+        {"@fragment\nin vec3 vNormal;\nvoid main() { tk_FragColor = vec4(vNormal, 1.0); }\n",
+         "shaders/Test/Bad.glsl: no keywords on: link: ", "vNormal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempFolder source;
+        const std::string text = c.text;
+        // The keywords line goes before the stages.
+        if (text.starts_with("@keywords"))
+            source.Write("shaders/Test/Bad.glsl",
+                         text.substr(0, text.find('\n') + 1) + vertex + text.substr(text.find('\n') + 1));
+        else
+            source.Write("shaders/Test/Bad.glsl", vertex + text);
+        bake::BakeOptions options{source.Path(), {}, true, 2};
+        auto passes = bake::AllPasses();
+        const auto result = bake::Bake(options, passes);
+        ASSERT_EQ(result.errors.size(), 1u) << testing::PrintToString(result.errors);
+        EXPECT_TRUE(result.errors[0].starts_with(c.starts)) << result.errors[0];
+        EXPECT_NE(result.errors[0].find(c.says), std::string::npos) << result.errors[0];
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/Deferred.h"
 #include "core/Log.h"
 #include "core/Object.h"
+#include "engine/platform/HeapPolicy.h"
 #include "engine/platform/LaterContent.h"
 #include "engine/render/ShaderCheck.h"
 #include "framework/FApplication.h"
@@ -181,6 +182,8 @@ void StartupEnvironment::CompileShaders() {
     if (services_.contentFolder.empty()) return;
     const auto began = std::chrono::steady_clock::now();
     const std::vector<std::string> faults = engine::CompileContentShaders(services_.contentFolder);
+    // The check's programs are gone; what the compiler freed goes back to the system.
+    engine::ReleaseFreedMemory();
     core::Log::Message(
         "shaders compiled in {:.0f} ms",
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());

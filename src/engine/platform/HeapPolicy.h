@@ -6,8 +6,10 @@ namespace engine {
 // memory back to the system at once. Otherwise the C library raises that bound to the
 // largest buffer freed so far, and decoded pictures, sounds and the software
 // rasteriser's textures then fragment the heap, which keeps their memory long after
-// they are gone. Called first thing at start-up; where the C library has no such
-// setting it does nothing.
+// they are gone. The threads share two heaps, not one each. Called first thing at
+// start-up; where the C library has no such setting it does nothing.
 void KeepLargeBuffersApart();
+// Gives the heap's free pages back to the system, after a burst of short-lived work.
+void ReleaseFreedMemory();
 
 } // namespace engine

@@ -24,24 +24,19 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
     return text.str();
 }
 
-// The first fault of one shader, or nothing when both of its programs build.
-std::optional<std::string> CheckShader(const std::filesystem::path& folder, const std::string& name,
-                                       const std::string& text) {
-    const IncludeResolver include = [&folder](std::string_view piece) {
-        return ReadText(folder / (std::string(piece) + kSuffix));
-    };
+} // namespace
+
+std::optional<std::string> CheckShaderText(RenderDevice& device, const std::string& name,
+                                           const std::string& text, const IncludeResolver& include) {
     std::string error;
     const core::Ref<Shader> shader = Shader::FromText(name, text, include, error);
     if (!shader) return error;
     for (const uint64_t keywords : {uint64_t(0), ~uint64_t(0)}) {
-        error = Graphics::Device().CheckProgram(shader->StageText(true, keywords),
-                                                shader->StageText(false, keywords));
+        error = device.CheckProgram(shader->StageText(true, keywords), shader->StageText(false, keywords));
         if (!error.empty()) return fmt::format("{} keywords on: {}", keywords ? "every" : "no", error);
     }
     return std::nullopt;
 }
-
-} // namespace
 
 std::vector<std::string> CompileContentShaders(const std::filesystem::path& contentRoot) {
     const std::filesystem::path folder = contentRoot / "shaders";
@@ -64,7 +59,10 @@ std::vector<std::string> CompileContentShaders(const std::filesystem::path& cont
             continue;
         }
         if (ShaderAlias(*text)) continue;
-        if (auto fault = CheckShader(folder, name, *text))
+        const IncludeResolver include = [&folder](std::string_view piece) {
+            return ReadText(folder / (std::string(piece) + kSuffix));
+        };
+        if (auto fault = CheckShaderText(Graphics::Device(), name, *text, include))
             faults.push_back(fmt::format("{}: {}", file, *fault));
     }
     return faults;

@@ -1,8 +1,9 @@
-// Shaders: checked and copied as they are, so the game reads them beside its other
-// content. Files under an Include folder are pieces pasted into others and are
-// checked through the shaders that include them.
+// Shaders: checked, compiled where the machine has GL ES, and copied as they are, so
+// the game reads them beside its other content. Files under an Include folder are
+// pieces pasted into others and are checked through the shaders that include them.
 #include "baker/framework/BakeError.h"
 #include "baker/framework/Pass.h"
+#include "baker/shaders/ShaderCompiler.h"
 #include "engine/render/ShaderSource.h"
 
 namespace bake {
@@ -51,6 +52,10 @@ std::vector<Job> PlanShaders(const SourceTree& tree) {
                     if (!include(*target)) Throw(file, "'@alias " + *target + "' names no shader");
                 } else if (!engine::ParseShaderSource(text, file, include, error)) {
                     Throw(file, error);
+                } else {
+                    const std::string name = file.substr(
+                        kShaderRoot.size() + 1, file.size() - kShaderRoot.size() - 1 - kSuffix.size());
+                    if (auto fault = CompileShader(name, text, include)) throw BakeError(file, "", *fault);
                 }
             }
             context.WriteText(file, text);
@@ -62,6 +67,6 @@ std::vector<Job> PlanShaders(const SourceTree& tree) {
 
 } // namespace
 
-Pass ShaderPass() { return Pass{"shaders", 1, PlanShaders, nullptr}; }
+Pass ShaderPass() { return Pass{"shaders", 2, PlanShaders, nullptr}; }
 
 } // namespace bake
