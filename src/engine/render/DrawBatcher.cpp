@@ -10,7 +10,9 @@ namespace engine {
 
 DrawBatcher::~DrawBatcher() {
     if (epoch_ != Graphics::Epoch()) return;
+    slots_.push_back(shared_);
     for (const Slot& slot : slots_) {
+        if (!slot.vertices) continue;
         Graphics::Device().DestroyBuffer(slot.vertices);
         Graphics::Device().DestroyBuffer(slot.indices);
     }
@@ -56,24 +58,34 @@ DrawBatcher::Geometry DrawBatcher::Finish() {
     RenderDevice& device = Graphics::Device();
     if (epoch_ != Graphics::Epoch()) {
         slots_.clear();
+        shared_ = {};
         epoch_ = Graphics::Epoch();
     }
     if (frame_ != DrawnFrames()) {
+        // Buffers the last frame's batches did not use go.
+        for (size_t i = nextSlot_; i < slots_.size(); ++i) {
+            device.DestroyBuffer(slots_[i].vertices);
+            device.DestroyBuffer(slots_[i].indices);
+        }
+        slots_.resize(nextSlot_);
         frame_ = DrawnFrames();
         nextSlot_ = 0;
+        ownBytes_ = 0;
     }
     auto vertexBytes = std::as_bytes(std::span<const Vertex>(vertices_));
     auto indexBytes = std::as_bytes(std::span<const uint32_t>(indices_));
-    if (nextSlot_ >= slots_.size() && slots_.size() < kMaxSlots) {
-        slots_.push_back({device.CreateBuffer(BufferKind::Vertex, vertexBytes, true),
-                          device.CreateBuffer(BufferKind::Index, indexBytes, true)});
+    const size_t bytes = vertexBytes.size() + indexBytes.size();
+    const bool own = ownBytes_ + bytes <= kOwnBytes;
+    if (own) ownBytes_ += bytes;
+    if (own && nextSlot_ == slots_.size()) slots_.push_back({});
+    Slot& slot = own ? slots_[nextSlot_++] : shared_;
+    if (!slot.vertices) {
+        slot = {device.CreateBuffer(BufferKind::Vertex, vertexBytes, true),
+                device.CreateBuffer(BufferKind::Index, indexBytes, true)};
     } else {
-        const Slot& slot = slots_[std::min(nextSlot_, slots_.size() - 1)];
         device.UpdateBuffer(slot.vertices, vertexBytes);
         device.UpdateBuffer(slot.indices, indexBytes);
     }
-    const Slot& slot = slots_[std::min(nextSlot_, slots_.size() - 1)];
-    ++nextSlot_;
     Geometry g{slot.vertices, slot.indices, static_cast<uint32_t>(indices_.size())};
     material_ = nullptr;
     vertices_.clear();

@@ -19,8 +19,9 @@ class DrawBatcher {
 public:
     // Vertices one merged draw holds at most; a full batch is flushed first.
     static constexpr size_t kMaxVertices = 65536;
-    // Buffer pairs a frame's batches use at most; the batches beyond share the last.
-    static constexpr size_t kMaxSlots = 64;
+    // Bytes a frame's batches keep in buffers of their own; the batches beyond them (a
+    // battle's, which change every frame anyway) share one pair, as all once did.
+    static constexpr size_t kOwnBytes = size_t{1} << 20;
 
     ~DrawBatcher();
 
@@ -49,7 +50,9 @@ private:
         BufferId indices = 0;
     };
     std::vector<Slot> slots_;
+    Slot shared_;
     size_t nextSlot_ = 0;
+    size_t ownBytes_ = 0;
     uint64_t frame_ = 0;
     uint32_t epoch_ = 0;
 };
