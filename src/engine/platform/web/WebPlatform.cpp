@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 #include <string_view>
 
@@ -187,6 +188,12 @@ void WebPlatform::UpdateSizes() {
     PlatformEvent r = PlatformEvent::Of(PlatformEventKind::Resized);
     r.size = pixels;
     Queue(r);
+}
+
+void WebPlatform::Present() {
+    // A frame that leaves the screen as it was draws nothing, and the page keeps showing
+    // the last picture; a reader of the canvas must not take such a frame for one drawn.
+    EM_ASM({ Module.tarvokPresented = (Module.tarvokPresented || 0) + 1; });
 }
 
 void WebPlatform::SetHidden(bool hidden) {

@@ -24,7 +24,8 @@ public:
     core::IVec2 ScreenPixels() const override { return drawable_; }
     float PixelScale() const override { return pixelScale_; }
     bool Minimised() const override { return hidden_; }
-    void Present() override {}
+    // The page composites what a frame drew; the count tells its readers which frames drew.
+    void Present() override;
     bool PacedByDisplay() const override { return true; }
     bool CanQuit() const override { return false; }
     std::string Name() const override { return "web"; }
