@@ -123,8 +123,11 @@ GameProgress::TryLoadOrCreate(ProgressSetup setup,
     // whole leaves nothing behind in the one that is kept.
     core::Ref<GameProgress> current = build();
     std::vector<ProgressComponent*> failed;
+    // The reader may build the profile anew for a second file, which lets the first go:
+    // the name it reads under must not be the first profile's own.
+    const std::string saveName = current->setup_.saveName;
     const Nimbra::DataProcess::ProgressReadResult read = ProgressReader::Read(
-        current->setup_.saveName, [&](std::span<const uint8_t> body) -> Nimbra::DataProcess::BodyVerdict {
+        saveName, [&](std::span<const uint8_t> body) -> Nimbra::DataProcess::BodyVerdict {
             core::Json document;
             std::string problem = DocumentProblem(body, current->components_, &document);
             if (!problem.empty()) return problem;
