@@ -2,6 +2,7 @@
 // outlives a restart, the version line names the build, and only web addresses go to
 // the browser.
 #include "app/KitWiring.h"
+#include "driver/DataFolderTest.h"
 #include "driver/ElementLocator.h"
 #include "driver/GameDriver.h"
 
@@ -18,21 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct KitWiring : testing::Test {
-    fs::path root;
-    driver::DriverOptions options;
-
-    void SetUp() override {
-        if (!fs::exists(options.contentFolder / "fonts/system/Config.txt"))
-            GTEST_SKIP() << "content not baked";
-        root = fs::temp_directory_path() /
-               fmt::format("tarvok-kit-{}-{}", getpid(),
-                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        options.dataFolder = root / "data";
-    }
-    void TearDown() override { fs::remove_all(root); }
-};
+struct KitWiring : driver::DataFolderTest {};
 
 template <class F>
 bool StepUntil(driver::GameDriver& game, F condition, double seconds) {

@@ -1,6 +1,7 @@
 #include "driver/GameDriver.h"
 
 #include "app/startup/LoadScreenPlaceholder.h"
+#include "driver/DataFolderTest.h"
 #include "driver/ElementLocator.h"
 #include "engine/device/Preferences.h"
 #include "engine/render/Graphics.h"
@@ -37,22 +38,7 @@ namespace fs = std::filesystem;
 using driver::kStartupFrames;
 
 // A data folder of the test's own over the baked content.
-struct DriverFixture : testing::Test {
-    fs::path root;
-    driver::DriverOptions options;
-
-    void SetUp() override {
-        if (!fs::exists(options.contentFolder / "fonts/system/Config.txt"))
-            GTEST_SKIP() << "content not baked";
-        root = fs::temp_directory_path() /
-               fmt::format("tarvok-driver-{}-{}", getpid(),
-                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-        options.dataFolder = root / "data";
-    }
-    void TearDown() override { fs::remove_all(root); }
-};
+struct DriverFixture : driver::DataFolderTest {};
 
 TEST_F(DriverFixture, TouchesAndKeysGoThroughTheRealInputPath) {
     driver::GameDriver game(options);

@@ -1,6 +1,7 @@
 // A battle launched from the mission window of the real application: the fuel is
 // spent, the try counted, the one-battle booster used up and the loader handed on; a
 // battle that cannot be built spends none of it and says so.
+#include "driver/DataFolderTest.h"
 #include "driver/GameDriver.h"
 
 #include "engine/scene/SceneObject.h"
@@ -33,19 +34,10 @@ using Tarvok::Model::Difficulty;
 
 using driver::kStartupFrames;
 
-struct MissionLaunch : testing::Test {
-    fs::path root;
-    driver::DriverOptions options;
-
+struct MissionLaunch : driver::DataFolderTest {
     void SetUp() override {
-        if (!fs::exists(options.contentFolder / "fonts/system/Config.txt"))
-            GTEST_SKIP() << "content not baked";
-        root = fs::temp_directory_path() /
-               fmt::format("tarvok-launch-{}-{}", getpid(),
-                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-        options.dataFolder = root / "data";
+        driver::DataFolderTest::SetUp();
+        if (IsSkipped()) return;
         // What the running game does not read yet of the baked battle content.
         for (const char* text : {"could not be loaded as engine::Template", "unknown component type",
                                  "unknown field", "no asset", "no template", "EffectsPrefabsLibrary",

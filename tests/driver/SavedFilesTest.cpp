@@ -2,6 +2,7 @@
 // takes for whole: it comes back with its stars, items and fitting, and after it
 // has saved both files still hold them. A second copy on a folder in use says so in
 // the player's language and writes nothing.
+#include "driver/DataFolderTest.h"
 #include "driver/ElementLocator.h"
 #include "driver/GameDriver.h"
 
@@ -103,20 +104,7 @@ Held InFile(const fs::path& file) {
     return held;
 }
 
-struct SavedFilesTest : testing::Test {
-    fs::path root;
-    driver::DriverOptions options;
-    void SetUp() override {
-        if (!fs::exists(options.contentFolder / "fonts/system/Config.txt"))
-            GTEST_SKIP() << "content not baked";
-        root = fs::temp_directory_path() /
-               fmt::format("tarvok-saved-files-{}-{}", getpid(),
-                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-        options.dataFolder = root / "data";
-    }
-    void TearDown() override { fs::remove_all(root); }
+struct SavedFilesTest : driver::DataFolderTest {
     // A profile of 122 stars with a second gun, saved twice: the live file holds 123.
     Held Play() {
         driver::GameDriver game(options);
