@@ -1,7 +1,7 @@
 // The in-game console over a started game: its gestures, the twenty lines with the
 // newest at the bottom, reports that stay out of analytics while it is open, and the
 // full view of one report.
-#include "StartupFixture.h"
+#include "app/StartupFixture.h"
 
 #include "app/develop/DevConsole.h"
 #include "framework/develop/DevTools.h"

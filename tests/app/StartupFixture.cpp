@@ -1,4 +1,4 @@
-#include "StartupFixture.h"
+#include "app/StartupFixture.h"
 
 #include "app/UiWiring.h"
 #include "app/startup/MainLoop.h"

@@ -2,13 +2,13 @@
 // language choice, the hand-over with the loading picture, and failures that are
 // reported, or end the run with their reason shown, without leaving the player in
 // front of the loading picture.
-#include "StartupFixture.h"
+#include "app/StartupFixture.h"
 
-#include "../engine/render/EglTestContext.h"
 #include "app/startup/ConfigurationProvider.h"
 #include "app/startup/LoadScreenPlaceholder.h"
 #include "app/startup/StartupEnvironment.h"
 #include "engine/audio/ClipLoader.h"
+#include "engine/render/EglTestContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/TextureLoader.h"
 #include "engine/render/gles/GlesRenderDevice.h"

@@ -1,7 +1,7 @@
-#include "ProgressFixture.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
 #include "model/EntityEvents.h"
+#include "progress/ProgressFixture.h"
 #include "progress/career/AchievementEvents.h"
 #include "progress/equipment/EquipmentEvents.h"
 #include "progress/root/NotificationRequest.h"

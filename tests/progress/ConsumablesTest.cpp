@@ -1,5 +1,5 @@
 #include "progress/consumables/Consumables.h"
-#include "ProgressFixture.h"
+#include "progress/ProgressFixture.h"
 #include "progress/consumables/ConsumablesEvents.h"
 #include "progress/root/NotificationRequest.h"
 

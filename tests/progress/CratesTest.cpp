@@ -1,6 +1,6 @@
-#include "ProgressFixture.h"
 #include "core/json/JsonReader.h"
 #include "core/math/Random.h"
+#include "progress/ProgressFixture.h"
 #include "progress/economy/AmountRewards.h"
 #include "progress/root/NotificationRequest.h"
 

@@ -1,5 +1,5 @@
-#include "ProgressFixture.h"
 #include "core/json/JsonReader.h"
+#include "progress/ProgressFixture.h"
 #include "progress/items/EquipmentKinds.h"
 
 #include <fstream>

@@ -1,5 +1,5 @@
 #include "progress/equipment/EquipmentUpgrade.h"
-#include "ProgressFixture.h"
+#include "progress/ProgressFixture.h"
 #include "progress/equipment/EquipmentEvents.h"
 #include "progress/equipment/RequaredResources.h"
 #include "progress/equipment/RequaredResourcesPrefab.h"

@@ -1,6 +1,6 @@
-#include "ProgressFixture.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
+#include "progress/ProgressFixture.h"
 #include "progress/equipment/UpgradeAvailability.h"
 #include "progress/features/Features.h"
 #include "progress/items/EquipmentKinds.h"

@@ -1,9 +1,9 @@
 #include "progress/hangar/Hangar.h"
-#include "ProgressFixture.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
 #include "framework/FApplication.h"
 #include "framework/statistic/MetricsController.h"
+#include "progress/ProgressFixture.h"
 #include "progress/root/GameProgress.h"
 #include "support/LogGuard.h"
 

@@ -1,7 +1,7 @@
-#include "ProgressFixture.h"
 #include "battle/simulation/core/LevelProgress.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
+#include "progress/ProgressFixture.h"
 #include "progress/journey/Journay.h"
 #include "progress/root/NotificationRequest.h"
 

@@ -1,7 +1,7 @@
-#include "ProgressFixture.h"
 #include "battle/simulation/core/StartLevelData.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
+#include "progress/ProgressFixture.h"
 #include "progress/journey/DifficultyProgress.h"
 #include "progress/journey/JourneyLevelProgress.h"
 #include "services/cloud/LocalSavedGames.h"

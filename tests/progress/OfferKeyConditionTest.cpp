@@ -1,6 +1,6 @@
-#include "ProgressFixture.h"
 #include "core/json/JsonReader.h"
 #include "framework/FApplication.h"
+#include "progress/ProgressFixture.h"
 #include "progress/offers/OfferConditions.h"
 #include "progress/root/ConfigFile.h"
 

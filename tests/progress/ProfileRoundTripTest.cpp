@@ -1,8 +1,8 @@
-#include "ProgressFixture.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
 #include "core/math/Random.h"
 #include "model/EntityEvents.h"
+#include "progress/ProgressFixture.h"
 
 namespace progress_tests {
 namespace {

@@ -1,4 +1,4 @@
-#include "ProgressFixture.h"
+#include "progress/ProgressFixture.h"
 
 #include "core/json/JsonReader.h"
 #include "framework/FApplication.h"

@@ -1,6 +1,6 @@
-#include "ProgressFixture.h"
 #include "framework/FApplication.h"
 #include "framework/localization/Localization.h"
+#include "progress/ProgressFixture.h"
 #include "progress/consumables/Consumables.h"
 #include "services/notifications/LocalNotificationSchedule.h"
 #include "services/notifications/NotificationManager.h"

@@ -1,7 +1,7 @@
-#include "ProgressFixture.h"
 #include "core/json/JsonWriter.h"
 #include "framework/FApplication.h"
 #include "framework/statistic/MetricsController.h"
+#include "progress/ProgressFixture.h"
 #include "progress/consumables/Consumables.h"
 #include "progress/items/Inventory.h"
 #include "progress/items/StackItems.h"

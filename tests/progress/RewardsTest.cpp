@@ -1,7 +1,7 @@
-#include "ProgressFixture.h"
 #include "core/json/JsonReader.h"
 #include "core/math/Random.h"
 #include "framework/FApplication.h"
+#include "progress/ProgressFixture.h"
 #include "progress/economy/AmountRewards.h"
 #include "progress/economy/GrantRewards.h"
 #include "progress/economy/ItemRewards.h"

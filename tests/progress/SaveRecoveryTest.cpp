@@ -1,10 +1,10 @@
 // Damaged saves of a played profile: the profile comes back from the backup, the
 // damaged file is kept aside untouched, and no later write replaces what was good.
-#include "ProgressFixture.h"
 #include "framework/FApplication.h"
 #include "framework/save/ProgressFiles.h"
 #include "framework/save/SaveHealth.h"
 #include "framework/statistic/MetricsController.h"
+#include "progress/ProgressFixture.h"
 #include "progress/consumables/Consumables.h"
 #include "support/LogGuard.h"
 

@@ -1,4 +1,4 @@
-#include "ProgressFixture.h"
+#include "progress/ProgressFixture.h"
 #include "progress/economy/GrantRewards.h"
 
 #include <map>

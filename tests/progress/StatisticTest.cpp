@@ -1,7 +1,7 @@
-#include "ProgressFixture.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
 #include "framework/FApplication.h"
+#include "progress/ProgressFixture.h"
 #include "progress/items/StackItems.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "ProgressFixture.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
 #include "core/math/Random.h"
+#include "progress/ProgressFixture.h"
 #include "progress/consumables/Consumables.h"
 #include "progress/items/BoosterItems.h"
 #include "progress/items/Inventory.h"

@@ -1,7 +1,7 @@
 // The local advert card on a real GUI over the baked content: it covers the screen,
 // counts down with the service, and its skip button closes the advert without a
 // reward through the service's own report.
-#include "ServicesFixture.h"
+#include "services/ServicesFixture.h"
 
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderDevice.h"

@@ -1,5 +1,5 @@
-#include "AdvertsFixture.h"
 #include "framework/statistic/MetricsController.h"
+#include "services/AdvertsFixture.h"
 #include "services/advertisement/LocalMediationService.h"
 #include "services/advertisement/MediationAds.h"
 #include "support/LogGuard.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A running application with an advert configuration whose rest and reward delay a
 // test sets, and the results of the rewarded adverts it starts.
-#include "ServicesFixture.h"
+#include "services/ServicesFixture.h"
 #include "services/advertisement/IAdvertisementConfigProvider.h"
 #include "services/advertisement/RewardedVideoProvider.h"
 

@@ -1,4 +1,4 @@
-#include "ServicesFixture.h"
+#include "services/ServicesFixture.h"
 #include "services/cloud/LocalSavedGames.h"
 #include "services/cloud/PlatformCloudSaveProvider.h"
 #include "support/LogGuard.h"

@@ -1,5 +1,5 @@
-#include "ServicesFixture.h"
 #include "framework/json/JsonFacade.h"
+#include "services/ServicesFixture.h"
 #include "services/notifications/LocalNotificationSchedule.h"
 
 using namespace Nimbra;

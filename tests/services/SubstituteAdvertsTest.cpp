@@ -1,10 +1,10 @@
 // The advert system that runs with no service: rewarded adverts complete after a
 // short wait, interstitials cover the screen for 3 s, readiness flips with the clock.
-#include "AdvertsFixture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/ShaderLibrary.h"
 #include "framework/statistic/MetricsController.h"
+#include "services/AdvertsFixture.h"
 #include "services/advertisement/ModAsdProvider.h"
 #include "ui/drawables/TexturedRect.h"
 #include "ui/gui/CameraGUI.h"

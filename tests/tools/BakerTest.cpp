@@ -1,11 +1,11 @@
 #include "baker/framework/Baker.h"
-#include "TempFolder.h"
 #include "baker/framework/BakeError.h"
 #include "baker/framework/JsonFields.h"
 #include "baker/framework/Registry.h"
 #include "baker/shaders/ShaderCompiler.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureHalving.h"
+#include "tools/TempFolder.h"
 
 #include <algorithm>
 #include <atomic>

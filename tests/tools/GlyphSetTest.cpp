@@ -1,9 +1,9 @@
-#include "TempFolder.h"
 #include "baker/fonts/GlyphSetConfig.h"
 #include "baker/framework/Baker.h"
 #include "baker/framework/Registry.h"
 #include "baker/image/Png.h"
 #include "engine/render/PngAlpha.h"
+#include "tools/TempFolder.h"
 
 #include <charconv>
 #include <fstream>

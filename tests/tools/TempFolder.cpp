@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "tools/TempFolder.h"
 
 #include <atomic>
 #include <fstream>

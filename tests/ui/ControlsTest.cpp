@@ -1,5 +1,5 @@
 // Scrolling zones, sliders, the page carousel and animations, driven frame by frame.
-#include "support/UiFixture.h"
+#include "ui/support/UiFixture.h"
 
 #include "ui/animation/CurveKeyFrames.h"
 #include "ui/animation/KeyFrames.h"

@@ -1,5 +1,5 @@
 // Atlases, quads, sliced pictures, arcs and tiles, on the null device.
-#include "support/UiFixture.h"
+#include "ui/support/UiFixture.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/render/DrawItem.h"

@@ -1,5 +1,5 @@
 // Tree, units, layout and lifetime of elements.
-#include "support/UiFixture.h"
+#include "ui/support/UiFixture.h"
 
 #include "framework/statistic/MetricsController.h"
 #include "support/LogGuard.h"

@@ -1,5 +1,5 @@
 // Handler lists, components, releasables and tab groups of elements.
-#include "support/UiFixture.h"
+#include "ui/support/UiFixture.h"
 
 #include "ui/components/TabGroup.h"
 #include "ui/components/UsingCollection.h"

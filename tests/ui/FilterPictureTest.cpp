@@ -1,6 +1,6 @@
 // The picture filters through GL ES: a blur softens an edge, a halving blur keeps
 // the picture's middle. Skips where the machine has no GL ES.
-#include "../engine/render/EglTestContext.h"
+#include "engine/render/EglTestContext.h"
 
 #include "core/Statics.h"
 #include "engine/render/Graphics.h"

@@ -1,6 +1,6 @@
 // A particle system hosted in the tree: placed and scaled by the layout, drawn at
 // the element's depth, and gone with the element.
-#include "support/UiFixture.h"
+#include "ui/support/UiFixture.h"
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawItem.h"

@@ -1,5 +1,5 @@
 // The style language: value forms, units, colours, and faults that stop at their place.
-#include "support/UiFixture.h"
+#include "ui/support/UiFixture.h"
 
 #include "support/LogGuard.h"
 #include "ui/style/StyleParser.h"

@@ -1,5 +1,5 @@
 // Finger states, hover traversal, bubbling, taps and drags.
-#include "support/UiFixture.h"
+#include "ui/support/UiFixture.h"
 
 #include "ui/elements/Rect.h"
 #include "ui/input/DragDropManager.h"

@@ -1,7 +1,7 @@
 // Draws a sheet of every drawable through GL ES into a picture, checks a few
 // pixels and leaves the picture in the temporary folder to look at. Skips where
 // the machine has no GL ES or the content is not baked.
-#include "../engine/render/EglTestContext.h"
+#include "engine/render/EglTestContext.h"
 
 #include "core/Object.h"
 #include "engine/assets/Resources.h"

@@ -1,5 +1,5 @@
 // 3-D elements: how they become 3-D, where they stand, and what follows a scene object.
-#include "support/UiFixture.h"
+#include "ui/support/UiFixture.h"
 
 #include "support/LogGuard.h"
 

@@ -1,7 +1,7 @@
 // The client and server cores end to end: in process ticked by hand, over loopback
 // datagrams with a stranger on the line, and with both threads running.
 #include "battle/netcore/core/ClientCore.h"
-#include "NetcoreFixture.h"
+#include "battle/netcore/NetcoreFixture.h"
 #include "framework/json/JsonFacade.h"
 #include "framework/net/Sockets.h"
 

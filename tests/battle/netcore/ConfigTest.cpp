@@ -1,6 +1,6 @@
 // Configuration documents read, written and read again; the library documents; the
 // transports' connection rules; the tick length.
-#include "NetcoreFixture.h"
+#include "battle/netcore/NetcoreFixture.h"
 #include "battle/netcore/core/RaceTimeInterval.h"
 #include "battle/netcore/core/Transports.h"
 #include "framework/json/JSON_Writer.h"

@@ -2,7 +2,7 @@
 // placement, input from the player's own end point only, packet ids and capacities,
 // events repeated until acknowledged, the schedule, and a plane shot down.
 #include "battle/netcore/core/ServerCore.h"
-#include "NetcoreFixture.h"
+#include "battle/netcore/NetcoreFixture.h"
 #include "battle/netcore/world/ShotObject.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The networked core's world without its cores: contacts by shape and category,
 // object steps, death, weapons, shots, clips, the object data entry and the wire
 // record of an object.
-#include "NetcoreFixture.h"
+#include "battle/netcore/NetcoreFixture.h"
 #include "battle/netcore/core/ShotsManager.h"
 #include "battle/netcore/world/AnimationClip.h"
 #include "battle/netcore/world/Bytes.h"

@@ -3,7 +3,7 @@
 // meanwhile, a level that cannot load takes the player back, a scene still on its way
 // is waited for under a loading window that shows the download, and the level
 // scene's own sound follows the player's sound volume.
-#include "support/BattleFixture.h"
+#include "battle/screens/support/BattleFixture.h"
 
 #include "battle/screens/gui/BattleGuiController.h"
 #include "battle/screens/gui/PauseButton.h"

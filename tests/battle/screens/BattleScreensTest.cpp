@@ -1,6 +1,6 @@
 // The battle's screens over the real application: the pause window, the second
 // chance and both result screens, and what each leaves in the player's progress.
-#include "support/BattleFixture.h"
+#include "battle/screens/support/BattleFixture.h"
 
 #include "gui/kit/support/GameSoldOffers.h"
 

@@ -1,7 +1,7 @@
 // The glow that marks an enemy carrying a booster lies under that enemy: in a flight
 // through a level with booster carriers it never spreads over the screen.
-#include "support/BattleFixture.h"
-#include "support/ScreenBoxes.h"
+#include "battle/screens/support/BattleFixture.h"
+#include "battle/screens/support/ScreenBoxes.h"
 
 #include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/core/StartLevelData.h"

@@ -1,7 +1,7 @@
 // Pictures of the bosses over their own ground for a person to look at, not a check:
 // set TARVOK_BOSS_LOOK to a folder and each boss level is flown with an untouchable
 // jet until its boss has come down, drawing a few frames of the fight there.
-#include "support/BattleFixture.h"
+#include "battle/screens/support/BattleFixture.h"
 
 #include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/entities/EntityKinds.h"

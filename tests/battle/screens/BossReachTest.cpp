@@ -1,6 +1,6 @@
 // A jet that hides as far forward as it can fly still comes under every boss's fire,
 // so no boss fight can be waited out there.
-#include "support/BattleFixture.h"
+#include "battle/screens/support/BattleFixture.h"
 
 #include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/damage/DestroyableAllied.h"

@@ -1,7 +1,7 @@
 // Pictures of the jet firing each of its guns and drones, for a person to look at, not a
 // check: set TARVOK_GUN_LOOK to a folder and the first level is flown with each fitted
 // in turn, drawing frames once it has been firing a while.
-#include "support/BattleFixture.h"
+#include "battle/screens/support/BattleFixture.h"
 
 #include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/player/PlayerDataBack.h"

@@ -1,8 +1,8 @@
 // The jet steered as far forward as it goes stays in the open field under the HUD:
 // no part of it is drawn beneath the pause button, the chain indicator, the stars
 // holder or the score counter, for every jet of the hangar.
-#include "support/BattleFixture.h"
-#include "support/ScreenBoxes.h"
+#include "battle/screens/support/BattleFixture.h"
+#include "battle/screens/support/ScreenBoxes.h"
 
 #include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/core/StartLevelData.h"

@@ -1,5 +1,5 @@
 // The figures the battle screens compute, and the HUD pieces over a running battle.
-#include "support/BattleFixture.h"
+#include "battle/screens/support/BattleFixture.h"
 
 #include "battle/screens/bars/HealthBars.h"
 #include "battle/screens/bars/WarningScreen.h"

@@ -1,7 +1,7 @@
 // Pictures of the battle screens for a person to look at, not a check: set
 // TARVOK_SCREENS_LOOK to a folder and the loading window, the HUD, the pause window, the second chance
 // and both result screens are drawn there at 540 x 1170 in the three languages.
-#include "support/BattleFixture.h"
+#include "battle/screens/support/BattleFixture.h"
 
 #include "battle/screens/gui/BattleGuiController.h"
 #include "battle/screens/hud/HitHealUIController.h"

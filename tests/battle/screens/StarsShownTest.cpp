@@ -3,7 +3,7 @@
 // doubled by an advert, with a star booster, with the rewards unlocked. The jet flies
 // over the level collecting what it shoots down, and the battle ends with stars still
 // flying in, as it does in play.
-#include "support/BattleFixture.h"
+#include "battle/screens/support/BattleFixture.h"
 
 #include "battle/screens/results/BattleComplited.h"
 #include "battle/screens/results/BattleFailed.h"

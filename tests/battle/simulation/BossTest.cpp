@@ -1,4 +1,4 @@
-#include "BattleHarness.h"
+#include "battle/simulation/BattleHarness.h"
 
 #include "battle/simulation/bosses/BossPhases.h"
 #include "battle/simulation/damage/DestroyableEnemy.h"

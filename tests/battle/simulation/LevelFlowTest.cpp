@@ -1,4 +1,4 @@
-#include "BattleHarness.h"
+#include "battle/simulation/BattleHarness.h"
 
 #include "battle/simulation/camera/BackCamera.h"
 #include "battle/simulation/player/PlayerDataBack.h"

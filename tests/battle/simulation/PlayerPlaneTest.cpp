@@ -1,5 +1,5 @@
 #include "battle/simulation/player/PlayerPlane.h"
-#include "BattleHarness.h"
+#include "battle/simulation/BattleHarness.h"
 
 #include "battle/simulation/player/PlaneCharacterMultyplers.h"
 #include "battle/simulation/player/PlayerDataBack.h"

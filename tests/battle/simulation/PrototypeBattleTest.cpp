@@ -1,4 +1,4 @@
-#include "BattleHarness.h"
+#include "battle/simulation/BattleHarness.h"
 
 #include "battle/simulation/core/LevelProgress.h"
 #include "battle/simulation/damage/DestroyableAllied.h"

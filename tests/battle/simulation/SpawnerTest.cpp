@@ -1,4 +1,4 @@
-#include "BattleHarness.h"
+#include "battle/simulation/BattleHarness.h"
 
 #include "battle/simulation/core/Trajectory.h"
 #include "battle/simulation/spawners/Spawner.h"

@@ -1,4 +1,4 @@
-#include "ViewHarness.h"
+#include "battle/view/ViewHarness.h"
 
 #include "battle/simulation/entities/BackendObject.h"
 #include "battle/view/level/BattleCameraController.h"

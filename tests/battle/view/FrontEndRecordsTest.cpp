@@ -1,6 +1,6 @@
-#include "ProbeViews.h"
-#include "ScriptedConnection.h"
-#include "ViewHarness.h"
+#include "battle/view/ProbeViews.h"
+#include "battle/view/ScriptedConnection.h"
+#include "battle/view/ViewHarness.h"
 
 #include "battle/view/entities/EntityData.h"
 #include "battle/view/entities/EntityView.h"

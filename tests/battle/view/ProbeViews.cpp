@@ -1,6 +1,6 @@
-#include "ProbeViews.h"
+#include "battle/view/ProbeViews.h"
 
-#include "RecordingHost.h"
+#include "battle/view/RecordingHost.h"
 
 #include "battle/view/entities/ViewRegistry.h"
 

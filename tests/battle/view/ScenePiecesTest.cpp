@@ -1,4 +1,4 @@
-#include "ViewHarness.h"
+#include "battle/view/ViewHarness.h"
 
 #include "battle/view/entities/FrontOnlyComponent.h"
 #include "battle/view/lighting/BrdfLightSource.h"

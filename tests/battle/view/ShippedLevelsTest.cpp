@@ -1,7 +1,7 @@
 // Every baked level, flown for a while by the real simulation and drawn by the front end
 // from the baked templates: any template that fails to load, a view that a template
 // names but nobody declares, or a missing shot model shows up here as a logged error.
-#include "ViewHarness.h"
+#include "battle/view/ViewHarness.h"
 
 #include "battle/view/shots/ShotMaterialManager.h"
 #include "battle/view/voxel/VoxelGenerator.h"

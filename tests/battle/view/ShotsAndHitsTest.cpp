@@ -1,6 +1,6 @@
-#include "ProbeViews.h"
-#include "RecordingHost.h"
-#include "ViewHarness.h"
+#include "battle/view/ProbeViews.h"
+#include "battle/view/RecordingHost.h"
+#include "battle/view/ViewHarness.h"
 
 #include "battle/view/destroy/DestroyableEnemyViews.h"
 #include "battle/view/pools/InstanceManager.h"

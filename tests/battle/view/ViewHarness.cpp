@@ -1,6 +1,6 @@
-#include "ViewHarness.h"
+#include "battle/view/ViewHarness.h"
 
-#include "ProbeViews.h"
+#include "battle/view/ProbeViews.h"
 
 #include "battle/simulation/core/TickSource.h"
 #include "battle/simulation/core/UpdateInterval.h"

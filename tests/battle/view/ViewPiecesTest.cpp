@@ -1,7 +1,7 @@
-#include "ProbeViews.h"
-#include "RecordingHost.h"
-#include "ScriptedConnection.h"
-#include "ViewHarness.h"
+#include "battle/view/ProbeViews.h"
+#include "battle/view/RecordingHost.h"
+#include "battle/view/ScriptedConnection.h"
+#include "battle/view/ViewHarness.h"
 
 #include "battle/view/debris/DebrisFallEffect.h"
 #include "battle/view/destroy/DestroyProcesorConfig.h"

@@ -1,5 +1,5 @@
 #include "core/fields/FieldOps.h"
-#include "FieldTestTypes.h"
+#include "core/fields/FieldTestTypes.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
 

@@ -1,4 +1,4 @@
-#include "FieldTestTypes.h"
+#include "core/fields/FieldTestTypes.h"
 #include "core/fields/FieldVTable.h"
 #include "core/fields/Registry.h"
 #include "core/fields/UnknownName.h"

@@ -1,4 +1,4 @@
-#include "../scene/Probe.h"
+#include "engine/scene/Probe.h"
 
 #include "core/math/Rotation.h"
 #include "engine/animation/AnimationEvents.h"

@@ -1,9 +1,9 @@
 #include "engine/audio/AudioSystem.h"
-#include "Signals.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/OggStream.h"
+#include "engine/audio/Signals.h"
 #include "support/LogGuard.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "Signals.h"
 #include "engine/assets/AssetFile.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipLoader.h"
 #include "engine/audio/OggStream.h"
+#include "engine/audio/Signals.h"
 #include "engine/audio/WavCodec.h"
 #include "support/LogGuard.h"
 

@@ -1,9 +1,9 @@
-#include "Signals.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OggStream.h"
 #include "engine/audio/OpenAlDevice.h"
+#include "engine/audio/Signals.h"
 
 #include <gtest/gtest.h>
 

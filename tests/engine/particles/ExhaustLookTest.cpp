@@ -1,6 +1,6 @@
 // A craft with its exhaust through the real shaders and the scene's drawing stage,
 // saved as a picture to look at.
-#include "../render/EglTestContext.h"
+#include "engine/render/EglTestContext.h"
 
 #include "engine/particles/ExhaustEffect.h"
 #include "engine/render/Graphics.h"

@@ -1,5 +1,5 @@
-#include "../render/RenderFixture.h"
-#include "../scene/Probe.h"
+#include "engine/render/RenderFixture.h"
+#include "engine/scene/Probe.h"
 
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/TrailRenderer.h"

@@ -1,4 +1,4 @@
-#include "../render/RenderFixture.h"
+#include "engine/render/RenderFixture.h"
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"

@@ -1,4 +1,4 @@
-#include "EglTestContext.h"
+#include "engine/render/EglTestContext.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

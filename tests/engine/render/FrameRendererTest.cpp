@@ -4,7 +4,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderGlobals.h"
 
-#include "RenderFixture.h"
+#include "engine/render/RenderFixture.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>

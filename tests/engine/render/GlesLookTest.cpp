@@ -12,7 +12,7 @@
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/gles/GlesRenderDevice.h"
 
-#include "EglTestContext.h"
+#include "engine/render/EglTestContext.h"
 
 #include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>

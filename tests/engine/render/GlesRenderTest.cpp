@@ -11,7 +11,7 @@
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/gles/GlesRenderDevice.h"
 
-#include "EglTestContext.h"
+#include "engine/render/EglTestContext.h"
 #include "support/LogGuard.h"
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 #include "engine/render/RenderTexturePool.h"
 #include "engine/render/Trail.h"
 
-#include "RenderFixture.h"
+#include "engine/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
 

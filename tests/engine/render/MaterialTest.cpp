@@ -3,7 +3,7 @@
 #include "engine/render/ShaderSource.h"
 #include "engine/render/Texture.h"
 
-#include "RenderFixture.h"
+#include "engine/render/RenderFixture.h"
 #include "support/LogGuard.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "engine/render/Primitives.h"
 
-#include "RenderFixture.h"
+#include "engine/render/RenderFixture.h"
 #include "support/LogGuard.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/gles/GlesRenderDevice.h"
 
-#include "EglTestContext.h"
+#include "engine/render/EglTestContext.h"
 
 #include <filesystem>
 #include <fstream>

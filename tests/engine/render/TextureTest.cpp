@@ -2,7 +2,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextureHalving.h"
 
-#include "RenderFixture.h"
+#include "engine/render/RenderFixture.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "../render/RenderFixture.h"
+#include "engine/render/RenderFixture.h"
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/rendering/Camera.h"

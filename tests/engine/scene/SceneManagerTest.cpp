@@ -1,4 +1,4 @@
-#include "Probe.h"
+#include "engine/scene/Probe.h"
 
 #include "support/LogGuard.h"
 

@@ -1,6 +1,6 @@
 // Components that destroy themselves or their object from inside their own hooks.
 // The sanitizer build turns any use after free here into a failure.
-#include "Probe.h"
+#include "engine/scene/Probe.h"
 
 #include <gtest/gtest.h>
 

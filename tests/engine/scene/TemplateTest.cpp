@@ -1,4 +1,4 @@
-#include "Probe.h"
+#include "engine/scene/Probe.h"
 
 #include "engine/scene/Template.h"
 

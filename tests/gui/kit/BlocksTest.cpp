@@ -1,5 +1,5 @@
 // Resource blocks and rows, reward icons at their configured scale, and scroll bars.
-#include "support/KitFixture.h"
+#include "gui/kit/support/KitFixture.h"
 
 #include "engine/render/Texture.h"
 #include "gui/kit/resources/ResourceBlock.h"

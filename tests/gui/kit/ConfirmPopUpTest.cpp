@@ -1,6 +1,6 @@
 // The confirmation panel: confirm runs the action before the panel closes, cancel
 // only closes, each button works once, and the question stays in its first language.
-#include "support/KitFixture.h"
+#include "gui/kit/support/KitFixture.h"
 
 #include "framework/localization/Localization.h"
 #include "gui/kit/confirm/RequestConfirmPopUp.h"

@@ -1,5 +1,5 @@
 // The 3-D digit counter shows one glyph per position.
-#include "support/KitFixture.h"
+#include "gui/kit/support/KitFixture.h"
 
 #include "engine/scene/SceneObject.h"
 #include "gui/kit/scene/Digits3DArray.h"

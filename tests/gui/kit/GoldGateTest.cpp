@@ -1,6 +1,6 @@
 // The gate before gold spending and its two pop-ups.
-#include "support/GameSoldOffers.h"
-#include "support/ProfileFixture.h"
+#include "gui/kit/support/GameSoldOffers.h"
+#include "gui/kit/support/ProfileFixture.h"
 
 #include "gui/kit/buttons/SpriteButton.h"
 #include "gui/kit/timer/ExpireTimer.h"

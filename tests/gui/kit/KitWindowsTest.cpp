@@ -1,6 +1,6 @@
 // The loading, settings and rate windows, lazy textures and item slots.
-#include "support/KitFixture.h"
-#include "support/ProfileFixture.h"
+#include "gui/kit/support/KitFixture.h"
+#include "gui/kit/support/ProfileFixture.h"
 
 #include "driver/ElementLocator.h"
 #include "engine/device/Preferences.h"

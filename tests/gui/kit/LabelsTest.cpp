@@ -1,5 +1,5 @@
 // Iconed labels, counting labels, title lines, the label fitting and characteristic lines.
-#include "support/KitFixture.h"
+#include "gui/kit/support/KitFixture.h"
 
 #include "framework/localization/Localization.h"
 #include "gui/kit/labels/IconedLabel.h"

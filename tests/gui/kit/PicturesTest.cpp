@@ -1,8 +1,8 @@
 // Draws the kit's widgets and windows through GL ES into pictures, checks a few
 // pixels and leaves the pictures in the temporary folder to look at. Skips where
 // the machine has no GL ES or the content is not baked.
-#include "../../engine/render/EglTestContext.h"
-#include "support/KitFixture.h"
+#include "engine/render/EglTestContext.h"
+#include "gui/kit/support/KitFixture.h"
 
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderTexture.h"

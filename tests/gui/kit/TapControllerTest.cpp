@@ -1,6 +1,6 @@
 // Taps through the controller: the delay, the cooldowns, cancellation, repeat mode
 // and the controller outliving its removed owner.
-#include "support/KitFixture.h"
+#include "gui/kit/support/KitFixture.h"
 
 #include "gui/kit/buttons/ButtonStyles.h"
 #include "gui/kit/buttons/IconButton.h"

@@ -1,5 +1,5 @@
 // The count-down's text forms and its ticking against the server clock.
-#include "support/KitFixture.h"
+#include "gui/kit/support/KitFixture.h"
 
 #include "framework/FApplication.h"
 #include "framework/localization/Localization.h"

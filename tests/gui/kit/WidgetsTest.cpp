@@ -1,5 +1,5 @@
 // The selection widgets, indicators, price buttons, the check box and the fuel tank.
-#include "support/KitFixture.h"
+#include "gui/kit/support/KitFixture.h"
 
 #include "gui/kit/buttons/ButtonStyles.h"
 #include "gui/kit/buttons/BuyButton.h"

@@ -1,6 +1,6 @@
 // The window bases: the current pop-up, the full-screen stack with its back-key
 // entries, and the navigation event.
-#include "support/KitFixture.h"
+#include "gui/kit/support/KitFixture.h"
 
 #include "framework/FApplication.h"
 #include "framework/statistic/NavigationEvents.h"

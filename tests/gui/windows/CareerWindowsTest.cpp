@@ -1,6 +1,6 @@
 // The pilot path's track and points, the achievements window with its rank and
 // stage rewards, and the gift window of the tutorials.
-#include "support/WindowsFixture.h"
+#include "gui/windows/support/WindowsFixture.h"
 
 #include "gui/kit/buttons/LabelButton.h"
 #include "gui/kit/labels/IconedLabel.h"

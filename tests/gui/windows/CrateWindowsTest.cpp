@@ -1,7 +1,7 @@
 // The crate pop-ups: buying the crates an opening lacks (or meeting the gold gate's
 // refusal), opening a stack at once with
 // the grants landing before the first card, and the contents window's grid.
-#include "support/WindowsFixture.h"
+#include "gui/windows/support/WindowsFixture.h"
 
 #include "gui/kit/buttons/BuyButton.h"
 #include "gui/kit/buttons/LabelButton.h"

@@ -1,6 +1,6 @@
 // The free offers: views counted on completed adverts only, also after the window
 // has closed; a ready offer taken once; the refresh button following the collection.
-#include "support/WindowsFixture.h"
+#include "gui/windows/support/WindowsFixture.h"
 
 #include "gui/kit/buttons/AdsGreenButton.h"
 #include "gui/kit/buttons/LabelButton.h"

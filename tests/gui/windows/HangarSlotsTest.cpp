@@ -1,6 +1,6 @@
 // The hangar's slots follow the fitting: filled and empty looks, the level and the
 // upgrade arrow, tier stars, booster count-downs, and the selector each one opens.
-#include "support/ItemsFixture.h"
+#include "gui/windows/support/ItemsFixture.h"
 
 #include "framework/localization/Localization.h"
 #include "gui/kit/params/UIParams.h"

@@ -1,8 +1,8 @@
 // Draws the selector and the item windows through GL ES in every language and
 // leaves the pictures in the temporary folder to look at; checks that no text is
 // missing. Skips where the machine has no GL ES or the content is not baked.
-#include "../../engine/render/EglTestContext.h"
-#include "support/ItemsFixture.h"
+#include "engine/render/EglTestContext.h"
+#include "gui/windows/support/ItemsFixture.h"
 #include "support/LogGuard.h"
 
 #include "engine/render/FrameRenderer.h"

@@ -1,6 +1,6 @@
 // The item selector and its rows: layout of the list, closing by button and back
 // key, rows that follow their item, and the rebuild when a timed booster goes.
-#include "support/ItemsFixture.h"
+#include "gui/windows/support/ItemsFixture.h"
 
 #include "framework/FApplication.h"
 #include "framework/environments/Environment.h"

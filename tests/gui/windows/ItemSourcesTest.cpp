@@ -1,6 +1,6 @@
 // What the selector lists for a slot: the sources, filters and sorters of the jet's
 // equipment and booster slots over a prepared storage.
-#include "support/ItemsFixture.h"
+#include "gui/windows/support/ItemsFixture.h"
 
 #include "gui/windows/selector/ItemSources.h"
 #include "progress/items/Inventory.h"

@@ -1,7 +1,7 @@
 // The equipment and booster windows: fitting and taking out by their button,
 // upgrades and the switch to reforge at a tier's last level, the stat, resource and
 // recipe panels, and the booster window's count-down.
-#include "support/ItemsFixture.h"
+#include "gui/windows/support/ItemsFixture.h"
 
 #include "gui/kit/tap/TapController.h"
 #include "gui/kit/timer/ExpireTimer.h"

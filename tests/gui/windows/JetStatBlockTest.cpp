@@ -1,6 +1,6 @@
 // The four-row stats panel: three rows follow the fitting, the magnet row keeps its
 // figure, and the captions are read once in the current language.
-#include "support/ItemsFixture.h"
+#include "gui/windows/support/ItemsFixture.h"
 
 #include "framework/localization/Localization.h"
 #include "gui/windows/stats/JetStatBlock.h"

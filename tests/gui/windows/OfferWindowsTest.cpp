@@ -2,7 +2,7 @@
 // entries of the choice offer, the jet's stats
 // compared with the offered jet, and a scope with its interface template built from
 // the offer.
-#include "support/WindowsFixture.h"
+#include "gui/windows/support/WindowsFixture.h"
 
 #include "engine/scene/SceneObject.h"
 #include "gui/kit/timer/ExpireTimer.h"

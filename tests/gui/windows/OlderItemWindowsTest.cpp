@@ -1,6 +1,6 @@
 // The older layout of the item windows: its panels come a frame late, follow a
 // reforge and hold the same controls as the newer windows.
-#include "support/ItemsFixture.h"
+#include "gui/windows/support/ItemsFixture.h"
 
 #include "gui/windows/unlinked/older/ItemWindow.h"
 

@@ -1,7 +1,7 @@
 // The figure a reward shows is what the wallet gains: crates opened one at a time and
 // in stacks, and the rewards a battle finds, merged as the battle merges them, over
 // many seeds of the shared random source, read off the cards and icons the player sees.
-#include "support/WindowsFixture.h"
+#include "gui/windows/support/WindowsFixture.h"
 
 #include "battle/screens/results/ResultBlocks.h"
 #include "battle/simulation/core/LevelProgress.h"

@@ -1,6 +1,6 @@
 // Reward cards by kind: counts, the gold amount, equipment stars and level, name
 // fitting, rarity keys, and the kinds that have no card.
-#include "support/WindowsFixture.h"
+#include "gui/windows/support/WindowsFixture.h"
 
 #include "gui/windows/rewards/RewardCard.h"
 #include "gui/windows/rewards/RewardCardKinds.h"

@@ -1,6 +1,6 @@
 // Rewards shown as compact and extended slots: the kind the factories pick, the
 // counts and crate names they show, the tier stars, and the unknown kind's fallback.
-#include "support/WindowsFixture.h"
+#include "gui/windows/support/WindowsFixture.h"
 
 #include "core/json/JsonReader.h"
 #include "framework/localization/Localization.h"

@@ -1,6 +1,6 @@
 // The reward window: a chest opens, cards turn over one a tap, the counter of a
 // crate's cards, the get button, and closing at any step with the grants kept.
-#include "support/WindowsFixture.h"
+#include "gui/windows/support/WindowsFixture.h"
 
 #include "core/Object.h"
 #include "engine/render/DrawItem.h"

@@ -1,7 +1,7 @@
 // Opening and closing the selector and the item windows in every way a player can:
 // by button, by back key, by both in one frame and in the middle of their fades. The
 // profile is never changed twice by one double tap, and no object outlives them.
-#include "support/ItemsFixture.h"
+#include "gui/windows/support/ItemsFixture.h"
 
 #include "gui/kit/buttons/BottomButtons.h"
 #include "gui/windows/items/BoosterItemWindow.h"

@@ -2,7 +2,7 @@
 // left in the temporary folder to look at, and checks that no label lacks its text.
 // Skips where the machine has no GL ES or the content is not baked.
 #include "gui/kit/support/PictureFixture.h"
-#include "support/WindowsFixture.h"
+#include "gui/windows/support/WindowsFixture.h"
 
 #include "core/math/Random.h"
 #include "framework/localization/Localization.h"

@@ -1,6 +1,6 @@
 // Every window, opened and closed by its button or the back key in the middle of its
 // animations, leaves no object behind: the second round ends where the first began.
-#include "support/WindowsFixture.h"
+#include "gui/windows/support/WindowsFixture.h"
 
 #include "gui/kit/windows/PopUpWindow.h"
 #include "gui/kit/windows/SceneOverridedWindow.h"

@@ -2,7 +2,7 @@
 // in one frame, and either during its entrance. Each way leaves no window, escape
 // entry or pop-up behind, a gift is granted exactly once however it is closed, and a
 // second pass over the table ends with as many live objects as the first.
-#include "support/WindowsFixture.h"
+#include "gui/windows/support/WindowsFixture.h"
 
 #include "gui/kit/buttons/BottomButtons.h"
 #include "gui/kit/buttons/LabelButton.h"

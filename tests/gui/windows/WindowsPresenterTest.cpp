@@ -2,7 +2,7 @@
 // the reward window, a stage's crate in the crate-taken pop-up of its slot; the grant
 // stands whichever way the window closes. The gold gate's sale pop-up holds the sale's
 // cards.
-#include "support/WindowsFixture.h"
+#include "gui/windows/support/WindowsFixture.h"
 
 #include "gui/kit/buttons/BuyButton.h"
 #include "gui/kit/support/GameSoldOffers.h"

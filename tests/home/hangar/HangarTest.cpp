@@ -1,7 +1,7 @@
 // The hangar page over its baked scenes: the tab strip builds a fresh tab on each
 // switch while the scenes stay cached, the equipment tab shows the active jet and its
 // drones, and the jet list selects, compares and makes jets main.
-#include "../support/HomeFixture.h"
+#include "home/support/HomeFixture.h"
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"

@@ -2,7 +2,7 @@
 // file, its journey entry and its name in each language, nothing more. Once the copy is
 // baked, the map shows its icon at the end of the route, a drag brings it into full view
 // above the pilot path bar, and a tap on it opens its mission window with its preview.
-#include "../support/HomeFixture.h"
+#include "home/support/HomeFixture.h"
 
 #include "baker/framework/Baker.h"
 #include "baker/framework/Registry.h"

@@ -1,6 +1,6 @@
 // The map's career widgets over a fresh profile: the pilot path bar's row of medal
 // points, its take button and taps, its end; and the achievements button's notice mark.
-#include "../support/HomeFixture.h"
+#include "home/support/HomeFixture.h"
 
 #include "core/json/JsonReader.h"
 #include "gui/kit/buttons/LabelButton.h"

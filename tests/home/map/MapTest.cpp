@@ -1,7 +1,7 @@
 // The journey map page over the baked scope: every level of the chapter has its
 // icon, drags move the camera within its limits, taps find the icon under them, and
 // the icons follow their levels' openings and unlocked difficulties.
-#include "../support/HomeFixture.h"
+#include "home/support/HomeFixture.h"
 
 #include "engine/animation/StateAnimator.h"
 #include "engine/render/Material.h"

@@ -1,7 +1,7 @@
 // The map's offer columns over the shipped offers: timed offers on the left, the rest
 // on the right, each column following the offers as they come and go; a button's tap
 // opens its offer's window, and the gift button opens the free offers.
-#include "../support/HomeFixture.h"
+#include "home/support/HomeFixture.h"
 
 #include "gui/kit/timer/ExpireTimer.h"
 #include "gui/kit/windows/PopUpWindow.h"

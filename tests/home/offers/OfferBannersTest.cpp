@@ -2,7 +2,7 @@
 // kind, the entrance, rewards spread across the engineer's banner, times left that
 // follow purchases, count-downs that take the timed kinds away, the kinds' checks of
 // their offer, designer texts, and the scoped banner's scene on its grid.
-#include "../support/HomeFixture.h"
+#include "home/support/HomeFixture.h"
 
 #include "core/json/JsonReader.h"
 #include "engine/scene/SceneObject.h"

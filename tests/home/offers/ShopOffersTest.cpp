@@ -2,7 +2,7 @@
 // edge above the free offers banner, the scroll reaching past them from two banners
 // on, staggered entrances, new offers entering at the foot, and banners that leave,
 // by their offer or their own count-down, dropped with the column closing up.
-#include "../support/HomeFixture.h"
+#include "home/support/HomeFixture.h"
 
 #include "core/json/JsonReader.h"
 #include "framework/FApplication.h"

@@ -4,7 +4,7 @@
 // take controls say it is not for sale. Products the game itself sells are taken as
 // their price says: free at once, stars and gold paid first, and gold short of the price
 // meets the not-enough-gold gate.
-#include "../support/HomeFixture.h"
+#include "home/support/HomeFixture.h"
 
 #include "core/json/JsonReader.h"
 #include "gui/kit/buttons/LabelButton.h"

@@ -1,6 +1,6 @@
 // The home environment and its one screen: the pages, the bottom menu that switches
 // them, the top bar's counters, the back key and the readiness report.
-#include "../support/HomeFixture.h"
+#include "home/support/HomeFixture.h"
 
 #include "gui/kit/support/GameSoldOffers.h"
 

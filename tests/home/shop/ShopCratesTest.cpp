@@ -1,6 +1,6 @@
 // The shop's crates tab: which slots its cards sell, and what buying one crate or
 // a stack spends, shows and refuses.
-#include "../support/HomeFixture.h"
+#include "home/support/HomeFixture.h"
 
 #include "gui/kit/buttons/BuyButton.h"
 #include "gui/kit/buttons/LabelButton.h"

@@ -1,8 +1,8 @@
 // Draws the shop page's tabs through GL ES at 540 x 1170 in every language into
 // pictures left in the temporary folder to look at, and checks that no label lacks
 // its text. Skips where the machine has no GL ES.
-#include "../support/HomeFixture.h"
 #include "gui/kit/support/PictureFixture.h"
+#include "home/support/HomeFixture.h"
 
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentsManager.h"

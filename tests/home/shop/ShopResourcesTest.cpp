@@ -1,6 +1,6 @@
 // The resources tab: how its blocks lay cards out, what the packs show, and what
 // buying uranium for gold grants, spends and refuses.
-#include "../support/HomeFixture.h"
+#include "home/support/HomeFixture.h"
 
 #include "gui/kit/buttons/LabelButton.h"
 #include "gui/kit/labels/LabelExtention.h"

@@ -1,6 +1,6 @@
 // The shop page's tab strip: what a tab reports when the page shows it and when a
 // tab switch brings it, and how overlapping switches settle.
-#include "../support/HomeFixture.h"
+#include "home/support/HomeFixture.h"
 
 #include "framework/statistic/NavigationEvents.h"
 #include "gui/kit/widgets/selection/TabMenu.h"

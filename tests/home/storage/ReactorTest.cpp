@@ -2,7 +2,7 @@
 // quantity and its refusals, a create run and a reforge run that move the counts only
 // at the run's end under a cover that takes every touch, and the start rules checked
 // again when a run is confirmed and when it completes.
-#include "../support/HomeFixture.h"
+#include "home/support/HomeFixture.h"
 
 #include "engine/animation/StateAnimator.h"
 #include "engine/scene/SceneObject.h"

@@ -1,7 +1,7 @@
 // The storage lists tab over a real profile: the sort orders, the grid with its
 // empty row after each block, the sticky titles and the sliding tab title, the tiles'
 // taps and a count that follows its stack.
-#include "../support/HomeFixture.h"
+#include "home/support/HomeFixture.h"
 
 #include "framework/localization/Localization.h"
 #include "gui/windows/items/BoosterItemWindow.h"

@@ -1,8 +1,8 @@
 // Draws every storage tab, with its 3-D hall behind, through GL ES at 540 x 1170 in
 // every language into pictures in the temporary folder; checks that no text is
 // missing. Skips where the machine has no GL ES.
-#include "../support/HomeFixture.h"
 #include "gui/kit/support/PictureFixture.h"
+#include "home/support/HomeFixture.h"
 #include "support/LogGuard.h"
 
 #include "framework/localization/Localization.h"

@@ -2,7 +2,7 @@
 // the tab out, turns the camera and builds the next tab with the strip blocked
 // meanwhile, the last of overlapping requests wins, and the scene draws only while
 // the page is shown.
-#include "../support/HomeFixture.h"
+#include "home/support/HomeFixture.h"
 
 #include "core/math/Rotation.h"
 #include "engine/animation/StateAnimator.h"

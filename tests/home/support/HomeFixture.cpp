@@ -1,4 +1,4 @@
-#include "HomeFixture.h"
+#include "home/support/HomeFixture.h"
 
 #include "battle/view/effects/SceneComponents.h"
 #include "core/Statics.h"

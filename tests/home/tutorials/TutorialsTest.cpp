@@ -1,7 +1,7 @@
 // The tutorial manager and the scripts that need no page of their own: which scripts
 // a profile registers, what completion does, the gifts on the map and the first
 // start's tutorial battle.
-#include "../support/HomeFixture.h"
+#include "home/support/HomeFixture.h"
 
 #include "battle/screens/environment/BattleEnvironment.h"
 #include "core/json/JsonReader.h"

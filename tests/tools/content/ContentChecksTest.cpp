@@ -1,7 +1,7 @@
-#include "../TempFolder.h"
 #include "baker/framework/Baker.h"
 #include "baker/framework/Registry.h"
 #include "core/json/JsonReader.h"
+#include "tools/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,6 @@
 // The shipped levels, baked from the real content folder, loaded and flown to their end
 // by the simulation with no window: by the test pilot with the equipment a player has
 // at that point of the chapter, and by a jet that never moves and keeps its first gun.
-#include "../TempFolder.h"
-#include "TestPilot.h"
 #include "baker/framework/Baker.h"
 #include "baker/framework/Registry.h"
 #include "battle/simulation/backend/LevelBackend.h"
@@ -13,6 +11,8 @@
 #include "battle/simulation/core/TickSource.h"
 #include "battle/simulation/core/UpdateInterval.h"
 #include "core/json/JsonReader.h"
+#include "tools/TempFolder.h"
+#include "tools/content/TestPilot.h"
 
 #include <cmath>
 #include <cstdio>

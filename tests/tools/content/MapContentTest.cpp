@@ -2,10 +2,10 @@
 // icon for each level of the first chapter with its references, number and route, a
 // preview for a level that has no hand-made one, and the faults that leave a mission
 // without an icon, a route or a preview.
-#include "../TempFolder.h"
 #include "baker/framework/Baker.h"
 #include "baker/framework/Registry.h"
 #include "core/json/JsonReader.h"
+#include "tools/TempFolder.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,13 +1,13 @@
 // The scene templates the baker ships, read by the engine's own template loader. Views of
 // the battle, meshes and renderers' materials are left out here: this test process loads
 // no assets, and the baker's checks already resolve them.
-#include "../TempFolder.h"
 #include "baker/framework/Baker.h"
 #include "baker/framework/Registry.h"
 #include "core/json/JsonReader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/TemplateLoader.h"
+#include "tools/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>

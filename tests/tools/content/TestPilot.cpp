@@ -1,4 +1,4 @@
-#include "TestPilot.h"
+#include "tools/content/TestPilot.h"
 
 #include "battle/simulation/damage/DestroyableEnemy.h"
 #include "battle/simulation/entities/BackendObject.h"

@@ -1,7 +1,7 @@
-#include "MeshCheck.h"
 #include "baker/framework/BakeError.h"
 #include "baker/models/ModelBaker.h"
 #include "baker/models/ModelLibrary.h"
+#include "tools/models/MeshCheck.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,9 +1,9 @@
-#include "MeshCheck.h"
 #include "baker/models/AmbientOcclusion.h"
 #include "baker/models/Extrude.h"
 #include "baker/models/Lathe.h"
 #include "baker/models/Loft.h"
 #include "baker/models/Primitives.h"
+#include "tools/models/MeshCheck.h"
 
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>

@@ -1,9 +1,9 @@
 #include "baker/models/Simplify.h"
-#include "MeshCheck.h"
 #include "baker/models/AmbientOcclusion.h"
 #include "baker/models/Lathe.h"
 #include "baker/models/Primitives.h"
 #include "baker/models/Refine.h"
+#include "tools/models/MeshCheck.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>

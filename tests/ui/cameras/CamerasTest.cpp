@@ -1,12 +1,12 @@
-#include "../support/UiFixture.h"
+#include "ui/support/UiFixture.h"
 
-#include "../../support/LogGuard.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/scene/rendering/Camera.h"
 #include "engine/scene/rendering/SceneRenderer.h"
+#include "support/LogGuard.h"
 #include "ui/cameras/Camera3D.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "../support/UiFixture.h"
+#include "ui/support/UiFixture.h"
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderLod.h"

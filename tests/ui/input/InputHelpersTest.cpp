@@ -1,4 +1,4 @@
-#include "../support/UiFixture.h"
+#include "ui/support/UiFixture.h"
 
 #include "framework/FApplication.h"
 #include "framework/environments/Environment.h"

@@ -8,7 +8,7 @@
 #include "ui/text/Font.h"
 #include "ui/text/packer/GlyphPacker.h"
 
-#include "TextFixture.h"
+#include "ui/text/TextFixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "TextFixture.h"
+#include "ui/text/TextFixture.h"
 
 #include "engine/render/Texture.h"
 #include "support/LogGuard.h"

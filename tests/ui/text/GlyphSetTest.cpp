@@ -1,4 +1,4 @@
-#include "TextFixture.h"
+#include "ui/text/TextFixture.h"
 
 #include "framework/statistic/MetricsController.h"
 #include "framework/statistic/MetricsEvents.h"

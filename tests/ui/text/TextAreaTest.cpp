@@ -1,4 +1,4 @@
-#include "TextFixture.h"
+#include "ui/text/TextFixture.h"
 
 #include "core/text/Utf8.h"
 #include "engine/TimeClock.h"

@@ -1,4 +1,4 @@
-#include "TextFixture.h"
+#include "ui/text/TextFixture.h"
 
 #include "engine/render/Mesh.h"
 #include "support/LogGuard.h"

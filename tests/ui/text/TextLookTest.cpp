@@ -15,9 +15,9 @@
 #include "ui/text/label/ColorFillingStyles.h"
 #include "ui/text/label/Label.h"
 
-#include "../../engine/render/EglTestContext.h"
-#include "TextFixture.h"
+#include "engine/render/EglTestContext.h"
 #include "support/LogGuard.h"
+#include "ui/text/TextFixture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "BattleFixture.h"
+#include "battle/screens/support/BattleFixture.h"
 
 #include "battle/simulation/backend/LevelBackend.h"
 #include "battle/simulation/core/StartLevelData.h"

@@ -1,4 +1,4 @@
-#include "ScreenBoxes.h"
+#include "battle/screens/support/ScreenBoxes.h"
 
 #include "engine/render/Bounds.h"
 #include "engine/scene/SceneObject.h"

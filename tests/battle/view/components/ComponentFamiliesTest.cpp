@@ -1,9 +1,9 @@
 // Shot drawers, booster, modifier and ability views, flames, and the views that animate
 // themselves from their own motion: legs, rotors, scrolling textures, frozen trails and
 // the leapfrogging ground.
-#include "../RecordingHost.h"
-#include "../ScriptedConnection.h"
-#include "../ViewHarness.h"
+#include "battle/view/RecordingHost.h"
+#include "battle/view/ScriptedConnection.h"
+#include "battle/view/ViewHarness.h"
 
 #include "battle/view/boosters/BoosterEffectViews.h"
 #include "battle/view/drawers/LinkedShotDrawer.h"

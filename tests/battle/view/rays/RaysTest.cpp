@@ -1,5 +1,5 @@
 // Beam weapons drawn from the simulation's beam geometry.
-#include "../support/ViewRenderFixture.h"
+#include "battle/view/support/ViewRenderFixture.h"
 
 #include "battle/view/rays/RayEmitters.h"
 #include "engine/particles/LineRenderer.h"

@@ -1,6 +1,6 @@
 // The icon feature's passes and textures, and the picture it makes: a thumbnail
 // whose background is transparent and whose subject is opaque.
-#include "../support/ViewRenderFixture.h"
+#include "battle/view/support/ViewRenderFixture.h"
 
 #include "battle/view/render/IconRenderingFeature.h"
 #include "battle/view/render/VerticslFog.h"

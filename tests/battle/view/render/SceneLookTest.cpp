@@ -1,6 +1,6 @@
 // A scene's fog settings become global shader state; light maps are made once
 // per pair of pictures.
-#include "../support/ViewRenderFixture.h"
+#include "battle/view/support/ViewRenderFixture.h"
 
 #include "battle/view/render/BrdfMapLightGeterator.h"
 #include "battle/view/render/SceneVisualConfig.h"

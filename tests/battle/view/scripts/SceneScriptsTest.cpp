@@ -1,6 +1,6 @@
 // Small scene scripts stepped through real frames: the hit flash, the shock wave,
 // the curve mover, the lagging rotation and the end-state switch.
-#include "../support/ViewRenderFixture.h"
+#include "battle/view/support/ViewRenderFixture.h"
 
 #include "battle/view/scripts/BehaviuorDestroyOwner.h"
 #include "battle/view/scripts/HitHighlighter.h"

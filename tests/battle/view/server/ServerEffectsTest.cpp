@@ -1,5 +1,5 @@
 // Reactions the simulation triggers: emission steps, scaling, toggles and paused particles.
-#include "../support/ViewRenderFixture.h"
+#include "battle/view/support/ViewRenderFixture.h"
 
 #include "battle/view/server/ServerControlledEmissonMaterial.h"
 #include "battle/view/server/ServerControlledPlayParticles.h"

@@ -1,2 +1,2 @@
 // The engine tests' offscreen GL ES context, shared here for pictures of the battle view.
-#include "../../../engine/render/EglTestContext.cpp"
+#include "engine/render/EglTestContext.cpp"

@@ -1,7 +1,7 @@
 #pragma once
 // Scenes for render tests of the battle view: the real shaders from the source
 // tree on a null device, or on offscreen GL ES where the machine has it.
-#include "../../../engine/render/EglTestContext.h"
+#include "engine/render/EglTestContext.h"
 
 #include "core/Statics.h"
 #include "engine/render/Graphics.h"

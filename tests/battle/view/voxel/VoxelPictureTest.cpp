@@ -1,6 +1,6 @@
 // The score text as a player sees it: gold cubes over a dark ground, seen from the
 // battle camera's tilt. Writes a picture to look at.
-#include "../support/ViewRenderFixture.h"
+#include "battle/view/support/ViewRenderFixture.h"
 
 #include "battle/view/voxel/TextureConcatenator.h"
 #include "battle/view/voxel/VoxelGenerator.h"

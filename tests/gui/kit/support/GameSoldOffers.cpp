@@ -1,4 +1,4 @@
-#include "GameSoldOffers.h"
+#include "gui/kit/support/GameSoldOffers.h"
 
 #include "core/json/JsonReader.h"
 #include "progress/offers/OfferPrefab.h"

@@ -1,4 +1,4 @@
-#include "KitFixture.h"
+#include "gui/kit/support/KitFixture.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/ClipLoader.h"

@@ -4,7 +4,7 @@
 // a folder of the temporary directory, failing the test on any label that shows
 // "#UNDEF#", and on any that shows Russian while another language is chosen. Skips
 // where the machine has no GL ES. Any fixture of the kit's frame loop can be its base.
-#include "../../../engine/render/EglTestContext.h"
+#include "engine/render/EglTestContext.h"
 
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderTexture.h"

@@ -1,4 +1,4 @@
-#include "ProfileFixture.h"
+#include "gui/kit/support/ProfileFixture.h"
 
 #include "framework/common/Utillities.h"
 #include "progress/root/Game.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The kit's frame loop with a published player profile: a new profile over the
 // shipped configuration, saved in a data folder of the test's own.
-#include "KitFixture.h"
+#include "gui/kit/support/KitFixture.h"
 #include "progress/root/GameProgress.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 // Draws the mission-side windows through GL ES into pictures in the temporary
 // folder, in each language, and checks that their texts are all found. Skips where
 // the machine has no GL ES or the content is not baked.
-#include "../../../engine/render/EglTestContext.h"
+#include "engine/render/EglTestContext.h"
 #include "gui/kit/support/ProfileFixture.h"
 
 #include "battle/simulation/core/StartLevelData.h"

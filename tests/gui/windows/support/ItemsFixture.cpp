@@ -1,4 +1,4 @@
-#include "ItemsFixture.h"
+#include "gui/windows/support/ItemsFixture.h"
 
 #include "framework/common/Utillities.h"
 #include "progress/features/Features.h"

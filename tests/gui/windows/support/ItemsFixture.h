@@ -1,7 +1,7 @@
 #pragma once
 // The kit's frame loop with a published profile of the shipped configuration in a
 // save folder of its own, and helpers that hand the player items.
-#include "../../kit/support/KitFixture.h"
+#include "gui/kit/support/KitFixture.h"
 
 #include "progress/items/BoosterItems.h"
 #include "progress/items/ItemEquipment.h"

@@ -1,4 +1,4 @@
-#include "WindowsFixture.h"
+#include "gui/windows/support/WindowsFixture.h"
 
 #include "framework/common/Utillities.h"
 #include "gui/windows/rewards/WindowsPresenter.h"

@@ -1,6 +1,6 @@
 // The storage's crates tab over the baked hall: the strip of slot cards, what a
 // pick shows and publishes, and what the bought-crates bar opens, grants and asks.
-#include "../../support/HomeFixture.h"
+#include "home/support/HomeFixture.h"
 
 #include "engine/scene/SceneObject.h"
 #include "gui/kit/buttons/LabelButton.h"
