@@ -23,10 +23,9 @@ function(tarvok_use_pch name)
     target_precompile_headers(${name} REUSE_FROM tarvok_pch)
 endfunction()
 
-# What the browser build leaves out: the game-server command API, its datagram
-# client and the sockets below them, which the game never constructs; and the
-# desktop window. The desktop leaves out the browser's own platform.
-set(TARVOK_WEB_SKIP services/serverapi/ framework/net/Sockets.cpp engine/platform/SdlPlatform.cpp)
+# What the browser build leaves out of a layer: the desktop window. The desktop leaves
+# out the browser's own platform.
+set(TARVOK_WEB_SKIP engine/platform/SdlPlatform.cpp)
 set(TARVOK_DESKTOP_SKIP engine/platform/web/)
 
 # The browser build compiles each library in unity batches, which cmake/WebUnity.py

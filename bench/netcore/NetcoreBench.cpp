@@ -1,10 +1,10 @@
 // The networked core's server tick: a level of 300 planes and one player firing,
 // ticked by hand over the in-process transport, with every shot of the pool in
 // flight at the end. Prints "name value" lines (microseconds, counts).
-#include "battle/netcore/core/NetConfig.h"
-#include "battle/netcore/core/ServerCore.h"
-#include "battle/netcore/core/Transports.h"
-#include "battle/netcore/world/Bytes.h"
+#include "apart/netcore/core/NetConfig.h"
+#include "apart/netcore/core/ServerCore.h"
+#include "apart/netcore/core/Transports.h"
+#include "apart/netcore/world/Bytes.h"
 #include "core/Log.h"
 #include "core/Statics.h"
 #include "engine/assets/Resources.h"

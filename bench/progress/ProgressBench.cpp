@@ -1,12 +1,12 @@
 // The profile's serialisation cost: writing the whole document of a profile that
 // owns 500 items. Prints "name value" lines (microseconds).
 #include "core/Statics.h"
+#include "domain/progress/root/GameProgress.h"
 #include "engine/TimeClock.h"
 #include "framework/FApplication.h"
 #include "framework/common/Clocks.h"
 #include "framework/common/Utillities.h"
 #include "framework/environments/Environment.h"
-#include "progress/root/GameProgress.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,18 +1,18 @@
 // The battle simulation's step cost: one update with 5,000 live allied shots among
 // 200 enemy colliders, how that grows from 500 shots, and the heap allocations of a
 // steady update. Prints "name value" lines (microseconds, a ratio, a count).
-#include "battle/simulation/backend/LevelBackend.h"
-#include "battle/simulation/collision/CollisionManager.h"
-#include "battle/simulation/connection/LevelConnection.h"
-#include "battle/simulation/connection/PlayerSocket.h"
-#include "battle/simulation/core/StartLevelData.h"
-#include "battle/simulation/core/TextResources.h"
-#include "battle/simulation/core/TickSource.h"
-#include "battle/simulation/core/UpdateInterval.h"
-#include "battle/simulation/shots/BackShotManager.h"
-#include "battle/simulation/shots/ShotEmitter.h"
 #include "core/Object.h"
 #include "core/Statics.h"
+#include "domain/simulation/backend/LevelBackend.h"
+#include "domain/simulation/collision/CollisionManager.h"
+#include "domain/simulation/connection/LevelConnection.h"
+#include "domain/simulation/connection/PlayerSocket.h"
+#include "domain/simulation/core/StartLevelData.h"
+#include "domain/simulation/core/TextResources.h"
+#include "domain/simulation/core/TickSource.h"
+#include "domain/simulation/core/UpdateInterval.h"
+#include "domain/simulation/shots/BackShotManager.h"
+#include "domain/simulation/shots/ShotEmitter.h"
 
 #include <algorithm>
 #include <atomic>

@@ -2,16 +2,11 @@
 // update without the GPU's share, in the main thread's CPU time, and the draw calls
 // that frame of shots takes (they batch into a few). Reads the baked content; prints
 // "name value" lines, microseconds and counts.
-#include "battle/simulation/connection/LevelConnection.h"
-#include "battle/simulation/core/StartLevelData.h"
-#include "battle/view/emitters/ShotEmitterView.h"
-#include "battle/view/entities/EntityView.h"
-#include "battle/view/entities/ViewRegistry.h"
-#include "battle/view/level/BattleCameraController.h"
-#include "battle/view/level/LevelFrontEnd.h"
 #include "core/Object.h"
 #include "core/Statics.h"
 #include "core/json/JsonReader.h"
+#include "domain/simulation/connection/LevelConnection.h"
+#include "domain/simulation/core/StartLevelData.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/ClipLoader.h"
 #include "engine/render/Graphics.h"
@@ -27,6 +22,11 @@
 #include "engine/scene/rendering/Camera.h"
 #include "engine/scene/rendering/SceneRenderer.h"
 #include "framework/common/Utillities.h"
+#include "presentation/battleview/emitters/ShotEmitterView.h"
+#include "presentation/battleview/entities/EntityView.h"
+#include "presentation/battleview/entities/ViewRegistry.h"
+#include "presentation/battleview/level/BattleCameraController.h"
+#include "presentation/battleview/level/LevelFrontEnd.h"
 
 #include <cstdio>
 #include <ctime>

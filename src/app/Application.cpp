@@ -11,6 +11,7 @@
 #include "core/Deferred.h"
 #include "core/Log.h"
 #include "core/Statics.h"
+#include "domain/progress/root/Game.h"
 #include "engine/Engine.h"
 #include "engine/TimeClock.h"
 #include "engine/assets/Resources.h"
@@ -37,7 +38,6 @@
 #include "framework/environments/Environment.h"
 #include "framework/game/GamePrefs.h"
 #include "framework/save/SaveHealth.h"
-#include "progress/root/Game.h"
 
 #include <cstdio>
 

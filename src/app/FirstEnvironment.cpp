@@ -1,7 +1,7 @@
 #include "app/FirstEnvironment.h"
 
 #include "app/Application.h"
-#include "home/shell/BaseEnvironment.h"
+#include "presentation/home/shell/BaseEnvironment.h"
 
 namespace app {
 

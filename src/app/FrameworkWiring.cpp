@@ -1,9 +1,8 @@
 #include "app/FrameworkWiring.h"
 
 #include "app/Application.h"
-#include "battle/simulation/core/UpdateInterval.h"
-#include "battle/view/shots/SpriteShotAnimator.h"
 #include "core/Log.h"
+#include "domain/simulation/core/UpdateInterval.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -13,6 +12,7 @@
 #include "framework/common/Utillities.h"
 #include "framework/device/VibrationManager.h"
 #include "framework/net/Request.h"
+#include "presentation/battleview/shots/SpriteShotAnimator.h"
 #include "services/remote/CurlWebRequest.h"
 
 namespace app {

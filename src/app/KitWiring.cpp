@@ -7,8 +7,8 @@
 #include "engine/platform/Platform.h"
 #include "framework/FApplication.h"
 #include "framework/environments/EnvironmentsManager.h"
-#include "gui/kit/services/KitServices.h"
-#include "home/shell/BaseEnvironment.h"
+#include "presentation/home/shell/BaseEnvironment.h"
+#include "presentation/kit/services/KitServices.h"
 
 #include "engine/device/AddressOpener.h"
 

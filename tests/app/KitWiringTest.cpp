@@ -7,7 +7,7 @@
 #include "driver/GameDriver.h"
 
 #include "framework/localization/Localization.h"
-#include "gui/kit/services/KitServices.h"
+#include "presentation/kit/services/KitServices.h"
 #include "support/LogGuard.h"
 
 #include <fmt/format.h>

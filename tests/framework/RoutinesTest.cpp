@@ -1,8 +1,8 @@
+#include "apart/framework/Routine_Old.h"
 #include "framework/FApplication.h"
 #include "framework/common/routines/ActionFrameSequence.h"
 #include "framework/common/routines/ActionSequence.h"
 #include "framework/common/routines/ProgressRoutine.h"
-#include "framework/unlinked/Routine_Old.h"
 
 #include <gtest/gtest.h>
 

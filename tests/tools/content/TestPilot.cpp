@@ -1,12 +1,12 @@
 #include "tools/content/TestPilot.h"
 
-#include "battle/simulation/damage/DestroyableEnemy.h"
-#include "battle/simulation/entities/BackendObject.h"
-#include "battle/simulation/entities/EntityBack.h"
-#include "battle/simulation/interact/Interractable.h"
-#include "battle/simulation/player/PlayerDataBack.h"
-#include "battle/simulation/shots/BackShotManager.h"
-#include "battle/simulation/shots/Shot.h"
+#include "domain/simulation/damage/DestroyableEnemy.h"
+#include "domain/simulation/entities/BackendObject.h"
+#include "domain/simulation/entities/EntityBack.h"
+#include "domain/simulation/interact/Interractable.h"
+#include "domain/simulation/player/PlayerDataBack.h"
+#include "domain/simulation/shots/BackShotManager.h"
+#include "domain/simulation/shots/Shot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 // weighs a row of places to move to by how soon something would cross them, and
 // steers to the safest one, leaning towards the nearest target to shoot and towards
 // agents waiting to be picked up.
-#include "battle/simulation/backend/LevelBackend.h"
-#include "battle/simulation/core/PlayerControll.h"
 #include "core/math/Vector.h"
+#include "domain/simulation/backend/LevelBackend.h"
+#include "domain/simulation/core/PlayerControll.h"
 
 #include <array>
 #include <optional>

@@ -1,9 +1,0 @@
-#include "battle/view/scripts/AoeDescripter.h"
-
-#include "engine/scene/SceneObject.h"
-
-namespace Tarvok::Battle::FrontEnd {
-
-void AoeDescripter::Start() { _transform = &Owner(); }
-
-} // namespace Tarvok::Battle::FrontEnd

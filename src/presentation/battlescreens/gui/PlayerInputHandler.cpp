@@ -1,0 +1,98 @@
+#include "presentation/battlescreens/gui/PlayerInputHandler.h"
+
+#include "core/math/Plane.h"
+#include "core/math/Ray.h"
+#include "domain/progress/root/Game.h"
+#include "engine/scene/rendering/Camera.h"
+#include "framework/game/GamePrefs.h"
+#include "presentation/battleview/level/BattleCameraController.h"
+#include "presentation/battleview/level/LevelFrontEnd.h"
+#include "ui/elements/Metrics.h"
+#include "ui/events/Event.h"
+#include "ui/input/FingerTouchState.h"
+
+namespace Tarvok::Emvironments::Battle {
+
+namespace UI = Nimbra::UI;
+namespace Sim = Tarvok::Battle;
+
+PlayerInputHandler::PlayerInputHandler(Sim::FrontEnd::LevelFrontEnd& level)
+    : _level(&level) {}
+
+void PlayerInputHandler::SetUp() {
+    Chain::SetUp();
+    Style("width:100%;height:100%;z-index:50;").SetName("TouchHandler").AppendToRoot();
+    OnFingerDown([weak = core::Weak<PlayerInputHandler>(this)](UI::Element&, UI::Event& e) {
+        PlayerInputHandler* self = weak.Get();
+        UI::FingerTouchState* finger = e.touchState();
+        if (self && !self->IsRemoved() && finger) self->FingerDown(*finger);
+    });
+}
+
+core::Vec2 PlayerInputHandler::ProjectOnGround(core::Vec2 touch) const {
+    Sim::FrontEnd::LevelFrontEnd* level = _level.Get();
+    if (!level) return core::Vec2(0.0f);
+    engine::Camera* camera = level->BattleCamera();
+    if (!camera) return core::Vec2(0.0f);
+    const core::Ray ray = camera->ScreenPointToRay({touch.x, UI::Metrics::screenHeight - touch.y});
+    const core::Vec4 p = level->WorldPlane();
+    const core::Plane plane(core::Vec3(p.x, p.y, p.z), p.w);
+    float enter = 0.0f;
+    plane.Raycast(ray, enter);
+    const core::Vec3 hit = ray.GetPoint(enter);
+    return {hit.x, hit.z};
+}
+
+void PlayerInputHandler::FingerDown(UI::FingerTouchState& finger) {
+    Sim::FrontEnd::LevelFrontEnd* level = _level.Get();
+    if (_locked || !level) return;
+    _locked = true;
+    Sim::Core::PlayerControll& controll = level->Connection().Controll;
+    controll.StartNewTarget();
+    const bool direct = Progress::Game::HasPrefs() &&
+                        Progress::Game::Prefs().config.ControlType == Tarvok::Game::ControllType::Direct;
+    core::Weak<PlayerInputHandler> weak(this);
+    if (direct) {
+        finger.onUpdate.Connect([weak](UI::FingerTouchState& f) {
+            PlayerInputHandler* self = weak.Get();
+            Sim::FrontEnd::LevelFrontEnd* lvl = self ? self->_level.Get() : nullptr;
+            if (!lvl) return;
+            const core::Vec2 c = self->ProjectOnGround(f.position);
+            Sim::Core::PlayerControll& record = lvl->Connection().Controll;
+            record.ControllTargetOffset = {c.x, c.y - (lvl->Scrolling() + kDirectLead)};
+            record.sCotrollType = Sim::Core::ControllType::Direct;
+        });
+    } else {
+        const core::Vec2 start = ProjectOnGround(finger.startPosition);
+        finger.onUpdate.Connect([weak, start](UI::FingerTouchState& f) {
+            PlayerInputHandler* self = weak.Get();
+            Sim::FrontEnd::LevelFrontEnd* lvl = self ? self->_level.Get() : nullptr;
+            if (!lvl) return;
+            // The start point seen again now: the camera has scrolled since the finger went down.
+            const core::Vec2 c = self->ProjectOnGround(f.position);
+            const core::Vec2 now = self->ProjectOnGround(f.startPosition);
+            Sim::Core::PlayerControll& record = lvl->Connection().Controll;
+            record.ControllTargetOffset = {c.x - start.x, (c.y - start.y) + (start.y - now.y)};
+            record.sCotrollType = Sim::Core::ControllType::Swipes;
+        });
+    }
+    finger.onEnded.Connect([weak](UI::FingerTouchState&) {
+        if (PlayerInputHandler* self = weak.Get()) self->FingerEnded();
+    });
+}
+
+void PlayerInputHandler::FingerEnded() {
+    _locked = false;
+    Sim::FrontEnd::LevelFrontEnd* level = _level.Get();
+    if (!level) return;
+    // A lifted finger starts a new drag, but must not take back a pause asked for by
+    // a second finger, nor a choice made in a window meanwhile.
+    Sim::Core::PlayerControll& controll = level->Connection().Controll;
+    const bool pause = controll.PauseRequest;
+    const uint8_t choice = controll.PlayerChoice;
+    controll.StartNewTarget();
+    controll.PauseRequest = pause;
+    controll.PlayerChoice = choice;
+}
+
+} // namespace Tarvok::Emvironments::Battle

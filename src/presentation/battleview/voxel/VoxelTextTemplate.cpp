@@ -1,0 +1,20 @@
+#include "presentation/battleview/voxel/VoxelTextTemplate.h"
+
+#include "engine/render/ShaderLibrary.h"
+#include "engine/scene/SceneObject.h"
+#include "presentation/battleview/voxel/VoxelText.h"
+
+namespace Tarvok::Battle::FrontEnd::VoxelTextTemplate {
+
+core::Ref<engine::Template> Make() {
+    core::Ref<engine::SceneObject> root = engine::SceneObject::CreateDetached("VoxelText");
+    VoxelText& text = root->AddComponent<VoxelText>();
+    text.SpawnDelay = kSpawnDelaySeconds;
+    text.TTL = kLifeSeconds;
+    text._maxScale = kFullScale;
+    if (core::Ref<engine::Shader> shader = engine::ShaderLibrary::Find(kShaderName))
+        text._meshMat = core::Make<engine::Material>(shader, "voxel text");
+    return engine::Template::FromObject(root);
+}
+
+} // namespace Tarvok::Battle::FrontEnd::VoxelTextTemplate

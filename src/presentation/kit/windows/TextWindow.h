@@ -1,0 +1,46 @@
+#pragma once
+// A framed pop-up that shows one long text from the string tables under its title,
+// wrapped to the frame and scrolled by a dragging finger, with a bar beside it when
+// the text is longer than the frame. The settings show the privacy policy and the
+// terms of use with it: they come with the game and need no network.
+#include "presentation/kit/widgets/ScrollBars.h"
+#include "presentation/kit/windows/PopUpWindow.h"
+#include "ui/drawables/ScrollingZone.h"
+#include "ui/text/label/Label.h"
+
+#include <string>
+
+namespace Tarvok::GUI::Components {
+
+class TextWindow : public PopUpWindow {
+public:
+    static constexpr int kWidth = 1080;
+    static constexpr int kHeight = 1900;
+    static constexpr float kTextPoints = 40.0f;
+    // Room kept above and below the text inside the scrolling zone.
+    static constexpr float kMarginPoints = 40.0f;
+
+    TextWindow(std::string titleKey, std::string textKey);
+    ~TextWindow() override;
+
+    Nimbra::UI::Label& textLabel() const { return *textLabel_; }
+    Nimbra::UI::ScrollingZoneVertical& zone() const { return *zone_; }
+    // None while the whole text fits the frame.
+    Helpers::ScrollBarVertical* scrollBar() const { return scrollBar_.Get(); }
+
+protected:
+    void SetUp() override;
+    void Update(float deltaSeconds) override;
+
+private:
+    // The zone's length follows the laid-out text, which a change of language rebuilds.
+    void Measure();
+
+    std::string titleKey_, textKey_;
+    core::Ref<Nimbra::UI::ScrollingZoneVertical> zone_;
+    core::Ref<Nimbra::UI::Label> textLabel_;
+    core::Ref<Helpers::ScrollBarVertical> scrollBar_;
+    float measured_ = -1.0f;
+};
+
+} // namespace Tarvok::GUI::Components
