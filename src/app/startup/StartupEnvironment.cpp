@@ -14,6 +14,7 @@
 #include "domain/progress/root/GameProgress.h"
 #include "engine/platform/HeapPolicy.h"
 #include "engine/platform/LaterContent.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ShaderCheck.h"
 #include "framework/FApplication.h"
 #include "framework/audio/MusicManager.h"
@@ -182,7 +183,9 @@ void StartupEnvironment::CompileShaders() {
     if (services_.contentFolder.empty()) return;
     const auto began = std::chrono::steady_clock::now();
     const std::vector<std::string> faults = engine::CompileContentShaders(services_.contentFolder);
-    // The check's programs are gone; what the compiler freed goes back to the system.
+    // The check's programs are gone; the compiler's tables and what it freed go back
+    // to the system.
+    engine::Graphics::Device().ReleaseCompiler();
     engine::ReleaseFreedMemory();
     core::Log::Message(
         "shaders compiled in {:.0f} ms",

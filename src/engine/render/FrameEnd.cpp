@@ -1,5 +1,6 @@
 #include "engine/render/FrameEnd.h"
 
+#include "engine/platform/HeapPolicy.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/KeepingRenderDevice.h"
 
@@ -7,6 +8,9 @@ namespace engine {
 namespace {
 
 uint64_t frames = 0;
+constexpr int kCompilerIdleFrames = 60;
+int linkedBefore = 0;
+int framesWithoutPrograms = 0;
 
 KeepingRenderDevice* Keeping() { return dynamic_cast<KeepingRenderDevice*>(&Graphics::Device()); }
 
@@ -15,7 +19,19 @@ KeepingRenderDevice* Keeping() { return dynamic_cast<KeepingRenderDevice*>(&Grap
 bool EndDrawnFrame() {
     ++frames;
     KeepingRenderDevice* keeping = Keeping();
-    return !keeping || keeping->EndFrame();
+    const bool present = !keeping || keeping->EndFrame();
+    // Programs are built while a screen or a level first draws. Once a second has gone
+    // by with none built, the compiler's tables, and what loading freed, go back to
+    // the system; a compiler let go between two programs would be built again for the
+    // second.
+    const int linked = Graphics::Device().Stats().programsLinked;
+    if (linked != linkedBefore) {
+        linkedBefore = linked;
+        framesWithoutPrograms = 0;
+    } else if (++framesWithoutPrograms == kCompilerIdleFrames && Graphics::Device().ReleaseCompiler()) {
+        ReleaseFreedMemory();
+    }
+    return present;
 }
 
 uint64_t DrawnFrames() { return frames; }

@@ -49,6 +49,7 @@ public:
     ProgramInfo CreateProgram(std::string_view vertexSource, std::string_view fragmentSource) override;
     void DestroyProgram(ProgramId id) override;
     std::string CheckProgram(std::string_view vertexSource, std::string_view fragmentSource) override;
+    bool ReleaseCompiler() override { return inner_->ReleaseCompiler(); }
     void BeginPass(const PassDesc& pass) override;
     void Draw(const DrawCall& call) override;
     void EndPass() override;

@@ -169,6 +169,10 @@ public:
     // Compiles and links the sources and lets the program go at once, counting no
     // program: the compiler's or linker's log, empty when the program builds.
     virtual std::string CheckProgram(std::string_view vertexSource, std::string_view fragmentSource) = 0;
+    // Lets go of what the shader compiler holds between programs, when a program was
+    // built since the last call: true when it did. The next program builds it anew, so
+    // this is for the end of a frame, not between two programs.
+    virtual bool ReleaseCompiler() { return false; }
 
     virtual void BeginPass(const PassDesc& pass) = 0;
     virtual void Draw(const DrawCall& call) = 0;

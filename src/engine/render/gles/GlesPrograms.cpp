@@ -92,6 +92,7 @@ GLuint Link(std::string_view vertexSource, std::string_view fragmentSource, std:
 
 ProgramInfo GlesRenderDevice::CreateProgram(std::string_view vertexSource, std::string_view fragmentSource) {
     ProgramInfo info;
+    state_->compilerUsed = true;
     const GLuint program = Link(vertexSource, fragmentSource, info.error);
     if (!program) return info;
     GLint count = 0;
@@ -114,8 +115,18 @@ void GlesRenderDevice::DestroyProgram(ProgramId id) { glDeleteProgram(id); }
 
 std::string GlesRenderDevice::CheckProgram(std::string_view vertexSource, std::string_view fragmentSource) {
     std::string error;
+    state_->compilerUsed = true;
     if (const GLuint program = Link(vertexSource, fragmentSource, error)) glDeleteProgram(program);
     return error;
+}
+
+bool GlesRenderDevice::ReleaseCompiler() {
+    if (!state_->compilerUsed) return false;
+    state_->compilerUsed = false;
+    // A software rasteriser's compiler keeps its built-in functions, several megabytes,
+    // for as long as it is not told that no more programs are coming.
+    glReleaseShaderCompiler();
+    return true;
 }
 
 } // namespace engine

@@ -37,6 +37,8 @@ struct GlesRenderDevice::State {
     RectInt scissor;
     // The draw states met so far (see DeviceStats::drawStates).
     std::unordered_set<uint64_t> drawStates;
+    // A program was compiled since the compiler last let go of its tables.
+    bool compilerUsed = false;
 };
 
 // GL enums of our own enums.
