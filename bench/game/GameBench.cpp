@@ -335,6 +335,27 @@ size_t LineCount(const fs::path& file) {
     return lines;
 }
 
+// A software-rasterised run's data folder, new, and its settings: a real window where
+// there is a display, four rasteriser threads, and with `counters` the rasteriser's
+// pipeline counters, kept off the picture and written each frame into its "counters"
+// folder.
+fs::path SoftwareRunFolder(const std::string& kind, bool counters) {
+    if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("LP_NUM_THREADS", "4", 0);
+    const fs::path data =
+        fs::temp_directory_path() / ("tarvok-bench-" + kind + "-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    if (counters) {
+        const fs::path counterFolder = data / "counters";
+        fs::create_directories(counterFolder);
+        ::setenv("GALLIUM_HUD", "ps-invocations", 0);
+        ::setenv("GALLIUM_HUD_VISIBLE", "false", 0);
+        ::setenv("GALLIUM_HUD_PERIOD", "0", 0);
+        ::setenv("GALLIUM_HUD_DUMP_DIR", counterFolder.c_str(), 0);
+    }
+    return data;
+}
+
 } // namespace
 
 // The busiest level at 540 x 1170 in a real window on the software rasteriser at
@@ -346,19 +367,8 @@ size_t LineCount(const fs::path& file) {
 // start-up and frame time, only the fragment shader runs per pixel of a frame over
 // 10 s of flight.
 int SoftwareFps(bool counters) {
-    if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ::setenv("LP_NUM_THREADS", "4", 0);
-    const fs::path data = fs::temp_directory_path() / ("tarvok-bench-soft-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    // The rasteriser's pipeline counters, kept off the picture and written each frame.
+    const fs::path data = SoftwareRunFolder("soft", counters);
     const fs::path counterFolder = data / "counters";
-    if (counters) {
-        fs::create_directories(counterFolder);
-        ::setenv("GALLIUM_HUD", "ps-invocations", 0);
-        ::setenv("GALLIUM_HUD_VISIBLE", "false", 0);
-        ::setenv("GALLIUM_HUD_PERIOD", "0", 0);
-        ::setenv("GALLIUM_HUD_DUMP_DIR", counterFolder.c_str(), 0);
-    }
     constexpr core::IVec2 kWindow(540, 1170);
     Game game(data, kWindow);
     game.Frame();
@@ -432,18 +442,8 @@ void PlayFirstLevels(Tarvok::Progress::GameProgress& state, int count) {
 // keeping device. With counters, in a process of its own, only the fragment shader runs
 // per pixel of a frame.
 int HomeSoftware(bool counters, bool drawAll) {
-    if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ::setenv("LP_NUM_THREADS", "4", 0);
-    const fs::path data = fs::temp_directory_path() / ("tarvok-bench-home-" + std::to_string(::getpid()));
-    fs::remove_all(data);
+    const fs::path data = SoftwareRunFolder("home", counters);
     const fs::path counterFolder = data / "counters";
-    if (counters) {
-        fs::create_directories(counterFolder);
-        ::setenv("GALLIUM_HUD", "ps-invocations", 0);
-        ::setenv("GALLIUM_HUD_VISIBLE", "false", 0);
-        ::setenv("GALLIUM_HUD_PERIOD", "0", 0);
-        ::setenv("GALLIUM_HUD_DUMP_DIR", counterFolder.c_str(), 0);
-    }
     constexpr core::IVec2 kWindow(540, 1170);
     Game game(data, kWindow);
     auto* keeping = dynamic_cast<engine::KeepingRenderDevice*>(&engine::Graphics::Device());
