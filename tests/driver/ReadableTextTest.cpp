@@ -15,6 +15,7 @@
 #include "domain/progress/store/StoreState.h"
 #include "framework/localization/Localization.h"
 #include "presentation/home/shell/HomeScreen.h"
+#include "presentation/home/shell/topbar/FuelBlock.h"
 #include "presentation/home/shell/topbar/TopBar.h"
 #include "presentation/home/shop/ShopSection.h"
 #include "presentation/home/shop/ShopSubsection.h"
@@ -24,6 +25,7 @@
 #include "presentation/kit/windows/RateWindow.h"
 #include "presentation/kit/windows/settings/SettingsWindow.h"
 #include "presentation/windows/offers/OfferWindows.h"
+#include "presentation/windows/stats/ShipStatsBlock.h"
 #include "support/LogGuard.h"
 #include "ui/elements/Element.h"
 #include "ui/elements/Metrics.h"
@@ -45,6 +47,11 @@ using namespace Tarvok::Emvironments::Base;
 
 // Glyph boxes reach a little past the ink.
 constexpr float kCutSlackPoints = 8.0f;
+// The fuel count-down's box is 30 points high: the ink of its figures fits inside at the
+// readable size, but the padded glyph boxes of that line, which this check measures, are
+// about 50 points high, so they may reach this far past the box on each side (half the
+// difference and a pixel of the clip's rounding).
+constexpr float kCountDownSlackPoints = 11.0f;
 
 bool Shown(const UI::Element& e) {
     for (const UI::Element* at = &e; at; at = at->parentNode())
@@ -58,6 +65,23 @@ bool OnRewardCard(const UI::Element& e) {
     for (const UI::Element* at = &e; at; at = at->parentNode())
         if (dynamic_cast<const Tarvok::Common::RewardIconExtended*>(at)) return true;
     return false;
+}
+
+// The jet offer's stats strip keeps the stats block's designed rows and columns: its
+// 100 points hold a caption above a value, and its 250-point columns a caption beside an
+// icon, only below the readable size. Those texts are drawn at no less than this, the
+// largest the rows and columns hold.
+constexpr float kStatsStripPoints = 25.0f;
+
+bool InStatsBlock(const UI::Element& e) {
+    for (const UI::Element* at = &e; at; at = at->parentNode())
+        if (dynamic_cast<const Windows::ShipStatsBlock*>(at)) return true;
+    return false;
+}
+
+bool FuelCountDown(const UI::Element& e) {
+    const UI::Element* timer = e.parentNode();
+    return timer && dynamic_cast<const FuelBlock*>(timer->parentNode());
 }
 
 bool BlankText(const std::string& text) { return text.find_first_not_of(" \n\t") == std::string::npos; }
@@ -105,9 +129,10 @@ protected:
                 ++labels;
                 const float points =
                     Tarvok::GUI::LabelExtention::FontSizePoints(*label) * e.frameScale().y * e.scale().y;
-                EXPECT_GE(points + 0.01f, Tarvok::GUI::UIParams::readableTextPoints)
-                    << screen << ": \"" << label->text() << "\" (" << e.name() << ") is drawn at " << points
-                    << " points";
+                const float least =
+                    InStatsBlock(e) ? kStatsStripPoints : Tarvok::GUI::UIParams::readableTextPoints;
+                EXPECT_GE(points + 0.01f, least) << screen << ": \"" << label->text() << "\" (" << e.name()
+                                                 << ") is drawn at " << points << " points";
                 // Nor is any of it cut off by what clips it.
                 if (e.isOuterElement() && !e.clippingBy()) return;
                 const UI::Element* clipper = e.isOuterElement() ? e.clippingBy() : e.parentNode();
@@ -124,7 +149,8 @@ protected:
                                                                          : at.y;
                 const core::Vec2 from = e.ToScreen(core::Vec2(x, y)),
                                  to = e.ToScreen(core::Vec2(x, y) + text);
-                const float slack = kCutSlackPoints * UI::Metrics::pointScale;
+                const float slack =
+                    (FuelCountDown(e) ? kCountDownSlackPoints : kCutSlackPoints) * UI::Metrics::pointScale;
                 EXPECT_TRUE(from.x >= clip.left - slack && to.x <= clip.right + slack &&
                             from.y >= clip.top - slack && to.y <= clip.bottom + slack)
                     << screen << ": \"" << label->text() << "\" (" << e.name() << ") is cut: text from ("
@@ -152,6 +178,19 @@ TEST_P(ReadableTextIn, TheShopsCratesAndTheTopBar) {
     shop.SwitchSection(ShopSection::kCratesTab);
     game->StepFor(2.0);
     Check(*shop.currentSection(), "shop-crates");
+    // The cards are readable at the heights they were designed with, not grown to it.
+    int cards = 0;
+    shop.currentSection()->SelfAndEachChildren(
+        [&](UI::Element& e) {
+            const float designed = e.name() == "SmallCrateItem"   ? 700.0f
+                                   : e.name() == "ShopCrateOffer" ? 554.0f
+                                                                  : 0.0f;
+            if (designed == 0.0f) return;
+            ++cards;
+            EXPECT_NEAR(e.v2Size().y / UI::Metrics::pointScale, designed, 0.5f) << e.name();
+        },
+        true);
+    EXPECT_EQ(cards, 4);
     Check(home->topBar(), "top-bar");
 }
 

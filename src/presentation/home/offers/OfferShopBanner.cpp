@@ -12,23 +12,13 @@
 #include "ui/animation/KeyFrames.h"
 #include "ui/drawables/Atlas.h"
 #include "ui/drawables/TexturedRect.h"
-#include "ui/elements/Metrics.h"
 #include "ui/text/label/Label.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace Tarvok::Emvironments::Base {
 
 namespace UI = Nimbra::UI;
-
-namespace {
-
-// The mark's ribbon: its sprite's own width at least, and room for its notched tail.
-constexpr float kMarkMinWidthPoints = 240.0f;
-constexpr float kMarkMarginPoints = 44.0f;
-
-} // namespace
 
 OfferShopBanner::OfferShopBanner(const Progress::_OfferBannerPrefab& prefab, Progress::Offer& offer)
     : Panel(UI::Unit(80.0f, UI::UnitType::points))
@@ -97,21 +87,12 @@ void OfferShopBanner::SetMark(const std::string& markTextID) {
     markLabel_ =
         UI::New<UI::Label>(GUI::UIParams::titleFont(), Offers::Points(GUI::UIParams::readableTextPoints),
                            UI::TextAlign::center, UI::TextVAlign::top)
-            ->Style("top:4;center:-4;width:100%;")
+            ->Style("top:6;center:-4;width:100%;")
             .SetName("_markLabel")
             .AppendTo(*markBack_)
             .Ref();
-    // One line, with the ribbon as long as the words need in every language.
+    // One line on the ribbon's own length: each language words the mark short enough.
     markLabel_->SetMultyline(false);
-    markLabel_->OnTextRebuild(
-        [back = core::Weak<UI::TexturedRect>(markBack_.Get())](UI::Element& e, UI::Event&) {
-            UI::TexturedRect* ribbon = back.Get();
-            if (!ribbon) return;
-            const float text =
-                static_cast<UI::Label&>(e).fontParams.calculatedSize.x / UI::Metrics::pointScale;
-            ribbon->Width(std::max(kMarkMinWidthPoints, text + kMarkMarginPoints));
-        },
-        this);
     markLabel_->SetTextByID(markTextID);
 }
 

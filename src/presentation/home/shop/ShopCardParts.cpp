@@ -75,16 +75,16 @@ core::Ref<UI::Label> ShopCardParts::HintLabel(UI::Element& parent, const std::st
 
 core::Ref<UI::TexturedRect> ShopCardParts::EpicItemHint(UI::Element& parent, const char* backStyle,
                                                         core::Ref<UI::Label>& label) {
-    core::Ref<UI::TexturedRect> back =
-        UI::New<UI::TexturedRect>()
-            ->SetSprite(UI::Atlas::Sprite("home", "shop.crate.hint.back"), UI::SpriteSetMode::textureOnly)
-            .Style(backStyle)
-            .SetName("_epicItemHintBack")
-            .AppendTo(parent)
-            .Ref();
+    core::Ref<UI::TexturedRect> back = UI::New<UI::TexturedRect>()
+                                           ->SetSprite(UI::Atlas::Sprite("home", "shop.crate.hint.back"))
+                                           .Style(backStyle)
+                                           .SetName("_epicItemHintBack")
+                                           .AppendTo(parent)
+                                           .Ref();
     label = HintLabel(*back, "crate.epic.item.loot", UIParams::readableTextPoints, 1.0f,
-                      "top:6;center:0;width:92%;height:98;opacity:0;", "_epicItemHintLabel");
-    label->SetVAlign(UI::TextVAlign::middle);
+                      "top:8;center:0;width:80%;opacity:0;", "_epicItemHintLabel");
+    // The bubble holds one line: each language words the hint short enough for it.
+    label->SetMultyline(false);
     return back;
 }
 

@@ -30,8 +30,8 @@ struct ShopCardParts {
     static core::Ref<Nimbra::UI::Label> HintLabel(Nimbra::UI::Element& parent, const std::string& key,
                                                   float sizePoints, float lineHeight, const char* style,
                                                   const char* name);
-    // The bubble that tells one epic item comes with every stack: the sprite at the
-    // size its style gives, its text readable, in two lines where one is not enough.
+    // The bubble that tells one epic item comes with every stack: the sprite at its
+    // own size, its text on one readable line.
     static core::Ref<Nimbra::UI::TexturedRect>
     EpicItemHint(Nimbra::UI::Element& parent, const char* backStyle, core::Ref<Nimbra::UI::Label>& label);
     // A card's entrance: it drops 50 points and slides back while it and each part

@@ -24,7 +24,6 @@ constexpr core::Vec4 kShade{0.0f, 0.0f, 0.0f, 0.2f};
 constexpr core::Vec4 kNoShade{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr core::Vec4 kTimerBack{0.0353f, 0.0824f, 0.1529f, 1.0f};
 constexpr float kGlowOpacity = 0.1f;
-// Four fifths of the hint bubble.
 
 core::Ref<UI::TexturedRect> Quad(UI::Element& parent, const char* style, const char* name) {
     return UI::New<UI::TexturedRect>()->Style(style).SetName(name).AppendTo(parent).Ref();
@@ -41,7 +40,7 @@ ShopCrateOffer::~ShopCrateOffer() = default;
 void ShopCrateOffer::SetUp() {
     Chain::SetUp();
     SetSprite(UI::Atlas::Sprite("home", "shop.crate.canvas.large"), UI::Unit(80.0f));
-    Style("width:1142;height:680;opacity:0;").SetName("ShopCrateOffer");
+    Style("width:1142;height:554;opacity:0;").SetName("ShopCrateOffer");
     _endTime = Nimbra::FApplication::Time().ServerTime() + kOfferSeconds;
     CreateComponents();
 }
@@ -64,7 +63,7 @@ void ShopCrateOffer::CreateComponents() {
 void ShopCrateOffer::CreateRightCanvas() {
     _rightCanvas = UI::New<UI::Panel>(UI::Unit(40.0f, UI::UnitType::points));
     _rightCanvas->SetSprite(UI::Atlas::Sprite("home", "shop.crate.canvas.large.2"), UI::Unit(40.0f));
-    _rightCanvas->Style("middle:0;right:20;width:397;height:636;opacity:0;z-index:4;")
+    _rightCanvas->Style("middle:0;right:20;width:397;height:510;opacity:0;z-index:4;")
         .SetName("_rightCanvas")
         .AppendTo(*this);
     _rightCanvas->SetOuter(true, nullptr);
@@ -73,26 +72,27 @@ void ShopCrateOffer::CreateRightCanvas() {
     _rightCanvasGlow->SetSprite(UI::Atlas::Sprite("main", "slot.back.glow"), UI::SpriteSetMode::textureOnly)
         .SetColor(core::Vec4(1.0f, 1.0f, 1.0f, 0.0f));
     _rightCanvasGlow->IgnoreEvents(true);
-    _nameBack = Quad(*_rightCanvas, "top:0;center:0;width:100%;height:90;padding:4;opacity:0;z-index:3;",
+    _nameBack = Quad(*_rightCanvas, "top:0;center:0;width:100%;height:77;padding:4;opacity:0;z-index:3;",
                      "_nameBack");
     _nameBack->SetColor(kNameBack);
     _nameBackShadow =
-        Quad(*_rightCanvas, "top:78;center:0;width:100%;height:40;padding:2;opacity:0;z-index:2;",
+        Quad(*_rightCanvas, "top:65;center:0;width:100%;height:40;padding:2;opacity:0;z-index:2;",
              "_nameBackShadow");
     _nameBackShadow->VerticalGradient(kShade, kNoShade);
     _nameLabel = ShopCardParts::CrateName(*_nameBack, _slot->Crate(), UIParams::readableTextPoints,
-                                          "top:0;center:0;width:100%;height:82;opacity:0;z-index:3;");
-    _descLabel =
-        ShopCardParts::CrateDescription(*_rightCanvas, _slot->Crate(), UIParams::readableTextPoints,
-                                        "top:106;center:0;width:90%;height:170;opacity:0;z-index:3;");
+                                          "top:18;center:0;width:100%;opacity:0;z-index:3;");
+    // The name's line hangs from its top, inside the strip.
+    _nameLabel->SetVAlign(UI::TextVAlign::top);
+    _descLabel = ShopCardParts::CrateDescription(*_rightCanvas, _slot->Crate(), UIParams::readableTextPoints,
+                                                 "top:140;center:0;width:80%;opacity:0;z-index:3;");
     _rightCanvasShadow =
-        Quad(*this, "middle:0;right:412;width:25;height:628;opacity:0;z-index:3;", "_rightCanvasShadow");
+        Quad(*this, "middle:0;right:412;width:25;height:502;opacity:0;z-index:3;", "_rightCanvasShadow");
     _rightCanvasShadow->VertexPaint(std::array<core::Vec4, 4>{kNoShade, kShade, kShade, kNoShade});
 }
 
 void ShopCrateOffer::CreateEpicItemHint() {
-    _epicItemHintBack = ShopCardParts::EpicItemHint(
-        *_rightCanvas, "top:308;center:0;width:370;height:190;z-index:7;opacity:0;", _epicItemHintLabel);
+    _epicItemHintBack = ShopCardParts::EpicItemHint(*_rightCanvas, "top:228;center:0;z-index:7;opacity:0;",
+                                                    _epicItemHintLabel);
     _buttons->SetHint(_epicItemHintBack.Get());
 }
 

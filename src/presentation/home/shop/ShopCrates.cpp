@@ -20,7 +20,7 @@ using GUI::Helpers::TitleLineStyle;
 namespace {
 
 constexpr const char* kSmallPlaces[3] = {"top:194;center:-378;", "top:194;center:0;", "top:194;center:378;"};
-constexpr const char* kOfferPlace = "top:1144;center:-2;";
+constexpr const char* kOfferPlace = "top:884;center:-2;";
 
 // The bought-crates slot at an entry of the list; none, with an error, when the
 // configuration puts another kind or nothing there.

@@ -13,6 +13,12 @@ namespace Tarvok::Emvironments::Base {
 
 namespace UI = Nimbra::UI;
 
+namespace {
+
+constexpr float kDescriptionLineOffset = -0.2f;
+
+} // namespace
+
 SmallCrateItem::SmallCrateItem(Progress::BuyableSlot& slot)
     : _slot(&slot) {}
 
@@ -20,30 +26,33 @@ SmallCrateItem::~SmallCrateItem() = default;
 
 void SmallCrateItem::SetUp() {
     Chain::SetUp();
-    Style("width:398;height:960;opacity:0;").SetName("SmallCrateItem");
+    Style("width:398;height:700;opacity:0;").SetName("SmallCrateItem");
     CreateComponents();
 }
 
 void SmallCrateItem::CreateComponents() {
     _canvas = UI::New<UI::TexturedRect>()
                   ->SetSprite(UI::Atlas::Sprite("home", "shop.crate.canvas"))
-                  .Style("top:27;center:0;width:398;height:909;z-index:2;opacity:0;")
+                  .Style("top:27;center:0;width:398;height:649;z-index:2;opacity:0;")
                   .SetName("_canvas")
                   .AppendTo(*this)
                   .Ref();
     Progress::Chest& crate = _slot->Crate();
-    // Readable on a small phone: the name takes two lines where one is not enough, and
-    // the description up to five under the picture; the info button waits below the name.
+    // Readable on a small phone in the card's own boxes: each language names the crate
+    // in one line, centred on the name's top edge above the info button, and describes it
+    // in two between the picture and the hint.
     _crateName = ShopCardParts::CrateName(*_canvas, crate, GUI::UIParams::readableTextPoints,
-                                          "top:16;center:0;width:94%;height:108;opacity:0;");
-    _crateDesc =
-        ShopCardParts::CrateDescription(*_canvas, crate, GUI::UIParams::readableTextPoints,
-                                        "top:336;center:0;width:90%;height:232;opacity:0;z-index:5;");
-    _icon = ShopCardParts::CratePicture(*_canvas, crate, 1.2f, "middle:-192;center:0;opacity:0;");
+                                          "top:34;center:0;width:100%;opacity:0;");
+    _crateDesc = ShopCardParts::CrateDescription(*_canvas, crate, GUI::UIParams::readableTextPoints,
+                                                 "top:323;center:0;width:82%;height:0;opacity:0;z-index:5;");
+    // Its second line would end under the hint bubble's edge; the lines are drawn a fifth
+    // of a line higher in the same box, between the picture and the bubble.
+    _crateDesc->fontParams.style.lineOffset = kDescriptionLineOffset;
+    _icon = ShopCardParts::CratePicture(*_canvas, crate, 1.2f, "middle:-116;center:0;opacity:0;");
     _buttons = core::Make<CrateCardButtons>(
         *_slot,
         CrateCardButtons::Layout{
-            _canvas.Get(), "width:79;height:75;top:128;right:24;z-index:10;",
+            _canvas.Get(), "width:79;height:75;top:62;right:24;z-index:10;",
             "width:250;height:250;top:-40;right:-40;z-index:11;", _canvas.Get(), "_butStackButton",
             "width:330;height:116;center:0;bottom:108;", "_butStackButton_eventAdapter",
             "width:350;height:150;center:0;bottom:124;z-index:10;", "_buyOneButton", "center:0;bottom:22;",
@@ -53,8 +62,8 @@ void SmallCrateItem::CreateComponents() {
 }
 
 void SmallCrateItem::CreateEpicItemHint() {
-    _epicItemHintBack = ShopCardParts::EpicItemHint(
-        *this, "top:600;center:0;width:370;height:190;z-index:7;opacity:0;", _epicItemHintLabel);
+    _epicItemHintBack = ShopCardParts::EpicItemHint(*this, "top:388;center:0;height:105;z-index:7;opacity:0;",
+                                                    _epicItemHintLabel);
     _buttons->SetHint(_epicItemHintBack.Get());
 }
 

@@ -68,22 +68,17 @@ UI::Element* FindNamed(UI::Element& root, const std::string& name) {
 
 int PixelsOf(float points) { return static_cast<int>(UI::Metrics::pointScale * points * 2.0f + 0.5f); }
 
-// The offer's strip takes the jet's stats at a readable size: each in a column as
-// wide as a third of the window, its value beside the icon and its name under both.
-void ReadableStats(ShipStatsBlock& block) {
-    constexpr float kColumnPoints = 270.0f;
-    block.Width(3.0f * kColumnPoints).Height(150.0f);
-    float left = 0.0f;
+// The jet's stats in the offer's strip: the strip's 100 points hold a caption above a
+// value, and the block's 250-point columns a caption beside an icon, only below the
+// readable size, so both are drawn as large as those rows and columns hold.
+constexpr float kStatCaptionPoints = 25.0f;
+constexpr float kStatValuePoints = 30.0f;
+
+void LargestStats(ShipStatsBlock& block) {
     for (ShipParametrUI* param : {&block.attackStat(), &block.defenceStat(), &block.agilityStat()}) {
-        param->Width(kColumnPoints).Left(left);
-        left += kColumnPoints;
-        if (UI::Element* icon = FindNamed(*param, "icon")) icon->Style("middle:-30;left:8;");
-        if (auto* value = dynamic_cast<UI::Label*>(FindNamed(*param, "value")))
-            value->SetFontSize(Pt(UIParams::readableTextPoints)).Style("top:12;left:94;");
-        if (auto* caption = dynamic_cast<UI::Label*>(FindNamed(*param, "label"))) {
-            caption->SetFontSize(Pt(UIParams::readableTextPoints)).SetAlign(UI::TextAlign::center);
-            caption->Style("top:84;left:0;width:100%;");
-        }
+        if (auto* caption = dynamic_cast<UI::Label*>(FindNamed(*param, "label")))
+            caption->SetFontSize(Pt(kStatCaptionPoints));
+        param->valueLabel().SetFontSize(Pt(kStatValuePoints));
     }
 }
 
@@ -244,14 +239,14 @@ void OfferJetWindow::SetUp() {
     std::snprintf(offset, sizeof offset, "%g", static_cast<double>(_jetPrefab->StatsTopOffset()));
     _statsBack = UI::New<UI::TexturedRect>()
                      ->Style(std::string("top:") + offset +
-                             ";center:0;width:100%;height:150;color:#000000;opacity:0.45;z-index:10;")
+                             ";center:0;width:100%;height:100;color:#000000;opacity:0.45;z-index:10;")
                      .SetName("_statsBack")
                      .AppendTo(Contaner())
                      .Ref();
     if (Progress::Game::HasState()) {
         _statsBlock = UI::New<ShipStatsBlock>(Progress::Game::State().Inventory().Fitting());
-        _statsBlock->Style("middle:0;center:0;").AppendTo(*_statsBack);
-        ReadableStats(*_statsBlock);
+        _statsBlock->Style("middle:0;center:45;").AppendTo(*_statsBack);
+        LargestStats(*_statsBlock);
         CompareWithOffer();
     }
     _image = UI::New<UI::TexturedRect>()

@@ -115,8 +115,8 @@ TEST_F(ShopBanners, EveryShippedBannerBuildsItsKindAndEntersFromAbove) {
     ASSERT_NE(jet->jetReward(), nullptr) << "the jet is held for the banner's owner";
 }
 
-// The "best value" mark keeps its words on one readable line, its ribbon as long as they
-// need, in every language and after a change of language.
+// The "best value" mark keeps its words on one readable line inside its ribbon, clear of
+// the notched tail, in every language and after a change of language.
 TEST_F(ShopBanners, TheMarkKeepsItsWholeTextOnItsRibbon) {
     core::Ref<OfferShopBanner> banner = Shown(Fired("bumblebeeSet"));
     ASSERT_TRUE(banner && banner->markLabel());

@@ -24,6 +24,7 @@ using GUI::Helpers::ExpireTimer;
 namespace {
 
 constexpr float kTimerTextPoints = GUI::UIParams::readableTextPoints;
+constexpr float kTimerLineHeight = 1.15f;
 constexpr core::Vec4 kRecoveryGrey{0.8f, 0.8f, 0.8f, 1.0f};
 
 Progress::FuerState* Fuel() {
@@ -62,9 +63,12 @@ std::string FuelBlock::FormateValue(int value) const {
 core::Ref<ExpireTimer> FuelBlock::MakeTimer(const char* name) {
     auto timer = UI::New<ExpireTimer>(false, std::nullopt, GUI::Helpers::TimerStringType::lettersAndNumbers,
                                       1.0f, 4.0f, 0.0f);
-    timer->Style("center:32;top:15;width:100%;height:48;z-index:2;").SetName(name).AppendTo(*this);
+    timer->Style("center:32;top:24;width:100%;height:30;z-index:2;").SetName(name).AppendTo(*this);
     timer->TextSetting(UI::Unit(kTimerTextPoints, UI::UnitType::points), UI::TextAlign::center,
                        UI::TextVAlign::middle);
+    // The count-down's box is lower than a line of its text: a taller line, centred in
+    // it, lifts the figures, which have no descenders, so that their ink sits inside.
+    timer->visualTimer().SetLineHeight(kTimerLineHeight);
     timer->Hide();
     timer->Appear();
     return timer;

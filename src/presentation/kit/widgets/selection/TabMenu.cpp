@@ -22,8 +22,8 @@ namespace UI = Nimbra::UI;
 namespace {
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kBackCapPoints = 29.0f;
-constexpr float kSelectedTopPoints = 22.0f;
-constexpr float kUnselectedTopPoints = 26.0f;
+constexpr float kSelectedTopPoints = 28.0f;
+constexpr float kUnselectedTopPoints = 30.0f;
 constexpr const char* kSwitchSound = "sound/gui/menu_switch";
 
 UI::Unit Points(float v) { return UI::Unit(v, UI::UnitType::points); }

@@ -28,12 +28,14 @@ SocialPanel::~SocialPanel() = default;
 void SocialPanel::SetUp() {
     Chain::SetUp();
     Style("width:360;height:250;");
-    // The name keeps to one line above its button, wider than the panel (and drawn past
-    // its clip) in a longer language.
+    // The name keeps to one line above its button, each language wording it short
+    // enough for the panel's width. Its line is centred on the panel's top edge (and
+    // drawn past its clip there), so that the letters end above the button, which rises
+    // to just below them.
     title_ = UI::New<UI::Label>(UIParams::titleFont(),
                                 UI::Unit(UIParams::readableTextPoints, UI::UnitType::points),
-                                UI::TextAlign::center, UI::TextVAlign::top)
-                 ->Style("width:900;center:0;z-index:4;")
+                                UI::TextAlign::center, UI::TextVAlign::middle)
+                 ->Style("width:100%;z-index:4;")
                  .AppendTo(*this)
                  .Ref();
     title_->SetMultyline(false);
@@ -56,7 +58,7 @@ void SocialPanel::ShowState(Progress::ConnectorState state) {
         act = &Progress::SocialConnector::Logout;
     }
     button_ = UI::New<LabelButton>(*style, UIParams::readableTextPoints, key, true, UIParams::titleFont());
-    button_->Style("width:370;height:140;center:0;top:52;z-index:3;").AppendTo(*this);
+    button_->Style("width:370;height:140;center:0;top:30;z-index:3;").AppendTo(*this);
     // The caption sits right of the service's icon, clear of it in every language.
     button_->label().Center(kCaptionCenterPoints);
     UI::New<UI::TexturedRect>()
