@@ -82,6 +82,31 @@ protected:
         ASSERT_FALSE(live.empty());
         profile = nullptr;
     }
+    // A damaged live file beside the good backup `back`: the backup answers whole, with
+    // the played profile's stars and items, the damaged file is kept aside byte for
+    // byte, the damage is reported once, and the player is told progress may be older.
+    void LoadBesideBackup(const Bytes& back, const Bytes& damaged) {
+        Clear();
+        Put("progress.back", back);
+        Put("progress.sav", damaged);
+        const size_t mark = EventMark();
+        {
+            ExpectLog parse(core::LogLevel::Error, "Component parse error", 0);
+            ExpectLog dropped(core::LogLevel::Warning, "Saved item", 0);
+            ExpectLog aside(core::LogLevel::Warning, ": kept as progress.damaged");
+            ExpectLog fromBackup(core::LogLevel::Warning, "read from its backup");
+            Load();
+        }
+        EXPECT_FALSE(profile->WasRebuilt());
+        EXPECT_EQ(Stars(), 122);
+        EXPECT_EQ(Items(), playedItems);
+        EXPECT_EQ(Reports(mark), std::make_pair(1, 1));
+        EXPECT_EQ(Read("progress.damaged"), damaged);
+        EXPECT_EQ(Nimbra::DataProcess::SaveHealth::TakeUnreadableNews(),
+                  (std::vector{Nimbra::DataProcess::UnreadableNews{Nimbra::DataProcess::SavedFile::Progress,
+                                                                   true, 0}}))
+            << "the backup read whole, and the player is told progress may be older";
+    }
     // The "PlayerState" reports and "progress" issues queued since the mark.
     std::pair<int, int> Reports(size_t mark) const {
         std::pair<int, int> seen;
@@ -288,27 +313,8 @@ TEST_F(SaveRecoveryTest, DamageThatStillParsesGivesTheBackup) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Clear();
-        Put("progress.back", back);
-        Put("progress.sav", Encoded(c.damaged));
-        const size_t mark = EventMark();
-        {
-            ExpectLog parse(core::LogLevel::Error, "Component parse error", 0);
-            ExpectLog dropped(core::LogLevel::Warning, "Saved item", 0);
-            ExpectLog aside(core::LogLevel::Warning, ": kept as progress.damaged");
-            ExpectLog fromBackup(core::LogLevel::Warning, "read from its backup");
-            Load();
-        }
+        LoadBesideBackup(back, Encoded(c.damaged));
         EXPECT_TRUE(profile->WasLoaded());
-        EXPECT_FALSE(profile->WasRebuilt());
-        EXPECT_EQ(Stars(), 122);
-        EXPECT_EQ(Items(), playedItems);
-        EXPECT_EQ(Reports(mark), std::make_pair(1, 1));
-        EXPECT_EQ(Read("progress.damaged"), Encoded(c.damaged));
-        EXPECT_EQ(Nimbra::DataProcess::SaveHealth::TakeUnreadableNews(),
-                  (std::vector{Nimbra::DataProcess::UnreadableNews{Nimbra::DataProcess::SavedFile::Progress,
-                                                                   true, 0}}))
-            << "the backup read whole, and the player is told progress may be older";
         for (int save = 0; save < 2; ++save) {
             profile->Consumables().AddStars(1, "level");
             Tick();
@@ -347,27 +353,8 @@ TEST_F(SaveRecoveryTest, DamageTheReadersTakeBreaksTheProofAndTheBackupAnswers) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Clear();
-        Put("progress.back", back);
-        Put("progress.sav", Encoded(c.damaged));
-        const size_t mark = EventMark();
-        {
-            ExpectLog parse(core::LogLevel::Error, "Component parse error", 0);
-            ExpectLog dropped(core::LogLevel::Warning, "Saved item", 0);
-            ExpectLog aside(core::LogLevel::Warning, ": kept as progress.damaged");
-            ExpectLog fromBackup(core::LogLevel::Warning, "read from its backup");
-            Load();
-        }
-        EXPECT_FALSE(profile->WasRebuilt());
-        EXPECT_EQ(Stars(), 122);
-        EXPECT_EQ(Items(), playedItems);
+        LoadBesideBackup(back, Encoded(c.damaged));
         EXPECT_EQ(FittedGun(), gun);
-        EXPECT_EQ(Reports(mark), std::make_pair(1, 1));
-        EXPECT_EQ(Read("progress.damaged"), Encoded(c.damaged));
-        EXPECT_EQ(Nimbra::DataProcess::SaveHealth::TakeUnreadableNews(),
-                  (std::vector{Nimbra::DataProcess::UnreadableNews{Nimbra::DataProcess::SavedFile::Progress,
-                                                                   true, 0}}))
-            << "the player is told the game went back to an older copy";
         for (int save = 0; save < 2; ++save) {
             profile->Consumables().AddStars(1, "level");
             Tick();
