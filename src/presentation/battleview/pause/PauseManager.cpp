@@ -13,13 +13,11 @@
 namespace Tarvok::Battle::FrontEnd {
 
 namespace {
-bool Live(const engine::Component* component) { return component && component->IsAlive(); }
-
 template <class T>
 void EraseDead(std::vector<core::Weak<T>>& list) {
-    list.erase(
-        std::remove_if(list.begin(), list.end(), [](const core::Weak<T>& w) { return !Live(w.Get()); }),
-        list.end());
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const core::Weak<T>& w) { return PauseManager::CheckNull(w.Get()); }),
+               list.end());
 }
 
 template <class T>
@@ -71,9 +69,16 @@ void PauseManager::RemoveNulls() {
         std::remove_if(_audio.begin(), _audio.end(),
                        [](const core::Weak<engine::AudioSource>& w) { return !w || w->IsRemoved(); }),
         _audio.end());
-    _components.erase(std::remove_if(_components.begin(), _components.end(),
-                                     [](const PausableEntry& e) { return !Live(e.Component.Get()); }),
+    _components.erase(std::remove_if(_components.begin(), _components.end(), CheckIPausableNull),
                       _components.end());
+}
+
+bool PauseManager::CheckNull(const engine::Component* component) {
+    return !component || !component->IsAlive();
+}
+
+bool PauseManager::CheckIPausableNull(const PausableEntry& entry) {
+    return !entry.Pausable || CheckNull(entry.Component.Get());
 }
 
 void PauseManager::SetPause(Core::LevelState state) {
@@ -81,9 +86,9 @@ void PauseManager::SetPause(Core::LevelState state) {
     if (pause == _prev_state) return;
     const float speed = pause ? 0.0f : 1.0f;
     for (const auto& clips : _animations)
-        if (Live(clips.Get())) clips->speed = speed;
+        if (!CheckNull(clips.Get())) clips->speed = speed;
     for (const auto& particles : _particles)
-        if (Live(particles.Get())) particles->simulationSpeed = speed;
+        if (!CheckNull(particles.Get())) particles->simulationSpeed = speed;
     for (const auto& audio : _audio) {
         engine::AudioSource* source = audio.Get();
         if (!source || source->IsRemoved()) continue;
@@ -95,7 +100,7 @@ void PauseManager::SetPause(Core::LevelState state) {
     // A handler may register more components; walk by index over the entries there now.
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
-        if (!Live(_components[i].Component.Get())) continue;
+        if (CheckIPausableNull(_components[i])) continue;
         try {
             _components[i].Pausable->PauseResumeAction(pause);
         } catch (const std::exception& e) {

@@ -36,11 +36,16 @@ public:
         return _animations.size() + _particles.size() + _audio.size() + _components.size();
     }
 
+    // The tests RemoveNulls drops entries by: a component gone or destroyed, and a
+    // pausable entry whose component is.
+    static bool CheckNull(const engine::Component* component);
+
 private:
     struct PausableEntry {
         core::Weak<engine::Component> Component;
         IPausable* Pausable = nullptr;
     };
+    static bool CheckIPausableNull(const PausableEntry& entry);
 
     std::vector<core::Weak<engine::ClipPlayer>> _animations;
     std::vector<core::Weak<engine::ParticleSystem>> _particles;

@@ -21,8 +21,8 @@ namespace UI = Nimbra::UI;
 struct LazyLoader {
     // The queue owns its entries until they load: a texture made and dropped at once
     // still loads, as its maker's next call expects.
-    std::deque<core::Ref<LazyTexture>> queue;
-    bool scheduled = false;
+    std::deque<core::Ref<LazyTexture>> s_queue;
+    bool s_scheduled = false;
     std::map<std::pair<std::string, float>, core::Ref<LazyTexture>> shared;
 
     static LazyLoader& Get() {
@@ -30,21 +30,21 @@ struct LazyLoader {
         return loader;
     }
     void Schedule() {
-        if (scheduled || !Nimbra::FApplication::HasEnvironments()) return;
-        scheduled = true;
+        if (s_scheduled || !Nimbra::FApplication::HasEnvironments()) return;
+        s_scheduled = true;
         Nimbra::FApplication::AfterUpdate().Add([] { Get().Pass(); }, LazyTexture::kPassName);
     }
     void Pass() {
-        scheduled = false;
+        s_scheduled = false;
         struct Reschedule {
             LazyLoader& loader;
             ~Reschedule() {
-                if (!loader.queue.empty()) loader.Schedule();
+                if (!loader.s_queue.empty()) loader.Schedule();
             }
         } reschedule{*this};
-        for (int loaded = 0; loaded < LazyTexture::kLoadsPerFrame && !queue.empty();) {
-            core::Ref<LazyTexture> next = std::move(queue.front());
-            queue.pop_front();
+        for (int loaded = 0; loaded < LazyTexture::kLoadsPerFrame && !s_queue.empty();) {
+            core::Ref<LazyTexture> next = std::move(s_queue.front());
+            s_queue.pop_front();
             if (next->setAside_ || next->state() != LazyTextureState::Loading) continue;
             next->Load();
             ++loaded;
@@ -66,7 +66,7 @@ void LazyTexture::SetUp() {
     state_ = core::Make<Nimbra::Common::ObservableValuePrivate<LazyTextureState>>(
         "Lazy", LazyTextureState::Loading, setState_);
     LazyLoader& loader = LazyLoader::Get();
-    loader.queue.emplace_back(this);
+    loader.s_queue.emplace_back(this);
     loader.Schedule();
 }
 
@@ -80,7 +80,7 @@ core::Ref<LazyTexture> LazyTexture::For(const std::string& path, float scale) {
     return texture;
 }
 
-int LazyTexture::QueuedCount() { return static_cast<int>(LazyLoader::Get().queue.size()); }
+int LazyTexture::QueuedCount() { return static_cast<int>(LazyLoader::Get().s_queue.size()); }
 
 void LazyTexture::Load() {
     setAside_ = false;
@@ -90,7 +90,7 @@ void LazyTexture::Load() {
         // The picture comes with the content that follows the first download: it is
         // looked for again on the next pass.
         LazyLoader& loader = LazyLoader::Get();
-        loader.queue.emplace_back(this);
+        loader.s_queue.emplace_back(this);
         loader.Schedule();
         return;
     }
@@ -103,7 +103,7 @@ Nimbra::Common::IObservableValueProvider<LazyTextureState>& LazyTexture::State()
     if (setAside_) {
         setAside_ = false;
         LazyLoader& loader = LazyLoader::Get();
-        loader.queue.emplace_back(this);
+        loader.s_queue.emplace_back(this);
         loader.Schedule();
     }
     return *state_;

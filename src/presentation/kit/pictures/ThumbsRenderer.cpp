@@ -16,7 +16,7 @@ namespace Tarvok::Common {
 namespace {
 
 struct Renderers {
-    std::unique_ptr<ThumbsRenderer> rect, wide;
+    std::unique_ptr<ThumbsRenderer> s_RectIcons, s_WideIcons;
     std::map<std::pair<int, int>, std::unique_ptr<ThumbsRenderer>> sized;
 };
 Renderers& R() {
@@ -31,13 +31,13 @@ const core::Vec3 kScopePlace{0.0f, -500.0f, 0.0f};
 } // namespace
 
 ThumbsRenderer& ThumbsRenderer::RectIcons() {
-    if (!R().rect) R().rect = std::make_unique<ThumbsRenderer>(kRectPixels, kRectPixels);
-    return *R().rect;
+    if (!R().s_RectIcons) R().s_RectIcons = std::make_unique<ThumbsRenderer>(kRectPixels, kRectPixels);
+    return *R().s_RectIcons;
 }
 
 ThumbsRenderer& ThumbsRenderer::WideIcons() {
-    if (!R().wide) R().wide = std::make_unique<ThumbsRenderer>(kRectPixels, kWidePixels);
-    return *R().wide;
+    if (!R().s_WideIcons) R().s_WideIcons = std::make_unique<ThumbsRenderer>(kRectPixels, kWidePixels);
+    return *R().s_WideIcons;
 }
 
 // The scene owns the scope and the model copies; they go with it.
@@ -92,7 +92,7 @@ ItemThumb& ThumbsRenderer::CreateThumb(const engine::Template& thumbModel) {
     const auto id = reinterpret_cast<uintptr_t>(&thumbModel);
     auto it = cache_.find(id);
     if (it != cache_.end()) return *it->second.second;
-    auto thumb = std::make_unique<ItemThumb>(width_, height_, thumbModel);
+    auto thumb = std::make_unique<ItemThumb>(TextureWidth, TextureHeight, thumbModel);
     ItemThumb& made = *thumb;
     cache_.emplace(id, std::make_pair(core::Ref<engine::Template>(const_cast<engine::Template*>(&thumbModel)),
                                       std::move(thumb)));

@@ -36,14 +36,14 @@ public:
     size_t Count() const { return cache_.size(); }
 
     ThumbsRenderer(int width, int height)
-        : width_(width)
-        , height_(height) {}
+        : TextureWidth(width)
+        , TextureHeight(height) {}
     ~ThumbsRenderer();
 
 private:
     TumbsScopeDescripter* Scope();
 
-    int width_, height_;
+    int TextureWidth, TextureHeight;
     core::Ref<engine::SceneObject> scope_;
     bool scopeTried_ = false;
     std::unordered_map<uintptr_t, std::pair<core::Ref<engine::Template>, std::unique_ptr<ItemThumb>>> cache_;
