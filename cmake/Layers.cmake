@@ -23,9 +23,9 @@ function(tarvok_use_pch name)
     target_precompile_headers(${name} REUSE_FROM tarvok_pch)
 endfunction()
 
-# What the browser build leaves out of a layer: the desktop window. The desktop leaves
-# out the browser's own platform.
-set(TARVOK_WEB_SKIP engine/platform/SdlPlatform.cpp)
+# What the browser build leaves out of a layer: the desktop window and its context.
+# The desktop leaves out the browser's own platform.
+set(TARVOK_WEB_SKIP engine/platform/SdlPlatform.cpp engine/platform/ContextAttributes.cpp)
 set(TARVOK_DESKTOP_SKIP engine/platform/web/)
 
 # The browser build compiles each library in unity batches, which cmake/WebUnity.py
