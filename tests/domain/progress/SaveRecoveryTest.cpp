@@ -526,6 +526,38 @@ TEST_F(SaveRecoveryTest, WithoutABackupADamagedValueCostsOnlyItself) {
     }
 }
 
+// With no backup, a damaged fitting costs the fitting alone: every stored item stays,
+// and the main gun goes back to the first machine gun as for a new jet.
+TEST_F(SaveRecoveryTest, WithoutABackupADamagedFittingCostsOnlyTheFitting) {
+    Bytes back, live;
+    Play(back, live);
+    const std::string body = Body(live);
+    const struct {
+        const char* name;
+        std::string damaged;
+    } cases[] = {
+        {"the fitting's name changed", Replaced(body, "\"fitting\":", "\"fitTing\":")},
+        {"the fitting a number", Replaced(body, "\"fitting\":{", "\"fitting\":7,\"was\":{")},
+        {"the fitting gone", Replaced(body, "\"fitting\":", "\"gone\":")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clear();
+        Put("progress.sav", Encoded(c.damaged));
+        {
+            ExpectLog aside(core::LogLevel::Warning, ": kept as progress.damaged");
+            ExpectLog rebuilt(core::LogLevel::Warning, "did not read whole");
+            ExpectLog parse(core::LogLevel::Error, "Component parse error", 0);
+            ExpectLog fitting(core::LogLevel::Warning, "Saved value left out: the fitting starts new");
+            Load();
+        }
+        EXPECT_TRUE(profile->WasRebuilt());
+        EXPECT_EQ(Items(), playedItems) << "the stored guns are all there";
+        EXPECT_NE(FittedGun(), 0) << "the jet has a main gun";
+        EXPECT_EQ(Stars(), 123);
+    }
+}
+
 // With no backup, what the damaged file still holds is kept and the rest starts new;
 // the file stays aside and the player is told. A section an older game did not write
 // yet is no damage.

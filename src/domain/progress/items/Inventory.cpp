@@ -34,12 +34,29 @@ void Inventory::InitNew() {
 void Inventory::Parse(const core::Json& map) {
     // The game writes both parts; a save without one of them lost it.
     namespace Saved = Nimbra::DataProcess::Saved;
-    const core::Json* storage = Saved::Find(map, STORAGE_KEY);
-    const core::Json* fitting = Saved::Find(map, FITTING_KEY);
-    if (!storage) throw Nimbra::DataProcess::SavedDataError(std::string("'") + STORAGE_KEY + "' is missing");
-    if (!fitting) throw Nimbra::DataProcess::SavedDataError(std::string("'") + FITTING_KEY + "' is missing");
+    using Nimbra::DataProcess::SavedDataError;
+    const int32_t now = Nimbra::FApplication::Time().ServerTime();
+    if (!Saved::Find(map, STORAGE_KEY)) throw SavedDataError(std::string("'") + STORAGE_KEY + "' is missing");
     storage_.Parse(Saved::Object(map, STORAGE_KEY));
-    fitting_.Parse(Saved::Object(map, FITTING_KEY), Nimbra::FApplication::Time().ServerTime());
+    const auto parseFitting = [&] {
+        if (!Saved::Find(map, FITTING_KEY))
+            throw SavedDataError(std::string("'") + FITTING_KEY + "' is missing");
+        fitting_.Parse(Saved::Object(map, FITTING_KEY), now);
+    };
+    const Saved::Rescue* rescue = Saved::Rescue::Current();
+    if (!rescue || !rescue->Rescues()) {
+        parseFitting();
+        return;
+    }
+    // Read from a file no copy of which reads whole: the fitting only says where stored
+    // items sit, so a damaged fitting starts new and every stored item stays.
+    try {
+        const Saved::NoRescue strict;
+        parseFitting();
+    } catch (const std::exception& damage) {
+        rescue->Damaged(std::string("the fitting starts new: ") + damage.what());
+        fitting_.InitNew();
+    }
 }
 
 void Inventory::SaveCustomData(Nimbra::DataProcess::JSON_Writer& writer) {
