@@ -126,6 +126,9 @@ std::unique_ptr<Application> Application::Boot(BootOptions options) {
         Nimbra::DataProcess::SaveHealth::Unreadable(Nimbra::DataProcess::SavedFile::Settings, kept,
                                                     app->preferences_->FromBackup());
     }
+    app->preferences_->OnChangedBeside([](const std::filesystem::path& keptAs) {
+        Nimbra::DataProcess::SaveHealth::ChangedBeside(Nimbra::DataProcess::SavedFile::Settings, keptAs);
+    });
     // The screens tell the player while the preferences cannot be written either.
     app->preferences_->OnWritten([](int error) {
         Nimbra::DataProcess::SaveHealth::Written(kPreferencesFile, error == 0

@@ -56,6 +56,7 @@ void WireKit(Application& application) {
     engine::Engine* engine = &application.GetEngine();
     kit.closeApplication = [engine] { engine->Quit(); };
     kit.canQuit = [engine] { return engine->GetPlatform().CanQuit(); };
+    kit.filesInBrowser = [engine] { return engine->GetPlatform().FilesInBrowser(); };
 }
 
 } // namespace app

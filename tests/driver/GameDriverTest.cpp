@@ -210,6 +210,8 @@ TEST_F(DriverFixture, APlayedProfileSurvivesADamagedSaveAndARemovedFolder) {
         EXPECT_TRUE(fs::exists(options.dataFolder / "progress.damaged"));
         fs::remove_all(options.dataFolder);
         testing_support::ExpectLog remade(core::LogLevel::Warning, "was gone and is made again", 0);
+        // Made again at once, with its lock, before another copy could take it.
+        testing_support::ExpectLog claimed(core::LogLevel::Warning, "lost its lock and is claimed again");
         play(1, 0.1, game);
         game.Engine().Quit();
         game.Step();

@@ -3,6 +3,7 @@
 // settings and the preferences as in the profile, the backup answers for it, and
 // the damaged file never becomes the backup. With no backup, a damaged value costs
 // only itself. A second copy of the game on a folder in use writes nothing there.
+#include "core/Statics.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/FileProof.h"
 #include "engine/device/Preferences.h"
@@ -286,6 +287,106 @@ TEST_F(SaveProofTest, ASecondCopyOnAFolderInUseWritesNothing) {
     const int later = ::open((folder / "tarvok.lock").c_str(), O_RDWR | O_CLOEXEC);
     EXPECT_NE(::flock(later, LOCK_EX | LOCK_NB), 0);
     ::close(later);
+}
+
+// A file damaged or changed beside the running game is kept aside by the next write
+// of it, and the player is told as the readers tell: at once while the game runs, or
+// at the next start when the game was closing and could not.
+TEST_F(SaveProofTest, AFileDamagedBesideTheGameIsToldWhenTheWriterKeepsItAside) {
+    using Nimbra::DataProcess::ProgressWriter;
+    const struct {
+        const char* name;
+        SavedFile file;
+        const char* keptAs;
+    } files[] = {{"progress", SavedFile::Progress, "progress.damaged"},
+                 {"prefs", SavedFile::Settings, "prefs.damaged"}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        const fs::path live = folder / (std::string(f.name) + ".sav");
+        ProgressWriter::Write(std::string_view("{\"a\":1}"), f.name);
+        std::string bytes = Bytes(live);
+        bytes.back() = static_cast<char>(bytes.back() ^ 1);
+        Put(live, bytes);
+        {
+            ExpectLog aside(core::LogLevel::Warning, "kept as " + std::string(f.keptAs));
+            ProgressWriter::Write(std::string_view("{\"a\":2}"), f.name);
+        }
+        EXPECT_EQ(Bytes(folder / f.keptAs), bytes) << "kept byte for byte";
+        UnreadableNews told{f.file, false, 0, true};
+        EXPECT_EQ(SaveHealth::TakeUnreadableNews(), std::vector{told});
+        EXPECT_EQ(SaveHealth::KeptFiles().back(), folder / f.keptAs);
+        EXPECT_TRUE(SaveHealth::TakeUnreadableNews().empty()) << "told once";
+        EXPECT_FALSE(fs::exists(folder / "tarvok.untold"));
+
+        // Kept aside by the closing save: the next start tells it.
+        bytes = Bytes(live);
+        bytes.back() = static_cast<char>(bytes.back() ^ 1);
+        Put(live, bytes);
+        {
+            ExpectLog aside(core::LogLevel::Warning, "kept as " + std::string(f.keptAs) + ".2");
+            ProgressWriter::Write(std::string_view("{\"a\":3}"), f.name);
+        }
+        core::ResetStatics();
+        Nimbra::Common::PersistentData::SetFolder(folder);
+        EXPECT_EQ(SaveHealth::TakeUnreadableNews(), std::vector{told});
+        EXPECT_EQ(SaveHealth::KeptFiles().back(), folder / (std::string(f.keptAs) + ".2"));
+        core::ResetStatics();
+        Nimbra::Common::PersistentData::SetFolder(folder);
+        EXPECT_TRUE(SaveHealth::TakeUnreadableNews().empty()) << "and only once";
+    }
+    // The preferences' writer tells its own the same way.
+    engine::Preferences preferences(folder / "preferences.json");
+    preferences.OnChangedBeside(
+        [](const fs::path& keptAs) { SaveHealth::ChangedBeside(SavedFile::Settings, keptAs); });
+    preferences.SetString("language", "ru");
+    ASSERT_TRUE(preferences.Save());
+    Put(folder / "preferences.json", "{\"language\": \"fr\", \"_proven\": 1}");
+    preferences.SetString("language", "en");
+    {
+        ExpectLog aside(core::LogLevel::Warning, "the file is kept aside");
+        ASSERT_TRUE(preferences.Save());
+    }
+    EXPECT_EQ(SaveHealth::TakeUnreadableNews(),
+              (std::vector{UnreadableNews{SavedFile::Settings, false, 0, true}}));
+}
+
+// Removing the data folder under the game takes its lock along: the game makes the
+// folder again and claims it at once, so a copy started afterwards finds it in use;
+// a copy that made the folder first keeps it, and this one writes nothing from then on.
+TEST_F(SaveProofTest, AFolderRemovedUnderTheGameIsClaimedAgain) {
+    using Nimbra::DataProcess::ProgressWriter;
+    using Nimbra::DataProcess::WriteFault;
+    // What a copy started now does: make the folder and take the lock.
+    const auto startAnotherCopy = [&] {
+        fs::create_directories(folder);
+        const int fd = ::open((folder / "tarvok.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const bool claimed = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        return std::pair(fd, claimed);
+    };
+    ASSERT_TRUE(engine::ClaimDataFolder(folder));
+    fs::remove_all(folder);
+    {
+        ExpectLog again(core::LogLevel::Warning, "lost its lock and is claimed again");
+        EXPECT_FALSE(SaveHealth::FolderInUse());
+    }
+    EXPECT_TRUE(fs::is_directory(folder));
+    auto [other, claimed] = startAnotherCopy();
+    EXPECT_FALSE(claimed) << "a copy started after the folder was made again finds it in use";
+    ::close(other);
+    ProgressWriter::Write(std::string_view("{}"), "progress");
+
+    fs::remove_all(folder);
+    std::tie(other, claimed) = startAnotherCopy();
+    ASSERT_TRUE(claimed);
+    {
+        ExpectLog lost(core::LogLevel::Warning, "made again by another copy");
+        EXPECT_TRUE(SaveHealth::FolderInUse());
+    }
+    EXPECT_THROW(ProgressWriter::Write(std::string_view("{}"), "progress"),
+                 Nimbra::DataProcess::SaveWriteError);
+    EXPECT_EQ(SaveHealth::Failing(), WriteFault::InUse);
+    EXPECT_FALSE(fs::exists(folder / "progress.sav"));
+    ::close(other);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/device/DataFolder.h"
 
+#include "core/Log.h"
 #include "core/Statics.h"
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -20,6 +22,7 @@ constexpr const char* kFolderName = "tarvok";
 constexpr const char* kLockFile = "tarvok.lock";
 
 struct Claim {
+    std::filesystem::path folder;
     int fd = -1;
     bool inUse = false;
 };
@@ -30,11 +33,22 @@ Claim& TheClaim() {
 }
 const core::ResetHook kReleaseClaim([] { ReleaseDataFolder(); });
 
+// The lock file the claim holds is still the one in the folder: removing the folder
+// (or the file) takes the lock with it, and another copy could claim a new one.
+bool StillHeld(const Claim& claim) {
+    struct stat held {};
+    struct stat there {};
+    if (::fstat(claim.fd, &held) != 0) return false;
+    if (::stat((claim.folder / kLockFile).c_str(), &there) != 0) return false;
+    return held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+}
+
 } // namespace
 
 bool ClaimDataFolder(const std::filesystem::path& folder) {
     ReleaseDataFolder();
     Claim& claim = TheClaim();
+    claim.folder = folder;
     const std::filesystem::path lock = folder / kLockFile;
     const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     // A folder that cannot hold the lock file is one no copy can write to either.
@@ -49,7 +63,22 @@ bool ClaimDataFolder(const std::filesystem::path& folder) {
     return true;
 }
 
-bool DataFolderInUse() { return TheClaim().inUse; }
+bool DataFolderInUse() {
+    Claim& claim = TheClaim();
+    if (claim.fd >= 0 && !StillHeld(claim)) {
+        // The profile in memory is all there is, so the folder is made again at once
+        // and claimed again, before a copy started meanwhile can take it unwarned.
+        const std::filesystem::path folder = claim.folder;
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ClaimDataFolder(folder))
+            core::Log::Warning("The data folder {} lost its lock and is claimed again", folder.string());
+        else
+            core::Log::Warning("The data folder {} was made again by another copy of the game",
+                               folder.string());
+    }
+    return claim.inUse;
+}
 
 void ReleaseDataFolder() {
     Claim& claim = TheClaim();

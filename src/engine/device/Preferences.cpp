@@ -228,10 +228,12 @@ bool Preferences::Write() {
         std::string problem;
         if (ReadsWhole(file_, problem)) {
             fs::rename(file_, BackupOf(file_), ec);
-        } else if (KeepAside(file_, file_.filename().string(), "broken").empty()) {
+        } else if (const std::filesystem::path kept = KeepAside(file_, file_.filename().string(), "broken");
+                   kept.empty()) {
             return fail(EACCES, file_.string() + " cannot be read nor kept aside");
         } else {
             core::Log::Warning("{}: {}; the file is kept aside", file_.string(), problem);
+            if (onChangedBeside_) onChangedBeside_(kept);
         }
     }
     fs::rename(temp, file_, ec);

@@ -43,6 +43,11 @@ public:
     bool Save();
     // Hears the outcome of every Save: 0, or the errno of the failure.
     void OnWritten(std::function<void(int error)> listener) { onWritten_ = std::move(listener); }
+    // Hears of a file that was damaged or changed beside the game and kept aside by a
+    // Save before it wrote the preferences again; given where it is kept.
+    void OnChangedBeside(std::function<void(const std::filesystem::path& keptAs)> listener) {
+        onChangedBeside_ = std::move(listener);
+    }
     bool Unsaved() const { return unsaved_; }
     // The file was there (read or written) and is gone now, as with a data folder
     // removed while the game runs: the next save writes it again.
@@ -62,6 +67,7 @@ private:
     core::Json values_ = core::Json::NewObject();
     bool unsaved_ = false;
     std::function<void(int error)> onWritten_;
+    std::function<void(const std::filesystem::path&)> onChangedBeside_;
     // An unreadable file stands where this one is written and could not be moved.
     bool keepsUnreadable_ = false;
     bool existed_ = false;

@@ -43,6 +43,9 @@ public:
     // False where the game cannot end itself: a page stays until its tab is closed,
     // so the game offers no way to quit there.
     virtual bool CanQuit() const { return true; }
+    // True where the player's files live in the storage the browser keeps for the
+    // page rather than in a folder the player can open.
+    virtual bool FilesInBrowser() const { return false; }
 
     // Phones show their keyboard for text fields; desktops have one already.
     virtual void SetOnScreenKeyboard(bool /*visible*/) {}

@@ -25,6 +25,7 @@ engine::Resources& Utillities::Resources() {
 }
 
 void PersistentData::SetFolder(std::filesystem::path folder) { FolderPath() = std::move(folder); }
+bool PersistentData::HasFolder() { return !FolderPath().empty(); }
 const std::filesystem::path& PersistentData::Folder() {
     if (FolderPath().empty()) throw std::logic_error("the data folder is not set up yet");
     return FolderPath();

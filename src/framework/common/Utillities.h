@@ -32,6 +32,7 @@ public:
 class PersistentData {
 public:
     static void SetFolder(std::filesystem::path folder);
+    static bool HasFolder();
     static const std::filesystem::path& Folder();
 };
 

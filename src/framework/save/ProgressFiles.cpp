@@ -399,6 +399,9 @@ void ProgressWriter::WriteToFile(std::span<const uint8_t> file, std::string_view
                 fs::remove(tmp, ec);
                 throw SaveWriteError("cannot keep the unreadable " + sav.string() + " aside", EIO);
             }
+            // Damaged or changed beside the running game: the player hears of it as of a
+            // file the game could not read.
+            SaveHealth::ChangedBeside(SaveHealth::FileNamed(name), kept);
         }
     }
     if (::rename(tmp.c_str(), sav.c_str()) != 0) {

@@ -22,6 +22,9 @@ struct UnreadableNews {
     bool olderCopy = false;
     // The version of a newer game's file among those kept aside; 0 when none.
     int32_t newerVersion = 0;
+    // The file was damaged or changed beside the running game and kept aside when the
+    // game wrote it again: what the game holds was written whole, so nothing is older.
+    bool changedBeside = false;
     bool operator==(const UnreadableNews&) const = default;
 };
 
@@ -35,6 +38,13 @@ public:
     // A file that could not be read whole, and the files kept aside from it;
     // `olderCopy` when a backup answered in its place.
     static void Unreadable(SavedFile file, const std::vector<DamagedFile>& damaged, bool olderCopy = false);
+    // A writer found the file it was replacing damaged or changed beside the game,
+    // and kept it aside before writing what the game holds. The player is told on the
+    // next frame that can, or at the next start when the game was closing: a note in
+    // the data folder carries it until it is told.
+    static void ChangedBeside(SavedFile file, const std::filesystem::path& keptAs);
+    // The file a save name stands for: "prefs" is the settings' own.
+    static SavedFile FileNamed(std::string_view saveName);
     static const std::vector<std::filesystem::path>& KeptFiles();
     // The files reported unreadable since the last call, each once, for the notice
     // that tells it; empty when there is nothing new.

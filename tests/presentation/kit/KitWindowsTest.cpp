@@ -520,6 +520,30 @@ TEST_F(KitWindows, SaveNoticesFollowTheSaveHealth) {
         Frame();
         EXPECT_TRUE(PopUpWindow::isSafeToOpen()) << "told once";
     }
+
+    // A file damaged beside the running game and kept aside by its writer is told the
+    // same way, as nothing lost; on a page the files lie in the browser's storage for
+    // the site, which is what the player is told instead of an inner folder.
+    for (const bool page : {false, true}) {
+        SCOPED_TRACE(page ? "page" : "desktop");
+        KitServices::Get().filesInBrowser = [page] { return page; };
+        SaveHealth::ChangedBeside(SavedFile::Progress, folder + "/progress.damaged");
+        Frame();
+        auto* window = dynamic_cast<SaveUnreadableWindow*>(PopUpWindow::Current());
+        ASSERT_NE(window, nullptr);
+        const std::string& text = window->text().text();
+        EXPECT_NE(text.find(Localization::GetString("save.beside.progress")), std::string::npos);
+        const std::string where =
+            page ? Localization::GetString("save.unreadable.where.page")
+                 : Localization::GetFormatetString(
+                       "save.unreadable.where",
+                       SaveUnreadableWindow::FolderLines(folder, SaveUnreadableWindow::kFolderLineChars));
+        EXPECT_NE(text.find(where), std::string::npos) << text;
+        EXPECT_EQ(text.find("/data/tarvok") == std::string::npos, page);
+        window->Close();
+        Frame();
+        Frame();
+    }
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "presentation/kit/labels/TitleLine.h"
 #include "presentation/kit/notices/SaveNotices.h"
 #include "presentation/kit/resources/ResourceBlock.h"
+#include "presentation/kit/services/KitServices.h"
 #include "presentation/kit/slots/ItemSlot.h"
 #include "presentation/kit/timer/ExpireTimer.h"
 #include "presentation/kit/widgets/CheckBox.h"
@@ -302,6 +303,18 @@ TEST_F(Pictures, SaveNoticesInEveryLanguage) {
             PopUpWindow::CloseAll();
             Run(0.2);
         }
+        // A file damaged beside the game, kept aside by its writer; on a page, where
+        // the files lie in the browser's storage.
+        for (const bool page : {false, true}) {
+            KitServices::Get().filesInBrowser = [page] { return page; };
+            SaveHealth::ChangedBeside(SavedFile::Progress,
+                                      "/home/pilot/.local/share/tarvok/progress.damaged");
+            Run(0.4);
+            Draw(std::string("save-beside-") + (page ? "page-" : "") + lang);
+            PopUpWindow::CloseAll();
+            Run(0.2);
+        }
+        KitServices::Get().filesInBrowser = nullptr;
     }
     Localization::ReloadLocalization("en", "local/en/strings/");
 }

@@ -28,6 +28,7 @@ public:
     void Present() override;
     bool PacedByDisplay() const override { return true; }
     bool CanQuit() const override { return false; }
+    bool FilesInBrowser() const override { return true; }
     std::string Name() const override { return "web"; }
 
     // Called from the page's event handlers.

@@ -106,6 +106,7 @@ const char* SaveUnreadableWindow::TextKey(const UnreadableNews& news) {
         if (!progress) return "save.newer.settings";
         return news.olderCopy ? "save.newer.progress" : "save.newer.progress.new";
     }
+    if (news.changedBeside) return progress ? "save.beside.progress" : "save.beside.settings";
     if (news.olderCopy) return progress ? "save.older.progress" : "save.older.settings";
     return progress ? "save.unreadable.progress" : "save.unreadable.settings";
 }
@@ -158,7 +159,11 @@ std::string SaveUnreadableWindow::Text(const std::vector<UnreadableNews>& news,
     else
         for (const UnreadableNews& one : news)
             add(one, TextKey(one));
-    if (!folder.empty())
+    // A page's files live in the storage its browser keeps for the site, which the
+    // player cannot open as a folder.
+    if (KitServices::FilesInBrowser())
+        text += "\n\n" + Localization::GetString("save.unreadable.where.page");
+    else if (!folder.empty())
         text += "\n\n" + Localization::GetFormatetString("save.unreadable.where",
                                                          FolderLines(folder.string(), kFolderLineChars));
     return text;

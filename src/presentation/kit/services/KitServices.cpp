@@ -41,4 +41,6 @@ bool KitServices::OpenAddress(std::string_view address) {
 
 bool KitServices::CanQuit() { return !Get().canQuit || Get().canQuit(); }
 
+bool KitServices::FilesInBrowser() { return Get().filesInBrowser && Get().filesInBrowser(); }
+
 } // namespace Tarvok::GUI

@@ -33,6 +33,9 @@ struct KitServices {
     std::function<void()> closeApplication;
     // False where the platform cannot end the game (a page); unset means it can.
     std::function<bool()> canQuit;
+    // True where the player's files live in the storage a browser keeps for the page,
+    // not in a folder the player can open; unset means a folder.
+    std::function<bool()> filesInBrowser;
 
     static KitServices& Get();
     // The settings document: the one handed in, else the one the progress publishes.
@@ -41,6 +44,7 @@ struct KitServices {
     static void SavePrefs();
     static bool OpenAddress(std::string_view address);
     static bool CanQuit();
+    static bool FilesInBrowser();
 };
 
 } // namespace Tarvok::GUI
