@@ -24,13 +24,14 @@ core::Ref<Nimbra::Environments::IEnvironmentGui> BaseEnvironment::CreateGUI() {
 }
 
 void BaseEnvironment::Build() {
-    // The windows' way up to the home screen's pages and the storage tabs.
+    // The windows' way up to the home screen's pages, the storage tabs and a crate's card.
     GUI::Components::HomeNavigation& navigation = GUI::Components::HomeNavigation::Get();
     if (!navigation.switchToPage)
         navigation.switchToPage = [](int page) {
             if (Base::HomeScreen* screen = Base::HomeScreen::Current()) screen->SwitchToPage(page);
         };
     navigation.switchToStorageSection = [](int section) { Base::StorageSection::SwitchToSection(section); };
+    navigation.selectCrateSlot = [](Progress::ChestSlot& slot) { Base::StorageSection::SelectCrate(slot); };
     // Bound to no environment: the report comes on time even before the first activation.
     Nimbra::Common::Timer::Create(
         kReadySeconds, core::Weakly(this, [](BaseEnvironment& self) { self.SceneReady(); }), kReadyTimerName);

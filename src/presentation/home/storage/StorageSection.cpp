@@ -2,6 +2,7 @@
 
 #include "core/Deferred.h"
 #include "core/Log.h"
+#include "domain/progress/economy/ChestSlot.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "framework/common/Timer.h"
@@ -9,6 +10,7 @@
 #include "presentation/home/storage/StorageCameraController.h"
 #include "presentation/home/storage/StorageSubsection.h"
 #include "presentation/home/storage/StorageTabs.h"
+#include "presentation/home/storage/crates/CratesSection.h"
 #include "presentation/kit/params/Bindings.h"
 #include "presentation/kit/scene/ScopeBackground.h"
 #include "presentation/kit/widgets/selection/TabMenu.h"
@@ -122,6 +124,23 @@ void StorageSection::SwitchToSection(int sectionIndex) {
     storage->SwitchSection(sectionIndex);
 }
 
+void StorageSection::SelectCrate(Progress::ChestSlot& slot) {
+    StorageSection* storage = Current();
+    if (!storage || storage->IsRemoved()) return;
+    auto* crates = dynamic_cast<CratesSection*>(storage->currentSection_.Get());
+    if (crates && !storage->switching_ && !crates->IsRemoved()) {
+        crates->SelectSlot(slot);
+        return;
+    }
+    storage->crateToSelect_ = &slot;
+}
+
+Progress::ChestSlot* StorageSection::TakeCrateToSelect() {
+    Progress::ChestSlot* slot = crateToSelect_.Get();
+    crateToSelect_ = nullptr;
+    return slot;
+}
+
 void StorageSection::SwitchSection(int sectionIndex) {
     if (sectionIndex < 0 || sectionIndex >= kTabs) return;
     targetIndex_ = sectionIndex;
@@ -158,6 +177,8 @@ void StorageSection::ShowTargetSection() {
 
 void StorageSection::ShowSection(int index) {
     currentSection_ = CreateStorageTab(index, *this);
+    // A crates tab took its wish while it was set up; no other tab has one.
+    crateToSelect_ = nullptr;
     if (!currentSection_) return;
     currentSection_->AppendTo(*this);
     currentSection_->Appear();

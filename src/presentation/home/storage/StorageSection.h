@@ -12,6 +12,9 @@
 namespace engine {
 class SceneObject;
 }
+namespace Tarvok::Progress {
+class ChestSlot;
+}
 
 namespace Tarvok::Emvironments::Base {
 
@@ -35,6 +38,10 @@ public:
     // without the strip's sound or its switch interval. Ignored with no page, an
     // index that is no tab, or the tab already selected.
     static void SwitchToSection(int sectionIndex);
+    // Picks this slot's card on the crates tab: at once when the tab is on show, else
+    // when the tab is next built (a switch to it under way). Any other tab built first
+    // drops the wish.
+    static void SelectCrate(Progress::ChestSlot& slot);
     // The most recently built storage page, or none.
     static StorageSection* Current();
 
@@ -47,6 +54,8 @@ public:
     StorageSubsection* currentSection() const { return currentSection_.Get(); }
     Nimbra::UI::TexturedRect& background() const { return *background_; }
     bool switching() const { return switching_; }
+    // The slot the crates tab being built is to pick, taken once.
+    Progress::ChestSlot* TakeCrateToSelect();
 
 protected:
     void SetUp() override;
@@ -69,6 +78,7 @@ private:
     bool bufferBound_ = false;
     bool switching_ = false;
     int targetIndex_ = 0;
+    core::Weak<Progress::ChestSlot> crateToSelect_;
 };
 
 } // namespace Tarvok::Emvironments::Base

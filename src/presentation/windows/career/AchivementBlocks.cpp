@@ -198,11 +198,12 @@ void StageBlock::TakeReward() {
         // still open: the back key may have closed either meanwhile.
         auto popUp = std::make_shared<core::Weak<CrateTakedWindow>>();
         core::Weak<FullScreenWindow> owner(SceneOverridedWindow::ActiveWindow());
-        auto window = UI::New<CrateTakedWindow>(*slot, [popUp, owner] {
-            if (CrateTakedWindow* w = popUp->Get(); w && !w->IsRemoved()) w->Close();
-            if (FullScreenWindow* o = owner.Get(); o && !o->IsRemoved()) o->Close();
-            HomeNavigation::GoToCrates();
-        });
+        auto window =
+            UI::New<CrateTakedWindow>(*slot, [popUp, owner, won = core::Weak<Progress::ChestSlot>(slot)] {
+                if (CrateTakedWindow* w = popUp->Get(); w && !w->IsRemoved()) w->Close();
+                if (FullScreenWindow* o = owner.Get(); o && !o->IsRemoved()) o->Close();
+                HomeNavigation::GoToCrates(won.Get());
+            });
         *popUp = window.Get();
     } else {
         UI::New<RewardTakedWindow>(std::vector<core::Ref<Progress::Reward>>{_stageReward},

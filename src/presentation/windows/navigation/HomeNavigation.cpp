@@ -15,9 +15,10 @@ void HomeNavigation::SwitchToStorageSection(int section) {
     if (auto& go = Get().switchToStorageSection) go(section);
 }
 
-void HomeNavigation::GoToCrates() {
+void HomeNavigation::GoToCrates(Progress::ChestSlot* slot) {
     SwitchToPage(kStoragePage);
     SwitchToStorageSection(kCratesSection);
+    if (auto& pick = Get().selectCrateSlot; pick && slot) pick(*slot);
 }
 
 } // namespace Tarvok::GUI::Components

@@ -1,8 +1,13 @@
 #pragma once
 // The windows' one way up into the home screen: switch its page (0 shop, 1 hangar,
-// 2 map, 3 storage) and select a storage tab (0 crates). The home environment sets
-// both; while it does not exist (a battle, a test) they do nothing.
+// 2 map, 3 storage), select a storage tab (0 crates) and pick a crate slot there.
+// The home environment sets them; while it does not exist (a battle, a test) they
+// do nothing.
 #include <functional>
+
+namespace Tarvok::Progress {
+class ChestSlot;
+}
 
 namespace Tarvok::GUI::Components {
 
@@ -13,12 +18,13 @@ struct HomeNavigation {
     // Switches only when the home screen is the current screen.
     std::function<void(int page)> switchToPage;
     std::function<void(int section)> switchToStorageSection;
+    std::function<void(Progress::ChestSlot& slot)> selectCrateSlot;
 
     static HomeNavigation& Get();
     static void SwitchToPage(int page);
     static void SwitchToStorageSection(int section);
-    // The storage page with its crates tab.
-    static void GoToCrates();
+    // The storage page with its crates tab, on the card of `slot` when one is given.
+    static void GoToCrates(Progress::ChestSlot* slot = nullptr);
 };
 
 } // namespace Tarvok::GUI::Components

@@ -165,7 +165,7 @@ void CratePurshasedWindow::GoToStorageAction() {
     if (_acted) return;
     _acted = true;
     Close();
-    HomeNavigation::GoToCrates();
+    HomeNavigation::GoToCrates(_slot.Get());
 }
 
 void CratePurshasedWindow::OpenStackNowAction() {

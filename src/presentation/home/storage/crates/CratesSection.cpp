@@ -19,6 +19,8 @@
 #include "ui/elements/Metrics.h"
 #include "ui/text/label/Label.h"
 
+#include <algorithm>
+
 namespace Tarvok::Emvironments::Base {
 
 namespace UI = Nimbra::UI;
@@ -58,7 +60,37 @@ void CratesSection::SetUp() {
     _title = UI::New<CreateTitle>();
     _title->Style("top:130;center:-19;").AppendTo(*this);
     CreateStrip();
+    Progress::ChestSlot* wanted = Section() ? Section()->TakeCrateToSelect() : nullptr;
+    if (wanted && SelectSlot(*wanted)) return;
     if (!_slots.empty()) Select(*_slots.front());
+}
+
+bool CratesSection::SelectSlot(const Progress::ChestSlot& slot) {
+    for (const core::Ref<CrateSlotUI>& card : _slots) {
+        if (&card->Slot() != &slot) continue;
+        Select(*card);
+        ScrollIntoView(*card);
+        return true;
+    }
+    return false;
+}
+
+void CratesSection::ScrollIntoView(const CrateSlotUI& slotUI) {
+    UI::ScrollingZoneHorizontal& zone = *_scrollingZone;
+    const auto k = static_cast<float>(
+        std::find_if(_slots.begin(), _slots.end(), [&](const auto& c) { return c.Get() == &slotUI; }) -
+        _slots.begin());
+    const float scale = UI::Metrics::pointScale;
+    // The card with the strip's margin on either side, in the zone's pixels.
+    const float left = (kFirstCardPoints + kCardStepPoints * k - kStripEndPoints) * scale;
+    const float right = (kFirstCardPoints + kCardStepPoints * k + kCardPoints + kStripEndPoints) * scale;
+    // A strip not laid out yet spans the screen.
+    const float view = zone.v2Size().x > 0.0f ? zone.v2Size().x : UI::Metrics::screenWidth;
+    const float range = std::max(0.0f, zone.scrollingZoneSize() - view);
+    float offset = zone.scrollOffset();
+    if (right > offset + view) offset = right - view;
+    if (left < offset) offset = left;
+    zone.SetScrolling(std::clamp(offset, 0.0f, range));
 }
 
 void CratesSection::CreateStrip() {

@@ -1,8 +1,9 @@
 #pragma once
 // The storage's crates tab: every crate slot as a card in a sideways strip, the
 // picked slot's crate in 3-D in the storage hall under a header with its name, and
-// the picked slot's open bar. Opening the tab always picks the first slot; each
-// new open bar is published once it is on the tab.
+// the picked slot's open bar. Opening the tab picks the first slot, or the slot the
+// storage was asked to show (the way there after a purchase); each new open bar is
+// published once it is on the tab.
 #include "framework/observables/ObservableValuePrivate.h"
 #include "presentation/home/storage/StorageSubsection.h"
 
@@ -20,6 +21,9 @@ class ScrollBarHorizontal;
 namespace Tarvok::GUI::Scopes {
 class ChestModelDefinition;
 }
+namespace Tarvok::Progress {
+class ChestSlot;
+}
 
 namespace Tarvok::Emvironments::Base {
 
@@ -36,12 +40,16 @@ public:
     static constexpr float kFirstCardPoints = 78.0f;
     static constexpr float kCardStepPoints = 313.0f;
     static constexpr float kStripEndPoints = 35.0f;
+    static constexpr float kCardPoints = 275.0f;
 
     explicit CratesSection(StorageSection& storageSection);
     ~CratesSection() override;
 
     std::string SubsectionName() const override { return "Storage.Crates"; }
     void Select(CrateSlotUI& slotUI);
+    // Picks the card of this slot and scrolls the strip until the card is in full
+    // view; false when no card shows the slot.
+    bool SelectSlot(const Progress::ChestSlot& slot);
 
     Nimbra::Common::IObservableValueProvider<core::Ref<CretaOpenBar>>& OpenBar() const { return *_openBar; }
     const std::vector<core::Ref<CrateSlotUI>>& SlotsUI() const { return _slots; }
@@ -58,6 +66,7 @@ protected:
 private:
     void CreateStrip();
     void ShowModel(CrateSlotUI& slotUI);
+    void ScrollIntoView(const CrateSlotUI& slotUI);
 
     core::Weak<engine::SceneObject> _chestsHolder;
     core::Ref<BarValue> _openBar;

@@ -2,10 +2,15 @@
 // pick shows and publishes, and what the bought-crates bar opens, grants and asks.
 #include "presentation/home/support/HomeFixture.h"
 
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/economy/ChestSlot.h"
 #include "domain/progress/economy/ChestsCollection.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/home/shell/HomeScreen.h"
+#include "presentation/home/shop/ShopCrateOffer.h"
+#include "presentation/home/shop/ShopCrates.h"
+#include "presentation/home/shop/ShopSection.h"
+#include "presentation/home/shop/SmallCrateItem.h"
 #include "presentation/home/storage/StorageSection.h"
 #include "presentation/home/storage/crates/AdsCretaOpenBar.h"
 #include "presentation/home/storage/crates/BuyableChestSlot.h"
@@ -123,6 +128,58 @@ TEST_F(CratesTab, ATapPicksACardAndTheNewBarIsPublishedOnceItIsOnTheTab) {
     EXPECT_EQ(tab.title().currentCrate(), &Bought(2).Crate());
     Frame();
     EXPECT_EQ(tab.chestsHolder()->ChildCount(), 1) << "the earlier crate has gone";
+}
+
+// The purchase pop-up's way to the storage lands on the crate just bought, its card in
+// full view of the strip, whichever tab and card the storage showed before.
+TEST_F(CratesTab, TheWayFromAPurchaseLandsOnTheBoughtCrate) {
+    Profile().Consumables().AddGold(100000, "test");
+    Profile().Consumables().AddStars(100000, "test");
+    auto& storage = static_cast<StorageSection&>(Screen().page(HomeScreen::Storage));
+    auto& shop = dynamic_cast<ShopSection&>(Screen().page(HomeScreen::Shop));
+    for (int index : {1, 4, 2, 3}) {
+        for (int before : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << "slot " << index << ", storage on tab " << before);
+            Screen().SwitchToPage(HomeScreen::Storage);
+            Run(0.7);
+            storage.StorageMenu().SelectButton(before);
+            storage.SwitchSection(before);
+            Run(1.5);
+            if (before == 0) Crates().Select(*Crates().SlotsUI().front());
+            Screen().SwitchToPage(HomeScreen::Shop);
+            Run(0.7);
+            shop.storageMenu().SelectButton(ShopSection::kCratesTab);
+            shop.SwitchSection(ShopSection::kCratesTab);
+            Run(1.0);
+            auto* crates = dynamic_cast<ShopCrates*>(shop.currentSection());
+            ASSERT_NE(crates, nullptr);
+            if (&crates->crateOffer()->slot() == &Bought(index)) {
+                crates->crateOffer()->BuyAction();
+            } else {
+                for (const auto& card : crates->crates())
+                    if (&card->slot() == &Bought(index)) card->BuyAction();
+            }
+            Run(0.5);
+            auto* bought = dynamic_cast<CratePurshasedWindow*>(PopUpWindow::Current());
+            ASSERT_NE(bought, nullptr);
+            Tap(CentreOf(bought->goToStorageButton()));
+            Run(2.5);
+            EXPECT_EQ(Screen().pageSlider().curentPageIndex(), HomeScreen::Storage);
+            ASSERT_NE(dynamic_cast<CratesSection*>(storage.currentSection()), nullptr);
+            ASSERT_NE(Crates().selectedSlot(), nullptr);
+            EXPECT_EQ(&Crates().selectedSlot()->Slot(), &Bought(index));
+            auto* bar = dynamic_cast<BuyableOpenBar*>(Crates().OpenBar().Value().Get());
+            ASSERT_NE(bar, nullptr);
+            EXPECT_EQ(&bar->BuyableSlot(), &Bought(index));
+            EXPECT_EQ(Crates().title().currentCrate(), &Bought(index).Crate());
+            const UI::StyleRect strip = Crates().scrollingZone().cropRect();
+            const CrateSlotUI& card = *Crates().selectedSlot();
+            const core::Vec2 at = card.ToScreen(card.v2Position());
+            const core::Vec2 end = card.ToScreen(card.v2Position() + card.v2Size());
+            EXPECT_GE(at.x, strip.left);
+            EXPECT_LE(end.x, strip.right);
+        }
+    }
 }
 
 TEST_F(CratesTab, ABoughtCrateShowsOnItsCardAtOnce) {
