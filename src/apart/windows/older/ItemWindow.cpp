@@ -3,6 +3,7 @@
 #include "core/Deferred.h"
 #include "core/Log.h"
 #include "domain/progress/equipment/UpgradeAvailability.h"
+#include "domain/progress/items/Inventory.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"
 #include "framework/FApplication.h"

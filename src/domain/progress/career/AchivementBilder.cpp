@@ -2,6 +2,8 @@
 
 #include "domain/model/EntityEvents.h"
 #include "domain/progress/equipment/EquipmentEvents.h"
+#include "domain/progress/journey/Journay.h"
+#include "domain/progress/journey/JourneyLevelProgress.h"
 #include "domain/progress/root/GameProgress.h"
 #include "framework/localization/Localization.h"
 #include "framework/observables/LazyObservableValue.h"

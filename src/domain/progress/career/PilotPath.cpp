@@ -1,9 +1,15 @@
 #include "domain/progress/career/PilotPath.h"
 
 #include "core/math/Random.h"
+#include "domain/progress/economy/ChestSlot.h"
+#include "domain/progress/economy/ChestsCollection.h"
 #include "domain/progress/economy/GrantRewards.h"
+#include "domain/progress/economy/RewardSourceModel.h"
+#include "domain/progress/journey/Journay.h"
 #include "domain/progress/journey/MedalNotifications.h"
 #include "domain/progress/root/GameProgress.h"
+#include "domain/progress/root/IProgressPresenter.h"
+#include "domain/progress/statistics/MetricsSharedParamsProvider.h"
 #include "framework/FApplication.h"
 #include "framework/statistic/MetricsController.h"
 

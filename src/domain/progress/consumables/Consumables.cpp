@@ -3,6 +3,7 @@
 #include "core/json/Json.h"
 #include "domain/progress/consumables/ConsumablesEvents.h"
 #include "domain/progress/root/GameProgress.h"
+#include "domain/progress/statistics/Statistic.h"
 #include "framework/FApplication.h"
 #include "framework/save/SavedFields.h"
 #include "framework/statistic/MetricsController.h"

@@ -1,6 +1,8 @@
 #include "domain/progress/economy/AmountRewards.h"
 
 #include "core/math/Random.h"
+#include "domain/progress/consumables/Consumables.h"
+#include "domain/progress/items/Inventory.h"
 #include "domain/progress/items/ItemID.h"
 #include "domain/progress/items/ItemRegistry.h"
 #include "domain/progress/items/StackItems.h"

@@ -1,8 +1,11 @@
 #include "domain/progress/economy/ChestSlot.h"
 
 #include "core/Log.h"
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/economy/ChestsCollection.h"
 #include "domain/progress/root/GameProgress.h"
+#include "domain/progress/root/IProgressPresenter.h"
+#include "domain/progress/statistics/Statistic.h"
 #include "framework/FApplication.h"
 #include "framework/statistic/MetricsController.h"
 

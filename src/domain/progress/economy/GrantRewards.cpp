@@ -1,7 +1,10 @@
 #include "domain/progress/economy/GrantRewards.h"
 
 #include "core/Log.h"
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/economy/ChestsCollection.h"
+#include "domain/progress/hangar/Hangar.h"
+#include "domain/progress/premium/Premium.h"
 #include "domain/progress/root/GameProgress.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "domain/progress/economy/ItemRewards.h"
 
 #include "domain/progress/items/BoosterItems.h"
+#include "domain/progress/items/Inventory.h"
 #include "domain/progress/items/ItemEquipment.h"
 #include "domain/progress/items/ItemRegistry.h"
 #include "domain/progress/root/GameProgress.h"

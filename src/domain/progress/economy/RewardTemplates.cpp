@@ -2,6 +2,7 @@
 
 #include "domain/progress/economy/Reward.h"
 #include "domain/progress/economy/RewardPrefab.h"
+#include "domain/progress/items/ItemRegistry.h"
 #include "domain/progress/root/ConfigFile.h"
 #include "domain/progress/root/GameProgress.h"
 #include "engine/assets/TextAsset.h"

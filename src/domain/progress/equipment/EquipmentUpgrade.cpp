@@ -1,9 +1,13 @@
 #include "domain/progress/equipment/EquipmentUpgrade.h"
 
 #include "core/Log.h"
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/equipment/EquipmentEvents.h"
 #include "domain/progress/equipment/RequaredResources.h"
 #include "domain/progress/features/Features.h"
+#include "domain/progress/items/Inventory.h"
+#include "domain/progress/items/StackItems.h"
+#include "domain/progress/items/Storage.h"
 #include "domain/progress/root/GameProgress.h"
 
 namespace Tarvok::Progress {

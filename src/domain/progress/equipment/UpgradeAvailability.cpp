@@ -1,6 +1,11 @@
 #include "domain/progress/equipment/UpgradeAvailability.h"
 
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/equipment/EquipmentUpgrade.h"
+#include "domain/progress/features/Features.h"
+#include "domain/progress/features/ProgressFlags.h"
+#include "domain/progress/items/Inventory.h"
+#include "domain/progress/items/StackItems.h"
 #include "domain/progress/root/GameProgress.h"
 
 namespace Tarvok::Progress {

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "domain/progress/root/GameProgress.h"
+#include "domain/progress/statistics/MetricsSharedParamsProvider.h"
 #include "framework/FApplication.h"
 #include "framework/save/SavedFields.h"
 #include "framework/statistic/MetricsController.h"

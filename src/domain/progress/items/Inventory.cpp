@@ -1,6 +1,7 @@
 #include "domain/progress/items/Inventory.h"
 
 #include "domain/progress/root/GameProgress.h"
+#include "domain/progress/statistics/Statistic.h"
 #include "framework/FApplication.h"
 #include "framework/save/SavedFields.h"
 

@@ -1,5 +1,10 @@
 #include "domain/progress/offers/OfferConditions.h"
 
+#include "domain/progress/features/Features.h"
+#include "domain/progress/journey/DifficultyProgress.h"
+#include "domain/progress/journey/Journay.h"
+#include "domain/progress/journey/JourneyEvents.h"
+#include "domain/progress/journey/JourneyLevelProgress.h"
 #include "domain/progress/root/ConfigFile.h"
 #include "domain/progress/root/GameProgress.h"
 #include "framework/FApplication.h"

@@ -1,7 +1,10 @@
 #include "domain/progress/offers/OfferProduct.h"
 
 #include "domain/progress/offers/Offer.h"
+#include "domain/progress/offers/OffersSection.h"
 #include "domain/progress/root/GameProgress.h"
+#include "domain/progress/root/IProgressPresenter.h"
+#include "domain/progress/store/StoreState.h"
 
 namespace Tarvok::Progress {
 

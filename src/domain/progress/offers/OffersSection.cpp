@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/math/Random.h"
 #include "domain/progress/root/GameProgress.h"
+#include "domain/progress/store/StoreState.h"
 #include "framework/FApplication.h"
 
 namespace Tarvok::Progress {

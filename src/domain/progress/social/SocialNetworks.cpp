@@ -5,6 +5,7 @@
 #include "domain/progress/social/PlatformGamesConnector.h"
 #include "framework/json/JSON_Writer.h"
 #include "framework/save/SavedFields.h"
+#include "services/cloud/ISaveGamesClient.h"
 
 namespace Tarvok::Progress {
 

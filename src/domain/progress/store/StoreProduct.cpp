@@ -1,8 +1,12 @@
 #include "domain/progress/store/StoreProduct.h"
 
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/economy/RewardPrefab.h"
+#include "domain/progress/items/Inventory.h"
+#include "domain/progress/items/ItemRegistry.h"
 #include "domain/progress/offers/OfferProduct.h"
 #include "domain/progress/root/GameProgress.h"
+#include "domain/progress/root/IProgressPresenter.h"
 
 #include <algorithm>
 #include <iterator>
