@@ -1,5 +1,6 @@
 #include "presentation/home/map/MapScopeDescripter.h"
 
+#include "domain/progress/career/PilotPath.h"
 #include "domain/progress/journey/Journay.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"

@@ -2,6 +2,7 @@
 
 #include "core/Deferred.h"
 #include "core/Log.h"
+#include "domain/progress/career/PilotPath.h"
 #include "domain/progress/metadata/PlayerMetadataComponent.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"

@@ -3,6 +3,7 @@
 #include "core/Deferred.h"
 #include "core/Log.h"
 #include "core/Statics.h"
+#include "domain/progress/items/Inventory.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"
 #include "engine/render/Texture.h"

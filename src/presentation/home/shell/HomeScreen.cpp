@@ -1,6 +1,7 @@
 #include "presentation/home/shell/HomeScreen.h"
 
 #include "core/Deferred.h"
+#include "domain/progress/career/PilotPath.h"
 #include "domain/progress/offers/Offer.h"
 #include "domain/progress/offers/OffersSection.h"
 #include "domain/progress/root/Game.h"

@@ -3,6 +3,7 @@
 #include "core/Deferred.h"
 #include "domain/progress/career/AchievementConfig.h"
 #include "domain/progress/career/AchivementsCollection.h"
+#include "domain/progress/career/Pilot.h"
 #include "domain/progress/career/PlayerRank.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"

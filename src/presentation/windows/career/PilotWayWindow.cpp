@@ -1,5 +1,6 @@
 #include "presentation/windows/career/PilotWayWindow.h"
 
+#include "domain/progress/career/Pilot.h"
 #include "domain/progress/career/PilotPath.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"

@@ -1,6 +1,7 @@
 #include "presentation/windows/items/BoosterItemWindow.h"
 
 #include "core/Deferred.h"
+#include "domain/progress/items/Inventory.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"
 #include "presentation/kit/buttons/ButtonStyles.h"

@@ -2,6 +2,7 @@
 
 #include "core/Deferred.h"
 #include "domain/progress/equipment/UpgradeAvailability.h"
+#include "domain/progress/items/Inventory.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"
 #include "presentation/kit/buttons/ButtonStyles.h"

@@ -3,6 +3,8 @@
 #include "core/Deferred.h"
 #include "domain/progress/equipment/EquipmentUpgrade.h"
 #include "domain/progress/equipment/UpgradeAvailability.h"
+#include "domain/progress/fitting/Fitting.h"
+#include "domain/progress/items/Inventory.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"
 #include "presentation/kit/buttons/ButtonStyles.h"

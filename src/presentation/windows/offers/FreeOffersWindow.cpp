@@ -7,6 +7,7 @@
 #include "domain/progress/offers/AdsOffers.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"
+#include "domain/progress/statistics/Statistic.h"
 #include "framework/localization/Localization.h"
 #include "presentation/kit/buttons/AdsGreenButton.h"
 #include "presentation/kit/buttons/ButtonStyles.h"

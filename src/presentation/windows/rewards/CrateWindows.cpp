@@ -1,6 +1,7 @@
 #include "presentation/windows/rewards/CrateWindows.h"
 
 #include "core/Deferred.h"
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/economy/Chest.h"
 #include "domain/progress/economy/ChestConfig.h"
 #include "domain/progress/economy/ChestSlot.h"
@@ -8,6 +9,7 @@
 #include "domain/progress/economy/Reward.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"
+#include "domain/progress/root/IProgressPresenter.h"
 #include "framework/common/Timer.h"
 #include "framework/localization/Localization.h"
 #include "presentation/kit/buttons/BottomButtons.h"

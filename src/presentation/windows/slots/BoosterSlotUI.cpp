@@ -1,6 +1,7 @@
 #include "presentation/windows/slots/BoosterSlotUI.h"
 
 #include "domain/progress/items/BoosterItems.h"
+#include "domain/progress/items/Inventory.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"
 #include "presentation/kit/params/Bindings.h"

@@ -2,6 +2,7 @@
 
 #include "domain/progress/equipment/UpgradeAvailability.h"
 #include "domain/progress/items/EquipmentKinds.h"
+#include "domain/progress/items/Inventory.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"
 #include "presentation/kit/params/Bindings.h"

@@ -1,6 +1,7 @@
 #include "presentation/home/tutorials/scripts/GiftScript.h"
 
 #include "core/Deferred.h"
+#include "domain/progress/career/PilotPath.h"
 #include "domain/progress/economy/Reward.h"
 #include "framework/statistic/NavigationEvents.h"
 #include "presentation/home/map/MapSection.h"

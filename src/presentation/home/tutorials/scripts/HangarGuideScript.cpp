@@ -1,5 +1,6 @@
 #include "presentation/home/tutorials/scripts/HangarGuideScript.h"
 
+#include "domain/progress/career/PilotPath.h"
 #include "framework/statistic/NavigationEvents.h"
 #include "presentation/home/hangar/EquipmentSubSection.h"
 #include "presentation/home/map/MapSection.h"

@@ -1,5 +1,6 @@
 #include "presentation/home/tutorials/scripts/InstalEquipmentTutorial.h"
 
+#include "domain/progress/career/PilotPath.h"
 #include "domain/progress/fitting/Fitting.h"
 #include "domain/progress/items/Inventory.h"
 #include "domain/progress/items/Storage.h"

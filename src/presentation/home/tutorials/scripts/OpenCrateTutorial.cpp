@@ -1,6 +1,7 @@
 #include "presentation/home/tutorials/scripts/OpenCrateTutorial.h"
 
 #include "core/Deferred.h"
+#include "domain/progress/career/PilotPath.h"
 #include "domain/progress/economy/ChestsCollection.h"
 #include "domain/progress/root/GameProgress.h"
 #include "framework/FApplication.h"

@@ -9,6 +9,7 @@
 
 namespace Tarvok::Progress {
 class BuyableSlot;
+class ChestSlot;
 class CrateOpeningRequest;
 } // namespace Tarvok::Progress
 namespace Tarvok::Emvironments::Base {

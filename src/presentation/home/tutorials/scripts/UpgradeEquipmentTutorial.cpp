@@ -1,5 +1,6 @@
 #include "presentation/home/tutorials/scripts/UpgradeEquipmentTutorial.h"
 
+#include "domain/progress/career/PilotPath.h"
 #include "domain/progress/equipment/EquipmentEvents.h"
 #include "domain/progress/equipment/EquipmentUpgrade.h"
 #include "domain/progress/features/ProgressFlags.h"

@@ -2,6 +2,7 @@
 
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"
+#include "domain/progress/social/SocialNetworks.h"
 #include "engine/audio/AudioClip.h"
 #include "framework/common/Utillities.h"
 #include "framework/game/GamePrefs.h"

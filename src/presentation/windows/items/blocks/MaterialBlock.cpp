@@ -1,6 +1,7 @@
 #include "presentation/windows/items/blocks/MaterialBlock.h"
 
 #include "core/Log.h"
+#include "domain/progress/items/Inventory.h"
 #include "domain/progress/items/StackItems.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"

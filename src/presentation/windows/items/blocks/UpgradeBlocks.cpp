@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "domain/progress/equipment/EquipmentUpgrade.h"
 #include "domain/progress/equipment/RequaredResources.h"
+#include "domain/progress/items/Inventory.h"
 #include "domain/progress/items/StackItems.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"

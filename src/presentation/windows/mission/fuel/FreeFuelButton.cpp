@@ -1,8 +1,10 @@
 #include "presentation/windows/mission/fuel/FreeFuelButton.h"
 
 #include "core/Deferred.h"
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"
+#include "domain/progress/statistics/Statistic.h"
 #include "framework/FApplication.h"
 #include "presentation/kit/buttons/ButtonStyles.h"
 #include "presentation/kit/params/Bindings.h"

@@ -1,6 +1,8 @@
 #include "presentation/windows/mission/fuel/FuelGoldButton.h"
 
 #include "core/Deferred.h"
+#include "domain/progress/consumables/Consumables.h"
+#include "domain/progress/consumables/FuerState.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"
 #include "framework/FApplication.h"

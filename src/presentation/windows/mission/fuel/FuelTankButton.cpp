@@ -1,5 +1,7 @@
 #include "presentation/windows/mission/fuel/FuelTankButton.h"
 
+#include "domain/progress/consumables/Consumables.h"
+#include "domain/progress/consumables/FuerState.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"
 

@@ -2,6 +2,8 @@
 
 #include "core/Deferred.h"
 #include "core/Statics.h"
+#include "domain/progress/consumables/Consumables.h"
+#include "domain/progress/consumables/FuerState.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"
 #include "framework/common/Timer.h"

@@ -1,6 +1,7 @@
 #include "presentation/windows/mission/select/SelectBoosterSlot.h"
 
 #include "core/Deferred.h"
+#include "domain/progress/items/Inventory.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"
 #include "engine/audio/AudioClip.h"
