@@ -1,6 +1,8 @@
 // The profile's serialisation cost: writing the whole document of a profile that
 // owns 500 items. Prints "name value" lines (microseconds).
 #include "core/Statics.h"
+#include "domain/progress/items/Inventory.h"
+#include "domain/progress/items/ItemRegistry.h"
 #include "domain/progress/root/GameProgress.h"
 #include "engine/TimeClock.h"
 #include "framework/FApplication.h"

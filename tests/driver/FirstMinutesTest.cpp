@@ -6,6 +6,7 @@
 #include "driver/ElementLocator.h"
 #include "driver/GameDriver.h"
 
+#include "domain/progress/career/PilotPath.h"
 #include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/consumables/ConsumablesEvents.h"
 #include "domain/progress/features/Features.h"

@@ -4,8 +4,11 @@
 #include "driver/DataFolderTest.h"
 #include "driver/GameDriver.h"
 
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/hangar/Hangar.h"
 #include "domain/progress/items/BoosterItems.h"
+#include "domain/progress/items/Inventory.h"
+#include "domain/progress/items/ItemRegistry.h"
 #include "domain/progress/journey/Journay.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"

@@ -10,6 +10,7 @@
 #include "presentation/windows/mission/select/SelectMissionWindow.h"
 
 #include "core/math/Random.h"
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/journey/Journay.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"

@@ -23,6 +23,8 @@
 #include "ui/text/label/Label.h"
 
 #include "core/json/JsonReader.h"
+#include "domain/progress/items/Inventory.h"
+#include "domain/progress/items/InventoryItem.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>

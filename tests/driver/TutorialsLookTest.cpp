@@ -5,6 +5,7 @@
 #include "driver/ElementLocator.h"
 #include "driver/GameDriver.h"
 
+#include "domain/progress/economy/Reward.h"
 #include "domain/progress/journey/Journay.h"
 #include "domain/progress/journey/JourneyLevelProgress.h"
 #include "domain/progress/root/Game.h"

@@ -1,8 +1,16 @@
+#include "core/Signal.h"
 #include "core/json/JsonReader.h"
 #include "core/math/Random.h"
 #include "domain/progress/ProgressFixture.h"
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/economy/AmountRewards.h"
+#include "domain/progress/economy/Chest.h"
+#include "domain/progress/economy/ChestConfig.h"
+#include "domain/progress/economy/ChestSlot.h"
+#include "domain/progress/economy/ChestsCollection.h"
+#include "domain/progress/economy/RewardPrefab.h"
 #include "domain/progress/root/NotificationRequest.h"
+#include "domain/progress/statistics/Statistic.h"
 
 #include <map>
 

@@ -3,6 +3,15 @@
 #include "core/math/Random.h"
 #include "domain/model/EntityEvents.h"
 #include "domain/progress/ProgressFixture.h"
+#include "domain/progress/career/AchivementData.h"
+#include "domain/progress/career/Pilot.h"
+#include "domain/progress/consumables/Consumables.h"
+#include "domain/progress/economy/ChestSlot.h"
+#include "domain/progress/economy/ChestsCollection.h"
+#include "domain/progress/economy/Reward.h"
+#include "domain/progress/offers/AdsOffers.h"
+#include "domain/progress/offers/OfferPrefab.h"
+#include "domain/progress/store/StoreState.h"
 
 namespace progress_tests {
 namespace {

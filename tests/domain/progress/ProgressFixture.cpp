@@ -1,6 +1,9 @@
 #include "domain/progress/ProgressFixture.h"
 
 #include "core/json/JsonReader.h"
+#include "domain/progress/economy/ChestsCollectionPrefab.h"
+#include "domain/progress/hangar/ShipCollectionPrefab.h"
+#include "domain/progress/journey/Journay.h"
 #include "framework/FApplication.h"
 #include "framework/common/Clocks.h"
 #include "framework/common/Utillities.h"
@@ -24,6 +27,9 @@ protected:
     void UpdateAction() override {}
 };
 } // namespace
+
+ProgressFixture::ProgressFixture() = default;
+ProgressFixture::~ProgressFixture() = default;
 
 void ProgressFixture::SetUp() {
     Nimbra::Common::Clocks::Use(&clock);

@@ -15,6 +15,10 @@ namespace progress_tests {
 
 class ProgressFixture : public testing::Test {
 protected:
+    // Out of line, where the configurations' classes are whole.
+    ProgressFixture();
+    ~ProgressFixture() override;
+
     void SetUp() override;
     void TearDown() override;
 

@@ -10,6 +10,10 @@
 
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
+#include "domain/progress/items/Inventory.h"
+#include "domain/progress/items/InventoryItem.h"
+#include "domain/progress/items/ItemEquipment.h"
+#include "domain/progress/statistics/Statistic.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,13 @@
 #include "domain/progress/ProgressFixture.h"
+#include "domain/progress/career/AchievementConfig.h"
+#include "domain/progress/career/PilotPath.h"
+#include "domain/progress/economy/ChestSlot.h"
+#include "domain/progress/economy/ChestsCollection.h"
 #include "domain/progress/economy/GrantRewards.h"
+#include "domain/progress/journey/Journay.h"
+#include "domain/progress/offers/AdsOffers.h"
+#include "domain/progress/offers/OfferPrefab.h"
+#include "domain/progress/offers/OfferProduct.h"
 
 #include <map>
 

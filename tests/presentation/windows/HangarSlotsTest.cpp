@@ -3,8 +3,10 @@
 #include "presentation/windows/support/ItemsFixture.h"
 
 #include "apart/kit/ResourceBlock_old.h"
+#include "domain/progress/fitting/Fitting.h"
 #include "domain/progress/items/Inventory.h"
 #include "domain/progress/items/StackItems.h"
+#include "domain/progress/items/Storage.h"
 #include "framework/localization/Localization.h"
 #include "presentation/kit/params/UIParams.h"
 #include "presentation/kit/resources/ExtendedResourceBlock.h"

@@ -7,7 +7,9 @@
 
 #include "apart/kit/ResourceBlock_old.h"
 #include "apart/windows/older/ItemWindow.h"
+#include "domain/progress/fitting/Fitting.h"
 #include "domain/progress/items/ItemRegistry.h"
+#include "domain/progress/items/Storage.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

@@ -3,8 +3,11 @@
 // recipe panels, and the booster window's count-down.
 #include "presentation/windows/support/ItemsFixture.h"
 
+#include "domain/progress/fitting/Fitting.h"
 #include "domain/progress/items/Inventory.h"
+#include "domain/progress/items/ItemRegistry.h"
 #include "domain/progress/items/StackItems.h"
+#include "domain/progress/items/Storage.h"
 #include "domain/progress/root/Game.h"
 #include "presentation/kit/tap/TapController.h"
 #include "presentation/kit/timer/ExpireTimer.h"

@@ -3,6 +3,7 @@
 // profile is never changed twice by one double tap, and no object outlives them.
 #include "presentation/windows/support/ItemsFixture.h"
 
+#include "domain/progress/fitting/Fitting.h"
 #include "presentation/kit/buttons/BottomButtons.h"
 #include "presentation/windows/items/BoosterItemWindow.h"
 #include "presentation/windows/items/EquipmentItemWindow.h"

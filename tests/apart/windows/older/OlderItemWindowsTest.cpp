@@ -3,6 +3,7 @@
 #include "presentation/windows/support/ItemsFixture.h"
 
 #include "apart/windows/older/ItemWindow.h"
+#include "domain/progress/fitting/Fitting.h"
 
 namespace items_test {
 namespace {

@@ -1,11 +1,14 @@
 #include "domain/progress/equipment/EquipmentUpgrade.h"
 #include "domain/progress/ProgressFixture.h"
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/equipment/EquipmentEvents.h"
 #include "domain/progress/equipment/RequaredResources.h"
 #include "domain/progress/equipment/RequaredResourcesPrefab.h"
 #include "domain/progress/equipment/UpgradeAvailability.h"
 #include "domain/progress/equipment/UpgradesCollection.h"
 #include "domain/progress/features/Features.h"
+#include "domain/progress/items/Inventory.h"
+#include "domain/progress/items/Storage.h"
 
 using namespace Tarvok::Progress;
 using progress_tests::ProgressFixture;

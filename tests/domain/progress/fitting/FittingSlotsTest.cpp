@@ -1,6 +1,7 @@
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
 #include "domain/progress/ProgressFixture.h"
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/equipment/UpgradeAvailability.h"
 #include "domain/progress/features/Features.h"
 #include "domain/progress/items/EquipmentKinds.h"

@@ -1,6 +1,9 @@
 #include "core/json/JsonReader.h"
 #include "domain/progress/ProgressFixture.h"
+#include "domain/progress/fitting/Fitting.h"
+#include "domain/progress/fitting/FittingSlot.h"
 #include "domain/progress/items/EquipmentKinds.h"
+#include "domain/progress/items/Inventory.h"
 
 #include <fstream>
 #include <sstream>

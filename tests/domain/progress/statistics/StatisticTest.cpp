@@ -1,7 +1,11 @@
+#include "domain/progress/statistics/Statistic.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
 #include "domain/progress/ProgressFixture.h"
+#include "domain/progress/consumables/Consumables.h"
+#include "domain/progress/items/Inventory.h"
 #include "domain/progress/items/StackItems.h"
+#include "domain/progress/statistics/MetricsSharedParamsProvider.h"
 #include "framework/FApplication.h"
 
 #include <algorithm>

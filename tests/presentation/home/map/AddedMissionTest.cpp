@@ -8,6 +8,7 @@
 #include "baker/framework/Registry.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
+#include "domain/progress/career/PilotPath.h"
 #include "domain/progress/root/Game.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/ClipLoader.h"

@@ -4,6 +4,7 @@
 // icons, and with offers on both sides of the page.
 #include "driver/GameDriver.h"
 
+#include "domain/progress/career/PilotPath.h"
 #include "domain/progress/journey/DifficultyProgress.h"
 #include "domain/progress/journey/Journay.h"
 #include "domain/progress/journey/JourneyLevelProgress.h"

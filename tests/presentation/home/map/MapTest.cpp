@@ -3,6 +3,7 @@
 // the icons follow their levels' openings and unlocked difficulties.
 #include "presentation/home/support/HomeFixture.h"
 
+#include "domain/progress/career/PilotPath.h"
 #include "domain/progress/journey/DifficultyProgress.h"
 #include "domain/progress/journey/Journay.h"
 #include "domain/progress/metadata/PlayerMetadataComponent.h"

@@ -3,6 +3,7 @@
 // opens its offer's window, and the gift button opens the free offers.
 #include "presentation/home/support/HomeFixture.h"
 
+#include "domain/progress/career/PilotPath.h"
 #include "domain/progress/offers/Offer.h"
 #include "domain/progress/offers/OffersSection.h"
 #include "domain/progress/store/StoreState.h"

@@ -6,6 +6,7 @@
 
 #include "core/json/JsonReader.h"
 #include "domain/progress/economy/ChestSlot.h"
+#include "domain/progress/economy/ChestsCollection.h"
 #include "domain/progress/economy/GrantRewards.h"
 #include "domain/progress/offers/Offer.h"
 #include "domain/progress/offers/OfferPrefab.h"

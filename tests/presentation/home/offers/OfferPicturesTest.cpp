@@ -5,6 +5,7 @@
 #include "presentation/kit/support/PictureFixture.h"
 
 #include "domain/progress/economy/ChestSlot.h"
+#include "domain/progress/economy/ChestsCollection.h"
 #include "domain/progress/offers/Offer.h"
 #include "domain/progress/offers/OffersSection.h"
 #include "domain/progress/store/StoreState.h"

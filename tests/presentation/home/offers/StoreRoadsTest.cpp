@@ -7,6 +7,7 @@
 #include "presentation/home/support/HomeFixture.h"
 
 #include "core/json/JsonReader.h"
+#include "domain/progress/career/PilotPath.h"
 #include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/items/Inventory.h"
 #include "domain/progress/items/StackItems.h"

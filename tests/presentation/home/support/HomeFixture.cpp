@@ -1,6 +1,7 @@
 #include "presentation/home/support/HomeFixture.h"
 
 #include "core/Statics.h"
+#include "domain/progress/career/PilotPath.h"
 #include "domain/progress/root/Game.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshLoader.h"

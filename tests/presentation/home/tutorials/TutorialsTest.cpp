@@ -5,6 +5,7 @@
 
 #include "core/json/JsonReader.h"
 #include "domain/model/StartEnvironmentRequest.h"
+#include "domain/progress/career/PilotPath.h"
 #include "domain/progress/economy/ChestsCollection.h"
 #include "domain/progress/economy/ItemRewards.h"
 #include "domain/progress/equipment/EquipmentUpgrade.h"

@@ -1,5 +1,6 @@
 #include "presentation/kit/support/ProfileFixture.h"
 
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/root/Game.h"
 #include "framework/common/Utillities.h"
 #include "services/advertisement/LocalMediationService.h"

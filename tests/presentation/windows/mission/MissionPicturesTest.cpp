@@ -4,7 +4,9 @@
 #include "engine/render/EglTestContext.h"
 #include "presentation/kit/support/ProfileFixture.h"
 
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/journey/Journay.h"
+#include "domain/progress/store/StoreState.h"
 #include "domain/simulation/core/StartLevelData.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Mesh.h"

@@ -1,7 +1,10 @@
 // The mission window: difficulty band, medal lines, lock texts and booster slots.
 #include "presentation/kit/support/ProfileFixture.h"
 
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/items/BoosterItems.h"
+#include "domain/progress/items/Inventory.h"
+#include "domain/progress/items/ItemRegistry.h"
 #include "domain/progress/journey/Journay.h"
 #include "domain/progress/journey/JourneyLevelProgress.h"
 #include "presentation/kit/buttons/SpriteButton.h"

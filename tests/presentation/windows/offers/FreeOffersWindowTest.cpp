@@ -2,7 +2,9 @@
 // has closed; a ready offer taken once; the refresh button following the collection.
 #include "presentation/windows/support/WindowsFixture.h"
 
+#include "domain/progress/economy/Reward.h"
 #include "domain/progress/offers/AdsOffers.h"
+#include "domain/progress/store/StoreState.h"
 #include "presentation/kit/buttons/AdsGreenButton.h"
 #include "presentation/kit/buttons/LabelButton.h"
 #include "presentation/kit/buttons/RectedButton.h"

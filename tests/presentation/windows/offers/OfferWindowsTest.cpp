@@ -9,6 +9,7 @@
 #include "domain/progress/offers/OfferPrefab.h"
 #include "domain/progress/offers/OffersSection.h"
 #include "domain/progress/statistics/EventLoggers.h"
+#include "domain/progress/store/StoreState.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/kit/timer/ExpireTimer.h"
 #include "presentation/windows/offers/OfferWindows.h"

@@ -3,9 +3,11 @@
 // the grants landing before the first card, and the contents window's grid.
 #include "presentation/windows/support/WindowsFixture.h"
 
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/consumables/ConsumablesEvents.h"
 #include "domain/progress/economy/ChestSlot.h"
 #include "domain/progress/economy/ChestsCollection.h"
+#include "domain/progress/items/Inventory.h"
 #include "presentation/kit/buttons/BuyButton.h"
 #include "presentation/kit/buttons/LabelButton.h"
 #include "presentation/kit/windows/PopUpWindow.h"

@@ -5,6 +5,7 @@
 
 #include "core/json/JsonReader.h"
 #include "core/math/Random.h"
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/economy/AmountRewards.h"
 #include "domain/progress/economy/ChestSlot.h"
 #include "domain/progress/economy/ChestsCollection.h"

@@ -3,6 +3,7 @@
 #include "presentation/windows/support/WindowsFixture.h"
 
 #include "domain/progress/economy/AmountRewards.h"
+#include "domain/progress/economy/ChestsCollectionPrefab.h"
 #include "domain/progress/economy/GrantRewards.h"
 #include "domain/progress/economy/ItemRewards.h"
 #include "domain/progress/economy/RewardPrefab.h"

@@ -3,6 +3,7 @@
 #include "presentation/windows/support/WindowsFixture.h"
 
 #include "core/Object.h"
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/economy/AmountRewards.h"
 #include "domain/progress/economy/ChestSlot.h"
 #include "domain/progress/economy/ChestsCollection.h"

@@ -11,6 +11,7 @@
 #include "presentation/windows/shop/ShopGoldItemOffer.h"
 #include "ui/text/label/Label.h"
 
+#include "domain/progress/career/Pilot.h"
 #include "domain/progress/career/PilotPath.h"
 #include "domain/progress/journey/Journay.h"
 #include "domain/progress/journey/JourneyLevelProgress.h"

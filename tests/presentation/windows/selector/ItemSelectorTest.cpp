@@ -2,6 +2,7 @@
 // key, rows that follow their item, and the rebuild when a timed booster goes.
 #include "presentation/windows/support/ItemsFixture.h"
 
+#include "domain/progress/fitting/Fitting.h"
 #include "framework/FApplication.h"
 #include "framework/environments/Environment.h"
 #include "presentation/kit/buttons/BottomButtons.h"

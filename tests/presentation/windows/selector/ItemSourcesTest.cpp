@@ -2,6 +2,7 @@
 // equipment and booster slots over a prepared storage.
 #include "presentation/windows/support/ItemsFixture.h"
 
+#include "domain/progress/fitting/Fitting.h"
 #include "domain/progress/items/Inventory.h"
 #include "presentation/windows/selector/ItemSources.h"
 

@@ -1,9 +1,11 @@
 #include "presentation/windows/support/ItemsFixture.h"
 
+#include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/features/Features.h"
 #include "domain/progress/items/Inventory.h"
 #include "domain/progress/items/ItemRegistry.h"
 #include "domain/progress/items/StackItems.h"
+#include "domain/progress/items/Storage.h"
 #include "domain/progress/root/ConfigFile.h"
 #include "domain/progress/root/Game.h"
 #include "framework/common/Utillities.h"

@@ -9,6 +9,11 @@
 
 #include <filesystem>
 
+namespace Tarvok::Progress {
+class Fitting;
+class Storage;
+} // namespace Tarvok::Progress
+
 namespace items_test {
 
 class ItemsFixture : public kit_test::KitFixture {

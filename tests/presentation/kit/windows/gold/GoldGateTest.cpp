@@ -2,8 +2,12 @@
 #include "presentation/kit/support/GameSoldOffers.h"
 #include "presentation/kit/support/ProfileFixture.h"
 
+#include "domain/progress/consumables/Consumables.h"
+#include "domain/progress/metadata/PlayerMetadataComponent.h"
 #include "domain/progress/offers/Offer.h"
+#include "domain/progress/offers/OffersSection.h"
 #include "domain/progress/statistics/EventLoggers.h"
+#include "domain/progress/store/StoreState.h"
 #include "presentation/kit/buttons/SpriteButton.h"
 #include "presentation/kit/timer/ExpireTimer.h"
 #include "presentation/kit/windows/gold/GoldNotEnoughWindow.h"

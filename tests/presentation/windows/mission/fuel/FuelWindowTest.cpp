@@ -1,6 +1,7 @@
 // The fuel window: refuelling for gold and for an advert, and unlimited fuel.
 #include "presentation/kit/support/ProfileFixture.h"
 
+#include "domain/progress/consumables/Consumables.h"
 #include "framework/FApplication.h"
 #include "presentation/kit/labels/IconedLabel.h"
 #include "presentation/kit/timer/ExpireTimer.h"

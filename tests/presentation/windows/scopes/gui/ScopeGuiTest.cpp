@@ -6,6 +6,7 @@
 #include "domain/progress/offers/Offer.h"
 #include "domain/progress/offers/OfferPrefab.h"
 #include "domain/progress/offers/OffersSection.h"
+#include "domain/progress/store/StoreState.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/windows/scopes/gui/GuiConstructors.h"
