@@ -2,10 +2,30 @@
 
 #include "core/Log.h"
 #include "core/json/JsonReader.h"
+#include "domain/progress/career/AchivementsCollection.h"
+#include "domain/progress/career/Pilot.h"
+#include "domain/progress/career/PilotPath.h"
 #include "domain/progress/consumables/Consumables.h"
+#include "domain/progress/economy/ChestsCollection.h"
+#include "domain/progress/economy/ChestsCollectionPrefab.h"
+#include "domain/progress/economy/Reward.h"
+#include "domain/progress/features/Features.h"
+#include "domain/progress/hangar/Hangar.h"
+#include "domain/progress/hangar/ShipCollectionPrefab.h"
 #include "domain/progress/items/Inventory.h"
+#include "domain/progress/items/ItemRegistry.h"
+#include "domain/progress/journey/Journay.h"
+#include "domain/progress/metadata/PlayerMetadataComponent.h"
+#include "domain/progress/metadata/TestsCollection.h"
+#include "domain/progress/offers/AdsOffers.h"
+#include "domain/progress/offers/OffersSection.h"
+#include "domain/progress/premium/Premium.h"
+#include "domain/progress/root/IProgressPresenter.h"
 #include "domain/progress/root/NotificationRequest.h"
 #include "domain/progress/root/ProgressNotification.h"
+#include "domain/progress/social/SocialNetworks.h"
+#include "domain/progress/statistics/Statistic.h"
+#include "domain/progress/store/StoreState.h"
 #include "engine/device/DataFolder.h"
 #include "framework/FApplication.h"
 #include "framework/common/Utillities.h"
@@ -13,6 +33,7 @@
 #include "framework/save/SaveHealth.h"
 #include "framework/save/SavedFields.h"
 #include "framework/statistic/MetricsController.h"
+#include "services/cloud/ISaveGamesClient.h"
 #include "services/notifications/NotificationManager.h"
 
 namespace Tarvok::Progress {
@@ -91,6 +112,13 @@ ProgressSetup LoadProgressSetup(const ConfigSource& source) {
     setup.tests = TestsCollection::Load(source);
     return setup;
 }
+
+ProgressSetup::ProgressSetup() = default;
+ProgressSetup::ProgressSetup(const ProgressSetup& other) = default;
+ProgressSetup::ProgressSetup(ProgressSetup&& other) noexcept = default;
+ProgressSetup& ProgressSetup::operator=(const ProgressSetup& other) = default;
+ProgressSetup& ProgressSetup::operator=(ProgressSetup&& other) noexcept = default;
+ProgressSetup::~ProgressSetup() = default;
 
 GameProgress::GameProgress(ProgressSetup setup)
     : setup_(std::move(setup)) {}
@@ -213,6 +241,30 @@ void GameProgress::Init() {
     Nimbra::Notifications::NotificationManager::onNotifictionRequest().Add(
         {this, &GameProgress::OnNotificationRequest});
     bound_ = true;
+}
+
+const ItemRegistry& GameProgress::Items() const { return *setup_.items; }
+const ShipCollectionPrefab& GameProgress::Ships() const { return *setup_.ships; }
+const JourneyStructure& GameProgress::JourneyData() const { return *setup_.journey; }
+const ChestsCollectionPrefab& GameProgress::CratesData() const { return *setup_.crates; }
+IProgressPresenter& GameProgress::Presenter() const { return *setup_.presenter; }
+RewardLookup GameProgress::Lookup() const { return {setup_.items.Get(), setup_.crates.Get()}; }
+
+Tarvok::Progress::Consumables& GameProgress::Consumables() const { return *consumables_; }
+Tarvok::Progress::Inventory& GameProgress::Inventory() const { return *inventory_; }
+Tarvok::Progress::Features& GameProgress::Features() const { return *features_; }
+Tarvok::Progress::Hangar& GameProgress::Hangar() const { return *hangar_; }
+Journay& GameProgress::Journey() const { return *journey_; }
+Tarvok::Progress::Premium& GameProgress::Premium() const { return *premium_; }
+ChestsCollection& GameProgress::Crates() const { return *crates_; }
+Tarvok::Progress::Pilot& GameProgress::Pilot() const { return *pilot_; }
+StoreState& GameProgress::Store() const { return *store_; }
+Statistic& GameProgress::Stat() const { return *statistic_; }
+SocialNetworks& GameProgress::Social() const { return *social_; }
+PlayerMetadataComponent& GameProgress::Metadata() const { return *metadata_; }
+
+std::vector<Nimbra::Statistic::CustomEventParam> GameProgress::CommonEventParams() const {
+    return statistic_->ParamsProvider().GetCommonEventParams();
 }
 
 ProgressComponent* GameProgress::Component(std::string_view name) const {

@@ -5,25 +5,11 @@
 // and so do closing the game and losing focus. After a local write the same plain
 // document may go to the cloud slot, at most once every 300 s.
 #include "core/Ref.h"
-#include "domain/progress/career/Pilot.h"
-#include "domain/progress/consumables/Consumables.h"
-#include "domain/progress/economy/ChestsCollection.h"
-#include "domain/progress/features/Features.h"
-#include "domain/progress/hangar/Hangar.h"
-#include "domain/progress/items/Inventory.h"
-#include "domain/progress/items/ItemRegistry.h"
-#include "domain/progress/journey/Journay.h"
-#include "domain/progress/metadata/PlayerMetadataComponent.h"
-#include "domain/progress/premium/Premium.h"
 #include "domain/progress/root/ConfigFile.h"
 #include "domain/progress/root/IPlayerProgress.h"
-#include "domain/progress/root/IProgressPresenter.h"
 #include "domain/progress/root/ProgressComponent.h"
 #include "domain/progress/root/ProgressEvent.h"
-#include "domain/progress/social/SocialNetworks.h"
-#include "domain/progress/statistics/Statistic.h"
-#include "domain/progress/store/StoreState.h"
-#include "services/cloud/ISaveGamesClient.h"
+#include "framework/statistic/CustomEventParam.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,6 +22,9 @@
 namespace Nimbra {
 class ApplicationFocusChanged;
 }
+namespace Nimbra::CloudSave {
+class ISaveGamesClient;
+}
 namespace Nimbra::Notifications {
 class NotificationRequest;
 }
@@ -43,6 +32,32 @@ class NotificationRequest;
 namespace Tarvok::Progress {
 
 class GameProgress;
+class IProgressPresenter;
+struct RewardLookup;
+// The sections, and the configurations a profile is built from: a unit includes the
+// header of each one it uses.
+class AchievementCollectionConfig;
+class AdsOffersCollectionPrefab;
+class ChestsCollection;
+class ChestsCollectionPrefab;
+class Consumables;
+class Features;
+class Hangar;
+class InappCollectionData;
+class Inventory;
+class ItemRegistry;
+class Journay;
+class JourneyStructure;
+class OffersCollection;
+class Pilot;
+class PilotPathConfig;
+class PlayerMetadataComponent;
+class Premium;
+class ShipCollectionPrefab;
+class SocialNetworks;
+class Statistic;
+class StoreState;
+class TestsCollection;
 
 // A section whose writer threw: the document is not written without it.
 class SaveSectionError : public std::runtime_error {
@@ -58,6 +73,14 @@ private:
 
 // What a profile is built from. The registry is shared by the profiles of a run.
 struct ProgressSetup {
+    // Made and let go where the configurations' classes are whole.
+    ProgressSetup();
+    ProgressSetup(const ProgressSetup& other);
+    ProgressSetup(ProgressSetup&& other) noexcept;
+    ProgressSetup& operator=(const ProgressSetup& other);
+    ProgressSetup& operator=(ProgressSetup&& other) noexcept;
+    ~ProgressSetup();
+
     core::Ref<ItemRegistry> items;
     core::Ref<ShipCollectionPrefab> ships;
     core::Ref<JourneyStructure> journey;
@@ -110,30 +133,30 @@ public:
     std::string GetSaveBlob();
 
     ProgressBus& EventBus() { return *eventBus_; }
-    const ItemRegistry& Items() const { return *setup_.items; }
-    const ShipCollectionPrefab& Ships() const { return *setup_.ships; }
-    const JourneyStructure& JourneyData() const { return *setup_.journey; }
-    const ChestsCollectionPrefab& CratesData() const { return *setup_.crates; }
-    IProgressPresenter& Presenter() const { return *setup_.presenter; }
+    const ItemRegistry& Items() const;
+    const ShipCollectionPrefab& Ships() const;
+    const JourneyStructure& JourneyData() const;
+    const ChestsCollectionPrefab& CratesData() const;
+    IProgressPresenter& Presenter() const;
     // What reward JSON refers to.
-    RewardLookup Lookup() const { return {setup_.items.Get(), setup_.crates.Get()}; }
+    RewardLookup Lookup() const;
     const std::vector<core::Ref<ProgressComponent>>& Components() const { return components_; }
     ProgressComponent* Component(std::string_view name) const;
 
-    Tarvok::Progress::Consumables& Consumables() const { return *consumables_; }
-    Tarvok::Progress::Inventory& Inventory() const { return *inventory_; }
-    Tarvok::Progress::Features& Features() const { return *features_; }
-    Tarvok::Progress::Hangar& Hangar() const { return *hangar_; }
-    Journay& Journey() const { return *journey_; }
-    Tarvok::Progress::Premium& Premium() const { return *premium_; }
-    ChestsCollection& Crates() const { return *crates_; }
-    Tarvok::Progress::Pilot& Pilot() const { return *pilot_; }
-    StoreState& Store() const { return *store_; }
-    Statistic& Stat() const { return *statistic_; }
-    SocialNetworks& Social() const { return *social_; }
-    PlayerMetadataComponent& Metadata() const { return *metadata_; }
+    Tarvok::Progress::Consumables& Consumables() const;
+    Tarvok::Progress::Inventory& Inventory() const;
+    Tarvok::Progress::Features& Features() const;
+    Tarvok::Progress::Hangar& Hangar() const;
+    Journay& Journey() const;
+    Tarvok::Progress::Premium& Premium() const;
+    ChestsCollection& Crates() const;
+    Tarvok::Progress::Pilot& Pilot() const;
+    StoreState& Store() const;
+    Statistic& Stat() const;
+    SocialNetworks& Social() const;
+    PlayerMetadataComponent& Metadata() const;
     // The common analytics group of every event, as it stands now.
-    EventParams CommonEventParams() const { return statistic_->ParamsProvider().GetCommonEventParams(); }
+    std::vector<Nimbra::Statistic::CustomEventParam> CommonEventParams() const;
     const ProgressSetup& Setup() const { return setup_; }
 
     // One tick of the one-second clock: save when dirty, then tick every section.
