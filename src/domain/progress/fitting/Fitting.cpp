@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/Log.h"
 #include "core/json/Json.h"
+#include "domain/progress/hangar/Hangar.h"
 #include "domain/progress/items/EquipmentKinds.h"
 #include "domain/progress/items/Storage.h"
 #include "domain/progress/root/GameProgress.h"

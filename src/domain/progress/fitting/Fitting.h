@@ -10,7 +10,9 @@
 #include "domain/progress/fitting/BoosterSlot.h"
 #include "domain/progress/fitting/FittingActivePerkEumerator.h"
 #include "domain/progress/fitting/FittingSlot.h"
-#include "domain/progress/hangar/Hangar.h"
+#include "domain/progress/root/IPlayerProgress.h"
+#include "domain/progress/root/OwnedValue.h"
+#include "framework/observables/IObservableValueProvider.h"
 
 #include <array>
 
@@ -21,6 +23,7 @@ class JSON_Writer;
 namespace Tarvok::Progress {
 
 class GameProgress;
+class ShipSlot;
 class Storage;
 
 class Fitting : public Model::IFittingConfigProvider {

@@ -2,6 +2,7 @@
 #include "domain/progress/ProgressFixture.h"
 #include "domain/progress/fitting/Fitting.h"
 #include "domain/progress/fitting/FittingSlot.h"
+#include "domain/progress/hangar/ShipCollectionPrefab.h"
 #include "domain/progress/items/EquipmentKinds.h"
 #include "domain/progress/items/Inventory.h"
 
