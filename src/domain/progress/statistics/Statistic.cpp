@@ -2,6 +2,7 @@
 
 #include "core/Deferred.h"
 #include "domain/progress/consumables/ConsumablesEvents.h"
+#include "domain/progress/consumables/FuerState.h"
 #include "domain/progress/economy/Reward.h"
 #include "domain/progress/items/StackItems.h"
 #include "domain/progress/root/GameProgress.h"

@@ -4,7 +4,6 @@
 // adverts) and the events of sessions, fuel, resources and advert spots. It owns the
 // shared parameter builder and the four event loggers. Most counters change without
 // marking the profile dirty and reach the file with the next save.
-#include "domain/progress/consumables/FuerState.h"
 #include "domain/progress/root/ProgressComponent.h"
 #include "domain/progress/statistics/EventLoggers.h"
 #include "domain/progress/statistics/MetricsSharedParamsProvider.h"
@@ -18,6 +17,7 @@ class ItemResourse;
 class Reward;
 class StarsEarned;
 class StarsSpended;
+enum class RefuelType;
 
 class Statistic : public ProgressComponent {
 public:
