@@ -3,7 +3,7 @@
 // item's picture on a panel in the colours of its tier, which follows a reforge.
 // The equipment form shows the wide icon, centred for a drone bay; the booster form
 // shows its model or icon and no stars.
-#include "domain/progress/fitting/Fitting.h"
+#include "domain/progress/fitting/FittingSlot.h"
 #include "domain/progress/items/BoosterItems.h"
 #include "presentation/kit/widgets/indicators/TireStars.h"
 #include "ui/drawables/Panel.h"

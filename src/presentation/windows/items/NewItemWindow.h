@@ -3,7 +3,7 @@
 // large picture with a soft glow behind it, on the hangar background with a title
 // line, a back button and a back-key entry. Name, glow and picture start invisible
 // and fade in on Appear. The equipment and booster windows add the rest.
-#include "domain/progress/fitting/Fitting.h"
+#include "domain/progress/fitting/FittingSlot.h"
 #include "domain/progress/items/InventoryItem.h"
 #include "presentation/kit/windows/NewFullScreenWindow.h"
 #include "ui/elements/Rect.h"

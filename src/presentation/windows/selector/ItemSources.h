@@ -5,7 +5,7 @@
 // the fitted item first and the rest by level, highest first. A booster slot lists
 // every stored booster, less those of the kind fitted in the other booster slot.
 // They read the storage and the fitting and change nothing.
-#include "domain/progress/fitting/Fitting.h"
+#include "domain/progress/fitting/FittingSlot.h"
 #include "presentation/windows/selector/IItemsSource.h"
 
 namespace Tarvok::GUI::Components {

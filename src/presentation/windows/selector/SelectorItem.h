@@ -2,7 +2,7 @@
 // One row of the item selector: a card in the colours of the item's tier with its
 // name, picture and key figures, that opens the item's window when tapped. The kinds
 // add what they show; the factory makes the equipment row of an item's kind.
-#include "domain/progress/fitting/Fitting.h"
+#include "domain/progress/fitting/FittingSlot.h"
 #include "domain/progress/items/InventoryItem.h"
 #include "presentation/kit/tap/IInteractable.h"
 #include "ui/drawables/Panel.h"

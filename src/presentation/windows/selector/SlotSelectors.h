@@ -2,7 +2,7 @@
 // The selectors of the jet's slots in one call each, as the hangar's slots and the
 // mission window's booster slots open them, faded in.
 #include "core/Ref.h"
-#include "domain/progress/fitting/Fitting.h"
+#include "domain/progress/fitting/FittingSlot.h"
 #include "presentation/windows/selector/ItemSelector.h"
 
 namespace Tarvok::GUI::Components {

@@ -5,7 +5,7 @@
 // for the slot. The weapon slots are wide, the armour medium, the drone bays narrow
 // and titled only while filled.
 #include "domain/progress/equipment/UpgradeAvailability.h"
-#include "domain/progress/fitting/Fitting.h"
+#include "domain/progress/fitting/FittingSlot.h"
 #include "presentation/kit/widgets/indicators/UpgradeArrow.h"
 #include "presentation/windows/slots/ItemSlotUI.h"
 
