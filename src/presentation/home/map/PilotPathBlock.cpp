@@ -183,7 +183,8 @@ void PilotPathBlock::ChangeCurrentStageState(PilotStageState state) {
         if (!_getButton) {
             _getButton = UI::New<GUI::Components::LabelButton>(GUI::Components::ButtonStyles::GreenButton,
                                                                kButtonTextPoints, "button.get", true);
-            _getButton->Style("center:0;top:40;width:350;height:115;z-index:10;")
+            // It stands where the points stood, under the strip's line, which stays readable.
+            _getButton->Style("center:0;top:68;width:350;height:104;z-index:10;")
                 .SetName("_getButton")
                 .AppendTo(*_back);
             _getButton->Appear();

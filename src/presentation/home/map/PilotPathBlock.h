@@ -51,6 +51,7 @@ public:
     const std::vector<core::Ref<Nimbra::UI::TexturedRect>>& points() const { return _points; }
     Nimbra::UI::Rect& pointsBlock() const { return *_pointsBlock; }
     GUI::Components::LabelButton* getButton() const { return _getButton.Get(); }
+    GUI::Helpers::IconedLabel& titleLabel() const { return *_titleLabel; }
     GUI::Components::WayRewardPoint* actualReward() const { return _actualReward.Get(); }
     int maxMedalCount() const { return _maxMedalCount; }
 

@@ -10,14 +10,17 @@
 #include "domain/progress/journey/DifficultyProgress.h"
 #include "domain/progress/journey/Journay.h"
 #include "domain/progress/journey/JourneyLevelProgress.h"
+#include "framework/localization/Localization.h"
 #include "presentation/home/map/AchievementsButton.h"
 #include "presentation/home/map/MapSection.h"
 #include "presentation/home/map/PilotPathBlock.h"
+#include "presentation/home/tutorials/highlight/ScreenRects.h"
 #include "presentation/kit/buttons/LabelButton.h"
 #include "presentation/kit/windows/SceneOverridedWindow.h"
 #include "presentation/windows/career/AchivementsWindow.h"
 #include "presentation/windows/career/PilotWayWindow.h"
 #include "presentation/windows/career/WayPoints.h"
+#include "support/LogGuard.h"
 #include "ui/drawables/Atlas.h"
 
 #include <algorithm>
@@ -29,6 +32,9 @@ namespace {
 using namespace Tarvok::Emvironments::Base;
 using Tarvok::Progress::PilotStageState;
 using CareerWidgets = HomeFixture;
+using Tarvok::GUI::Tutorial::ScreenRect;
+using Tarvok::GUI::Tutorial::ShownRect;
+using Tarvok::GUI::Tutorial::TextRect;
 
 // Medals won in level order, four a difficulty, until the journey holds that many.
 void EarnMedals(Tarvok::Progress::GameProgress& profile, int total) {
@@ -165,6 +171,35 @@ TEST_F(CareerWidgets, TheAchievementsNoticeBlinksWhileAStageWaitsAndATapOpensThe
     // Its stage blocks hold achievements of this profile: they go before it does.
     window->Remove();
     Run(0.5);
+}
+
+TEST_F(CareerWidgets, TheTakeButtonLeavesTheBarsLineClearInEveryLanguage) {
+    // The glyph texture grows when a language brings many new glyphs; it says so.
+    testing_support::ExpectLog growing(core::LogLevel::Warning, "Needgrow texture", 0);
+    EarnMedals(Profile(), 5);
+    for (const char* language : {"en", "ru", "fr"}) {
+        SCOPED_TRACE(language);
+        Nimbra::Common::Localization::ReloadLocalization(language,
+                                                         fmt::format("local/{}/strings/", language));
+        OpenHome();
+        PilotPathBlock& block = Map().pathBlock();
+        Run(0.5);
+        ASSERT_NE(block.getButton(), nullptr);
+        const ScreenRect line = TextRect(block.titleLabel());
+        const ScreenRect button = ShownRect(*block.getButton());
+        const ScreenRect strip = ShownRect(*block.titleLabel().parentNode());
+        ASSERT_FALSE(line.Empty());
+        ASSERT_FALSE(button.Empty());
+        EXPECT_FALSE(button.Overlaps(line))
+            << "the button's top " << button.top << ", the line's foot " << line.bottom;
+        EXPECT_FALSE(TextRect(block.getButton()->label()).Empty()) << "the button's caption shows";
+        EXPECT_GE(button.top, strip.top);
+        EXPECT_LE(button.bottom, strip.bottom) << "the button stays on the strip";
+        home->Remove();
+        Run(0.1);
+        home.Reset();
+    }
+    Nimbra::Common::Localization::ReloadLocalization("en", "local/en/strings/");
 }
 
 } // namespace
