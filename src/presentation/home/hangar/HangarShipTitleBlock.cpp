@@ -48,12 +48,22 @@ void HangarShipTitleBlock::SetUp() {
     _shipNameLabel->SetMultyline(false);
     _statsBlock = UI::New<GUI::Components::ShipStatsBlock>(state.Inventory().Fitting());
     _statsBlock->Style("middle:0;right:0;").AppendTo(*this);
-    GUI::BindWhileAlive<core::Ref<Progress::ShipSlot>>(
-        *this, state.Hangar().ActiveSlot(), [this](const core::Ref<Progress::ShipSlot>& slot) {
-            _currentSlot = slot;
-            // A jet's name is its own, in every language.
-            _shipNameLabel->SetText(slot ? "\u2588 " + slot->Ship().Name : std::string());
-        });
+    GUI::BindWhileAlive<core::Ref<Progress::ShipSlot>>(*this, state.Hangar().ActiveSlot(),
+                                                       [this](const core::Ref<Progress::ShipSlot>& slot) {
+                                                           _currentSlot = slot;
+                                                           ShowName();
+                                                       });
+}
+
+void HangarShipTitleBlock::SetShownSlot(const core::Ref<Progress::ShipSlot>& shownSlot) {
+    _shownSlot = shownSlot;
+    ShowName();
+}
+
+void HangarShipTitleBlock::ShowName() {
+    const Progress::ShipSlot* slot = shownSlot();
+    // A jet's name is its own, in every language.
+    _shipNameLabel->SetText(slot ? "\u2588 " + slot->Ship().Name : std::string());
 }
 
 void HangarShipTitleBlock::SetCompareSlot(const core::Ref<Progress::ShipSlot>& compareSlot) {

@@ -103,7 +103,10 @@ void JetSubSection::SelectSlot(JetListItem& slotUI) {
     _Selected = &slotUI;
     UpdateMainButton();
     if (JetsStudioDescripter* studio = Studio()) studio->Select(*slotUI.ShipSlot);
-    if (HangarShipTitleBlock* info = _infoBlock.Get()) info->SetCompareSlot(slotUI.ShipSlot);
+    if (HangarShipTitleBlock* info = _infoBlock.Get()) {
+        info->SetShownSlot(slotUI.ShipSlot);
+        info->SetCompareSlot(slotUI.ShipSlot);
+    }
 }
 
 void JetSubSection::UpdateMainButton() {
@@ -126,10 +129,13 @@ void JetSubSection::MakeMainAction() {
 }
 
 void JetSubSection::OnRemove() {
-    // Leaving the list ends the comparison: the active jet against itself.
+    // Leaving the list ends the comparison, the active jet against itself, and the
+    // strip names the active jet again.
     if (Progress::Game::HasState())
-        if (HangarShipTitleBlock* info = _infoBlock.Get())
+        if (HangarShipTitleBlock* info = _infoBlock.Get()) {
+            info->SetShownSlot(nullptr);
             info->SetCompareSlot(TheHangar().ActiveSlot().Value());
+        }
     HangarScopedSubSection::OnRemove();
 }
 

@@ -15,6 +15,7 @@
 #include "domain/progress/root/GameProgress.h"
 #include "framework/localization/Localization.h"
 #include "presentation/home/hangar/HangarSection.h"
+#include "presentation/home/hangar/HangarShipTitleBlock.h"
 #include "presentation/home/hangar/JetSubSection.h"
 #include "presentation/home/shell/HomeScreen.h"
 #include "support/LogGuard.h"
@@ -117,6 +118,28 @@ TEST_P(HangarPictures, EquipmentAndJetTabs) {
     ExpectNoMissingText();
     EXPECT_TRUE(
         game->SavePng(fs::temp_directory_path() / fmt::format("tarvok-hangar.jets.{}.png", language)));
+
+    // A swipe along the list, then a tap on the last card: the header names that jet.
+    {
+        const float h = static_cast<float>(options.screenPixels.y);
+        const auto Centre = [&](const Nimbra::UI::Element& e) {
+            const core::Vec2 c = e.v2Position() + e.v2Size() * 0.5f;
+            return core::Vec2(c.x, h - c.y);
+        };
+        const core::Vec2 from = Centre(*jets.Cards()[1]);
+        std::vector<core::Vec2> path;
+        for (int i = 0; i <= 12; ++i)
+            path.push_back(from - core::Vec2(25.0f * static_cast<float>(i), 0.0f));
+        game->Drag(path);
+        game->StepFor(1.0);
+        JetListItem& last = *jets.Cards().back();
+        game->Tap(Centre(last));
+        game->StepFor(1.0);
+        EXPECT_EQ(jets.Selected(), &last);
+        EXPECT_EQ(page.shipTitleBlock().shipNameLabel().text(), "\u2588 " + last.ShipSlot->Ship().Name);
+        EXPECT_TRUE(game->SavePng(fs::temp_directory_path() /
+                                  fmt::format("tarvok-hangar.jets-swiped.{}.png", language)));
+    }
 
     // An unlocked jet other than the active one offers the make-main button.
     jets.Cards()[1]->ShipSlot->Open("");

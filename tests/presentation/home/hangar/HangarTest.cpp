@@ -242,5 +242,46 @@ TEST_F(HangarPage, JetListSelectsComparesAndMakesMain) {
     EXPECT_EQ(Equipment().Studio()->ShownEntity(), lockedJet->Ship().EntityID);
 }
 
+TEST_F(HangarPage, TheTitleNamesTheJetOnShowAsTheListIsSwipedAndTapped) {
+    TapTab(1);
+    JetSubSection& tab = Jets();
+    auto& title = Page().shipTitleBlock();
+    const auto Named = [](const Tarvok::Progress::ShipSlot& jet) {
+        return "\xe2\x96\x88 " + jet.Ship().Name;
+    };
+    const auto active = Jets_().ActiveSlot().Value();
+    ASSERT_GE(tab.Cards().size(), 3u);
+    EXPECT_EQ(title.shipNameLabel().text(), Named(*active));
+
+    // A swipe along the list moves the cards and selects nothing; the card then tapped
+    // is the jet on show and the one named, though it is locked and not the active jet.
+    JetListItem& last = *tab.Cards().back();
+    const float before = CentreOf(last).x;
+    Frame();
+    const core::Vec2 from = CentreOf(*tab.Cards()[1]);
+    Frame({Finger(0, engine::TouchPhase::Began, from)});
+    for (int i = 1; i <= 12; ++i)
+        Frame({Finger(0, engine::TouchPhase::Moved, from - core::Vec2(25.0f * float(i), 0.0f))});
+    Frame({Finger(0, engine::TouchPhase::Ended, from - core::Vec2(300.0f, 0.0f))});
+    Run(0.8);
+    ASSERT_LT(CentreOf(last).x, before) << "the list did not scroll";
+    EXPECT_EQ(tab.Selected()->ShipSlot, active);
+    EXPECT_EQ(title.shipNameLabel().text(), Named(*active));
+    for (JetListItem* card : {tab.Cards()[1].Get(), &last}) {
+        Tap(CentreOf(*card));
+        Run(0.3);
+        ASSERT_EQ(tab.Selected(), card);
+        EXPECT_EQ(tab.Studio()->ShownEntity(), card->ShipSlot->Ship().EntityID);
+        EXPECT_EQ(title.shipNameLabel().text(), Named(*card->ShipSlot)) << "the header names the jet on show";
+    }
+    EXPECT_EQ(Jets_().ActiveSlot().Value(), active);
+
+    // Off the list the jet on show is the active one again.
+    TapTab(0);
+    EXPECT_EQ(title.shipNameLabel().text(), Named(*active));
+    TapTab(1);
+    EXPECT_EQ(title.shipNameLabel().text(), Named(*active)) << "the list opens on the active jet";
+}
+
 } // namespace
 } // namespace home_test
