@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/PageStatus.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/FrameEnd.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/rendering/Camera.h"
 #include "framework/FApplication.h"
@@ -25,8 +26,10 @@
 #include "ui/text/label/Label.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fmt/format.h>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -126,16 +129,42 @@ std::string Guide(const Nimbra::UI::GUI& gui, const engine::Engine& engine) {
     return answer;
 }
 
+// Every shown element of that name, in the order of the tree, each as FindShown's.
+void FindAllShown(Nimbra::UI::Element& element, std::string_view name,
+                  std::vector<Nimbra::UI::Element*>& found) {
+    if (!element.realVisible() || element.IsRemoved()) return;
+    if (element.name() == name) found.push_back(&element);
+    for (Nimbra::UI::Element* child = element.firstChild(); child; child = child->nextElement())
+        FindAllShown(*child, name, found);
+}
+
+// "whole": where the heap holds the last presented frame as drawn whole beside the
+// screen, "address width height", or nothing when it was drawn whole on the screen;
+// "whole too" has every frame drawn in part drawn so from then on.
+std::string Whole(std::string_view question) {
+    static std::vector<uint8_t> picture;
+    if (question == "whole too") {
+        engine::DrawWholeToo(true);
+        return "on";
+    }
+    core::IVec2 size(0, 0);
+    if (!engine::ShownWhole(picture, size)) return {};
+    return fmt::format("{} {} {}", reinterpret_cast<uintptr_t>(picture.data()), size.x, size.y);
+}
+
 // "element NAME": the middle of the shown element of that name, in the page's
-// points from the canvas's top left, as "x y". "window": the name of the
+// points from the canvas's top left, as "x y"; "elements NAME": those of every shown
+// element of that name, each followed by a ";". "whole": see Whole. "window": the name of the
 // uppermost open window. "level ID": where the map shows that level's icon.
 // "language": the language the game's texts are in. "guide": see Guide. "text NAME":
 // what the shown label of that name says.
 std::string Answer(std::string_view question, const engine::Engine& engine) {
     constexpr std::string_view kElement = "element ";
+    constexpr std::string_view kElements = "elements ";
     constexpr std::string_view kText = "text ";
     constexpr std::string_view kLevel = "level ";
     if (question == "language") return Nimbra::Common::Localization::prefix();
+    if (question.starts_with("whole")) return Whole(question);
     Nimbra::UI::GUI* gui = Nimbra::UI::GUI::Active();
     if (!gui || gui->removed()) return {};
     if (question.starts_with(kLevel)) return LevelIcon(question.substr(kLevel.size()), engine);
@@ -152,6 +181,14 @@ std::string Answer(std::string_view question, const engine::Engine& engine) {
         const auto* label =
             dynamic_cast<const Nimbra::UI::Label*>(FindShown(gui->RootNode(), question.substr(kText.size())));
         return label ? label->text() : std::string();
+    }
+    if (question.starts_with(kElements)) {
+        std::vector<Nimbra::UI::Element*> found;
+        FindAllShown(gui->RootNode(), question.substr(kElements.size()), found);
+        std::string answer;
+        for (const Nimbra::UI::Element* element : found)
+            answer += PagePoint(element->v2Position() + element->v2Size() * 0.5f, engine) + ";";
+        return answer;
     }
     if (!question.starts_with(kElement)) return {};
     const Nimbra::UI::Element* element = FindShown(gui->RootNode(), question.substr(kElement.size()));

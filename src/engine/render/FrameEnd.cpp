@@ -40,4 +40,15 @@ void ForgetScreen() {
     if (KeepingRenderDevice* keeping = Keeping()) keeping->ForgetScreen();
 }
 
+void DrawWholeToo(bool on) {
+    if (KeepingRenderDevice* keeping = Keeping()) keeping->DrawWholeToo(on);
+}
+
+bool ShownWhole(std::vector<uint8_t>& rgba, core::IVec2& size) {
+    KeepingRenderDevice* keeping = Keeping();
+    if (!keeping || !keeping->WholeBeside()) return false;
+    size = keeping->WholeSize();
+    return keeping->ReadPixels(keeping->WholeBeside(), {0, 0, size.x, size.y}, rgba);
+}
+
 } // namespace engine

@@ -199,6 +199,8 @@ void KeepingRenderDevice::BeginPass(const PassDesc& pass) {
     if (live_) {
         // Drawn after the layer's part was chosen: the layer takes all of the screen.
         if (copyPending_) saveArea_ = {0, 0, layerSize_.x, layerSize_.y};
+        // Nor has the picture beside the screen this pass.
+        wholeDrawn_ = false;
         inner_->BeginPass(pass);
         Count();
         return;
@@ -367,6 +369,7 @@ void KeepingRenderDevice::DrawScreen(bool whole) {
     }
     Play(screen_, open);
     if (damage) layer_.scissor(nullptr);
+    if (damage && wholeToo_) DrawWhole();
     if (open) live_ = true;
     screen_.Clear();
     screenDrawn_ = true;
@@ -397,6 +400,25 @@ std::optional<RectInt> KeepingRenderDevice::Damage() const {
     // in what they clear, so all of it is drawn.
     if (x1 <= x0 || y1 <= y0) return std::nullopt;
     return RectInt{x0, y0, x1 - x0, y1 - y0};
+}
+
+void KeepingRenderDevice::DrawWhole() {
+    if (!wholeTarget_ || wholeSize_ != layerSize_) {
+        if (wholeTarget_) inner_->DestroyTarget(wholeTarget_);
+        wholeSize_ = layerSize_;
+        TextureId color = 0;
+        wholeTarget_ = layer_.create(layerSize_.x, layerSize_.y, color);
+    }
+    PassDesc black;
+    black.target = wholeTarget_;
+    black.viewport = {0, 0, wholeSize_.x, wholeSize_.y};
+    black.clearColor = true;
+    inner_->BeginPass(black);
+    inner_->EndPass();
+    for (RecordedPass& pass : screen_.passes)
+        pass.desc.target = wholeTarget_;
+    Play(screen_, false);
+    wholeDrawn_ = true;
 }
 
 void KeepingRenderDevice::CopyLayer() {
@@ -449,6 +471,7 @@ bool KeepingRenderDevice::EndFrame() {
     }
     CopyLayer();
     if (present) {
+        wholeShown_ = wholeDrawn_;
         shownKey_ = screenKey_;
         shownValid_ = true;
         keptInRow_ = 0;
@@ -459,6 +482,7 @@ bool KeepingRenderDevice::EndFrame() {
     framePasses_.clear();
     intoLayer_ = false;
     screenDepth_ = false;
+    wholeDrawn_ = false;
     kept_.framePrograms += static_cast<int>(framePrograms_.size());
     framePrograms_.clear();
     screenKey_ = kScreenStart;

@@ -79,6 +79,14 @@ public:
     // them; a screen draw without one counts as covering the whole screen.
     void HintArea(const RectInt& area);
 
+    // For a check of what the screen shows: each frame drawn in part is drawn whole as
+    // well, into a picture beside the screen that starts black as a page's screen does.
+    void DrawWholeToo(bool on) { wholeToo_ = on; }
+    // The picture beside the screen of the last presented frame, when that frame was
+    // drawn in part and all of it could be drawn beside; 0 otherwise.
+    TargetId WholeBeside() const { return wholeShown_ ? wholeTarget_ : 0; }
+    core::IVec2 WholeSize() const { return wholeSize_; }
+
     // Passes into render textures drawn, passes not drawn because their target held
     // that picture already, frames whose screen was left as it was, frames whose
     // screen was drawn in part and the pixels drawn so, and the sum over frames of the
@@ -135,6 +143,8 @@ private:
     void DrawScreen(bool whole = false);
     // The rectangle of the screen layer this frame must draw, or none for all of it.
     std::optional<RectInt> Damage() const;
+    // The waiting screen passes again, whole, into the picture beside the screen.
+    void DrawWhole();
     // What the frame drew on the screen into the layer, at the frame's end.
     void CopyLayer();
     // The open render-texture pass goes to the device now, after the waiting screen
@@ -185,6 +195,13 @@ private:
     // The screen draws of this frame and of the last presented one, and their passes' keys.
     std::vector<ShownDraw> frameDraws_, shownDraws_;
     std::vector<uint64_t> framePasses_, shownPasses_;
+    // The frame drawn whole beside the screen: asked for, its target and size, drawn so
+    // this frame (all its screen passes), and so for the frame presented last.
+    bool wholeToo_ = false;
+    TargetId wholeTarget_ = 0;
+    core::IVec2 wholeSize_{0, 0};
+    bool wholeDrawn_ = false;
+    bool wholeShown_ = false;
 };
 
 } // namespace engine

@@ -32,19 +32,28 @@ protected:
         pass.viewport = {0, 0, 16, 16};
         pass.clearColor = pass.clearDepth = clear;
         device->BeginPass(pass);
+        const UniformValue color = Tint(tint);
+        const TextureBinding texture{0, sampled};
+        DrawCall call = Triangle(color);
+        call.textures = {&texture, 1};
+        device->Draw(call);
+        device->EndPass();
+    }
+    static UniformValue Tint(float tint) {
         UniformValue color;
         color.type = UniformType::Vec4;
         color.f[0] = tint;
-        const TextureBinding texture{0, sampled};
+        return color;
+    }
+    // The fixture's triangle in the colour given, with the device's default state.
+    DrawCall Triangle(const UniformValue& color) const {
         DrawCall call;
         call.program = program;
         call.vertices = vertices;
         call.indices = indices;
         call.indexCount = 3;
         call.uniforms = {&color, 1};
-        call.textures = {&texture, 1};
-        device->Draw(call);
-        device->EndPass();
+        return call;
     }
     // A scope drawn into a render texture and the screen showing it; the targets the
     // device was given, in order, and whether the frame was presented.
@@ -199,15 +208,8 @@ TEST_F(KeepingDevice, AScreenChangedInPartIsDrawnInPart) {
         pass.clearColor = pass.clearDepth = true;
         device->BeginPass(pass);
         for (const Drawn& d : draws) {
-            UniformValue color;
-            color.type = UniformType::Vec4;
-            color.f[0] = d.tint;
-            DrawCall call;
-            call.program = program;
-            call.vertices = vertices;
-            call.indices = indices;
-            call.indexCount = 3;
-            call.uniforms = {&color, 1};
+            const UniformValue color = Tint(d.tint);
+            DrawCall call = Triangle(color);
             // Flat, as the interface draws: no depth test, no depth written.
             call.state.depthTest = d.depth ? DepthTest::LessEqual : DepthTest::Always;
             call.state.depthWrite = d.depth;
@@ -253,6 +255,61 @@ TEST_F(KeepingDevice, AScreenChangedInPartIsDrawnInPart) {
     EXPECT_TRUE(frame({{0.75f, std::nullopt}, {0.25f, left}}));
     EXPECT_EQ(scissors, Scissors{});
     EXPECT_EQ(saved, Rects{whole});
+}
+
+// Asked to, a frame drawn in part is drawn again whole beside the screen, from black and
+// with all its draws, and that picture is the last presented frame's; a frame drawn
+// whole on the screen has none beside it.
+TEST_F(KeepingDevice, AFrameDrawnInPartIsDrawnWholeBesideWhenAsked) {
+    const auto none = [](TargetId, const RectInt&) {};
+    device->UseScreenLayer({[&](int width, int height, TextureId& color) {
+                                return null->CreateTarget({width, height}, color);
+                            },
+                            [](const RectInt*) {}, none, none});
+    device->DrawWholeToo(true);
+    const RectInt whole{0, 0, 16, 16}, left{0, 0, 8, 8}, right{8, 8, 8, 8};
+    const auto frame = [&](float tint) {
+        null->ClearRecord();
+        PassDesc pass;
+        pass.viewport = whole;
+        pass.clearColor = true;
+        device->BeginPass(pass);
+        for (const auto& [area, value] : {std::pair{left, 1.0f}, std::pair{right, tint}}) {
+            const UniformValue color = Tint(value);
+            DrawCall call = Triangle(color);
+            call.state.depthTest = DepthTest::Always;
+            call.state.depthWrite = false;
+            device->HintArea(area);
+            device->Draw(call);
+        }
+        device->EndPass();
+        return device->EndFrame();
+    };
+    EXPECT_TRUE(frame(1.0f));
+    EXPECT_EQ(device->WholeBeside(), 0u);
+
+    EXPECT_TRUE(frame(0.5f));
+    EXPECT_EQ(device->Kept().framesInPart, 1);
+    ASSERT_EQ(null->Passes().size(), 3u);
+    const TargetId beside = device->WholeBeside();
+    EXPECT_NE(beside, 0u);
+    EXPECT_EQ(device->WholeSize(), core::IVec2(16, 16));
+    EXPECT_EQ(null->Passes()[0].target, 0u);
+    EXPECT_EQ(null->Passes()[1].target, beside);
+    EXPECT_TRUE(null->Passes()[1].clearColor);
+    EXPECT_EQ(null->Passes()[1].color, (Color{0.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(null->Passes()[1].viewport, whole);
+    EXPECT_EQ(null->Passes()[2].target, beside);
+    EXPECT_EQ(null->Draws().size(), 4u);
+
+    // A frame left as it was keeps the last presented frame's picture beside.
+    EXPECT_FALSE(frame(0.5f));
+    EXPECT_EQ(device->WholeBeside(), beside);
+
+    device->DrawWholeToo(false);
+    EXPECT_TRUE(frame(0.25f));
+    EXPECT_EQ(null->Passes().size(), 1u);
+    EXPECT_EQ(device->WholeBeside(), 0u);
 }
 
 } // namespace

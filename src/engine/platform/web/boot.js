@@ -147,3 +147,6 @@
     return [come, all];
   };
 })();
+
+// Bytes of the game's memory, for a reader of what the game answered with an address.
+Module.tarvokBytes = function (at, count) { return HEAPU8.subarray(at, at + count); };

@@ -38,10 +38,20 @@ void GlesRenderDevice::SetScissor(const RectInt* rect) {
 void GlesRenderDevice::CopyToScreen(TargetId from, const RectInt& rect) {
     auto it = state_->targets.find(from);
     if (it == state_->targets.end()) return;
-    // Copies keep to the scissor too.
-    if (state_->scissorOn) glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, it->second.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+#ifdef __EMSCRIPTEN__
+    // A browser clears the canvas it has shown at the first clear or draw after, not at
+    // a copy: a copy put back first would be cleared away under the part drawn over it.
+    // A clear of no pixels has the browser clear now, before the copy.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (state_->scissorOn)
+        glScissor(state_->scissor.x, state_->scissor.y, state_->scissor.width, state_->scissor.height);
+#endif
+    // Copies keep to the scissor too.
+    glDisable(GL_SCISSOR_TEST);
     const int x1 = rect.x + rect.width, y1 = rect.y + rect.height;
     glBlitFramebuffer(rect.x, rect.y, x1, y1, rect.x, rect.y, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
