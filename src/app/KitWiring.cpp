@@ -42,6 +42,8 @@ void WireKit(Application& application) {
     kit.applicationId = "Tarvok";
     kit.applicationVersion = TARVOK_VERSION;
     kit.storeAddress = kStoreAddress;
+    kit.supportAddress = kSupportAddress;
+    kit.faqAddress = kFaqAddress;
     kit.openAddress = [](std::string_view address) { return OpenWebAddress(address); };
     kit.currentIsHome = [] {
         return Nimbra::FApplication::HasEnvironments() &&

@@ -86,6 +86,13 @@ void GameDriver::Drag(std::span<const core::Vec2> path) {
     Step();
 }
 
+void GameDriver::Wheel(core::Vec2 position, core::Vec2 notches) {
+    Push(engine::PlatformEvent::Pointer(engine::PlatformEventKind::PointerHover,
+                                        engine::PlatformEvent::kMouseSource, position));
+    Push(engine::PlatformEvent::WheelEvent(notches));
+    Step();
+}
+
 void GameDriver::PressKey(engine::Key key) {
     Push(engine::PlatformEvent::KeyEvent(key, true));
     Step();

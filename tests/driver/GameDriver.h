@@ -70,6 +70,9 @@ public:
     void Tap(core::Vec2 position);
     // Goes down at the first point, moves through the rest one frame each, lifts at the last.
     void Drag(std::span<const core::Vec2> path);
+    // The mouse moves there with no button held, then its wheel turns by these notches
+    // (y > 0 towards the player) in one frame.
+    void Wheel(core::Vec2 position, core::Vec2 notches);
     void PressKey(engine::Key key);
     void PressBack() { PressKey(engine::Key::Back); }
 

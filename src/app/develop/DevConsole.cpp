@@ -1,6 +1,8 @@
 #include "app/develop/DevConsole.h"
 
 #include "core/Statics.h"
+#include "engine/input/Key.h"
+#include "framework/FApplication.h"
 #include "framework/develop/DevTools.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/gui/GUI.h"
@@ -143,6 +145,11 @@ const core::List<core::Ref<DevConsole::LogLine>>& DevConsole::Lines() { return g
 void DevConsole::CheckGestures() {
     GUI* gui = GUI::Active();
     if (!gui) return;
+    // A desktop has no three fingers to swipe with: its console key opens it.
+    if (!Shown() && Nimbra::FApplication::KeyWentDown(engine::Key::Console)) {
+        ShowConsole();
+        return;
+    }
     const float h = ScreenHeight();
     int down = 0;
     bool allFromTop = true;

@@ -1,7 +1,8 @@
 #pragma once
-// The hidden in-game console: a three-finger swipe down from the top shows the last
-// twenty reports, newest at the bottom, coloured by level; a tap on one shows it in
-// full; a one-finger swipe up from the bottom hides the console again.
+// The hidden in-game console: a three-finger swipe down from the top, or the console
+// key (F1 on the desktop), shows the last twenty reports, newest at the bottom,
+// coloured by level; a tap on one shows it in full; a one-finger swipe up from the
+// bottom hides the console again.
 #include "core/List.h"
 #include "core/Ref.h"
 #include "framework/develop/Report.h"

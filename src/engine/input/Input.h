@@ -1,7 +1,8 @@
 #pragma once
 // One frame's input, read by everything that updates during the frame: the touches
 // (the mouse is finger 0), the keys that are held or went down this frame, the text
-// typed, and where the pointer is. Positions are screen pixels from the bottom left.
+// typed, where the pointer is and how far the wheel turned. Positions are screen
+// pixels from the bottom left.
 #include "core/List.h"
 #include "core/Math.h"
 #include "engine/input/Key.h"
@@ -31,6 +32,8 @@ public:
     // UTF-8 text typed this frame.
     const std::string& Text() const { return text_; }
     core::Vec2 PointerPosition() const { return pointer_; }
+    // Wheel notches turned this frame (see PlatformEvent::wheel).
+    core::Vec2 Wheel() const { return wheel_; }
     core::IVec2 ScreenPixels() const { return screenPixels_; }
 
 private:
@@ -47,6 +50,7 @@ private:
     std::array<KeyState, static_cast<size_t>(Key::Count)> keys_{};
     std::string text_;
     core::Vec2 pointer_{};
+    core::Vec2 wheel_{};
     core::IVec2 screenPixels_{};
 };
 

@@ -9,6 +9,7 @@ const Input& InputTracker::BeginFrame(std::span<const PlatformEvent> events, cor
         k.repeated = false;
     }
     input_.text_.clear();
+    input_.wheel_ = {};
     input_.screenPixels_ = screenPixels;
 
     for (const PlatformEvent& e : events) {
@@ -35,6 +36,9 @@ const Input& InputTracker::BeginFrame(std::span<const PlatformEvent> events, cor
         case PlatformEventKind::PointerMove:
         case PlatformEventKind::PointerHover:
             input_.pointer_ = e.position;
+            break;
+        case PlatformEventKind::Wheel:
+            input_.wheel_ += e.wheel;
             break;
         case PlatformEventKind::FocusLost:
             ReleaseKeys();

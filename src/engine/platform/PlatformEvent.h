@@ -1,7 +1,8 @@
 #pragma once
 // What a platform reports between frames: pointer and key input, typed text and the
 // window's changes. Pointer positions are already in screen pixels, origin at the
-// bottom left; `source` tells fingers apart (the mouse is kMouseSource).
+// bottom left; `source` tells fingers apart (the mouse is kMouseSource). A wheel turns
+// by notches; it scrolls what lies under the pointer.
 #include "core/Math.h"
 #include "engine/input/Key.h"
 
@@ -16,6 +17,8 @@ enum class PlatformEventKind : uint8_t {
     PointerUp,
     // Hover: the mouse moved with no button held.
     PointerHover,
+    // The mouse wheel or a touchpad's scroll turned by `wheel` notches.
+    Wheel,
     KeyDown,
     KeyUp,
     Text,
@@ -38,6 +41,9 @@ struct PlatformEvent {
     std::string text;
     // New screen size in pixels for Resized.
     core::IVec2 size{};
+    // Wheel notches: y > 0 brings on what lies further down (the wheel turned towards
+    // the player), x > 0 what lies further right.
+    core::Vec2 wheel{};
 
     static constexpr int64_t kMouseSource = -1;
 
@@ -51,6 +57,12 @@ struct PlatformEvent {
     static PlatformEvent Of(PlatformEventKind kind) {
         PlatformEvent e;
         e.kind = kind;
+        return e;
+    }
+    static PlatformEvent WheelEvent(core::Vec2 notches) {
+        PlatformEvent e;
+        e.kind = PlatformEventKind::Wheel;
+        e.wheel = notches;
         return e;
     }
     static PlatformEvent KeyEvent(Key key, bool down) {

@@ -314,6 +314,14 @@ void SdlPlatform::Translate(const void* sdlEvent, std::vector<PlatformEvent>& ou
                                                  : PlatformEventKind::PointerHover,
                                              PlatformEvent::kMouseSource, mouse(e.motion.x, e.motion.y)));
         break;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        // SDL counts a turn away from the player as up; a flipped wheel reports the
+        // other way round.
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        out.push_back(PlatformEvent::WheelEvent({flip * e.wheel.preciseX, -flip * e.wheel.preciseY}));
+        break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

@@ -84,6 +84,17 @@ void ScrollingZone::SetOverscrill(float o) {
     Squash(tension_);
 }
 
+bool ScrollingZone::Wheel(core::Vec2 notches) {
+    const float steps = Along(notches);
+    const float range = Range();
+    if (steps == 0.0f || range <= 0.0f || blocked_ || touchLocked_) return false;
+    const float target = std::clamp(scrollOffset_ + steps * kWheelNotchShare * Length(), 0.0f, range);
+    if (target == scrollOffset_) return false;
+    inertialMoving_ = false;
+    SetScrolling(target);
+    return true;
+}
+
 void ScrollingZone::OnDragStart(Event& e) {
     FingerTouchState* finger = e.touchState();
     if (!finger) return;

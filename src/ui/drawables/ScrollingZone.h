@@ -1,8 +1,9 @@
 #pragma once
 // A container whose children scroll under a dragging finger, glide on after the
 // lift with a decaying speed, and squash by up to a tenth along the axis when
-// pulled past an end, springing back once the finger lifts. The caller tells the
-// content length (scrollingZoneSize) and clips the children.
+// pulled past an end, springing back once the finger lifts. A wheel over it moves it
+// by notches. The caller tells the content length (scrollingZoneSize) and clips the
+// children.
 //   New<ScrollingZoneVertical>()->SetScrollingZoneSize(rows * rowPixels).Size(100_pc, 80_pc)
 //       .OnScrolling([&] { UpdateArrows(); }).AppendTo(window);
 #include "ui/elements/Rect.h"
@@ -22,6 +23,8 @@ public:
     // Largest squash, reached at one zone length of overscroll.
     static constexpr float kMaxTension = 0.1f;
     static constexpr float kReturnPerSecond = 0.6f;
+    // One wheel notch moves the content by this share of the zone's length.
+    static constexpr float kWheelNotchShare = 0.125f;
 
     float scrollingZoneSize() const { return maxScroll_; }
     void scrollingZoneSize(float pixels) { maxScroll_ = pixels; }
@@ -37,6 +40,12 @@ public:
     void SetScrolling(float offset);
     void ScrollintTo(float percent);
     void SetOverscrill(float overscroll);
+    // Moves the content by wheel notches along the zone's axis (y > 0, or x > 0 for a
+    // horizontal zone, towards the end), stopping at the ends. False when the zone
+    // took none of it: nothing to scroll, the wheel turned across the axis, a finger
+    // holds the zone or the content is already at that end. A wheel then goes on to
+    // the zones around this one.
+    bool Wheel(core::Vec2 notches);
     EventHandler onScrolling;
 
     void Update(float deltaSeconds) override;

@@ -248,6 +248,7 @@ void GUI::Update() {
     TryBuild();
     PrepireTouches();
     ProcessTouches();
+    ProcessWheel();
     UpdateFocus();
     TryBuild();
     const float dt = GuiFrame::Current().deltaSeconds;

@@ -112,6 +112,12 @@ public:
     void TryBuild();
     void PrepireTouches();
     void ProcessTouches();
+    // Hands the frame's wheel to the innermost scrolling zone under the pointer that
+    // takes it.
+    void ProcessWheel();
+    // The element a point of the 2-D tree falls on, by the hover traversal's rules
+    // (the highest z-index, the last visited on a tie), without sending anything.
+    UI::Element* ElementAt(core::Vec2 guiPixels) const;
     void FingerHoverOnElement(UI::Element& target, FingerTouchState& finger);
     void FingerHoverOutElement(UI::Element& target, FingerTouchState& finger);
 

@@ -1,7 +1,9 @@
 // Turns the frame's touches into finger states and element events: a hover
 // traversal finds the top element under each finger, then its down, move, drag,
-// hover, up and tap events bubble from there.
+// hover, up and tap events bubble from there. The wheel goes to the scrolling zones
+// under the pointer.
 #include "framework/develop/DevTools.h"
+#include "ui/drawables/ScrollingZone.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/gui/GUI.h"
 #include "ui/input/GuiFrame.h"
@@ -16,6 +18,22 @@ uint32_t HoverBit(int fingerId) { return 1u << (static_cast<uint32_t>(fingerId) 
 float DistanceSquared(core::Vec2 a, core::Vec2 b) {
     const core::Vec2 d = a - b;
     return d.x * d.x + d.y * d.y;
+}
+
+// The hover traversal's walk for one point, without its events.
+void FindTop(const UI::Element& target, core::Vec2 point, int& deep, const UI::Element*& top) {
+    if (target.notGeneratingEvent()) return;
+    auto visit = [&](bool outer) {
+        for (const UI::Element* c = target.firstChild(); c; c = c->nextElement())
+            if (c->isOuterElement() == outer && c->realVisible() && c->TestPoint(point))
+                FindTop(*c, point, deep, top);
+    };
+    if (target.haveOuterElement()) visit(true);
+    visit(false);
+    if (target.curentZIndex() >= deep) {
+        deep = target.curentZIndex();
+        top = &target;
+    }
 }
 } // namespace
 
@@ -209,6 +227,21 @@ void GUI::ProcessTouches() {
             f.Ended();
         }
     }
+}
+
+UI::Element* GUI::ElementAt(core::Vec2 guiPixels) const {
+    int deep = 0;
+    const UI::Element* top = nullptr;
+    FindTop(*root_, guiPixels, deep, top);
+    return const_cast<UI::Element*>(top);
+}
+
+void GUI::ProcessWheel() {
+    const GuiFrame& frame = GuiFrame::Current();
+    if (frame.wheel == core::Vec2(0.0f)) return;
+    const core::Vec2 pointer(frame.pointer.x, static_cast<float>(CameraGUI::height()) - frame.pointer.y);
+    for (core::Ref<UI::Element> e(ElementAt(pointer)); e; e = core::Ref<UI::Element>(e->parentNode()))
+        if (auto* zone = dynamic_cast<ScrollingZone*>(e.Get()); zone && zone->Wheel(frame.wheel)) return;
 }
 
 } // namespace Nimbra::UI

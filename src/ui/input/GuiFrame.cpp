@@ -17,6 +17,7 @@ void GuiFrame::Take(const engine::Input& input, float deltaSeconds) {
     gFrame.tabWentDown = input.WentDown(engine::Key::Tab);
     gFrame.text = input.Text();
     gFrame.pointer = input.PointerPosition();
+    gFrame.wheel = input.Wheel();
     gFrame.deltaSeconds = deltaSeconds;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a GUI reads of the frame: the touches (engine convention, y from the
-// bottom), the Tab key, the text typed and the time step. The application fills
+// bottom), the Tab key, the text typed, the wheel and the time step. The application fills
 // it from the engine's input before the environments update; tests fill it by hand.
 #include "core/List.h"
 #include "core/Math.h"
@@ -21,6 +21,8 @@ struct GuiFrame {
     float deltaSeconds = 1.0f / 60.0f;
     // The pointer in screen pixels, y from the bottom.
     core::Vec2 pointer{0.0f};
+    // Wheel notches turned this frame: y > 0 brings on what lies further down.
+    core::Vec2 wheel{0.0f};
 
     static GuiFrame& Current();
     // Fills the current frame from the engine's input; the application calls it

@@ -4,6 +4,8 @@
 #include "app/StartupFixture.h"
 
 #include "app/develop/DevConsole.h"
+#include "engine/input/Key.h"
+#include "framework/FApplication.h"
 #include "framework/develop/DevTools.h"
 #include "framework/statistic/MetricsController.h"
 #include "support/LogGuard.h"
@@ -62,6 +64,25 @@ TEST_F(DevConsoleTest, ThreeFingersDownOpenAndOneFingerUpCloses) {
     EXPECT_EQ(DevConsole::Lines().size(), 20u);
     Swipe({{0.9f, 0.1f}});
     EXPECT_FALSE(DevConsole::Shown());
+}
+
+// The desktop's console key (F1) opens the console where no three fingers can swipe;
+// it opens it only in the frame the key goes down.
+TEST_F(DevConsoleTest, TheConsoleKeyOpensIt) {
+    engine::Key pressed = engine::Key::None;
+    Nimbra::FApplication::Hooks().keyWentDown = [&](engine::Key key) { return key == pressed; };
+    pressed = engine::Key::Back;
+    Frame();
+    EXPECT_FALSE(DevConsole::Shown());
+    pressed = engine::Key::Console;
+    Frame();
+    ASSERT_TRUE(DevConsole::Shown());
+    pressed = engine::Key::None;
+    Swipe({{0.9f, 0.1f}});
+    EXPECT_FALSE(DevConsole::Shown()) << "it closes as the swiped one does";
+    Frame();
+    EXPECT_FALSE(DevConsole::Shown());
+    Nimbra::FApplication::Hooks().keyWentDown = nullptr;
 }
 
 TEST_F(DevConsoleTest, TheNewestReportIsAtTheBottomAndStaysOutOfAnalytics) {

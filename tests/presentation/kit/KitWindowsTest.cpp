@@ -179,12 +179,17 @@ TEST_F(SettingsTest, LanguageWrapsPersistsAndRelabels) {
     EXPECT_EQ(slider->currentCode(), "fr");
     EXPECT_EQ(Localization::prefix(), "fr");
     EXPECT_EQ(player->GetString(LanguageSlider::kPreferenceKey), "fr");
-    // Named in the language that was active: English.
-    EXPECT_EQ(slider->languageLabel().text(), "French");
+    // Named in the language the page now speaks, as the labels around it are.
+    EXPECT_EQ(slider->languageLabel().text(), "Français");
     EXPECT_NE(window->tabs().GetButton(0).label().text(), before);
     slider->Slide(1);
     EXPECT_EQ(slider->currentCode(), "en");
     EXPECT_EQ(Localization::prefix(), "en");
+    EXPECT_EQ(slider->languageLabel().text(), "English");
+    slider->Slide(1);
+    EXPECT_EQ(slider->languageLabel().text(), "Русский");
+    slider->Slide(-1);
+    EXPECT_EQ(slider->languageLabel().text(), "English");
 }
 
 TEST_F(SettingsTest, TabsRebuildPanelsAndTheGraphicTabIsOff) {
@@ -204,6 +209,97 @@ TEST_F(SettingsTest, TabsRebuildPanelsAndTheGraphicTabIsOff) {
     home->Quit();
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(home->IsRemoved());
+}
+
+// Every button of the information tab answers a tap with something the player sees:
+// its page where an address is set and opens, else the text that comes with the game.
+// Without a store page there is no rate button at all.
+TEST_F(SettingsTest, EveryInfoButtonOpensItsTextOrIsNotShown) {
+    std::vector<std::string> opened;
+    bool opens = true;
+    KitServices::Get().openAddress = [&](std::string_view address) {
+        opened.emplace_back(address);
+        return opens;
+    };
+    struct Case {
+        const char* button;
+        const char* title;
+        const char* text;
+        bool folder;
+    };
+    const Case cases[] = {
+        {"_dataRequestButton", "settings.gdrp", InformationSettings::kDataRequestTextKey, true},
+        {"_dataDeletionButton", "settings.gdrp.datadeletion", InformationSettings::kDataDeletionTextKey,
+         true},
+        {"_thirDpartiesButton", "settings.gdrp.thirdparties", InformationSettings::kThirdPartiesTextKey,
+         false},
+        {"_supportButton", "settings.feedback.support", InformationSettings::kSupportTextKey, true},
+        {"_faqButton", "settings.feedback.faq", InformationSettings::kFaqTextKey, false},
+    };
+    auto textOf = [&](const char* button) -> TextWindow* {
+        auto* element = driver::FindShownElement(button);
+        if (!element) return nullptr;
+        Tap(CentreOf(*element));
+        Run(0.3);
+        return dynamic_cast<TextWindow*>(PopUpWindow::Current());
+    };
+    auto close = [&](TextWindow& text) {
+        Tap(CentreOf(*text.closeButton()));
+        Run(0.5);
+        EXPECT_TRUE(PopUpWindow::isSafeToOpen());
+    };
+    ASSERT_FALSE(InformationSettings::FolderText().empty());
+    for (const char* language : {"en", "ru", "fr"}) {
+        Localization::ReloadLocalization(language, std::string("local/") + language + "/strings/");
+        auto window = UI::New<SettingsWindow>();
+        window->SwitchSection(2);
+        Frame();
+        EXPECT_EQ(driver::FindShownElement("_rateButton"), nullptr) << "no store page to rate on";
+        for (const Case& c : cases) {
+            TextWindow* text = textOf(c.button);
+            ASSERT_NE(text, nullptr) << c.button << " in " << language;
+            const std::string expected =
+                c.folder ? Localization::GetFormatetString(c.text, InformationSettings::FolderText())
+                         : Localization::GetString(c.text);
+            EXPECT_EQ(text->textLabel().text(), expected) << c.button << " in " << language;
+            EXPECT_EQ(text->title()->text(), PopUpWindow::kBlockPrefix + Localization::GetString(c.title))
+                << c.button;
+            // A text the player can read whole: longer than a line, and by its own key.
+            EXPECT_GT(text->textLabel().text().size(), 150u) << c.button << " in " << language;
+            EXPECT_EQ(text->textLabel().text().find("{0}"), std::string::npos) << c.button;
+            close(*text);
+        }
+        window->Remove();
+        Frame();
+    }
+    Localization::ReloadLocalization("en", "local/en/strings/");
+    EXPECT_TRUE(opened.empty());
+
+    // With pages named, the feedback buttons go there, and the rate button shows.
+    KitServices::Get().storeAddress = "https://store.test/tarvok";
+    KitServices::Get().supportAddress = "https://help.test/tarvok";
+    auto window = UI::New<SettingsWindow>();
+    window->SwitchSection(2);
+    Frame();
+    auto* support = driver::FindShownElement("_supportButton");
+    ASSERT_NE(support, nullptr);
+    Tap(CentreOf(*support));
+    Run(0.3);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://help.test/tarvok"});
+    EXPECT_TRUE(PopUpWindow::isSafeToOpen());
+    // A page that will not open still leaves the player the game's own help.
+    opens = false;
+    Run(1.0);
+    TextWindow* help = textOf("_supportButton");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->textLabel().text(), Localization::GetFormatetString(InformationSettings::kSupportTextKey,
+                                                                        InformationSettings::FolderText()));
+    close(*help);
+    auto* rate = driver::FindShownElement("_rateButton");
+    ASSERT_NE(rate, nullptr);
+    Tap(CentreOf(*rate));
+    Run(0.3);
+    EXPECT_NE(dynamic_cast<RateWindow*>(PopUpWindow::Current()), nullptr);
 }
 
 TEST_F(SettingsTest, PolicyLinksAreUnderlinedAcrossTheirText) {

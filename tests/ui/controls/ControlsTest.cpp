@@ -70,6 +70,69 @@ TEST_F(Controls, ZoneLetsGoOfAFingerItNeverSawLift) {
     EXPECT_FALSE(zone->touchLocked());
 }
 
+// The wheel moves the innermost zone under the pointer that can go that way, an
+// eighth of its length a notch, and stops at its ends; from there, or across a zone's
+// axis, it goes on to the zone around it.
+TEST_F(Controls, WheelScrollsTheZoneUnderThePointer) {
+    auto outer = New<ScrollingZoneVertical>()
+                     ->SetScrollingZoneSize(3000.0f)
+                     .Size(Unit(1000), Unit(1600))
+                     .AppendToRoot()
+                     .Ref();
+    auto inner = New<ScrollingZoneVertical>()
+                     ->SetScrollingZoneSize(1200.0f)
+                     .Size(Unit(400), Unit(800))
+                     .AppendTo(*outer)
+                     .Ref();
+    auto row = New<ScrollingZoneHorizontal>()
+                   ->SetScrollingZoneSize(2000.0f)
+                   .Size(Unit(1000), Unit(200))
+                   .Top(Unit(1000))
+                   .AppendTo(*outer)
+                   .Ref();
+    // A tile inside the inner zone: the wheel over it still reaches the zone.
+    New<TexturedRect>()->Size(Unit(100), Unit(100)).Top(Unit(300)).AppendTo(*inner);
+    Frame();
+    auto wheel = [&](core::Vec2 at, core::Vec2 notches) {
+        GuiFrame::Current().pointer = {at.x, static_cast<float>(kHeight) - at.y};
+        GuiFrame::Current().wheel = notches;
+        Frame();
+        GuiFrame::Current().wheel = {};
+    };
+    const core::Vec2 overInner{50, 350}, overRow{500, 900}, overOuter{700, 300};
+    struct Step {
+        core::Vec2 at, notches;
+        float inner, outer, row;
+    };
+    const Step steps[] = {
+        {overInner, {0, 1}, 100, 0, 0},     // 800 / 8 a notch
+        {overInner, {0, 2.5f}, 350, 0, 0},  // a touchpad's fractions add up
+        {overInner, {0, 1}, 400, 0, 0},     // the end of its 400-pixel range
+        {overInner, {0, 1}, 400, 200, 0},   // at its end: the zone around it moves
+        {overInner, {0, -1}, 300, 200, 0},  // back up: the inner one again
+        {overRow, {1, 0}, 300, 200, 125},   // sideways over the row moves the row
+        {overRow, {0, 1}, 300, 400, 125},   // up and down over it goes to the outer zone
+        {overOuter, {0, -10}, 300, 0, 125}, // never before the start
+        {{1050, 300}, {0, 5}, 300, 0, 125}, // outside every zone: nothing moves
+    };
+    for (const Step& s : steps) {
+        wheel(s.at, s.notches);
+        EXPECT_FLOAT_EQ(inner->scrollOffset(), s.inner) << s.at.x << "," << s.at.y;
+        EXPECT_FLOAT_EQ(outer->scrollOffset(), s.outer) << s.at.x << "," << s.at.y;
+        EXPECT_FLOAT_EQ(row->scrollOffset(), s.row) << s.at.x << "," << s.at.y;
+    }
+    // A zone a finger holds keeps the content under the finger.
+    Metrics::tapZoneSize = 10.0f;
+    Frame({Finger(0, TouchPhase::Began, {50, 700})});
+    Frame({Finger(0, TouchPhase::Moved, {50, 650})});
+    const float held = inner->scrollOffset();
+    GuiFrame::Current().pointer = {50.0f, static_cast<float>(kHeight) - 350.0f};
+    GuiFrame::Current().wheel = {0, 1};
+    Frame({Finger(0, TouchPhase::Moved, {50, 650})});
+    GuiFrame::Current().wheel = {};
+    EXPECT_FLOAT_EQ(inner->scrollOffset(), held);
+}
+
 TEST_F(Controls, ShortSliderStepsAndSurvivesRemovalMidDrag) {
     AtlasSprite sprite(engine::Texture::White(), {0, 1, 1, 0, UnitType::uv}, Unit(20.0f), Unit(20.0f));
     std::vector<int> changes;

@@ -102,6 +102,21 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
     }
 }
 
+// A browser reports a wheel in pixels (about a hundred a notch), lines (three a notch)
+// or pages; a page goes as far as eight notches, the length of a scrolling zone.
+constexpr double kPixelsPerNotch = 100.0;
+constexpr double kLinesPerNotch = 3.0;
+constexpr double kNotchesPerPage = 8.0;
+
+EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void* user) {
+    const double scale = e->deltaMode == DOM_DELTA_PIXEL  ? 1.0 / kPixelsPerNotch
+                         : e->deltaMode == DOM_DELTA_LINE ? 1.0 / kLinesPerNotch
+                                                          : kNotchesPerPage;
+    Self(user)->Queue(PlatformEvent::WheelEvent({float(e->deltaX * scale), float(e->deltaY * scale)}));
+    // Handled here: the page itself does not scroll.
+    return EM_TRUE;
+}
+
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* user) {
     Self(user)->UpdateSizes();
     return EM_FALSE;
@@ -153,6 +168,7 @@ std::unique_ptr<WebPlatform> WebPlatform::Open(const WindowOptions&) {
     emscripten_set_mouseup_callback(kCanvas, self, EM_TRUE, OnMouse);
     emscripten_set_mousemove_callback(kCanvas, self, EM_TRUE, OnMouse);
     emscripten_set_mouseleave_callback(kCanvas, self, EM_TRUE, OnMouse);
+    emscripten_set_wheel_callback(kCanvas, self, EM_TRUE, OnWheel);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, OnKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, OnKey);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, OnResize);

@@ -27,6 +27,10 @@ struct KitServices {
     // The store page the rate window sends the player to; empty: the game has none
     // and does not ask for a rating.
     std::string storeAddress;
+    // Where the settings' support and questions buttons send the player; empty: they
+    // open the texts that come with the game.
+    std::string supportAddress;
+    std::string faqAddress;
     std::function<bool()> currentIsHome;
     // True once the start-up has handed over to the first screen the player sees.
     std::function<bool()> firstScreenUp;

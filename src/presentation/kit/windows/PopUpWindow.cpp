@@ -116,10 +116,13 @@ void PopUpWindow::CreateComponents() {
                       .SetName(name)
                       .AppendTo(*canvas_);
         l.SetOuter(*window_);
+        l.IgnoreEvents(true);
         return l.Ref();
     };
     topCanvasLine = line("_topCanvasLine", "width:100%;top:-7;center:1;z-index:10;");
     bottomCanvasLine = line("_bottomCanvasLine", "width:100%;bottom:-7;center:1;z-index:10;");
+    // The lines and the shading are only looks: touches go through them to the content,
+    // which the shading covers but for a strip in the middle.
     const core::Vec4 lit(1.0f, 1.0f, 1.0f, kGradientOpacity), clear(1.0f, 1.0f, 1.0f, 0.0f);
     canvasGradientTop = UI::New<UI::TexturedRect>()
                             ->Style("top:0;center:0;width:100%;height:45%;z-index:9;")
@@ -133,6 +136,8 @@ void PopUpWindow::CreateComponents() {
                                .VerticalGradient(clear, lit)
                                .AppendTo(*canvas_)
                                .Ref();
+    canvasGradientTop->IgnoreEvents(true);
+    canvasGradientBottom->IgnoreEvents(true);
 
     closeButton_ = UI::New<SpriteButton>(ButtonStyles::CloseButton, HoveringType::SizeAndStyle, 1.0f)
                        ->Style("top:40;right:42;")

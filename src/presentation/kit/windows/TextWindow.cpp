@@ -20,10 +20,11 @@ constexpr float kPanelMiddlePoints = -60.0f;
 constexpr core::Vec4 kTextColor{0.86f, 0.91f, 0.95f, 1.0f};
 } // namespace
 
-TextWindow::TextWindow(std::string titleKey, std::string textKey)
+TextWindow::TextWindow(std::string titleKey, std::string textKey, std::vector<std::string> args)
     : PopUpWindow(kWidth, kHeight, true)
     , titleKey_(std::move(titleKey))
-    , textKey_(std::move(textKey)) {}
+    , textKey_(std::move(textKey))
+    , args_(std::move(args)) {}
 
 TextWindow::~TextWindow() = default;
 
@@ -43,7 +44,11 @@ void TextWindow::SetUp() {
                      .Ref();
     textLabel_->SetLineHeight(1.3f).SetMultyline(true);
     textLabel_->SetColorFilling(kTextColor, UI::FontColorFilling::solid);
-    textLabel_->SetTextByID(textKey_);
+    if (args_.empty()) {
+        textLabel_->SetTextByID(textKey_);
+    } else {
+        textLabel_->SetFormatedTextByID(textKey_, nullptr, {args_.begin(), args_.end()});
+    }
 }
 
 void TextWindow::Update(float deltaSeconds) {

@@ -9,6 +9,7 @@
 #include "ui/text/label/Label.h"
 
 #include <string>
+#include <vector>
 
 namespace Tarvok::GUI::Components {
 
@@ -20,7 +21,8 @@ public:
     // Room kept above and below the text inside the scrolling zone.
     static constexpr float kMarginPoints = 40.0f;
 
-    TextWindow(std::string titleKey, std::string textKey);
+    // The arguments fill the text's {0}, {1}... as they stand, in every language.
+    TextWindow(std::string titleKey, std::string textKey, std::vector<std::string> args = {});
     ~TextWindow() override;
 
     Nimbra::UI::Label& textLabel() const { return *textLabel_; }
@@ -37,6 +39,7 @@ private:
     void Measure();
 
     std::string titleKey_, textKey_;
+    std::vector<std::string> args_;
     core::Ref<Nimbra::UI::ScrollingZoneVertical> zone_;
     core::Ref<Nimbra::UI::Label> textLabel_;
     core::Ref<Helpers::ScrollBarVertical> scrollBar_;

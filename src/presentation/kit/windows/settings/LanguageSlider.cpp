@@ -62,14 +62,15 @@ void LanguageSlider::Slide(int delta) {
     if (_curLocalIndex < 0) _curLocalIndex = count - 1;
     if (_curLocalIndex >= count) _curLocalIndex = 0;
     const std::string code = currentCode();
-    // Named in the language still active: the player reads it before the switch.
-    languageLabel_->SetText(Localization::GetString("settings.language." + code));
-    if (code == Localization::prefix()) return;
-    if (engine::Preferences* prefs = KitServices::Get().playerPrefs) {
-        prefs->SetString(kPreferenceKey, code);
-        prefs->Save();
+    if (code != Localization::prefix()) {
+        if (engine::Preferences* prefs = KitServices::Get().playerPrefs) {
+            prefs->SetString(kPreferenceKey, code);
+            prefs->Save();
+        }
+        ApplyLanguage(code);
     }
-    ApplyLanguage(code);
+    // Named after the switch, in the language the page around it now speaks.
+    languageLabel_->SetText(Localization::GetString("settings.language." + code));
 }
 
 } // namespace Tarvok::GUI::Components

@@ -8,10 +8,12 @@
 #include "framework/game/GamePrefs.h"
 #include "presentation/kit/buttons/ButtonStyles.h"
 #include "presentation/kit/buttons/LabelButton.h"
+#include "presentation/kit/notices/SaveNotices.h"
 #include "presentation/kit/params/Bindings.h"
 #include "presentation/kit/params/UIParams.h"
 #include "presentation/kit/services/KitServices.h"
 #include "presentation/kit/widgets/selection/Switcher.h"
+#include "presentation/kit/windows/RateWindow.h"
 #include "presentation/kit/windows/TextWindow.h"
 #include "presentation/kit/windows/settings/AuthPanel.h"
 #include "presentation/kit/windows/settings/LanguageSlider.h"
@@ -62,15 +64,34 @@ core::Ref<engine::AudioClip> Clip(const char* path) {
     return Nimbra::Common::Utillities::LoadResource<engine::AudioClip>(path);
 }
 
-void InfoButton(UI::Element& parent, const char* key, const char* style, const char* name) {
+void InfoButton(UI::Element& parent, const char* key, const char* style, const char* name,
+                std::function<void()> action) {
     auto& button = UI::New<Components::LabelButton>(Components::ButtonStyles::LightBlueButton, 32.0f, key,
                                                     true, UIParams::titleFont())
                        ->Style(style)
                        .SetName(name)
                        .AppendTo(parent);
-    // Nothing to do here but answer the tap.
-    button.SetAction([] {}, false);
+    button.SetAction(std::move(action), false);
     button.Appear();
+}
+
+// A text that comes with the game, over the settings; the data folder fills its {0}.
+void OpenText(const std::string& titleKey, const std::string& textKey, bool withFolder) {
+    if (!Components::PopUpWindow::isSafeToOpen()) return;
+    std::vector<std::string> args;
+    if (withFolder) args.push_back(InformationSettings::FolderText());
+    UI::New<Components::TextWindow>(titleKey, textKey, std::move(args));
+}
+
+// The address the player is sent to when one is set and opens; the game's own text
+// otherwise, so the tap is never lost.
+std::function<void()> AddressOrText(std::string KitServices::*address, const char* titleKey,
+                                    const char* textKey) {
+    return [address, titleKey, textKey] {
+        const std::string& where = KitServices::Get().*address;
+        if (!where.empty() && KitServices::OpenAddress(where)) return;
+        OpenText(titleKey, textKey, true);
+    };
 }
 
 } // namespace
@@ -135,23 +156,35 @@ void GraphicSettings::SetUp() {
     Style(kPanelStyle).SetName("GraphicSettings");
 }
 
+std::string InformationSettings::FolderText() {
+    return Components::SaveUnreadableWindow::FolderLines(Nimbra::Common::PersistentData::Folder().string(),
+                                                         kFolderLineChars);
+}
+
 void InformationSettings::SetUp() {
     Chain::SetUp();
     Style(kPanelStyle).SetName("InformationSettings");
     Titled<SettingsTittle>(*this, "settings.gdrp", 0);
     InfoButton(*this, "settings.gdrp.datarequest", "width:370;height:140;center:-360;top:120;z-index:3;",
-               "_dataRequestButton");
+               "_dataRequestButton", [] { OpenText("settings.gdrp", kDataRequestTextKey, true); });
     InfoButton(*this, "settings.gdrp.datadeletion", "width:370;height:140;center:0;top:120;z-index:3;",
-               "_dataDeletionButton");
+               "_dataDeletionButton",
+               [] { OpenText("settings.gdrp.datadeletion", kDataDeletionTextKey, true); });
     InfoButton(*this, "settings.gdrp.thirdparties", "width:370;height:140;center:360;top:120;z-index:3;",
-               "_thirDpartiesButton");
+               "_thirDpartiesButton",
+               [] { OpenText("settings.gdrp.thirdparties", kThirdPartiesTextKey, false); });
     Titled<SettingsTittle>(*this, "settings.feedback", 380);
     InfoButton(*this, "settings.feedback.support", "width:370;height:140;center:-360;top:500;z-index:3;",
-               "_supportButton");
+               "_supportButton",
+               AddressOrText(&KitServices::supportAddress, "settings.feedback.support", kSupportTextKey));
     InfoButton(*this, "settings.feedback.faq", "width:370;height:140;center:0;top:500;z-index:3;",
-               "_faqButton");
-    InfoButton(*this, "settings.feedback.rate", "width:370;height:140;center:360;top:500;z-index:3;",
-               "_rateButton");
+               "_faqButton", AddressOrText(&KitServices::faqAddress, "settings.feedback.faq", kFaqTextKey));
+    // Asking for a rating needs a store page to send the player to.
+    if (Components::RateWindow::CanAsk())
+        InfoButton(*this, "settings.feedback.rate", "width:370;height:140;center:360;top:500;z-index:3;",
+                   "_rateButton", [] {
+                       if (Components::PopUpWindow::isSafeToOpen()) UI::New<Components::RateWindow>(nullptr);
+                   });
     // The texts come with the game and open over the settings: no address to fail.
     auto link = [&](const char* name, const char* key, const char* style, const char* textKey) {
         auto& l = UI::New<Components::LinkLabel>(UI::Unit(54.0f, UI::UnitType::points), UI::TextAlign::center,
@@ -159,9 +192,7 @@ void InformationSettings::SetUp() {
                       ->SetName(name)
                       .AppendTo(*this);
         l.Style(style);
-        l.SetTextByID(key).SetAction([key, textKey] {
-            if (Components::PopUpWindow::isSafeToOpen()) UI::New<Components::TextWindow>(key, textKey);
-        });
+        l.SetTextByID(key).SetAction([key, textKey] { OpenText(key, textKey, false); });
     };
     link("_privatePolicyLink", "settings.button.privatePolicy", "top:820;center:0;", kPrivacyTextKey);
     link("_termsOfUseLink", "settings.button.termsOfUse", "top:1020;center:0;", kTermsTextKey);

@@ -7,6 +7,9 @@
 #include "ui/drawables/TexturedRect.h"
 #include "ui/elements/Rect.h"
 
+#include <cstddef>
+#include <string>
+
 namespace Nimbra::UI {
 class Panel;
 class TexturedRect;
@@ -41,10 +44,23 @@ protected:
 };
 
 // The links open the game's own privacy policy and terms of use in a text window.
+// Each button opens its address where one is set; otherwise it opens the text that
+// comes with the game (the data ones always do), naming the data folder where it
+// matters. Without a store page the rate button is not shown.
 class InformationSettings : public Nimbra::UI::Chain<InformationSettings, Nimbra::UI::Rect> {
 public:
     static constexpr const char* kPrivacyTextKey = "info.privacy.text";
     static constexpr const char* kTermsTextKey = "info.terms.text";
+    static constexpr const char* kDataRequestTextKey = "info.datarequest.text";
+    static constexpr const char* kDataDeletionTextKey = "info.datadeletion.text";
+    static constexpr const char* kThirdPartiesTextKey = "info.thirdparties.text";
+    static constexpr const char* kSupportTextKey = "info.support.text";
+    static constexpr const char* kFaqTextKey = "info.faq.text";
+    // The longest line of the data folder's name in a text window, in characters.
+    static constexpr size_t kFolderLineChars = 40;
+
+    // The data folder as the texts show it: in lines that fit the text window.
+    static std::string FolderText();
 
 protected:
     void SetUp() override;

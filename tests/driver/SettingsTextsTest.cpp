@@ -1,0 +1,187 @@
+// The settings' texts over the real game, on the smallest window shape and a phone's,
+// in every language: the privacy policy opens from the information tab and scrolls to
+// its last line by a quick drag, a slow drag and the mouse wheel. Set
+// TARVOK_SETTINGS_LOOK to a folder to get pictures of the tab, of the privacy text at
+// its end and of every text a button of the tab opens.
+#include "driver/ElementLocator.h"
+#include "driver/GameDriver.h"
+
+#include "presentation/kit/buttons/SpriteButton.h"
+#include "presentation/kit/windows/PopUpWindow.h"
+#include "presentation/kit/windows/TextWindow.h"
+#include "presentation/kit/windows/settings/SettingsWindow.h"
+#include "ui/drawables/ScrollingZone.h"
+#include "ui/gui/CameraGUI.h"
+#include "ui/text/label/Label.h"
+
+#include <cstdlib>
+#include <fmt/format.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <tuple>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace UI = Nimbra::UI;
+using Tarvok::GUI::Components::PopUpWindow;
+using Tarvok::GUI::Components::SettingsWindow;
+using Tarvok::GUI::Components::TextWindow;
+
+using Shape = std::tuple<core::IVec2, const char*>;
+
+class SettingsTexts : public ::testing::TestWithParam<Shape> {
+protected:
+    void SetUp() override {
+        const auto [pixels, locale] = GetParam();
+        tag = fmt::format("{}x{}-{}", pixels.x, pixels.y, locale);
+        root = fs::temp_directory_path() / fmt::format("tarvok-settings-texts-{}-{}", getpid(), tag);
+        fs::remove_all(root);
+        driver::DriverOptions options;
+        options.dataFolder = root / "data";
+        options.screenPixels = pixels;
+        options.locale = locale;
+        if (const char* folder = std::getenv("TARVOK_SETTINGS_LOOK")) {
+            look = folder;
+            fs::create_directories(look);
+            options.gl = true;
+        }
+        game = std::make_unique<driver::GameDriver>(options);
+        game->SetElementLocator(driver::LocateElement);
+        game->StepFor(3.0);
+        ASSERT_TRUE(game->TapElement("_settingsButton"));
+        game->StepFor(1.0);
+        auto* settings = dynamic_cast<SettingsWindow*>(driver::FindShownElement("SettingsWindow"));
+        ASSERT_NE(settings, nullptr);
+        game->Tap(OnScreen(settings->tabs().GetButton(2)));
+        game->StepFor(1.0);
+        Shot("info");
+    }
+    void TearDown() override {
+        game.reset();
+        fs::remove_all(root);
+    }
+
+    // The middle of an element, or a point at a share of its height, as touches count.
+    static core::Vec2 OnScreen(const UI::Element& e, float down = 0.5f) {
+        const core::Vec2 at = e.v2Position() + e.v2Size() * core::Vec2(0.5f, down);
+        return {at.x, static_cast<float>(UI::CameraGUI::height()) - at.y};
+    }
+    void Shot(const std::string& name) {
+        if (!look.empty()) game->SavePng(look / fmt::format("settings-{}-{}.png", name, tag));
+    }
+
+    TextWindow* Open(const char* element) {
+        if (!game->TapElement(element)) return nullptr;
+        game->StepFor(0.6);
+        return dynamic_cast<TextWindow*>(PopUpWindow::Current());
+    }
+    void Close(TextWindow& text) {
+        game->Tap(OnScreen(*text.closeButton()));
+        game->StepFor(0.6);
+        EXPECT_TRUE(PopUpWindow::isSafeToOpen()) << tag;
+    }
+
+    static float Range(const TextWindow& text) {
+        return text.zone().scrollingZoneSize() - text.zone().v2Size().y;
+    }
+    static bool AtEnd(const TextWindow& text) { return text.zone().scrollOffset() >= Range(text) - 1.0f; }
+    // The text's last line lies inside the frame the zone shows.
+    static bool LastLineShown(const TextWindow& text) {
+        const UI::Element& label = text.textLabel();
+        const UI::Element& zone = text.zone();
+        return label.v2Position().y + label.v2Size().y <= zone.v2Position().y + zone.v2Size().y + 1.0f;
+    }
+
+    std::string tag;
+    fs::path root, look;
+    std::unique_ptr<driver::GameDriver> game;
+};
+
+// The same text, three ways of moving through it, each from the top and each within
+// a few gestures: a flick that glides on, a drag slower than a glide starts from, and
+// wheel notches.
+TEST_P(SettingsTexts, ThePrivacyPolicyScrollsToItsLastLine) {
+    const float height = static_cast<float>(UI::CameraGUI::height());
+    struct Way {
+        const char* name;
+        int tries;
+        std::function<void(const TextWindow&)> move;
+    };
+    const Way ways[] = {
+        {"quick drag", 8,
+         [&](const TextWindow& text) {
+             std::vector<core::Vec2> path;
+             for (int i = 0; i <= 4; ++i)
+                 path.push_back(OnScreen(text.zone(), 0.8f - 0.15f * float(i)));
+             game->Drag(path);
+             game->StepFor(2.0);
+         }},
+        {"slow drag", 12,
+         [&](const TextWindow& text) {
+             const core::Vec2 from = OnScreen(text.zone(), 0.8f);
+             // Under a thousandth of the screen a frame, then still before the lift.
+             std::vector<core::Vec2> path;
+             for (float dy = 0.0f; dy < 0.4f * text.zone().v2Size().y; dy += 0.001f * height)
+                 path.push_back(from + core::Vec2(0.0f, dy));
+             path.insert(path.end(), 5, path.back());
+             game->Drag(path);
+             game->StepFor(0.5);
+         }},
+        {"wheel", 40,
+         [&](const TextWindow& text) {
+             game->Wheel(OnScreen(text.zone()), {0.0f, 1.0f});
+         }},
+    };
+    for (const Way& way : ways) {
+        TextWindow* text = Open("_privatePolicyLink");
+        ASSERT_NE(text, nullptr) << way.name << " " << tag;
+        ASSERT_GT(Range(*text), 0.0f) << "the text is longer than its frame " << tag;
+        EXPECT_FALSE(LastLineShown(*text)) << tag;
+        ASSERT_NE(text->scrollBar(), nullptr) << tag;
+        int tries = 0;
+        while (!AtEnd(*text) && tries++ < way.tries)
+            way.move(*text);
+        game->StepFor(0.5);
+        EXPECT_TRUE(AtEnd(*text)) << way.name << " " << tag << ": at " << text->zone().scrollOffset()
+                                  << " of " << Range(*text);
+        EXPECT_TRUE(LastLineShown(*text)) << way.name << " " << tag;
+        if (std::string_view(way.name) == "wheel") {
+            Shot("privacy-end");
+            // Turned back, the wheel brings the start back.
+            for (int i = 0; i < way.tries && text->zone().scrollOffset() > 0.0f; ++i)
+                game->Wheel(OnScreen(text->zone()), {0.0f, -1.0f});
+            EXPECT_EQ(text->zone().scrollOffset(), 0.0f) << tag;
+        }
+        Close(*text);
+    }
+}
+
+// Only the pictures: what each button of the tab opens.
+TEST_P(SettingsTexts, EachButtonOpensAWindow) {
+    for (const char* button : {"_dataRequestButton", "_dataDeletionButton", "_thirDpartiesButton",
+                               "_supportButton", "_faqButton", "_termsOfUseLink"}) {
+        TextWindow* text = Open(button);
+        ASSERT_NE(text, nullptr) << button << " " << tag;
+        Shot(std::string(button + 1));
+        Close(*text);
+    }
+    EXPECT_EQ(driver::FindShownElement("_rateButton"), nullptr) << "the game has no store page";
+}
+
+// The smallest window shape the game is laid out for, and a phone's.
+const core::IVec2 kSmallest(360, 640), kPhone(540, 1170);
+
+std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
+    const core::IVec2 pixels = std::get<0>(info.param);
+    return fmt::format("{}x{}_{}", pixels.x, pixels.y, std::string(std::get<1>(info.param)).substr(0, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SettingsTexts,
+                         ::testing::Combine(::testing::Values(kSmallest, kPhone),
+                                            ::testing::Values("en_us", "ru_ru", "fr_fr")),
+                         ShapeName);
+
+} // namespace
