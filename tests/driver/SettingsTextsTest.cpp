@@ -1,6 +1,6 @@
 // The settings' texts over the real game, on the smallest window shape and a phone's,
 // in every language: the privacy policy opens from the information tab and scrolls to
-// its last line by a quick drag, a slow drag and the mouse wheel. Set
+// its last line by a quick drag, a slow drag, the mouse wheel and its bar. Set
 // TARVOK_SETTINGS_LOOK to a folder to get pictures of the tab, of the privacy text at
 // its end and of every text a button of the tab opens.
 #include "driver/ElementLocator.h"
@@ -100,9 +100,9 @@ protected:
     std::unique_ptr<driver::GameDriver> game;
 };
 
-// The same text, three ways of moving through it, each from the top and each within
-// a few gestures: a flick that glides on, a drag slower than a glide starts from, and
-// wheel notches.
+// The same text, four ways of moving through it, each from the top and each within
+// a few gestures: a flick that glides on, a drag slower than a glide starts from,
+// wheel notches, and a finger pulling the bar down its track.
 TEST_P(SettingsTexts, ThePrivacyPolicyScrollsToItsLastLine) {
     const float height = static_cast<float>(UI::CameraGUI::height());
     struct Way {
@@ -133,6 +133,15 @@ TEST_P(SettingsTexts, ThePrivacyPolicyScrollsToItsLastLine) {
         {"wheel", 40,
          [&](const TextWindow& text) {
              game->Wheel(OnScreen(text.zone()), {0.0f, 1.0f});
+         }},
+        {"bar", 1,
+         [&](const TextWindow& text) {
+             // Taken near its top and pulled to the track's end, the bar brings the end.
+             ASSERT_NE(text.barGrip(), nullptr);
+             std::vector<core::Vec2> path;
+             for (int i = 0; i <= 10; ++i)
+                 path.push_back(OnScreen(*text.barGrip(), 0.1f + 0.09f * float(i)));
+             game->Drag(path);
          }},
     };
     for (const Way& way : ways) {

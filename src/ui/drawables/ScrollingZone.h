@@ -38,6 +38,8 @@ public:
     float inertialSpeed() const { return inertialSpeed_; }
 
     void SetScrolling(float offset);
+    // Ends a glide at once, as a finger down on the zone does.
+    void StopGlide() { inertialMoving_ = false; }
     void ScrollintTo(float percent);
     void SetOverscrill(float overscroll);
     // Moves the content by wheel notches along the zone's axis (y > 0, or x > 0 for a

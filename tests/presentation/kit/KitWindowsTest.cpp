@@ -275,6 +275,24 @@ TEST_F(SettingsTest, EveryInfoButtonOpensItsTextOrIsNotShown) {
     Localization::ReloadLocalization("en", "local/en/strings/");
     EXPECT_TRUE(opened.empty());
 
+    // A page's files have no folder to name: the texts say where they are in words.
+    KitServices::Get().filesInBrowser = [] { return true; };
+    {
+        auto window = UI::New<SettingsWindow>();
+        window->SwitchSection(2);
+        Frame();
+        TextWindow* text = textOf("_dataRequestButton");
+        ASSERT_NE(text, nullptr);
+        const std::string& shown = text->textLabel().text();
+        EXPECT_NE(shown.find(Localization::GetString(InformationSettings::kPageFolderKey)),
+                  std::string::npos);
+        EXPECT_EQ(shown.find(folder.filename().string()), std::string::npos) << shown;
+        close(*text);
+        window->Remove();
+        Frame();
+    }
+    KitServices::Get().filesInBrowser = nullptr;
+
     // With pages named, the feedback buttons go there, and the rate button shows.
     KitServices::Get().storeAddress = "https://store.test/tarvok";
     KitServices::Get().supportAddress = "https://help.test/tarvok";

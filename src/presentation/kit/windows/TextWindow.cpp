@@ -6,9 +6,11 @@
 #include "ui/drawables/ScrollingZone.h"
 #include "ui/elements/Metrics.h"
 #include "ui/gui/GUI.h"
+#include "ui/input/FingerTouchState.h"
 #include "ui/text/label/Label.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvok::GUI::Components {
 
@@ -65,13 +67,47 @@ void TextWindow::Measure() {
     zone_->scrollingZoneSize(content);
     // The bar is as long as the visible share of the text, and only for a text longer than the frame.
     if (scrollBar_) UI::GUI::Release(scrollBar_);
+    if (barGrip_) UI::GUI::Release(barGrip_);
     const float shown = zone_->v2Size().y;
     if (shown <= 0.0f || content <= shown) return;
-    const float share = std::clamp(shown * 100.0f / content, Helpers::ScrollBarVertical::MIN_HEIGHT,
-                                   Helpers::ScrollBarVertical::MAX_HEIGHT);
-    scrollBar_ = UI::New<Helpers::ScrollBarVertical>(*zone_, share);
+    barShare_ = std::clamp(shown * 100.0f / content, Helpers::ScrollBarVertical::MIN_HEIGHT,
+                           Helpers::ScrollBarVertical::MAX_HEIGHT);
+    scrollBar_ = UI::New<Helpers::ScrollBarVertical>(*zone_, barShare_);
     scrollBar_->Style("top:30;right:18;height:94%;z-index:40;").SetName("_textScrollBar").AppendTo(*canvas());
     scrollBar_->Appear();
+    // The bar is too thin for a finger: a strip of the margin beside the text takes it.
+    barGrip_ = UI::New<UI::Rect>()
+                   ->Style("top:30;right:0;width:90;height:94%;z-index:41;")
+                   .SetName("_textScrollGrip")
+                   .AppendTo(*canvas())
+                   .Ref();
+    barGrip_->OnFingerDown([weak = core::Weak<TextWindow>(this)](UI::Element&, UI::Event&) {
+        if (core::Ref<TextWindow> self = weak.Lock()) self->zone_->StopGlide();
+    });
+    barGrip_->OnFingerDrag([weak = core::Weak<TextWindow>(this)](UI::Element&, UI::Event& e) {
+        if (core::Ref<TextWindow> self = weak.Lock()) self->FollowBar(e);
+    });
+}
+
+void TextWindow::FollowBar(UI::Event& e) {
+    UI::FingerTouchState* finger = e.touchState();
+    if (!finger || !scrollBar_ || zone_->touchLocked()) return;
+    const core::Vec2 moved = finger->position - finger->startPosition;
+    if (std::abs(moved.y) < std::abs(moved.x)) return;
+    e.StopPropagation();
+    // The bar travels its track less its own length while the text goes its whole range.
+    const float travel = scrollBar_->v2Size().y * (1.0f - barShare_ / 100.0f);
+    const float range = zone_->scrollingZoneSize() - zone_->v2Size().y;
+    if (travel <= 0.0f || range <= 0.0f) return;
+    const float startOffset = zone_->scrollOffset();
+    const float startY = finger->startPosition.y;
+    finger->onUpdate.Connect(
+        [weak = core::Weak<TextWindow>(this), startOffset, startY, range, travel](UI::FingerTouchState& f) {
+            core::Ref<TextWindow> self = weak.Lock();
+            if (!self) return;
+            self->zone_->SetScrolling(
+                std::clamp(startOffset + (f.position.y - startY) * range / travel, 0.0f, range));
+        });
 }
 
 } // namespace Tarvok::GUI::Components

@@ -1,7 +1,8 @@
 #pragma once
 // A framed pop-up that shows one long text from the string tables under its title,
-// wrapped to the frame and scrolled by a dragging finger, with a bar beside it when
-// the text is longer than the frame. The settings show the privacy policy and the
+// wrapped to the frame and scrolled by a dragging finger or the wheel, with a bar
+// beside it when the text is longer than the frame; a finger on the bar moves the
+// text as the bar follows it, from one end to the other. The settings show the privacy policy and the
 // terms of use with it: they come with the game and need no network.
 #include "presentation/kit/widgets/ScrollBars.h"
 #include "presentation/kit/windows/PopUpWindow.h"
@@ -29,6 +30,8 @@ public:
     Nimbra::UI::ScrollingZoneVertical& zone() const { return *zone_; }
     // None while the whole text fits the frame.
     Helpers::ScrollBarVertical* scrollBar() const { return scrollBar_.Get(); }
+    // The strip along the bar a finger takes it by; none without a bar.
+    Nimbra::UI::Rect* barGrip() const { return barGrip_.Get(); }
 
 protected:
     void SetUp() override;
@@ -37,12 +40,17 @@ protected:
 private:
     // The zone's length follows the laid-out text, which a change of language rebuilds.
     void Measure();
+    // A drag started on the bar's strip: the text follows the bar under the finger.
+    void FollowBar(Nimbra::UI::Event& e);
 
     std::string titleKey_, textKey_;
     std::vector<std::string> args_;
     core::Ref<Nimbra::UI::ScrollingZoneVertical> zone_;
     core::Ref<Nimbra::UI::Label> textLabel_;
     core::Ref<Helpers::ScrollBarVertical> scrollBar_;
+    core::Ref<Nimbra::UI::Rect> barGrip_;
+    // The bar's length as a share of its track, in percent.
+    float barShare_ = 0.0f;
     float measured_ = -1.0f;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "framework/common/Utillities.h"
 #include "framework/game/GamePrefs.h"
+#include "framework/localization/Localization.h"
 #include "presentation/kit/buttons/ButtonStyles.h"
 #include "presentation/kit/buttons/LabelButton.h"
 #include "presentation/kit/notices/SaveNotices.h"
@@ -157,6 +158,8 @@ void GraphicSettings::SetUp() {
 }
 
 std::string InformationSettings::FolderText() {
+    // A page's files lie in the browser's storage for the site, which has no path.
+    if (KitServices::FilesInBrowser()) return Nimbra::Common::Localization::GetString(kPageFolderKey);
     return Components::SaveUnreadableWindow::FolderLines(Nimbra::Common::PersistentData::Folder().string(),
                                                          kFolderLineChars);
 }

@@ -56,10 +56,13 @@ public:
     static constexpr const char* kThirdPartiesTextKey = "info.thirdparties.text";
     static constexpr const char* kSupportTextKey = "info.support.text";
     static constexpr const char* kFaqTextKey = "info.faq.text";
+    // Where a page's files are, in words, for the texts that name the data folder.
+    static constexpr const char* kPageFolderKey = "info.folder.page";
     // The longest line of the data folder's name in a text window, in characters.
     static constexpr size_t kFolderLineChars = 40;
 
-    // The data folder as the texts show it: in lines that fit the text window.
+    // The data folder as the texts show it: in lines that fit the text window, or in
+    // words on a page.
     static std::string FolderText();
 
 protected:
