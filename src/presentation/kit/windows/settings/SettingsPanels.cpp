@@ -177,13 +177,19 @@ void InformationSettings::SetUp() {
                "_thirDpartiesButton",
                [] { OpenText("settings.gdrp.thirdparties", kThirdPartiesTextKey, false); });
     Titled<SettingsTittle>(*this, "settings.feedback", 380);
-    InfoButton(*this, "settings.feedback.support", "width:370;height:140;center:-360;top:500;z-index:3;",
+    // Asking for a rating needs a store page to send the player to; without it the
+    // other two share the row's middle.
+    const bool rate = Components::RateWindow::CanAsk();
+    InfoButton(*this, "settings.feedback.support",
+               rate ? "width:370;height:140;center:-360;top:500;z-index:3;"
+                    : "width:370;height:140;center:-180;top:500;z-index:3;",
                "_supportButton",
                AddressOrText(&KitServices::supportAddress, "settings.feedback.support", kSupportTextKey));
-    InfoButton(*this, "settings.feedback.faq", "width:370;height:140;center:0;top:500;z-index:3;",
+    InfoButton(*this, "settings.feedback.faq",
+               rate ? "width:370;height:140;center:0;top:500;z-index:3;"
+                    : "width:370;height:140;center:180;top:500;z-index:3;",
                "_faqButton", AddressOrText(&KitServices::faqAddress, "settings.feedback.faq", kFaqTextKey));
-    // Asking for a rating needs a store page to send the player to.
-    if (Components::RateWindow::CanAsk())
+    if (rate)
         InfoButton(*this, "settings.feedback.rate", "width:370;height:140;center:360;top:500;z-index:3;",
                    "_rateButton", [] {
                        if (Components::PopUpWindow::isSafeToOpen()) UI::New<Components::RateWindow>(nullptr);
