@@ -6,6 +6,7 @@
 #include "domain/progress/economy/Reward.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/common/Timer.h"
 #include "framework/localization/Localization.h"
 #include "presentation/kit/buttons/BottomButtons.h"
 #include "presentation/kit/buttons/ButtonStyles.h"
@@ -110,7 +111,9 @@ void RewardTakedWindow::CrateOpened() {
     if (_crateOpened || IsRemoved()) return;
     _crateOpened = true;
     if (!MoveNext()) {
+        // Nothing to show: there is no card to wait for.
         Finish();
+        _cardShown = true;
         _currentRoutine = Routine::CardOpened;
         return;
     }
@@ -119,6 +122,7 @@ void RewardTakedWindow::CrateOpened() {
 
 void RewardTakedWindow::OpenNextCard() {
     _currentRoutine = Routine::CardOpening;
+    _cardShown = false;
     const core::Ref<Progress::Reward>& reward = _rewards[static_cast<size_t>(_position)];
     CreateRewardGUI(reward);
     --_cratesLeftCount;
@@ -158,9 +162,21 @@ void RewardTakedWindow::ShowCounter() {
 }
 
 void RewardTakedWindow::CardOpened() {
-    if (IsRemoved()) return;
-    if (!MoveNext()) Finish();
+    if (IsRemoved() || _currentRoutine != Routine::CardOpening) return;
+    if (!MoveNext()) {
+        _allRewardsTaked = true;
+        if (_cratesLeftCountLabel) _cratesLeftCountLabel->Hide();
+    }
     _currentRoutine = Routine::CardOpened;
+    Nimbra::Common::Timer::Create(kTakeAfterSeconds,
+                                  core::Weakly(this, [](RewardTakedWindow& self) { self.CardShown(); }),
+                                  kShownTimerName);
+}
+
+void RewardTakedWindow::CardShown() {
+    if (IsRemoved() || _currentRoutine != Routine::CardOpened || _cardShown) return;
+    _cardShown = true;
+    if (_allRewardsTaked) Finish();
 }
 
 void RewardTakedWindow::Finish() {
@@ -182,7 +198,8 @@ void RewardTakedWindow::TapAction() {
         if (Scopes::RewardOpenScope* scope = _scope.Get()) scope->TrySkip();
         break;
     case Routine::CardOpened:
-        CheckNextReward();
+        // A card just turned over stays until it has been seen.
+        if (_cardShown) CheckNextReward();
         break;
     }
 }

@@ -2,8 +2,9 @@
 // Presents rewards its opener has already granted: the reward scene renders into the
 // full-screen window, a chest opens, then each reward turns over on a 3-D card, one a
 // tap; out of a crate a counter shows the cards left; after the last card a get
-// button closes the window. It never applies, keeps or changes a reward, so closing
-// it at any step loses nothing.
+// button closes the window. A tap while a card turns over only hurries the turn: the
+// open card then stays a moment before a tap can take it, so no card goes unseen. It
+// never applies, keeps or changes a reward, so closing it at any step loses nothing.
 #include "presentation/kit/windows/SceneOverridedWindow.h"
 #include "presentation/windows/rewards/RewardSource.h"
 #include "presentation/windows/scopes/ChestModelDefinition.h"
@@ -34,6 +35,10 @@ public:
     static constexpr int kChestLayer = 13;
     static constexpr const char* kScenePath = "RenderScopes/Rewards/RewardScene";
     static constexpr const char* kChestFolder = "Prefabs/ChestModels/";
+    // How long an open card shows before a tap takes it (and the get button comes):
+    // a hurried turn lasts a few frames, and a double tap must not take it as well.
+    static constexpr float kTakeAfterSeconds = 0.4f;
+    static constexpr const char* kShownTimerName = "reward card shown";
 
     RewardTakedWindow(std::vector<core::Ref<Progress::Reward>> rewards, RewardSource rewardSource);
     ~RewardTakedWindow() override;
@@ -66,6 +71,7 @@ private:
     void CheckNextReward();
     void ShowCounter();
     void Finish();
+    void CardShown();
 
     std::vector<core::Ref<Progress::Reward>> _rewards;
     // The enumerator: before the first reward until advanced, past the last at the end.
@@ -82,6 +88,8 @@ private:
     core::Weak<Scopes::ChestModelDefinition> _currentDefinition;
     bool _crateOpened = false;
     bool _allRewardsTaked = false;
+    // The open card has shown long enough to be taken.
+    bool _cardShown = false;
     core::Ref<RewardCard> _infoUI;
 };
 

@@ -192,9 +192,48 @@ TEST_F(RewardTaken, ATapDuringTheChestStartsAndSkipsTheFirstCardAndTheChestsEndC
     Run(0.3);
     EXPECT_EQ(window->currentRoutine(), Routine::CardOpened);
     EXPECT_TRUE(window->allRewardsTaked());
+    Run(RewardTakedWindow::kTakeAfterSeconds);
     TapOn(*window);
     Run(0.1);
     EXPECT_TRUE(window->IsRemoved());
+}
+
+// Taps as fast as a finger drums, from the chest on: each tap only hurries the card
+// that turns over, and every card, the last too, shows open for its moment before a
+// tap takes it, so none goes by unseen. A double tap as the window opens is the
+// quickest case.
+TEST_F(RewardTaken, DrummingTapsHurryTheCardsButEveryOpenCardStaysItsMoment) {
+    for (int count : {1, 3}) {
+        for (double every : {0.05, 0.15}) {
+            SCOPED_TRACE(testing::Message() << count << " cards, a tap every " << every << " s");
+            auto window =
+                UI::New<RewardTakedWindow>(Stars(count), RewardSource::FromCrate(FirstCrate(Profile())));
+            window->AppendToRoot();
+            Run(0.1);
+            // Per card, how long it stood open before the tap that took it.
+            std::vector<double> shownOpen;
+            const RewardCard* card = nullptr;
+            double openedAt = -1.0;
+            for (int tap = 0; tap < 200 && !window->IsRemoved(); ++tap) {
+                if (window->card() != card) {
+                    card = window->card();
+                    openedAt = -1.0;
+                }
+                if (window->currentRoutine() == Routine::CardOpened && openedAt < 0.0)
+                    openedAt = clock.MonotonicSeconds();
+                const bool open = window->currentRoutine() == Routine::CardOpened;
+                TapOn(*window);
+                if (open && (window->IsRemoved() || window->card() != card))
+                    shownOpen.push_back(clock.MonotonicSeconds() - openedAt);
+                Run(every);
+            }
+            EXPECT_TRUE(window->IsRemoved()) << "the taps went through every card";
+            ASSERT_EQ(shownOpen.size(), static_cast<size_t>(count)) << "each card came to the front";
+            // Seen at the frame the card opened and at the taking tap, whole frames apart.
+            for (double seconds : shownOpen)
+                EXPECT_GE(seconds, RewardTakedWindow::kTakeAfterSeconds - every);
+        }
+    }
 }
 
 TEST_F(RewardTaken, TheBackKeyAtAnyStepTakesTheSceneAndKeepsTheGrants) {
