@@ -1,16 +1,20 @@
 // The tutorial overlay: the hole it cuts around its target, the touches it lets
 // through, how it follows a moving target and lets go of a removed one, and the
-// message box and arrow of the dialog.
+// message box and arrow of the dialog, which keep off what the step does not point at.
 #include "presentation/kit/support/KitFixture.h"
 
 #include "engine/render/Texture.h"
 #include "presentation/home/tutorials/highlight/Arrow.h"
+#include "presentation/home/tutorials/highlight/ScreenRects.h"
 #include "presentation/home/tutorials/highlight/TutorialDialog.h"
 #include "presentation/home/tutorials/highlight/TutorialHint.h"
+#include "presentation/kit/buttons/ButtonStyles.h"
+#include "presentation/kit/buttons/LabelButton.h"
 #include "support/LogGuard.h"
 #include "ui/drawables/Atlas.h"
 #include "ui/elements/Metrics.h"
 #include "ui/elements/Rect.h"
+#include "ui/text/label/Label.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -190,6 +194,44 @@ TEST_F(Highlight, TheMessageBoxSitsByItsPositionAndTheArrowBobsWithinOnePerCent)
     // stays off the words along the target's top edge.
     const float tipLowest = bottom->arrow().v2Position().y + high;
     EXPECT_LE(tipLowest, target->v2Position().y - 25.0f + 1e-3f);
+}
+
+TEST_F(Highlight, TheArrowKeepsOffWhatItDoesNotPointAtAndWhereItCannotThatStepsAsideUntilItGoes) {
+    // A caption just over the target's top edge: the arrow takes another clear place by it.
+    auto caption = UI::New<UI::Label>(UI::Unit(40.0f));
+    caption->Style("left:100px;top:330px;width:300px;height:60px;z-index:10;").AppendToRoot();
+    caption->SetText("SECOND WEAPONS");
+    auto dialog = Dialog();
+    Run(0.3);
+    ASSERT_FALSE(TextRect(*caption).Empty());
+    EXPECT_FALSE(dialog->ArrowRect().Overlaps(TextRect(*caption)));
+    EXPECT_TRUE(dialog->ArrowRect().Overlaps(ShownRect(*target).Moved({0.0f, 100.0f})) ||
+                dialog->ArrowRect().Overlaps(ShownRect(*target).Moved({0.0f, -100.0f})))
+        << "it stays by the target";
+    EXPECT_TRUE(caption->bVisible());
+    dialog->Remove();
+    caption->Remove();
+
+    // A strip across the screen's foot under a button as wide: no place by it is clear,
+    // so once the strip keeps still the button steps aside for the arrow over its top
+    // edge, and comes back with the guide's end.
+    target->Style("left:0px;top:1066px;width:100%;height:200px;");
+    auto button = UI::New<Tarvok::GUI::Components::LabelButton>(
+        Tarvok::GUI::Components::ButtonStyles::GreenButton, 42.0f, "button.get", true);
+    button->Style("left:0px;top:900px;width:100%;height:160px;z-index:10;").AppendToRoot();
+    button->Appear();
+    Run(0.5);
+    auto foot = Dialog();
+    Run(0.2);
+    EXPECT_TRUE(button->bVisible()) << "nothing steps aside before the target keeps still";
+    Run(0.8);
+    EXPECT_FALSE(button->bVisible());
+    EXPECT_FLOAT_EQ(foot->arrow().rotationAngle(), 0.0f);
+    EXPECT_TRUE(foot->ArrowRect().Overlaps(ShownRect(*button)));
+    EXPECT_FALSE(foot->MessageRect().Overlaps(ShownRect(*target)));
+    foot->Remove();
+    Frame();
+    EXPECT_TRUE(button->bVisible());
 }
 
 TEST_F(Highlight, UnitsItCannotMeasureAreRefusedByName) {
