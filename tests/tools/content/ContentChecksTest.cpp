@@ -1,9 +1,13 @@
 #include "baker/framework/Baker.h"
 #include "baker/framework/Registry.h"
 #include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
 #include "tools/TempFolder.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -53,6 +57,13 @@ TEST(ContentChecks, TwinsAreWrittenUnderTheEntityIdAndTwoSourcesMayNotShareOne) 
     ASSERT_FALSE(result.errors.empty());
     EXPECT_NE(result.errors.front().find("entity id 'jet' is also defined by"), std::string::npos)
         << result.errors.front();
+}
+
+std::vector<bake::Pass> StringPass() {
+    std::vector<bake::Pass> passes;
+    for (bake::Pass& pass : bake::AllPasses())
+        if (pass.name == "strings") passes.push_back(std::move(pass));
+    return passes;
 }
 
 std::vector<bake::Pass> DataPass() {
@@ -127,6 +138,53 @@ TEST(ContentChecks, AnEquipmentEntityConditionThatAnEarlierOneHidesIsRefused) {
         "first",
     };
     EXPECT_EQ(result.errors, expected);
+}
+
+// A level without its name shows the string's placeholder as its window's title. The
+// languages are compared with each other, so a name that none of them has needs its own look.
+TEST(ContentChecks, AJourneyLevelWithoutItsNameInALanguageIsRefusedAtItsJourneyEntry) {
+    const std::filesystem::path shipped = std::filesystem::path(TARVOK_SOURCE_DIR) / "content";
+    std::ifstream file(shipped / "data/journey.json", std::ios::binary);
+    const std::string shippedJourney{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    struct Case {
+        std::vector<std::string> named; // languages given the added level's name
+        std::string lacking;            // as the refusal lists them; empty: accepted
+    } cases[] = {{{}, "en, fr, ru"}, {{"en", "ru"}, "fr"}, {{"fr", "ru"}, "en"}, {{"en", "fr", "ru"}, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("named in " + std::to_string(c.named.size()) + " languages");
+        tools_test::TempFolder source, out;
+        std::filesystem::copy(shipped / "local", source.Path() / "local",
+                              std::filesystem::copy_options::recursive);
+        core::Json journey = core::ParseJson(shippedJourney);
+        core::Json& levels = *journey.Find("chapters")->At(0).Find("levels");
+        const size_t index = levels.Size();
+        core::Json entry = core::Json::NewObject();
+        entry.Set("id", "unnamed");
+        levels.Push(std::move(entry));
+        source.Write("data/journey.json", core::WriteJson(journey, core::JsonStyle::Pretty));
+        for (const std::string& language : c.named) {
+            const std::string table = "local/" + language + "/strings/levels.json";
+            core::Json names = core::ParseJson(source.Read(table));
+            names.Set("level.unnamed.name", "Unnamed");
+            source.Write(table, core::WriteJson(names, core::JsonStyle::Pretty));
+        }
+
+        const auto result = bake::Bake({source.Path(), out.Path(), true, 2}, StringPass());
+        std::vector<std::string> refusals;
+        for (const std::string& error : result.errors)
+            if (error.rfind("data/journey.json:", 0) == 0) refusals.push_back(error);
+        if (c.lacking.empty()) {
+            EXPECT_TRUE(result.Ok()) << result.errors.front();
+            continue;
+        }
+        ASSERT_EQ(refusals.size(), 1u) << (result.errors.empty() ? "" : result.errors.front());
+        const std::string place = "data/journey.json:chapters[0].levels[" + std::to_string(index) + "].id (";
+        EXPECT_EQ(refusals[0].rfind(place, 0), 0u) << refusals[0];
+        EXPECT_NE(refusals[0].find("): level 'unnamed' has no name 'level.unnamed.name' in " + c.lacking),
+                  std::string::npos)
+            << refusals[0];
+        EXPECT_EQ(refusals[0].substr(refusals[0].size() - c.lacking.size()), c.lacking) << refusals[0];
+    }
 }
 
 } // namespace
