@@ -102,22 +102,32 @@ protected:
     std::unique_ptr<engine::Resources> resources;
 };
 
-TEST_F(AddedMission, AThirteenthMissionHasItsIconAtTheEndOfTheRouteWithinReachOfADrag) {
+TEST_F(AddedMission, AMissionAfterTheLastHasItsIconAtTheEndOfTheRouteWithinReachOfADrag) {
     const fs::path source = folder / "content", baked = folder / "baked";
     fs::copy(fs::path(TARVOK_SOURCE_DIR) / "content", source, fs::copy_options::recursive);
     fs::copy(fs::path(TARVOK_TEST_CONTENT), baked, fs::copy_options::recursive);
-    const std::string id = "company_1_13";
-    fs::copy_file(source / "levels/company_1_12.json", source / ("levels/" + id + ".json"));
+    // The new mission follows whatever the map's chapter holds, on its last mission's
+    // level and a few medals dearer.
+    std::string last, id;
+    size_t held = 0;
     AddMember(source / "data/journey.json", [&](core::Json& journey) {
+        core::Json& levels = *journey.Find("chapters")->At(0).Find("levels");
+        held = levels.Size();
+        const core::Json& previous = levels.At(held - 1);
+        last = previous.Get("id").AsString();
+        id = fmt::format("added_{}", held + 1);
         core::Json entry = core::Json::NewObject();
         entry.Set("id", id);
         entry.Set("music", "boss");
-        entry.Set("medals", 34);
-        journey.Find("chapters")->At(0).Find("levels")->Push(std::move(entry));
+        entry.Set("medals", previous.Get("medals").AsInt() + 3);
+        levels.Push(std::move(entry));
     });
-    for (const char* language : {"en", "ru", "fr"})
-        AddMember(source / "local" / language / "strings/levels.json",
-                  [&](core::Json& names) { names.Set("level." + id + ".name", "Thirteen"); });
+    ASSERT_GE(held, 2u);
+    const size_t count = held + 1;
+    fs::copy_file(source / ("levels/" + last + ".json"), source / ("levels/" + id + ".json"));
+    for (const fs::directory_entry& language : fs::directory_iterator(source / "local"))
+        AddMember(language.path() / "strings/levels.json",
+                  [&](core::Json& names) { names.Set("level." + id + ".name", "Added"); });
 
     const bake::BakeResult result = bake::Bake({source, baked, false, 2}, bake::AllPasses());
     ASSERT_TRUE(result.Ok()) << result.errors.front();
@@ -125,25 +135,27 @@ TEST_F(AddedMission, AThirteenthMissionHasItsIconAtTheEndOfTheRouteWithinReachOf
     OpenHome();
 
     MapScopeDescripter& scope = *Map().scope();
-    ASSERT_EQ(scope.icons().size(), 13u);
+    ASSERT_EQ(scope.icons().size(), count);
     MapIconDescripter& added = *scope.icons().back().Get();
     EXPECT_EQ(added.LevelID(), id);
     ASSERT_NE(added.Level(), nullptr);
-    EXPECT_EQ(added.Owner().Name(), "Icon_13");
-    const core::Vec3 twelfth = scope.icons()[11].Get()->Owner().Position(), end = added.Owner().Position();
+    EXPECT_EQ(added.Owner().Name(), fmt::format("Icon_{}", count));
+    const core::Vec3 before = scope.icons()[count - 2].Get()->Owner().Position(),
+                     end = added.Owner().Position();
 
-    // Every icon after the first is reached by dots; the last of them lead from the twelfth
-    // to the thirteenth, on the way between the two.
+    // Every icon after the first is reached by dots; the last of them lead from the icon
+    // before to the new one, on the way between the two.
     engine::SceneObject* route = scope.Owner().Find("Route");
     ASSERT_NE(route, nullptr);
-    for (int n = 2; n <= 13; ++n)
+    for (size_t n = 2; n <= count; ++n)
         EXPECT_NE(route->Find(fmt::format("to_{}_1", n)), nullptr) << "no route to icon " << n;
     ASSERT_FALSE(route->Children().empty());
     const core::Vec3 lastDot = route->Children().back()->Position();
-    EXPECT_EQ(route->Children().back()->Name().rfind("to_13_", 0), 0u) << route->Children().back()->Name();
-    const float along = glm::distance(core::Vec2(twelfth.x, twelfth.z), core::Vec2(lastDot.x, lastDot.z)) +
+    EXPECT_EQ(route->Children().back()->Name().rfind(fmt::format("to_{}_", count), 0), 0u)
+        << route->Children().back()->Name();
+    const float along = glm::distance(core::Vec2(before.x, before.z), core::Vec2(lastDot.x, lastDot.z)) +
                         glm::distance(core::Vec2(lastDot.x, lastDot.z), core::Vec2(end.x, end.z));
-    EXPECT_NEAR(along, glm::distance(core::Vec2(twelfth.x, twelfth.z), core::Vec2(end.x, end.z)), 1e-3f);
+    EXPECT_NEAR(along, glm::distance(core::Vec2(before.x, before.z), core::Vec2(end.x, end.z)), 1e-3f);
 
     // A finger pulling the map up the screen as far as it goes shows the new icon whole,
     // its medal rows above the pilot path bar.

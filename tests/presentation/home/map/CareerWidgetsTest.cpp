@@ -51,11 +51,12 @@ void SetTakenStages(Tarvok::Progress::GameProgress& profile, int taken) {
     profile.Pilot().Path().Parse(core::ParseJson(fmt::format(R"({{"taked": {}}})", taken)));
 }
 
-// Whether the quad shows that sprite of the home atlas.
+// Whether the quad shows that sprite of the home atlas: the lit and unlit points share
+// the atlas page, so the corners of the sprite on it tell them apart.
 bool Shows(const Nimbra::UI::TexturedRect& quad, const char* sprite) {
     auto reference = Nimbra::UI::New<Nimbra::UI::TexturedRect>();
     reference->SetSprite(Nimbra::UI::Atlas::Get("home")[sprite]);
-    return quad.textureOffsetScale() == reference->textureOffsetScale();
+    return quad.texture() == reference->texture() && quad.uv() == reference->uv();
 }
 
 core::Vec2 Centre(const Nimbra::UI::Element& e) { return e.v2Position() + e.v2Size() * 0.5f; }
@@ -115,8 +116,9 @@ TEST_F(CareerWidgets, AReadyStageShowsTheTakeButtonAndATapTakesItForTheNextStage
     EXPECT_EQ(block.getButton(), nullptr);
     EXPECT_TRUE(block.pointsBlock().bVisible());
     ASSERT_EQ(block.points().size(), 2u) << "the 4-6 stage";
+    // Five medals reach both of its totals, 4 and 5.
     EXPECT_TRUE(Shows(*block.points()[0], "pilotway.point.1"));
-    EXPECT_TRUE(Shows(*block.points()[1], "pilotway.point.0"));
+    EXPECT_TRUE(Shows(*block.points()[1], "pilotway.point.1"));
     ASSERT_NE(block.actualReward(), nullptr);
     EXPECT_EQ(&block.actualReward()->stage(), path.CurrentStage().Value().Get());
 }
