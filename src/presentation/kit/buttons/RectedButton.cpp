@@ -68,11 +68,14 @@ RectedButton& RectedButton::BindEventAdapter(UI::Element& adapter) {
 
 void RectedButton::Hover() {
     if (!ShowsPressedStyle(hType_) || !pressedPanel_) return;
+    // A press answers at once: the overlay's older fade is dropped, not waited for.
+    pressedPanel_->StopAnimation(false);
     FadeTo(*pressedPanel_, 1.0f, FadeTime);
 }
 
 void RectedButton::Out() {
     if (!ShowsPressedStyle(hType_) || !pressedPanel_) return;
+    pressedPanel_->StopAnimation(false);
     FadeTo(*pressedPanel_, 0.0f, FadeTime);
 }
 
@@ -120,6 +123,7 @@ void RectedButton::SetActive(bool active, bool animate) {
                 if (animate) {
                     // The overlay goes only once it has faded, unless a newer one took its place.
                     core::Ref<UI::Panel> fading = inactivePanel_;
+                    fading->StopAnimation(false);
                     FadeTo(*fading, 0.0f, UIParams::appearTime, &UIParams::smoothStop(),
                            [weak = core::Weak<RectedButton>(this), fading] {
                                if (!fading->IsRemoved()) fading->Remove();

@@ -82,11 +82,15 @@ void SpriteButton::Appear() {
 void SpriteButton::Desappear() { Disappear(*this); }
 
 void SpriteButton::Hover() {
-    if (ShowsPressedStyle(hType_) && pressedSprite_) FadeTo(*pressedSprite_, 1.0f, FadeTime);
+    if (!ShowsPressedStyle(hType_) || !pressedSprite_) return;
+    pressedSprite_->StopAnimation(false);
+    FadeTo(*pressedSprite_, 1.0f, FadeTime);
 }
 
 void SpriteButton::Out() {
-    if (ShowsPressedStyle(hType_) && pressedSprite_) FadeTo(*pressedSprite_, 0.0f, FadeTime);
+    if (!ShowsPressedStyle(hType_) || !pressedSprite_) return;
+    pressedSprite_->StopAnimation(false);
+    FadeTo(*pressedSprite_, 0.0f, FadeTime);
 }
 
 void SpriteButton::SetActive(bool active, bool animate) {
@@ -95,6 +99,7 @@ void SpriteButton::SetActive(bool active, bool animate) {
     if (active) {
         core::Ref<UI::TexturedRect> child = std::move(inactiveSprite_);
         if (animate) {
+            StopAnimation(false);
             FadeTo(*this, 1.0f, UIParams::appearTime);
             if (child)
                 FadeTo(*child, 0.0f, kInactiveFadeOutSeconds, &UIParams::smoothStart(), [child] {

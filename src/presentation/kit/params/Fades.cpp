@@ -14,7 +14,6 @@ namespace UI = Nimbra::UI;
 
 void Run(UI::Element& e, float seconds, const core::AnimationCurve* curve, std::function<void()> done,
          core::Ref<UI::KeyFrame> key) {
-    e.StopAnimation(false);
     std::optional<core::AnimationCurve> shape;
     if (curve) shape = *curve;
     e.Animate(core::Make<UI::Animation>(seconds, std::move(shape), std::move(done),

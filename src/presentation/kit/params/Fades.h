@@ -1,6 +1,7 @@
 #pragma once
-// The fades every widget plays: a running animation is dropped first, so a press or
-// an appear answers at once instead of waiting behind an older fade.
+// The fades every widget plays. Like any animation of an element, a fade waits behind
+// the ones already running or queued on it and starts from where they leave it; a
+// widget that must answer at once (a press) stops the element's animations first.
 #include "core/Math.h"
 #include "core/math/AnimationCurve.h"
 

@@ -67,6 +67,9 @@ void VolumeConfigSlider::ValueChanged(int16_t v) {
 
 void VolumeConfigSlider::ShowTooltip() {
     _tooltipShow = true;
+    // A hiding still under way would hide the tooltip again once its fade ends.
+    tooltipBack_->StopAnimation(false);
+    tooltipLabel_->StopAnimation(false);
     GUI::Appear(*tooltipBack_);
     GUI::Appear(*tooltipLabel_);
 }
