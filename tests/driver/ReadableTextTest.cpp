@@ -8,12 +8,15 @@
 
 #include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/consumables/FuerState.h"
+#include "domain/progress/hangar/Hangar.h"
 #include "domain/progress/offers/Offer.h"
 #include "domain/progress/offers/OffersSection.h"
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"
 #include "domain/progress/store/StoreState.h"
 #include "framework/localization/Localization.h"
+#include "presentation/home/hangar/HangarSection.h"
+#include "presentation/home/hangar/HangarShipTitleBlock.h"
 #include "presentation/home/shell/HomeScreen.h"
 #include "presentation/home/shell/topbar/FuelBlock.h"
 #include "presentation/home/shell/topbar/TopBar.h"
@@ -31,6 +34,7 @@
 #include "ui/elements/Metrics.h"
 #include "ui/text/label/Label.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fmt/format.h>
@@ -161,6 +165,30 @@ protected:
         EXPECT_GT(labels, 0) << screen;
     }
 
+    // Each stat's caption and value stop short of the next stat's icon, and the last
+    // stat's short of the block's end.
+    void CheckStatColumns(Windows::ShipStatsBlock& block, const std::string& screen) {
+        const std::array<Windows::ShipParametrUI*, 3> stats{&block.attackStat(), &block.defenceStat(),
+                                                            &block.agilityStat()};
+        for (size_t i = 0; i < stats.size(); ++i) {
+            float limit = block.ToScreen(block.v2Position() + block.v2Size()).x;
+            if (i + 1 < stats.size())
+                if (UI::Element* icon =
+                        stats[i + 1]->GetChild([](UI::Element& e) { return e.name() == "icon"; }, true))
+                    limit = icon->ToScreen(icon->v2Position()).x;
+            stats[i]->SelfAndEachChildren(
+                [&](UI::Element& e) {
+                    auto* label = dynamic_cast<UI::Label*>(&e);
+                    if (!label || !Shown(e) || BlankText(label->text())) return;
+                    const float end = e.ToScreen(e.v2Position() + label->fontParams.calculatedSize).x;
+                    EXPECT_LE(end, limit)
+                        << screen << ": \"" << label->text() << "\" (" << e.name() << ") runs "
+                        << (end - limit) / UI::Metrics::pointScale << " points past its column";
+                },
+                true);
+        }
+    }
+
     fs::path root, look;
     driver::DriverOptions options;
     std::unique_ptr<driver::GameDriver> game;
@@ -223,9 +251,52 @@ TEST_P(ReadableTextIn, TheOfferWindows) {
         ASSERT_TRUE(window) << name;
         game->StepFor(2.0);
         Check(*window, fmt::format("offer-{}", name));
+        if (auto* jet = dynamic_cast<Windows::OfferJetWindow*>(window.Get()); jet && jet->statsBlock())
+            CheckStatColumns(*jet->statsBlock(), fmt::format("offer-{}", name));
         window->Close();
         game->StepFor(0.6);
     }
+}
+
+// The hangar's title with the fitted jet's stats, compared in turn with every jet of
+// the hangar as the jet list compares them.
+TEST_P(ReadableTextIn, TheHangarsJetStats) {
+    home->SwitchToPage(HomeScreen::Hangar);
+    game->StepFor(1.5);
+    auto& hangar = dynamic_cast<HangarSection&>(home->page(HomeScreen::Hangar));
+    HangarShipTitleBlock& title = hangar.shipTitleBlock();
+    Check(title, "hangar");
+    CheckStatColumns(title.statsBlock(), "hangar");
+    for (const auto& slot : Tarvok::Progress::Game::State().Hangar().Slots()) {
+        title.SetCompareSlot(slot);
+        game->StepFor(0.2);
+        CheckStatColumns(title.statsBlock(), "hangar, compared with " + slot->Ship().Name);
+    }
+}
+
+// The gold sale's packs stand whole inside the pop-up's canvas. (Their texts are the
+// shop's gold cards' drawn at the sale's smaller scale, not checked here.)
+TEST_P(ReadableTextIn, TheGoldSale) {
+    Tarvok::Progress::OffersSection& offers = Tarvok::Progress::Game::State().Store().OffersSection();
+    Tarvok::Progress::Offer* offer = offers.GetByName("notEnoughGold");
+    if (!offer) offer = offers.Fire(*offers.GetPrefabByName("notEnoughGold"));
+    ASSERT_NE(offer, nullptr);
+    core::Ref<Windows::OfferWindow> window = Windows::OfferWindow::Create(*offer, false);
+    ASSERT_TRUE(window);
+    game->StepFor(2.0);
+    auto* sale = dynamic_cast<Windows::OneToChooseWindow*>(window.Get());
+    ASSERT_NE(sale, nullptr);
+    const UI::StyleRect canvas = sale->canvas()->cropRect();
+    ASSERT_FALSE(sale->productItems().empty());
+    for (const auto& item : sale->productItems()) {
+        const core::Vec2 from = item->ToScreen(item->v2Position()),
+                         to = item->ToScreen(item->v2Position() + item->v2Size());
+        EXPECT_TRUE(from.x >= canvas.left && to.x <= canvas.right)
+            << "a pack spans " << from.x << " to " << to.x << ", the canvas " << canvas.left << " to "
+            << canvas.right;
+    }
+    window->Close();
+    game->StepFor(0.6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReadableTextIn, ::testing::Values("en_us", "ru_RU", "fr_FR"),

@@ -8,6 +8,7 @@
 #include "domain/progress/items/StackItems.h"
 #include "domain/progress/items/Storage.h"
 #include "framework/localization/Localization.h"
+#include "presentation/kit/labels/LabelExtention.h"
 #include "presentation/kit/params/UIParams.h"
 #include "presentation/kit/resources/ExtendedResourceBlock.h"
 #include "presentation/windows/selector/ItemSelector.h"
@@ -15,6 +16,7 @@
 #include "presentation/windows/slots/BoosterSlotUI.h"
 #include "presentation/windows/slots/EquipmentSlotUI.h"
 #include "presentation/windows/stats/ShipStatsBlock.h"
+#include "ui/elements/Metrics.h"
 
 namespace items_test {
 namespace {
@@ -141,6 +143,28 @@ TEST_F(HangarSlotsTest, StatsCompareJetsByTheirCoefficients) {
     gun->SetLevel(10);
     EXPECT_EQ(stats->attackStat().currentValue(), Fitting().AttackPower().Value());
     EXPECT_EQ(stats->attackStat().valueDelta(), power);
+}
+
+// However long a comparison makes a value, it ends before the next stat's icon: the
+// value is drawn smaller, the caption above it keeps its size.
+TEST_F(HangarSlotsTest, ALongComparedValueStaysInItsColumn) {
+    if (IsSkipped()) return;
+    auto stats = Place<ShipStatsBlock>(Fitting());
+    Tarvok::Model::ShipCharacteristics current, compare;
+    compare.AttakKoef = 40.0f;
+    compare.HpKoef = 40.0f;
+    stats->CompareShip(current, compare);
+    Run(0.2);
+    for (ShipParametrUI* stat : {&stats->attackStat(), &stats->defenceStat()}) {
+        const UI::Label& value = stat->valueLabel();
+        ASSERT_GT(stat->valueDelta(), 0);
+        const float width =
+            value.fontParams.calculatedSize.x * value.frameScale().x / UI::Metrics::pointScale;
+        EXPECT_LE(width, ShipParametrUI::kTextWidthPoints + 1.0f) << value.text();
+        EXPECT_LT(Tarvok::GUI::LabelExtention::FontSizePoints(value), ShipParametrUI::kValuePoints);
+        EXPECT_FLOAT_EQ(Tarvok::GUI::LabelExtention::FontSizePoints(stat->captionLabel()),
+                        ShipParametrUI::kCaptionPoints);
+    }
 }
 
 TEST_F(HangarSlotsTest, AResourceCardKeepsItsNameAndFollowsTheCount) {

@@ -68,20 +68,6 @@ UI::Element* FindNamed(UI::Element& root, const std::string& name) {
 
 int PixelsOf(float points) { return static_cast<int>(UI::Metrics::pointScale * points * 2.0f + 0.5f); }
 
-// The jet's stats in the offer's strip: the strip's 100 points hold a caption above a
-// value, and the block's 250-point columns a caption beside an icon, only below the
-// readable size, so both are drawn as large as those rows and columns hold.
-constexpr float kStatCaptionPoints = 25.0f;
-constexpr float kStatValuePoints = 30.0f;
-
-void LargestStats(ShipStatsBlock& block) {
-    for (ShipParametrUI* param : {&block.attackStat(), &block.defenceStat(), &block.agilityStat()}) {
-        if (auto* caption = dynamic_cast<UI::Label*>(FindNamed(*param, "label")))
-            caption->SetFontSize(Pt(kStatCaptionPoints));
-        param->valueLabel().SetFontSize(Pt(kStatValuePoints));
-    }
-}
-
 } // namespace
 
 OfferWindow::OfferWindow(const Progress::OfferWindowPrefab* prefab, Progress::Offer* offer)
@@ -246,7 +232,6 @@ void OfferJetWindow::SetUp() {
     if (Progress::Game::HasState()) {
         _statsBlock = UI::New<ShipStatsBlock>(Progress::Game::State().Inventory().Fitting());
         _statsBlock->Style("middle:0;center:45;").AppendTo(*_statsBack);
-        LargestStats(*_statsBlock);
         CompareWithOffer();
     }
     _image = UI::New<UI::TexturedRect>()
@@ -312,7 +297,9 @@ void OneToChooseWindow::SetUp() {
         if (rewards.empty() || !dynamic_cast<Progress::Reward_Gold*>(rewards.front().Get())) continue;
         // The entry is the shop's gold card of the product; its button takes through the
         // window, so one take closes it and no second product is granted.
-        const int center = static_cast<int>(i) * 335 - 335 - 12;
+        // Three packs 335 points apart about the canvas's middle: each stands whole
+        // inside it.
+        const int center = (static_cast<int>(i) - 1) * 335;
         auto entry = UI::New<ShopGoldItemOffer>(*products[i], 0.91f, nullptr);
         entry->Style("top:350;center:" + std::to_string(center) + ";").AppendTo(*canvas());
         core::Ref<Progress::OfferProduct> product = products[i];

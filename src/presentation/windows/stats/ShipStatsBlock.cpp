@@ -1,6 +1,7 @@
 #include "presentation/windows/stats/ShipStatsBlock.h"
 
 #include "domain/progress/fitting/Fitting.h"
+#include "presentation/kit/labels/LabelExtention.h"
 #include "presentation/kit/params/Bindings.h"
 #include "presentation/kit/params/UIParams.h"
 #include "ui/drawables/Atlas.h"
@@ -32,26 +33,27 @@ void ShipParametrUI::SetUp() {
                         .Style("middle:5;")
                         .AppendTo(*this)
                         .Ref();
-    _parametrLabel =
-        UI::New<UI::Label>(UIParams::mainFont(), Points(23), UI::TextAlign::left, UI::TextVAlign::top)
-            ->SetName("label")
-            .Style("width:100%;top:25;left:100;")
-            .AppendTo(*this)
-            .Ref();
+    _parametrLabel = UI::New<UI::Label>(UIParams::mainFont(), Points(kCaptionPoints), UI::TextAlign::left,
+                                        UI::TextVAlign::top)
+                         ->SetName("label")
+                         .Style("width:100%;top:25;left:100;")
+                         .AppendTo(*this)
+                         .Ref();
     _parametrLabel->SetMultyline(false);
-    // Long captions and compared values may run past the parameter, not past the block.
+    // Not clipped by the parameter's box: a text ends before the next stat's icon.
     _parametrLabel->SetOuter(true, nullptr);
     _parametrLabel->SDF_SetThreshold(0.3f, 0.5f);
     _parametrLabel->SetTextByID(localStringID_);
-    _parametrValue =
-        UI::New<UI::Label>(UIParams::mainFont(), Points(28), UI::TextAlign::left, UI::TextVAlign::top)
-            ->SetName("value")
-            .Style("width:100%;top:50;left:100;color:#fff798;")
-            .AppendTo(*this)
-            .Ref();
+    _parametrValue = UI::New<UI::Label>(UIParams::mainFont(), Points(kValuePoints), UI::TextAlign::left,
+                                        UI::TextVAlign::top)
+                         ->SetName("value")
+                         .Style("width:100%;top:50;left:100;color:#fff798;")
+                         .AppendTo(*this)
+                         .Ref();
     _parametrValue->SetMultyline(false);
     _parametrValue->SetOuter(true, nullptr);
     _parametrValue->SetColorFilling().SDF_SetThreshold(0.3f, 0.5f);
+    LabelExtention::AutoRecalcSizeByWidth(*_parametrValue, kTextWidthPoints, kValuePoints);
     BindWhileAlive(*this, *_observableValue, [this](int value) {
         currentValue_ = value;
         SetValue();

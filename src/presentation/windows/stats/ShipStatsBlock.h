@@ -19,6 +19,14 @@ namespace Tarvok::GUI::Components {
 
 class ShipParametrUI : public Nimbra::UI::Chain<ShipParametrUI, Nimbra::UI::Rect> {
 public:
+    // A 100-point row holds a caption above a value only below the readable size, so
+    // both are drawn as large as the row holds.
+    static constexpr float kCaptionPoints = 25.0f;
+    static constexpr float kValuePoints = 30.0f;
+    // From the caption's left to the next stat's icon, less a gap: a value with a long
+    // comparison is drawn smaller to stay inside.
+    static constexpr float kTextWidthPoints = 140.0f;
+
     ShipParametrUI(Nimbra::UI::AtlasSprite iconSprite, std::string localStringID,
                    Nimbra::Common::IObservableValueProvider<int>& observableValue);
     ~ShipParametrUI() override;
@@ -32,6 +40,7 @@ public:
     int currentValue() const { return currentValue_; }
     int valueDelta() const { return _valueDelta; }
     Nimbra::UI::Label& valueLabel() const { return *_parametrValue; }
+    Nimbra::UI::Label& captionLabel() const { return *_parametrLabel; }
 
 protected:
     void SetUp() override;

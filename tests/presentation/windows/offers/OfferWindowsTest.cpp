@@ -76,7 +76,7 @@ TEST_F(OfferWindows, TheChoiceOfferHasAGoldCardPerGoldProduct) {
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->takeButton(), nullptr);
     ASSERT_GE(choice->productItems().size(), 2u);
-    const float centres[] = {-347.0f, -12.0f, 323.0f};
+    const float centres[] = {-335.0f, 0.0f, 335.0f};
     for (const auto& item : choice->productItems()) {
         const float c = item->center().value;
         EXPECT_TRUE(c == centres[0] || c == centres[1] || c == centres[2]) << c;
