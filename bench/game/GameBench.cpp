@@ -65,7 +65,14 @@ namespace UI = Nimbra::UI;
 using Clock = std::chrono::steady_clock;
 using HomeScreen = Tarvok::Emvironments::Base::HomeScreen;
 
-const fs::path kContent = fs::path(TARVOK_SOURCE_DIR) / "build/release/content";
+// The build's content, or the one TARVOK_BENCH_CONTENT names (a kept build's, to
+// compare an earlier build with this one).
+fs::path ContentFolder() {
+    const char* kept = std::getenv("TARVOK_BENCH_CONTENT");
+    return kept && *kept ? fs::path(kept) : fs::path(TARVOK_SOURCE_DIR) / "build/release/content";
+}
+
+const fs::path kContent = ContentFolder();
 constexpr int kRounds = 20;
 
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
