@@ -10,7 +10,8 @@
 // frame rate and CPU cost, the triangles and fragments a frame asks of it, and the
 // window's peak memory. Prints "name value" lines: milliseconds, microseconds,
 // frames per second, megabytes and counts. With --pictures FOLDER it draws the first
-// frame, the home and every level instead, for comparing pictures before and after a change.
+// frame, the home and every level (or the first COUNT with --pictures FOLDER COUNT) instead,
+// for comparing pictures before and after a change.
 #include "app/Application.h"
 #include "core/Object.h"
 #include "core/json/JsonReader.h"
@@ -49,6 +50,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <spawn.h>
 #include <sstream>
@@ -269,9 +271,18 @@ public:
         return frames;
     }
 
-    // Pause, quit, confirm and the result screen's buttons, until the home is back.
-    bool GoHome() {
+    // Pause, quit, confirm and the result screen's buttons, until the home is back;
+    // `atResult` runs once, when the result screen first offers its way out.
+    bool GoHome(const std::function<void()>& atResult = {}) {
+        bool resultSeen = false;
         for (int attempt = 0; attempt < 40 && !AtHome(); ++attempt) {
+            if (atResult && !resultSeen &&
+                (Locate("_buttonExit") || Locate("_buttonGet") || Locate("_buttonClose"))) {
+                resultSeen = true;
+                // The cards and counters settle before the picture.
+                Frames(120);
+                atResult();
+            }
             for (const char* name : {"_confirmButton", "_quitButton", "_buttonClose", "_buttonExit",
                                      "_buttonGet", "PauseButton"})
                 if (Tap(name)) break;
@@ -511,8 +522,9 @@ int HomeSoftware(bool counters, bool drawAll) {
 }
 
 // Pictures to compare drawing changes by: the first frame, the home, then every level
-// of the campaign a few seconds into its flight, at 540 x 1170 on the software rasteriser.
-int Pictures(const fs::path& folder) {
+// of the campaign (or the first `levels` of them) a few seconds into its flight, its
+// result screen and the home after it, at 540 x 1170 on the software rasteriser.
+int Pictures(const fs::path& folder, int levels) {
     if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     const fs::path data = fs::temp_directory_path() / ("tarvok-bench-pictures-" + std::to_string(::getpid()));
     fs::remove_all(data);
@@ -525,14 +537,18 @@ int Pictures(const fs::path& folder) {
     game.SavePicture(folder / "home.png");
     Tarvok::Progress::GameProgress& state = Tarvok::Progress::Game::State();
     state.Consumables().Fuel().AddUnlimTime(86400);
+    int flown = 0;
     for (const auto& chapter : state.Journey().Chapters())
         for (const auto& level : chapter.Levels()) {
-            if (game.Launch(*level) < 0) continue;
+            if (flown >= levels || game.Launch(*level) < 0) continue;
+            ++flown;
+            const std::string& id = level->Prefab().LevelID;
             game.Fly(60 * 4);
-            game.SavePicture(folder / (level->Prefab().LevelID + ".png"));
+            game.SavePicture(folder / (id + ".png"));
             game.Fly(60 * 4);
-            game.SavePicture(folder / (level->Prefab().LevelID + "-later.png"));
-            game.GoHome();
+            game.SavePicture(folder / (id + "-later.png"));
+            game.GoHome([&] { game.SavePicture(folder / (id + "-result.png")); });
+            game.SavePicture(folder / (id + "-home.png"));
         }
     fs::remove_all(data);
     return 0;
@@ -545,7 +561,8 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "--home-fragments") return HomeSoftware(true, false);
     if (argc > 1 && std::string_view(argv[1]) == "--home-all") return HomeSoftware(false, true);
     if (argc > 1 && std::string_view(argv[1]) == "--home-all-fragments") return HomeSoftware(true, true);
-    if (argc > 2 && std::string_view(argv[1]) == "--pictures") return Pictures(argv[2]);
+    if (argc > 2 && std::string_view(argv[1]) == "--pictures")
+        return Pictures(argv[2], argc > 3 ? std::atoi(argv[3]) : 1000);
     const fs::path data = fs::temp_directory_path() / ("tarvok-bench-game-" + std::to_string(::getpid()));
     fs::remove_all(data);
     Game game(data);

@@ -1,5 +1,8 @@
 // Flat colour: texture times colour times vertex colour, opaque, fogged when
 // the fog is on. For backgrounds, glows baked into geometry and debug shapes.
+// The texture is always sampled, the white one where none is set: one program for
+// glows and textured pictures alike, since each program costs the software
+// rasteriser a megabyte for the whole run and a white texel leaves the colour as it is.
 @queue opaque
 @switches BRDF_FOG_ENABLED
 @property _Color color 1 1 1 1
@@ -25,9 +28,6 @@ in vec4 vColor;
 in vec2 vUv;
 
 void main() {
-    vec4 color = _Color * vColor;
-#ifdef TK_SET_MainTex
-    color *= texture(_MainTex, vUv);
-#endif
+    vec4 color = _Color * vColor * texture(_MainTex, vUv);
     tk_FragColor = vec4(TkApplyFog(color.rgb, vWorld), color.a);
 }

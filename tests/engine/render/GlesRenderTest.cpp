@@ -118,6 +118,25 @@ TEST_F(GlesRenderTest, GroundLightsFlatFacesAsTheLitShaderAndFacesWithoutNormals
     ExpectColor(drawn.At(64, 84), ToColor(glow.At(64, 84)));
 }
 
+// A glow and a textured picture share the flat shader's one program: untextured, it
+// samples white and keeps its colours exactly; textured, it takes the texels.
+TEST_F(GlesRenderTest, FlatShaderDrawsGlowsAndPicturesWithOneProgram) {
+    auto cube = core::Make<Mesh>(CubeData(1.0f, Color32{90, 150, 70, 255}));
+    auto glow = core::Make<Material>(ShaderLibrary::Find("Tarvok/Unlit"));
+    const Image plain = Draw(*cube, *glow);
+    const int programs = Graphics::Device().Stats().programsLinked;
+    ExpectColor(plain.At(52, 50), ToColor(Color32{90, 150, 70, 255}));
+    ExpectColor(plain.At(64, 84), ToColor(Color32{90, 150, 70, 255}));
+
+    auto texture = core::Make<Texture>(1, 1, TextureFormat::Rgba8, "half red");
+    texture->SetPixels(std::vector<uint8_t>{255, 0, 128, 255});
+    auto picture = core::Make<Material>(ShaderLibrary::Find("Tarvok/Unlit"));
+    picture->SetMainTexture(texture);
+    const Image textured = Draw(*cube, *picture);
+    EXPECT_EQ(Graphics::Device().Stats().programsLinked, programs) << "a program of its own for the texture";
+    ExpectColor(textured.At(52, 50), ToColor(Color32{90, 0, 35, 255}));
+}
+
 TEST_F(GlesRenderTest, EmissionKeywordsAndFogChangeTheSurface) {
     auto cube = core::Make<Mesh>(CubeData(1.0f, Color32{90, 110, 140, 255}));
     auto lit = core::Make<Material>(ShaderLibrary::Find("Tarvok/Lit"));
