@@ -29,10 +29,13 @@
 #include "presentation/battlescreens/gui/BattleGuiController.h"
 #include "presentation/battlescreens/pause/PauseWindow.h"
 #include "presentation/battlescreens/restore/RestoreWindow.h"
+#include "presentation/battlescreens/results/AdvButtons.h"
 #include "presentation/battlescreens/results/BattleComplited.h"
 #include "presentation/battlescreens/results/BattleFailed.h"
 #include "presentation/battleview/level/LevelFrontEnd.h"
 #include "presentation/battleview/level/PlayerProgresView.h"
+#include "presentation/kit/labels/LabelExtention.h"
+#include "presentation/kit/params/UIParams.h"
 #include "presentation/kit/tap/TapController.h"
 #include "presentation/kit/windows/PopUpWindow.h"
 #include "presentation/kit/windows/settings/SettingsTittle.h"
@@ -350,6 +353,42 @@ TEST_P(FailedScreen, GrantsItsRewardsOnlyWhenAnAdvertUnlockedThem) {
 INSTANTIATE_TEST_SUITE_P(Advert, FailedScreen, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "Watched" : "Not";
+                         });
+
+// The unlock button's words stand whole inside it, at the readable size, in each language.
+class FailedScreenIn : public BattleFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        options.locale = GetParam();
+        BattleFixture::SetUp();
+    }
+};
+
+TEST_P(FailedScreenIn, TheUnlockButtonsWordsFitIt) {
+    PushBattle();
+    ASSERT_TRUE(StartLevel());
+    CollectReward(*battle);
+    game->StepFor(0.2);
+    KillJet();
+    battle->LevelFront()->Connection().Controll.PlayerChoice = 2;
+    ASSERT_TRUE(StepUntil([&] { return Shown("AdvRewardButton") != nullptr; }, 6.0));
+    game->StepFor(0.5);
+    auto* button = dynamic_cast<Screens::AdvRewardButton*>(Shown("AdvRewardButton"));
+    ASSERT_NE(button, nullptr);
+    const Nimbra::UI::Label& caption = button->caption();
+    EXPECT_GE(Tarvok::GUI::LabelExtention::FontSizePoints(caption) + 0.01f,
+              Tarvok::GUI::UIParams::readableTextPoints)
+        << caption.text();
+    const float text = caption.fontParams.calculatedSize.x * caption.frameScale().x;
+    const float room = button->v2Size().x * button->frameScale().x;
+    // The button's rounded ends take a little of its width.
+    EXPECT_LE(text, room * 0.95f) << "\"" << caption.text() << "\" is " << text << " pixels in a " << room
+                                  << "-pixel button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FailedScreenIn, ::testing::Values("en_us", "ru_RU", "fr_FR"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, 2);
                          });
 
 TEST_F(BattleScreens, AFailingCallbackStillTakesThePlayerHome) {
