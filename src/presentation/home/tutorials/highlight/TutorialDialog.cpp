@@ -192,15 +192,18 @@ void TutorialDialog::Place() {
     std::vector<ScreenRect> shown;
     for (const ShownThing& thing : things)
         shown.push_back(Grown(thing.rect));
-    const bool still = at.left == lastTarget_.left && at.top == lastTarget_.top &&
-                       at.right == lastTarget_.right && at.bottom == lastTarget_.bottom;
-    if (!still) stillSince_ = sinceShown_;
-    lastTarget_ = at;
+    // The target and what lies around it, in one figure that changes when anything moves.
+    double mark = static_cast<double>(things.size());
+    for (const ScreenRect& r : shown)
+        mark = mark * 1.000001 + r.left + 3.0 * r.top + 7.0 * r.right + 11.0 * r.bottom;
+    mark += at.left + 13.0 * at.top + 17.0 * at.right + 19.0 * at.bottom;
+    if (mark != sceneMark_) stillSince_ = sinceShown_;
+    sceneMark_ = mark;
     const bool settled = sinceShown_ - stillSince_ >= kSettleSeconds;
     if (!PlaceArrow(at, shown) && settled) {
         // Where the arrow has no clear place it keeps to its own over the target, and what
         // it would hide there steps aside until the highlight goes; not before the target
-        // has come to rest, as pages slide and windows open.
+        // and all around it have come to rest, as pages slide and windows open.
         for (const ShownThing& thing : things)
             if (Grown(thing.rect).Overlaps(arrowRect_) && thing.whole->bVisible()) {
                 thing.whole->Hide();
@@ -235,20 +238,20 @@ bool TutorialDialog::PlaceArrow(const ScreenRect& target, const std::vector<Scre
     const core::Vec2 upright(picture.x, picture.y + 2.0f * bob), lying(picture.y + 2.0f * bob, picture.x);
     const float cx = (target.left + target.right) * 0.5f;
     // Over the top edge's middle first; then along that edge, under the bottom edge,
-    // and beside the target, a picture's width a step.
+    // and beside the target, half a picture's width a step.
     std::vector<ArrowPlace> places;
     const float hx = picture.x * 0.5f;
     places.push_back({{cx, target.top - lift}, 0.0f});
-    FromTheMiddle(target.left + hx, target.right - hx, picture.x, places, [&](float x) {
+    FromTheMiddle(target.left + hx, target.right - hx, hx, places, [&](float x) {
         return ArrowPlace{{x, target.top - lift}, 0.0f};
     });
-    FromTheMiddle(target.left + hx, target.right - hx, picture.x, places, [&](float x) {
+    FromTheMiddle(target.left + hx, target.right - hx, hx, places, [&](float x) {
         return ArrowPlace{{x, target.bottom + lift}, 180.0f};
     });
-    FromTheMiddle(target.top + hx, target.bottom - hx, picture.x, places, [&](float y) {
+    FromTheMiddle(target.top + hx, target.bottom - hx, hx, places, [&](float y) {
         return ArrowPlace{{target.left - lift, y}, -90.0f};
     });
-    FromTheMiddle(target.top + hx, target.bottom - hx, picture.x, places, [&](float y) {
+    FromTheMiddle(target.top + hx, target.bottom - hx, hx, places, [&](float y) {
         return ArrowPlace{{target.right + lift, y}, 90.0f};
     });
     const auto reach = [&](const ArrowPlace& p) {

@@ -31,7 +31,8 @@ public:
     static constexpr float kCanvasHeight = 335.0f;
     // How often the places are checked against what the screen shows.
     static constexpr float kReplaceSeconds = 0.2f;
-    // How long the target keeps still before anything steps aside for the arrow.
+    // How long the target and what lies around it keep still before anything steps
+    // aside for the arrow.
     static constexpr float kSettleSeconds = 0.5f;
 
     TutorialDialog(Nimbra::UI::Element* target, std::string messageID, float dialogPosition);
@@ -80,7 +81,7 @@ private:
     float messageTop_ = 0.0f;
     std::vector<core::Weak<Nimbra::UI::Element>> movedAside_;
     float sincePlaced_ = 0.0f, sinceShown_ = 0.0f, stillSince_ = 0.0f;
-    ScreenRect lastTarget_;
+    double sceneMark_ = 0.0;
 };
 
 } // namespace Tarvok::GUI::Tutorial

@@ -18,6 +18,7 @@
 #include "framework/statistic/NavigationEvents.h"
 #include "presentation/home/map/MapSection.h"
 #include "presentation/home/shell/HomeScreen.h"
+#include "presentation/home/storage/StorageSection.h"
 #include "presentation/home/tutorials/TutorialManager.h"
 #include "presentation/home/tutorials/highlight/Arrow.h"
 #include "presentation/home/tutorials/highlight/ScreenRects.h"
@@ -34,6 +35,7 @@
 #include <cstdlib>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <list>
 #include <tuple>
 #include <unistd.h>
@@ -131,21 +133,45 @@ protected:
         ASSERT_FALSE(shown.empty());
         EXPECT_TRUE(arrow.Intersection(screen).Width() == arrow.Width())
             << message << ": the arrow leaves the screen";
-        EXPECT_FALSE(box.Overlaps(aim)) << message << ": the box hides the target";
-        EXPECT_FALSE(box.Overlaps(arrow)) << message << ": the box hides the arrow";
-        for (const ScreenRect& r : shown) {
+        for (const ScreenRect& r : shown)
             EXPECT_FALSE(arrow.Overlaps(r))
                 << message << ": the arrow (" << arrow.left << "," << arrow.top << ")-(" << arrow.right << ","
                 << arrow.bottom << ") hides (" << r.left << "," << r.top << ")-(" << r.right << ","
                 << r.bottom << ")";
-            EXPECT_FALSE(box.Overlaps(r))
-                << message << ": the box " << box.top << "-" << box.bottom << " hides (" << r.left << ","
-                << r.top << ")-(" << r.right << "," << r.bottom << ")";
+        // The box hides nothing where some height of the screen lets it; on a screen
+        // filled with cells from top to bottom it hides no more than at its own place.
+        const auto hidden = [&](const ScreenRect& b) {
+            float area = b.OverlapArea(aim) + b.OverlapArea(arrow);
+            for (const ScreenRect& r : shown)
+                area += b.OverlapArea(r);
+            return area;
+        };
+        bool clearHeight = false;
+        for (float top = 0.0f; top + box.Height() <= screen.bottom && !clearHeight; top += 2.0f)
+            clearHeight = hidden(box.Moved({0.0f, top - box.top})) <= 0.0f;
+        if (clearHeight) {
+            EXPECT_FALSE(box.Overlaps(aim)) << message << ": the box hides the target";
+            EXPECT_FALSE(box.Overlaps(arrow)) << message << ": the box hides the arrow";
+            for (const ScreenRect& r : shown)
+                EXPECT_FALSE(box.Overlaps(r))
+                    << message << ": the box " << box.top << "-" << box.bottom << " hides (" << r.left << ","
+                    << r.top << ")-(" << r.right << "," << r.bottom << ")";
+        } else {
+            const float scale = UI::Metrics::pointScale, position = dialog->dialogPosition();
+            const float own = position > 0.0f
+                                  ? position * scale
+                                  : screen.bottom + (position - TutorialDialog::kCanvasHeight) * scale;
+            const ScreenRect canvas = ShownRect(dialog->messageCanvas());
+            EXPECT_LE(hidden(box), hidden(box.Moved({0.0f, own - canvas.top})))
+                << message << ": no height is clear, and the box hides more than at its own place";
         }
         // Only what lay where the arrow stands has stepped aside for it.
         for (const auto& moved : dialog->movedAside()) {
             if (const UI::Element* e = moved.Get()) {
-                EXPECT_TRUE(ShownRect(*e).Overlaps(arrow)) << message << ": " << e->name() << " was hidden";
+                // Hidden, it is laid out no more: its box as it was.
+                const UI::StyleRect was = e->ToScreen(e->clientRect());
+                EXPECT_TRUE(arrow.Overlaps({was.left, was.top, was.right, was.bottom}))
+                    << message << ": " << e->name() << " was hidden";
             }
         }
         // The arrow points at the target: it stands just off one of its edges.
@@ -156,7 +182,8 @@ protected:
         EXPECT_TRUE(tip.x > aim.left - near && tip.x < aim.right + near && tip.y > aim.top - near &&
                     tip.y < aim.bottom + near)
             << message << ": the arrow stands away from the target";
-        if (!look.empty()) game->SavePng(look / fmt::format("{:02}-{}-{}.png", ++steps, message, name));
+        if (!look.empty())
+            game->SavePng(look / fmt::format("{}-{:02}-{}-{}.png", road, ++steps, message, name));
         const core::Vec2 centre = target.v2Position() + target.v2Size() * 0.5f;
         game->Tap({centre.x, static_cast<float>(UI::CameraGUI::height()) - centre.y});
     }
@@ -186,32 +213,37 @@ protected:
         Nimbra::Statistic::NavigationEvents::NavigatedToScreen(map);
     }
 
+    // Boots the home, hands over the gifts, and starts the tutorials that follow them.
+    void Prepare(const char* roadName, std::initializer_list<const char*> gifts) {
+        road = roadName;
+        game = std::make_unique<driver::GameDriver>(options);
+        game->Step(driver::kStartupFrames);
+        game->StepFor(2.0);
+        Tarvok::Progress::GameProgress& state = Tarvok::Progress::Game::State();
+        for (const char* gift : gifts)
+            for (const auto& reward : TutorialRewards::CreateAll(state, gift))
+                reward->Apply(state, "test");
+        dynamic_cast<Tarvok::Progress::BuyableSlot&>(*state.Crates().Slots().at(1)).IncrementCount(1);
+        for (TutorialFlags done :
+             {TutorialFlags::FirstStart, TutorialFlags::FirstFail, TutorialFlags::SecondFail})
+            state.Features().Flags().SetFlag(done);
+        TutorialManager::Start(state);
+        CloseWindows();
+    }
+
     driver::DriverOptions options;
     std::unique_ptr<driver::GameDriver> game;
     std::list<testing_support::ExpectLog> known;
     fs::path root, look;
-    std::string name;
+    std::string name, road;
     int steps = 0;
 };
 
 TEST_P(GuidePlaces, EveryStepOfEveryGuideHidesNothingButItsTarget) {
-    game = std::make_unique<driver::GameDriver>(options);
-    game->Step(driver::kStartupFrames);
-    game->StepFor(2.0);
-    Tarvok::Progress::GameProgress& state = Tarvok::Progress::Game::State();
     // The gifts are in: a second weapon and an armour to fit, stars and parts to upgrade
     // with; a crate waits in a bought slot.
-    for (const char* gift :
-         {"FirstFlightEnded_1", "FirstFlightEnded_2", "FirstFail", "SecondFail_1", "SecondFail_2"})
-        for (const auto& reward : TutorialRewards::CreateAll(state, gift))
-            reward->Apply(state, "test");
-    dynamic_cast<Tarvok::Progress::BuyableSlot&>(*state.Crates().Slots().at(1)).IncrementCount(1);
-    for (TutorialFlags done :
-         {TutorialFlags::FirstStart, TutorialFlags::FirstFail, TutorialFlags::SecondFail})
-        state.Features().Flags().SetFlag(done);
-    TutorialManager::Start(state);
-    CloseWindows();
-
+    Prepare("all", {"FirstFlightEnded_1", "FirstFlightEnded_2", "FirstFail", "SecondFail_1", "SecondFail_2"});
+    if (HasFatalFailure()) return;
     AnnounceMap();
     Follow("tutorial.equip.goToHangar");
     Follow("tutorial.equip.select.addWeapon");
@@ -221,10 +253,15 @@ TEST_P(GuidePlaces, EveryStepOfEveryGuideHidesNothingButItsTarget) {
     game->StepFor(1.0);
     CloseWindows();
 
+    // The storage left on another tab: the guide leads back to the crates.
+    auto& storage = static_cast<Tarvok::Emvironments::Base::StorageSection&>(
+        Tarvok::Emvironments::Base::HomeScreen::Current()->page(
+            Tarvok::Emvironments::Base::HomeScreen::Storage));
+    storage.StorageMenu().SelectButton(1);
+    storage.SwitchSection(1);
     AnnounceMap();
     Follow("tutorial.crate.goToStorage");
-    game->StepFor(1.0);
-    if (Message() == "tutorial.crate.goToSection") Follow("tutorial.crate.goToSection");
+    Follow("tutorial.crate.goToSection");
     Follow("tutorial.crate.selectSlot");
     Follow("tutorial.crate.openCrate");
     if (HasFatalFailure()) return;
@@ -242,6 +279,17 @@ TEST_P(GuidePlaces, EveryStepOfEveryGuideHidesNothingButItsTarget) {
     Follow("tutorial.upgrade.selectItem");
     Follow("tutorial.equip.info");
     Follow("tutorial.upgrade.upgradeButton");
+}
+
+TEST_P(GuidePlaces, TheArmoursStepsHideNothingButTheirTargets) {
+    // An armour alone to fit: the guide leads to the armour's slot.
+    Prepare("armour", {"FirstFail"});
+    if (HasFatalFailure()) return;
+    AnnounceMap();
+    Follow("tutorial.equip.goToHangar");
+    Follow("tutorial.equip.select.armor");
+    Follow("tutorial.equip.info");
+    Follow("tutorial.equip.install");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, GuidePlaces,
