@@ -108,6 +108,21 @@ TEST_F(FadeChains, EachSecondAnimationEndsWhereItWasSentAfterTheFirst) {
              EXPECT_FLOAT_EQ(alpha(screen, "button"), 1.0f);
              EXPECT_EQ(screen.GetChild("button/Button.InactivePanel"), nullptr) << "the overlay goes";
          }},
+        {"a button brought back while it fades away",
+         [this](UI::Element& screen) {
+             auto button = UI::New<RectedButton>(ButtonStyles::GreenButton, HoveringType::SizeAndStyle);
+             button->SetName("button").AppendTo(screen);
+             button->Appear();
+             Run(0.3);
+             button->Desappear();
+             Run(0.05);
+             button->Appear();
+             Run(0.5);
+         },
+         [alpha](UI::Element& screen) {
+             EXPECT_TRUE(screen.GetChild("button")->bVisible()) << "the fade away's end hides it no more";
+             EXPECT_FLOAT_EQ(alpha(screen, "button"), 1.0f);
+         }},
         {"a sprite button turned off and on again while it fades out",
          [this](UI::Element& screen) {
              auto button = UI::New<SpriteButton>(ButtonStyles::CloseButton);

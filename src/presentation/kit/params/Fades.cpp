@@ -40,7 +40,11 @@ void Appear(UI::Element& e, std::function<void()> done) {
 void Disappear(UI::Element& e, std::function<void()> done) {
     core::Weak<UI::Element> weak(&e);
     FadeTo(e, 0.0f, UIParams::appearTime, &UIParams::smoothStart(), [weak, done = std::move(done)] {
-        if (UI::Element* target = weak.Get()) target->Hide();
+        // An appear asked for while the fade ran waits behind it and has shown the
+        // element already: the fade's end leaves it shown.
+        UI::Element* target = weak.Get();
+        const UI::Animation* running = target ? target->animation() : nullptr;
+        if (target && !(running && running->next)) target->Hide();
         if (done) done();
     });
 }

@@ -21,7 +21,8 @@ void ColorTo(Nimbra::UI::Element& e, const core::Vec4& color, float seconds,
              const core::AnimationCurve* curve = nullptr, std::function<void()> done = nullptr);
 // Shows the element and fades it in over the appear time on the ease-out curve.
 void Appear(Nimbra::UI::Element& e, std::function<void()> done = nullptr);
-// Fades the element out over the appear time on the ease-in curve, then hides it.
+// Fades the element out over the appear time on the ease-in curve, then hides it
+// unless another animation was queued on it meanwhile (an appear, which shows it).
 void Disappear(Nimbra::UI::Element& e, std::function<void()> done = nullptr);
 
 } // namespace Tarvok::GUI
