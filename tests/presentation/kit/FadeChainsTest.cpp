@@ -11,6 +11,7 @@
 #include "presentation/kit/buttons/RectedButton.h"
 #include "presentation/kit/buttons/SpriteButton.h"
 #include "presentation/kit/widgets/selection/VolumeConfigSlider.h"
+#include "presentation/windows/selector/ArmedMark.h"
 #include "ui/drawables/Panel.h"
 #include "ui/elements/Rect.h"
 
@@ -157,6 +158,26 @@ TEST_F(FadeChains, EachSecondAnimationEndsWhereItWasSentAfterTheFirst) {
              EXPECT_TRUE(back.bVisible()) << "the fade out's end hides it no more";
              EXPECT_FLOAT_EQ(back.color().w, 1.0f);
              EXPECT_FLOAT_EQ(alpha(screen, "slider/_tooltipBack/_tooltipLabel"), 1.0f);
+         }},
+        {"a selector row's fitted mark, its item taken out of its slot and put back at once",
+         [this](UI::Element& screen) {
+             auto label = UI::New<UI::Rect>(), border = UI::New<UI::Rect>();
+             label->SetName("label").AppendTo(screen);
+             border->SetName("border").AppendTo(screen);
+             label->Hide();
+             border->Hide();
+             FadeArmed(*label, *border, true);
+             Run(0.5);
+             FadeArmed(*label, *border, false);
+             Run(0.1);
+             FadeArmed(*label, *border, true);
+             Run(1.0);
+         },
+         [](UI::Element& screen) {
+             for (const char* part : {"label", "border"}) {
+                 EXPECT_TRUE(screen.GetChild(part)->bVisible()) << part;
+                 EXPECT_FLOAT_EQ(screen.GetChild(part)->color().w, 1.0f) << part;
+             }
          }},
         {"a home shell square button pressed and let go within its tint",
          [this](UI::Element& screen) {

@@ -37,9 +37,9 @@ void Appear(UI::Element& e, std::function<void()> done) {
     FadeTo(e, 1.0f, UIParams::appearTime, &UIParams::smoothStop(), std::move(done));
 }
 
-void Disappear(UI::Element& e, std::function<void()> done) {
+void FadeAway(UI::Element& e, float seconds, const core::AnimationCurve* curve, std::function<void()> done) {
     core::Weak<UI::Element> weak(&e);
-    FadeTo(e, 0.0f, UIParams::appearTime, &UIParams::smoothStart(), [weak, done = std::move(done)] {
+    FadeTo(e, 0.0f, seconds, curve, [weak, done = std::move(done)] {
         // An appear asked for while the fade ran waits behind it and has shown the
         // element already: the fade's end leaves it shown.
         UI::Element* target = weak.Get();
@@ -47,6 +47,10 @@ void Disappear(UI::Element& e, std::function<void()> done) {
         if (target && !(running && running->next)) target->Hide();
         if (done) done();
     });
+}
+
+void Disappear(UI::Element& e, std::function<void()> done) {
+    FadeAway(e, UIParams::appearTime, &UIParams::smoothStart(), std::move(done));
 }
 
 } // namespace Tarvok::GUI

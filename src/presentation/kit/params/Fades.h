@@ -21,8 +21,11 @@ void ColorTo(Nimbra::UI::Element& e, const core::Vec4& color, float seconds,
              const core::AnimationCurve* curve = nullptr, std::function<void()> done = nullptr);
 // Shows the element and fades it in over the appear time on the ease-out curve.
 void Appear(Nimbra::UI::Element& e, std::function<void()> done = nullptr);
-// Fades the element out over the appear time on the ease-in curve, then hides it
-// unless another animation was queued on it meanwhile (an appear, which shows it).
+// Fades the element out, then hides it unless another animation was queued on it
+// meanwhile (a fade back in, whose element stays shown).
+void FadeAway(Nimbra::UI::Element& e, float seconds, const core::AnimationCurve* curve = nullptr,
+              std::function<void()> done = nullptr);
+// FadeAway over the appear time on the ease-in curve.
 void Disappear(Nimbra::UI::Element& e, std::function<void()> done = nullptr);
 
 } // namespace Tarvok::GUI

@@ -1,6 +1,5 @@
 #include "presentation/windows/selector/ArmedMark.h"
 
-#include "core/Ref.h"
 #include "presentation/kit/params/Fades.h"
 #include "ui/elements/Element.h"
 
@@ -14,9 +13,7 @@ void FadeArmed(UI::Element& label, UI::Element& border, bool armed) {
             if (!e->bVisible()) e->SetOpacity(0.0f).Show();
             FadeTo(*e, 1.0f, kArmedFadeSeconds);
         } else if (e->bVisible()) {
-            FadeTo(*e, 0.0f, kArmedFadeSeconds, nullptr, [weak = core::Weak<UI::Element>(e)] {
-                if (UI::Element* gone = weak.Get()) gone->Hide();
-            });
+            FadeAway(*e, kArmedFadeSeconds);
         }
     }
 }

@@ -84,10 +84,7 @@ void VolumeConfigSlider::PlaceTooltip() {
 void VolumeConfigSlider::HideTooltip() {
     _tooltipShow = false;
     FadeTo(*tooltipLabel_, 0.0f, kTooltipFadeOutSeconds);
-    core::Weak<UI::TexturedRect> back(tooltipBack_.Get());
-    FadeTo(*tooltipBack_, 0.0f, kTooltipFadeOutSeconds, nullptr, [back] {
-        if (UI::TexturedRect* b = back.Get()) b->Hide();
-    });
+    FadeAway(*tooltipBack_, kTooltipFadeOutSeconds);
 }
 
 void VolumeConfigSlider::Update(float deltaSeconds) {
