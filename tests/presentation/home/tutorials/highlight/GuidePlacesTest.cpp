@@ -75,7 +75,9 @@ protected:
     void TearDown() override {
         TutorialManager::Reset();
         game.reset();
-        known.clear();
+        // The guards go in the reverse order of their making.
+        while (!known.empty())
+            known.pop_back();
         fs::remove_all(root);
     }
 
