@@ -14,12 +14,14 @@ namespace battle_test {
 namespace {
 
 // A level whose only placed entity is the "prop" template, activated at once.
+// The level's modifications of the prop go in as they stand in a level file.
 struct Stage {
-    explicit Stage(const std::string& propTemplate) {
+    explicit Stage(const std::string& propTemplate, const std::string& modifications = "") {
         resources.extra["data/entities/prop"] = propTemplate;
         resources.extra["data/levels/stage"] =
             R"({"head":{"difficulties":[1]},"Rewards":{"randomData":{},"winReward":{"easy":[{"type":1}]}},)"
-            R"("entities":[{"object":"prop","iid":4,"pos":"0;100;150","aAct":1,"aPoint":"0;100;0","modif":{"modif":[]}}]})";
+            R"("entities":[{"object":"prop","iid":4,"pos":"0;100;150","aAct":1,"aPoint":"0;100;0","modif":{"modif":[)" +
+            modifications + "]}}]}";
         battle = std::make_unique<Battle>("stage", DefaultPlayer(), &resources);
         battle->Touch();
         battle->RunUntil([&] { return battle->level->State() == Core::LevelState::Process; });
@@ -189,6 +191,54 @@ TEST(Scripting, BadTimelineModificationsAreLoggedOrFailTheLoad) {
         TestResources resources;
         EXPECT_THROW(ClockAndLamp(resources, modif), Core::LoadError);
     }
+}
+
+// A prop whose completion operation waits 4 s of its own.
+constexpr const char* kFinish = R"({"head":{},"root":{"comp":[{"_type":203,"_puid":1,"delay":4}]}})";
+
+// Seconds of level time from firing the completion to the level's end.
+float SecondsToEnd(Stage& stage) {
+    auto* finish = stage.Prop().GetComponentByPUID(1);
+    EXPECT_NE(finish, nullptr);
+    if (!finish) return -1.0f;
+    const float fired = stage.battle->level->CurrentTime;
+    finish->Action();
+    stage.battle->RunUntil([&] { return stage.battle->level->State() == Core::LevelState::Ended; }, 10.0f);
+    if (stage.battle->level->State() != Core::LevelState::Ended) return -1.0f;
+    return stage.battle->level->CurrentTime - fired;
+}
+
+TEST(Scripting, ALevelModificationSetsTheCompletionDelay) {
+    struct Case {
+        const char* modification;
+        float seconds;
+    };
+    const Case cases[] = {
+        {"", 4.0f},
+        {R"({"component":1,"path":"_delay","value":"0.5"})", 0.5f},
+        {R"({"component":1,"path":"_delay","value":"1.25"})", 1.25f},
+        {R"({"component":1,"path":"_delay","value":"0"})", 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.modification);
+        Stage stage(kFinish, c.modification);
+        // Completion comes at the first update at least that long after the firing.
+        const float seconds = SecondsToEnd(stage);
+        EXPECT_GE(seconds, c.seconds);
+        EXPECT_LT(seconds, c.seconds + 0.05f);
+    }
+}
+
+TEST(Scripting, TheCompletionOperationRefusesOtherPathsAndBadDelays) {
+    {
+        testing_support::ExpectLog refused(
+            core::LogLevel::Warning,
+            "Unknown property modificator 'delay' for component Operation_CompliteLevel");
+        Stage stage(kFinish, R"({"component":1,"path":"delay","value":"0.5"})");
+        const float seconds = SecondsToEnd(stage);
+        EXPECT_GE(seconds, 4.0f);
+    }
+    EXPECT_THROW(Stage(kFinish, R"({"component":1,"path":"_delay","value":"soon"})"), Core::LoadError);
 }
 
 } // namespace

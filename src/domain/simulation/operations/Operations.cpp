@@ -1,8 +1,11 @@
 #include "domain/simulation/operations/Operations.h"
 
 #include "domain/simulation/backend/LevelBackend.h"
+#include "domain/simulation/core/LoadError.h"
 #include "domain/simulation/motion/Tweener.h"
 #include "domain/simulation/pickups/BackPickupManager.h"
+
+#include <charconv>
 
 namespace Tarvok::Battle::BackEnd {
 
@@ -50,6 +53,17 @@ void Operation_DeactivateOwnerEntity::Execute() { OwnerEntity().Deactivate(); }
 Operation_CompliteLevel::Operation_CompliteLevel(const Json& root)
     : Operation(root)
     , _delay(Core::ReadFloat(root, "delay", 0.0f)) {}
+
+bool Operation_CompliteLevel::ApplyModiffication(const std::string& path, const std::string& value,
+                                                 Core::Link link) {
+    if (path != "_delay") return Operation::ApplyModiffication(path, value, link);
+    float delay = 0.0f;
+    const auto r = std::from_chars(value.data(), value.data() + value.size(), delay);
+    if (r.ec != std::errc() || r.ptr != value.data() + value.size())
+        throw Core::LoadError("'" + value + "' is not a number for " + path);
+    _delay = delay;
+    return true;
+}
 
 void Operation_CompliteLevel::Execute() {
     LevelBackend& level = BackLevel();

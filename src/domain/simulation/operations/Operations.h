@@ -39,6 +39,9 @@ class Operation_CompliteLevel : public Operation {
 public:
     TARVOK_COMPONENT_TYPE(Operation_CompliteLevel)
     explicit Operation_CompliteLevel(const Json& root);
+    const char* ClassName() const override { return "Operation_CompliteLevel"; }
+    // "_delay" sets the delay from the value's text; other paths go to the base.
+    bool ApplyModiffication(const std::string& path, const std::string& value, Core::Link link) override;
     void Execute() override;
 
 private:
