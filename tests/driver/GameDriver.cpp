@@ -74,6 +74,10 @@ void GameDriver::Tap(core::Vec2 position) {
     Step();
 }
 
+void GameDriver::Finger(engine::PlatformEventKind kind, core::Vec2 position) {
+    Push(engine::PlatformEvent::Pointer(kind, kDriverFinger, position));
+}
+
 void GameDriver::Drag(std::span<const core::Vec2> path) {
     if (path.empty()) return;
     Push(engine::PlatformEvent::Pointer(engine::PlatformEventKind::PointerDown, kDriverFinger, path.front()));

@@ -73,6 +73,9 @@ public:
     // The mouse moves there with no button held, then its wheel turns by these notches
     // (y > 0 towards the player) in one frame.
     void Wheel(core::Vec2 position, core::Vec2 notches);
+    // One finger event at a point of the game's screen, which may lie on the window's
+    // border around it; the frame it lands in is not run.
+    void Finger(engine::PlatformEventKind kind, core::Vec2 position);
     void PressKey(engine::Key key);
     void PressBack() { PressKey(engine::Key::Back); }
 

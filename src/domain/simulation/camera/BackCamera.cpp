@@ -58,11 +58,16 @@ core::Vec3 EdgeDirection(float degrees) {
     return core::Rotate(core::Euler(degrees, 0.0f, 0.0f), core::kVecForward);
 }
 
+const Core::Spline& ShiftingCurve() {
+    static const Core::Spline curve =
+        Core::Spline::Parse("0:0:0.7460306:0.7460306;69.98607:30.62653:0.04496178:0.04496178");
+    return curve;
+}
+
 } // namespace
 
 BackCamera::BackCamera(LevelBackend& backLevel)
-    : _backLevel(&backLevel)
-    , _shiftingCurve(Core::Spline::Parse("0:0:0.7460306:0.7460306;69.98607:30.62653:0.04496178:0.04496178")) {
+    : _backLevel(&backLevel) {
     _leftNormal = core::Rotate(core::Euler(0.0f, 0.0f, -12.5f), core::kVecRight);
     _rightNormal = core::Rotate(core::Euler(0.0f, 0.0f, 12.5f), core::kVecLeft);
     const float half = CameraData::FOV / 2.0f;
@@ -88,10 +93,7 @@ void BackCamera::Update() {
         ++count;
     }
     const float a = count ? sum / static_cast<float>(count) : 0.0f;
-    float offset = 0.0f;
-    if (a > 0.0f) offset = _shiftingCurve.Evaluate(a);
-    if (a < 0.0f) offset = -_shiftingCurve.Evaluate(-a);
-    core::Vec3 p(offset, CameraData::CAMERA_Y_OFFSET,
+    core::Vec3 p(SideOffset(a), CameraData::CAMERA_Y_OFFSET,
                  _backLevel->ScrollingOffset + CameraData::CAMERA_Z_OFFSET);
     const float dt = _backLevel->CurrentInterval.DeltaTime;
     for (size_t i = 0; i < _shakers.size();) {
@@ -103,6 +105,12 @@ void BackCamera::Update() {
     }
     if (!OnPositionPostprocess.Empty()) OnPositionPostprocess.Raise(p);
     Position = p;
+}
+
+float BackCamera::SideOffset(float a) {
+    if (a > 0.0f) return ShiftingCurve().Evaluate(a);
+    if (a < 0.0f) return -ShiftingCurve().Evaluate(-a);
+    return 0.0f;
 }
 
 void BackCamera::AddShake(const Core::Spline& curve) {

@@ -35,6 +35,9 @@ public:
     core::Vec2 ProjectPoint2d(core::Vec3 p) const;
     core::Vec3 ProjectActivationPoint(core::Vec3 p) const;
     bool CheckSideFurstrum(core::Vec3 p) const;
+    // How far the camera moves sideways for the players' average x: along the follow
+    // curve, mirrored for negative x, less than one to one.
+    static float SideOffset(float averageX);
 
     // Starts a shake along the curve; it ends by itself with the curve.
     void AddShake(const Core::Spline& curve);
@@ -47,7 +50,6 @@ public:
 
 private:
     LevelBackend* _backLevel;
-    Core::Spline _shiftingCurve;
     core::Vec3 _leftNormal{0.0f};
     core::Vec3 _rightNormal{0.0f};
     std::vector<std::unique_ptr<CameraShaker>> _shakers;

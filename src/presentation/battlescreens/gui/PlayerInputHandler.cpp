@@ -3,13 +3,17 @@
 #include "core/math/Plane.h"
 #include "core/math/Ray.h"
 #include "domain/progress/root/Game.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/rendering/Camera.h"
 #include "framework/game/GamePrefs.h"
+#include "presentation/battleview/entities/ComponentView.h"
 #include "presentation/battleview/level/BattleCameraController.h"
 #include "presentation/battleview/level/LevelFrontEnd.h"
 #include "ui/elements/Metrics.h"
 #include "ui/events/Event.h"
 #include "ui/input/FingerTouchState.h"
+
+#include <algorithm>
 
 namespace Tarvok::Emvironments::Battle {
 
@@ -34,6 +38,9 @@ core::Vec2 PlayerInputHandler::ProjectOnGround(core::Vec2 touch) const {
     if (!level) return core::Vec2(0.0f);
     engine::Camera* camera = level->BattleCamera();
     if (!camera) return core::Vec2(0.0f);
+    // A finger on the border around a letterboxed screen counts at the screen's edge.
+    touch =
+        glm::clamp(touch, core::Vec2(0.0f), core::Vec2(UI::Metrics::screenWidth, UI::Metrics::screenHeight));
     const core::Ray ray = camera->ScreenPointToRay({touch.x, UI::Metrics::screenHeight - touch.y});
     const core::Vec4 p = level->WorldPlane();
     const core::Plane plane(core::Vec3(p.x, p.y, p.z), p.w);
@@ -61,6 +68,7 @@ void PlayerInputHandler::FingerDown(UI::FingerTouchState& finger) {
             Sim::Core::PlayerControll& record = lvl->Connection().Controll;
             record.ControllTargetOffset = {c.x, c.y - (lvl->Scrolling() + kDirectLead)};
             record.sCotrollType = Sim::Core::ControllType::Direct;
+            self->KeepJetInView(record);
         });
     } else {
         const core::Vec2 start = ProjectOnGround(finger.startPosition);
@@ -74,11 +82,37 @@ void PlayerInputHandler::FingerDown(UI::FingerTouchState& finger) {
             Sim::Core::PlayerControll& record = lvl->Connection().Controll;
             record.ControllTargetOffset = {c.x - start.x, (c.y - start.y) + (start.y - now.y)};
             record.sCotrollType = Sim::Core::ControllType::Swipes;
+            self->KeepJetInView(record);
         });
     }
     finger.onEnded.Connect([weak](UI::FingerTouchState&) {
         if (PlayerInputHandler* self = weak.Get()) self->FingerEnded();
     });
+}
+
+void PlayerInputHandler::KeepJetInView(Sim::Core::PlayerControll& record) {
+    Sim::FrontEnd::LevelFrontEnd* level = _level.Get();
+    const engine::Camera* camera = level ? level->BattleCamera() : nullptr;
+    Sim::FrontEnd::ComponentView* plane = level ? level->DestroyablePlayerPlane() : nullptr;
+    Sim::FrontEnd::EntityView* entity = plane ? plane->EntityOwner() : nullptr;
+    const engine::SceneObject* jet = entity ? entity->RootObject() : nullptr;
+    if (!camera || !jet) return;
+    _reach.Measure(*jet);
+    if (!_reach.Measured()) return;
+    // A swipe's offset is added to where the jet stood when the simulation took up the drag.
+    const core::Vec2 now = level->PlayerOffset();
+    core::Vec2 start(0.0f);
+    if (record.sCotrollType == Sim::Core::ControllType::Swipes &&
+        !level->DragStart(record.ConrollTargetIndex, start))
+        start = now;
+    using Limits = Sim::Core::PlayerControll;
+    const core::Vec2 target = start + record.ControllTargetOffset;
+    // Nearer the bottom the view is narrower: the jet must fit there on its way too.
+    const float forward =
+        std::min(std::clamp(target.y, Limits::MAX_DEVIATION_BACK, Limits::MAX_DEVIATION_FRONT),
+                 std::clamp(now.y, Limits::MAX_DEVIATION_BACK, Limits::MAX_DEVIATION_FRONT));
+    const JetReach::Range sides = _reach.Sides(*camera, forward);
+    record.ControllTargetOffset.x = std::clamp(target.x, sides.min, sides.max) - start.x;
 }
 
 void PlayerInputHandler::FingerEnded() {

@@ -1,9 +1,11 @@
 #pragma once
 // The HUD's full-screen touch surface: it follows one finger at a time and writes
 // where the jet should go into the player's control record, by swipes (the finger's
-// travel on the ground) or directly (the ground point under the finger). Its first
-// touch makes the player ready, which is what starts the level.
+// travel on the ground) or directly (the ground point under the finger), never so far
+// to a side that the jet would leave the picture. Its first touch makes the player
+// ready, which is what starts the level.
 #include "core/Math.h"
+#include "presentation/battlescreens/gui/JetReach.h"
 #include "ui/elements/Rect.h"
 
 namespace Nimbra::UI {
@@ -11,6 +13,9 @@ class FingerTouchState;
 }
 namespace Tarvok::Battle::FrontEnd {
 class LevelFrontEnd;
+}
+namespace Tarvok::Battle::Core {
+class PlayerControll;
 }
 
 namespace Tarvok::Emvironments::Battle {
@@ -32,9 +37,12 @@ protected:
 private:
     void FingerDown(Nimbra::UI::FingerTouchState& finger);
     void FingerEnded();
+    // Keeps the record's sideways target where the whole jet stays in the picture.
+    void KeepJetInView(Tarvok::Battle::Core::PlayerControll& record);
 
     core::Weak<Tarvok::Battle::FrontEnd::LevelFrontEnd> _level;
     bool _locked = false;
+    JetReach _reach;
 };
 
 } // namespace Tarvok::Emvironments::Battle

@@ -2,7 +2,9 @@
 
 #include "core/Log.h"
 #include "core/Statics.h"
+#include "domain/simulation/camera/BackCamera.h"
 #include "domain/simulation/core/LevelProgress.h"
+#include "domain/simulation/core/PlayerControll.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -113,10 +115,32 @@ engine::Camera* LevelFrontEnd::BattleCamera() const {
 
 void LevelFrontEnd::Update() {
     if (_removed) return;
+    const uint8_t sending = _connection->Controll.ConrollTargetIndex;
     _connection->Update();
     Syncronize();
+    // The simulation's next step sees the new drag and starts it where this bundle left the jet.
+    if (sending != _sentTargetIndex) {
+        _sentTargetIndex = sending;
+        _dragStart = PlayerOffset();
+    }
     _shotManager->Update();
     _pickupManager->Update();
+}
+
+core::Vec2 LevelFrontEnd::PlayerOffset() const {
+    ComponentView* plane = DestroyablePlayerPlane();
+    EntityView* entity = plane ? plane->EntityOwner() : nullptr;
+    const engine::SceneObject* root = entity ? entity->RootObject() : nullptr;
+    if (!root) return core::Vec2(0.0f);
+    const core::Vec3 p = root->Position();
+    const float rest = _scrolling + BackEnd::CameraData::CAMERA_Z_OFFSET + Core::PlayerControll::START_OFFSET;
+    return {p.x, p.z - rest};
+}
+
+bool LevelFrontEnd::DragStart(uint8_t targetIndex, core::Vec2& start) const {
+    if (targetIndex != _sentTargetIndex) return false;
+    start = _dragStart;
+    return true;
 }
 
 void LevelFrontEnd::Syncronize() {

@@ -74,6 +74,12 @@ public:
     IBattleViewHost& Host() const { return *_host; }
     int32_t FullyProcessedFrame() const { return _fullyProcessedFrame; }
     float Scrolling() const { return _scrolling; }
+    // The jet's offset from where it flies at rest (x sideways, y forward), as the
+    // simulation last placed it.
+    core::Vec2 PlayerOffset() const;
+    // The offset the jet had when the simulation took up the drag of this index: the
+    // start its swipe offset is added to. False while that drag has not been sent.
+    bool DragStart(uint8_t targetIndex, core::Vec2& start) const;
     // The battle plane: normal straight up through (0, 100, 0).
     core::Vec4 WorldPlane() const { return {0.0f, 1.0f, 0.0f, -kPlaneHeight}; }
 
@@ -117,6 +123,8 @@ private:
     Core::LevelProgress* _levelProgress = nullptr;
     int32_t _fullyProcessedFrame = 0;
     float _scrolling = 0.0f;
+    uint8_t _sentTargetIndex = 0;
+    core::Vec2 _dragStart{0.0f};
     bool _removed = false;
     core::Token _dataReady;
 };

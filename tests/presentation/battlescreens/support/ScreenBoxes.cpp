@@ -11,12 +11,14 @@
 
 namespace screens_test {
 
-ScreenBox MeshesOnScreen(const engine::SceneObject& root, const engine::Camera& camera) {
+ScreenBox MeshesOnScreen(const engine::SceneObject& root, const engine::Camera& camera,
+                         const engine::SceneObject* skip) {
     ScreenBox box;
     const float height = static_cast<float>(Nimbra::UI::CameraGUI::height());
     std::vector<engine::MeshRenderer*> renderers = root.GetComponentsInChildren<engine::MeshRenderer>();
     if (auto* own = root.GetComponent<engine::MeshRenderer>()) renderers.push_back(own);
     for (engine::MeshRenderer* renderer : renderers) {
+        if (skip && (&renderer->Owner() == skip || renderer->Owner().IsDescendantOf(*skip))) continue;
         const engine::Bounds bounds = renderer->WorldBounds();
         if (bounds.Empty()) continue;
         for (int corner = 0; corner < 8; ++corner) {

@@ -24,7 +24,9 @@ struct ScreenBox {
     }
 };
 
-// The box of the meshes at and under an object, as the camera draws them.
-ScreenBox MeshesOnScreen(const engine::SceneObject& root, const engine::Camera& camera);
+// The box of the meshes at and under an object, as the camera draws them; the meshes
+// at and under `skip` left out.
+ScreenBox MeshesOnScreen(const engine::SceneObject& root, const engine::Camera& camera,
+                         const engine::SceneObject* skip = nullptr);
 
 } // namespace screens_test

@@ -1,0 +1,159 @@
+// A finger moved slowly to the sides, the top and the bottom of the screen, and past
+// them onto the window's border, keeps the whole jet in the picture, with swipes and
+// with direct control, at every shape of window: the canvas's own, a phone's, a
+// shorter one and the narrowest and widest the game accepts.
+#include "presentation/battlescreens/support/BattleFixture.h"
+#include "presentation/battlescreens/support/ScreenBoxes.h"
+
+#include "domain/progress/root/Game.h"
+#include "domain/simulation/backend/LevelBackend.h"
+#include "domain/simulation/player/PlayerDataBack.h"
+#include "domain/simulation/player/PlayerPlane.h"
+#include "engine/platform/PlatformEvent.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/rendering/Camera.h"
+#include "framework/game/GamePrefs.h"
+#include "presentation/battleview/entities/ComponentView.h"
+#include "presentation/battleview/entities/EntityView.h"
+#include "presentation/battleview/level/LevelFrontEnd.h"
+#include "presentation/battleview/procedural/GroundShadow.h"
+#include "ui/gui/CameraGUI.h"
+
+#include <fmt/format.h>
+#include <string>
+#include <vector>
+
+namespace screens_test {
+namespace {
+
+using Kind = engine::PlatformEventKind;
+using Tarvok::Game::ControllType;
+
+struct Shape {
+    const char* name;
+    core::IVec2 pixels;
+    ControllType control;
+};
+
+// A slow stroke of the finger, in shares of the screen from its top left; past 0 or 1
+// it ends on the border around the screen.
+struct Stroke {
+    core::Vec2 from;
+    core::Vec2 to;
+};
+
+class JetReach : public BattleFixture, public ::testing::WithParamInterface<Shape> {
+protected:
+    void SetUp() override {
+        options.screenPixels = GetParam().pixels;
+        BattleFixture::SetUp();
+    }
+
+    core::Vec2 Screen() const {
+        return {float(Nimbra::UI::CameraGUI::width()), float(Nimbra::UI::CameraGUI::height())};
+    }
+    // Screen shares (y down) to the driver's pixels (y up).
+    core::Vec2 Pixels(core::Vec2 share) const {
+        return {share.x * Screen().x, (1.0f - share.y) * Screen().y};
+    }
+
+    // Goes down, moves over half a second, and holds the finger at the end while the
+    // jet and the camera settle; lifts it only when asked.
+    void Move(const Stroke& s, bool lift) {
+        game->Finger(Kind::PointerDown, Pixels(s.from));
+        game->Step();
+        constexpr int kSteps = 30;
+        for (int i = 1; i <= kSteps; ++i) {
+            game->Finger(Kind::PointerMove, Pixels(glm::mix(s.from, s.to, float(i) / kSteps)));
+            game->Step();
+        }
+        game->StepFor(2.5);
+        if (!lift) return;
+        game->Finger(Kind::PointerUp, Pixels(s.to));
+        game->Step();
+    }
+
+    // Where the jet is drawn, its ground shadow aside, as an error text when any of it
+    // is off the screen.
+    std::string OffScreen(const char* where) {
+        auto& front = *battle->LevelFront();
+        const engine::Camera* camera = front.BattleCamera();
+        const engine::SceneObject* jet = front.DestroyablePlayerPlane()->EntityOwner()->RootObject();
+        const auto* shadow = jet->GetComponentInChildren<Tarvok::Battle::FrontEnd::GroundShadow>();
+        const ScreenBox box = MeshesOnScreen(*jet, *camera, shadow ? shadow->Blob() : nullptr);
+        const core::Vec2 size = Screen();
+        if (!box.Empty() && box.left >= 0.0f && box.top >= 0.0f && box.right <= size.x &&
+            box.bottom <= size.y)
+            return {};
+        return fmt::format(
+            "{}: the jet at ({:.1f}, {:.1f}) is drawn at ({:.0f}, {:.0f})-({:.0f}, {:.0f}) on a "
+            "{:.0f} x {:.0f} screen",
+            where, jet->Position().x, jet->Position().z, box.left, box.top, box.right, box.bottom, size.x,
+            size.y);
+    }
+};
+
+TEST_P(JetReach, TheWholeJetStaysInThePictureWhereverTheFingerTakesIt) {
+    Tarvok::Progress::Game::Prefs().config.ControlType = GetParam().control;
+    PushBattle();
+    ASSERT_TRUE(StartLevel());
+    auto& back = *battle->LevelBack();
+    ASSERT_FALSE(back.Players().empty());
+    std::vector<std::string> faults;
+    auto check = [&](const char* where) {
+        // Nothing in the level may take the jet out of the test.
+        back.Players()[0]->PlaneComponent->TurnOnImmortal(30.0f);
+        if (std::string fault = OffScreen(where); !fault.empty()) faults.push_back(fault);
+    };
+    const core::Vec2 centre{0.5f, 0.5f};
+    if (GetParam().control == ControllType::Swipes) {
+        // Swipes add up: each one takes the jet on from where it is.
+        struct Step {
+            const char* where;
+            Stroke stroke;
+            int times;
+        };
+        const Step steps[] = {
+            {"back", {{0.5f, 0.3f}, {0.5f, 1.2f}}, 2},  {"back left", {centre, {-0.2f, 0.5f}}, 3},
+            {"back right", {centre, {1.2f, 0.5f}}, 4},  {"front right", {{0.5f, 0.7f}, {0.5f, -0.2f}}, 2},
+            {"front left", {centre, {-0.2f, 0.5f}}, 4},
+        };
+        for (const Step& step : steps) {
+            for (int i = 0; i < step.times; ++i)
+                Move(step.stroke, true);
+            check(step.where);
+        }
+    } else {
+        // The jet goes under the finger: the corners of the screen and past its sides.
+        const std::pair<const char*, core::Vec2> corners[] = {
+            {"top left", {0.0f, 0.0f}},       {"top right", {1.0f, 0.0f}},
+            {"bottom left", {0.0f, 1.0f}},    {"bottom right", {1.0f, 1.0f}},
+            {"past the left", {-0.2f, 0.5f}}, {"past the right", {1.2f, 0.5f}},
+        };
+        for (const auto& [where, corner] : corners) {
+            Move({centre, corner}, false);
+            check(where);
+            game->Finger(Kind::PointerUp, Pixels(corner));
+            game->Step();
+        }
+    }
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
+}
+
+constexpr auto kSwipes = ControllType::Swipes;
+constexpr auto kDirect = ControllType::Direct;
+
+INSTANTIATE_TEST_SUITE_P(Shapes, JetReach,
+                         ::testing::Values(Shape{"canvas_swipes", {540, 1170}, kSwipes},
+                                           Shape{"canvas_direct", {540, 1170}, kDirect},
+                                           Shape{"phone_swipes", {390, 844}, kSwipes},
+                                           Shape{"phone_direct", {390, 844}, kDirect},
+                                           Shape{"short_swipes", {360, 640}, kSwipes},
+                                           Shape{"short_direct", {360, 640}, kDirect},
+                                           Shape{"narrowest_swipes", {64, 16384}, kSwipes},
+                                           Shape{"widest_direct", {16384, 64}, kDirect}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace screens_test
