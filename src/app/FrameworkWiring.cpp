@@ -1,6 +1,7 @@
 #include "app/FrameworkWiring.h"
 
 #include "app/Application.h"
+#include "app/develop/DevConsole.h"
 #include "core/Log.h"
 #include "domain/simulation/core/UpdateInterval.h"
 #include "engine/Engine.h"
@@ -32,7 +33,9 @@ void WireFramework(Application& application,
     Common::VibrationManager::SetDevice(&application.GetVibrator());
 
     auto& services = Environments::Services();
-    services.backKeyWentDown = [&engine] { return engine.GetInput().BackPressed(); };
+    services.backKeyWentDown = [&engine] {
+        return engine.GetInput().BackPressed() && !DevConsole::HoldsKeys();
+    };
     // The shot meshes' spare copies hold their source meshes, so the cache is swept
     // again once they have let go of a battle's meshes.
     services.freeUnusedAssets = [&application] {

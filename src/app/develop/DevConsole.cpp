@@ -31,6 +31,7 @@ struct State {
     core::Ref<TexturedRect> consoleWindow;
     core::Ref<TexturedRect> fullDescription;
     core::List<core::Ref<DevConsole::LogLine>> logLines;
+    bool holdsKeys = false;
 };
 State gState;
 const core::ResetHook kReset([] { gState = State{}; });
@@ -91,6 +92,8 @@ void DevConsole::Install() {
     DevTools::SetConsoleListener([](const Report& report) { OnReport(report); });
 }
 
+bool DevConsole::HoldsKeys() { return gState.holdsKeys; }
+
 bool DevConsole::Shown() { return gState.consoleWindow && !gState.consoleWindow->IsRemoved(); }
 
 void DevConsole::ShowConsole() {
@@ -143,11 +146,21 @@ void DevConsole::OnReport(const Report& report) {
 const core::List<core::Ref<DevConsole::LogLine>>& DevConsole::Lines() { return gState.logLines; }
 
 void DevConsole::CheckGestures() {
+    gState.holdsKeys = Shown();
     GUI* gui = GUI::Active();
     if (!gui) return;
-    // A desktop has no three fingers to swipe with: its console key opens it.
-    if (!Shown() && Nimbra::FApplication::KeyWentDown(engine::Key::Console)) {
-        ShowConsole();
+    // A desktop has no three fingers to swipe with: its console key opens it, and that
+    // key or the back key (Esc) closes it again. While it is open the back key is its
+    // own, so the screen under it does not act on the same press.
+    if (Nimbra::FApplication::KeyWentDown(engine::Key::Console)) {
+        if (Shown())
+            HideConsole();
+        else
+            ShowConsole();
+        return;
+    }
+    if (Shown() && Nimbra::FApplication::KeyWentDown(engine::Key::Back)) {
+        HideConsole();
         return;
     }
     const float h = ScreenHeight();

@@ -67,21 +67,43 @@ TEST_F(DevConsoleTest, ThreeFingersDownOpenAndOneFingerUpCloses) {
 }
 
 // The desktop's console key (F1) opens the console where no three fingers can swipe;
-// it opens it only in the frame the key goes down.
-TEST_F(DevConsoleTest, TheConsoleKeyOpensIt) {
+// it opens it only in the frame the key goes down. The same key or the back key (Esc)
+// closes it, and the screen under it does not take that back key too.
+TEST_F(DevConsoleTest, TheConsoleKeyOpensItAndItOrTheBackKeyClosesIt) {
     engine::Key pressed = engine::Key::None;
     Nimbra::FApplication::Hooks().keyWentDown = [&](engine::Key key) { return key == pressed; };
-    pressed = engine::Key::Back;
-    Frame();
+    const auto press = [&](engine::Key key) {
+        pressed = key;
+        Frame();
+        pressed = engine::Key::None;
+    };
+    testing_support::ExpectLog logged(core::LogLevel::Warning, "made before", 1);
+    DevTools::Report("made before", "opening", ReportLevel::warning);
+    press(engine::Key::Back);
     EXPECT_FALSE(DevConsole::Shown());
-    pressed = engine::Key::Console;
-    Frame();
+    press(engine::Key::Console);
     ASSERT_TRUE(DevConsole::Shown());
-    pressed = engine::Key::None;
+    EXPECT_EQ(BottomLine(), "made before") << "its rows show the reports made before it opened";
+    EXPECT_EQ(DevConsole::Lines()[1]->headerLabel().text(), "");
+    Frame();
+    EXPECT_TRUE(DevConsole::Shown()) << "it stays open once the key is up";
     Swipe({{0.9f, 0.1f}});
     EXPECT_FALSE(DevConsole::Shown()) << "it closes as the swiped one does";
-    Frame();
-    EXPECT_FALSE(DevConsole::Shown());
+    for (engine::Key close : {engine::Key::Console, engine::Key::Back}) {
+        press(engine::Key::Console);
+        ASSERT_TRUE(DevConsole::Shown());
+        EXPECT_FALSE(DevConsole::HoldsKeys()) << "the frame that opened it leaves the keys alone";
+        Frame();
+        pressed = close;
+        Frame();
+        EXPECT_TRUE(DevConsole::HoldsKeys()) << "the closing key is the console's";
+        pressed = engine::Key::None;
+        EXPECT_FALSE(DevConsole::Shown()) << static_cast<int>(close);
+        EXPECT_FALSE(DevTools::ConsoleShown());
+        Frame();
+        EXPECT_FALSE(DevConsole::Shown()) << static_cast<int>(close);
+        EXPECT_FALSE(DevConsole::HoldsKeys());
+    }
     Nimbra::FApplication::Hooks().keyWentDown = nullptr;
 }
 
