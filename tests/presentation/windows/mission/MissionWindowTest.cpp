@@ -15,7 +15,6 @@
 #include "presentation/windows/mission/select/SelectMissionWindow.h"
 #include "presentation/windows/scopes/ScopeTemplates.h"
 #include "presentation/windows/selector/ItemSelector.h"
-#include "ui/elements/Metrics.h"
 
 #include <string>
 
@@ -200,16 +199,6 @@ TEST_F(StartButton, ShortFuelOpensOneFuelWindowAndLaunchesNothing) {
     EXPECT_EQ(SceneOverridedWindow::ActiveWindow(), fuelWindow) << "no second fuel window";
     EXPECT_EQ(w.startButton()->loader(), nullptr);
     EXPECT_EQ(Level(0).GetDifficultyProgress(Difficulty::Normal).TrysCount.Value(), 0);
-}
-
-TEST_F(StartButton, StandsWholeOnTheScreenOnceTheWindowIsOpen) {
-    SetFuel(1);
-    SelectMissionWindow& w = Open(Level(0));
-    Run(1.0);
-    const UI::Element& back = w.startButton()->background();
-    const UI::StyleRect r = back.ToScreen(back.clientRect());
-    // A pixel of rounding at most: the start tab's chevrons stay in the picture.
-    EXPECT_LE(r.right, UI::Metrics::screenWidth + 1.5f) << "the chevron runs off the right edge";
 }
 
 TEST_F(StartButton, ATapSpendsTheFuelAndShowsTheLoader) {

@@ -55,7 +55,7 @@ void StartMissionButton::SetUp() {
     background_
         ->SetSprite(UI::Atlas::Sprite("buttons", "button.startbattle") * kBackgroundScale,
                     UI::SpriteSetMode::textureAndSize)
-        .Style("right:0;middle:0;");
+        .Style("right:-35;middle:0;");
     tapController_->SetHoveringType(HoveringType::StyleOnly);
     tapController_->SetAction(core::Weakly(this, [](StartMissionButton& self) { self.TryStartLevel(); }),
                               false);
