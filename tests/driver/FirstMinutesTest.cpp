@@ -553,7 +553,10 @@ TEST_F(FirstMinutes, AFreshProfileFlownToTheThirdMissionEarnsItsStarsByFlying) {
     // Each is flown until won, the third (the first boss) once: it opens on the second's
     // win and the medals won on the way.
     bool thirdFlown = false;
-    for (size_t mission = 0, flights = 0; mission < 3 && flights < 8; ++flights) {
+    // The autopilot only weaves, so a run whose first crate and gifts leave the jet
+    // weak can lose the second mission many times over: twelve flights leave room for
+    // the longest runs seen (seven losses there), where eight did not.
+    for (size_t mission = 0, flights = 0; mission < 3 && flights < 12; ++flights) {
         // A quarter of an hour between flights, as a player takes: the tank restores a unit.
         game->Advance(900.0);
         game->StepFor(1.0);
@@ -584,7 +587,7 @@ TEST_F(FirstMinutes, AFreshProfileFlownToTheThirdMissionEarnsItsStarsByFlying) {
         thirdFlown = thirdFlown || mission == 2;
         if (won || mission == 2) ++mission;
     }
-    EXPECT_TRUE(thirdFlown) << "the third mission was not reached in eight flights";
+    EXPECT_TRUE(thirdFlown) << "the third mission was not reached in twelve flights";
     TryTheOffersAndClose();
     int fromLevels = 0, total = 0;
     for (const auto& [source, delta] : credits) {
