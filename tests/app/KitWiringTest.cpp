@@ -21,15 +21,6 @@ namespace fs = std::filesystem;
 
 struct KitWiring : driver::DataFolderTest {};
 
-template <class F>
-bool StepUntil(driver::GameDriver& game, F condition, double seconds) {
-    for (double t = 0.0; t < seconds; t += 1.0 / 60.0) {
-        if (condition()) return true;
-        game.Step();
-    }
-    return condition();
-}
-
 TEST_F(KitWiring, TheLanguageChosenInTheSettingsOutlivesARestart) {
     {
         driver::GameDriver game(options);
@@ -39,8 +30,8 @@ TEST_F(KitWiring, TheLanguageChosenInTheSettingsOutlivesARestart) {
         ASSERT_TRUE(kit.currentIsHome);
         EXPECT_TRUE(kit.currentIsHome());
         ASSERT_TRUE(game.TapElement("_settingsButton"));
-        ASSERT_TRUE(StepUntil(
-            game, [] { return driver::FindShownElement("LanguageSlider") != nullptr; }, 1.0));
+        ASSERT_TRUE(
+            game.StepUntil([] { return driver::FindShownElement("LanguageSlider") != nullptr; }, 1.0));
         game.StepFor(0.5);
         // The settings' version line: the build's own version, digits and dots.
         EXPECT_FALSE(kit.applicationVersion.empty());

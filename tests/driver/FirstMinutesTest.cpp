@@ -109,14 +109,6 @@ struct FirstMinutes : testing::Test {
             return static_cast<int64_t>(clock->MonotonicSeconds() * 1000.0 + 0.5);
         });
     }
-    template <class F>
-    bool StepUntil(F condition, double seconds) {
-        for (double t = 0.0; t < seconds; t += 1.0 / 60.0) {
-            if (condition()) return true;
-            game->Step();
-        }
-        return condition();
-    }
     static std::string CurrentType() {
         auto* current = Nimbra::FApplication::Environments().Current();
         return current ? current->TypeName() : "none";
@@ -140,7 +132,7 @@ struct FirstMinutes : testing::Test {
         game->Tap({w * 0.5f, h * (1.0f - fromTop)});
     }
     bool TapWhenShown(const char* name, double seconds) {
-        if (!StepUntil([&] { return driver::FindShownElement(name) != nullptr; }, seconds)) {
+        if (!game->StepUntil([&] { return driver::FindShownElement(name) != nullptr; }, seconds)) {
             ADD_FAILURE() << name << " never showed";
             return false;
         }
@@ -165,7 +157,7 @@ struct FirstMinutes : testing::Test {
     }
     // Waits for a guide with the message, then taps the middle of what it points at.
     bool FollowGuide(const char* messageKey, double seconds = 4.0) {
-        if (!StepUntil([&] { return GuideMessage() == messageKey; }, seconds)) {
+        if (!game->StepUntil([&] { return GuideMessage() == messageKey; }, seconds)) {
             ADD_FAILURE() << "no guide saying " << messageKey << "; shown: " << GuideMessage();
             return false;
         }
@@ -205,7 +197,7 @@ struct FirstMinutes : testing::Test {
     }
     // The reward window of a crate or a gift: every card is tapped over until it goes.
     void TapThroughRewards() {
-        ASSERT_TRUE(StepUntil(
+        ASSERT_TRUE(game->StepUntil(
             [] { return Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow() != nullptr; }, 2.0));
         for (int i = 0; i < 20 && Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow(); ++i) {
             game->StepFor(1.6);
@@ -231,13 +223,14 @@ struct FirstMinutes : testing::Test {
         game->Tap(
             {v.x * float(Nimbra::UI::CameraGUI::width()), v.y * float(Nimbra::UI::CameraGUI::height())});
         ASSERT_TRUE(TapWhenShown("StartButton", 2.0));
-        ASSERT_TRUE(StepUntil([] { return Battle() && Battle()->Started(); }, 5.0)) << "no battle started";
-        ASSERT_TRUE(StepUntil(
+        ASSERT_TRUE(game->StepUntil([] { return Battle() && Battle()->Started(); }, 5.0))
+            << "no battle started";
+        ASSERT_TRUE(game->StepUntil(
             [] { return Battle()->LevelFront()->State().Value() == LevelState::WaitPlayers; }, 3.0));
         game->StepFor(5.0); // the loading picture's minimum
         TapScreen(0.3f);
-        ASSERT_TRUE(
-            StepUntil([] { return Battle()->LevelFront()->State().Value() == LevelState::Process; }, 4.0));
+        ASSERT_TRUE(game->StepUntil(
+            [] { return Battle()->LevelFront()->State().Value() == LevelState::Process; }, 4.0));
     }
     static Tarvok::Emvironments::Base::MapSection* Map() {
         auto* home = dynamic_cast<Tarvok::Emvironments::BaseEnvironment*>(
@@ -257,14 +250,14 @@ struct FirstMinutes : testing::Test {
         ASSERT_TRUE(FollowGuide("tutorial.equip.goToHangar"));
         ASSERT_TRUE(FollowGuide(slotMessage));
         if (backOnce) {
-            ASSERT_TRUE(StepUntil([] { return GuideMessage() == "tutorial.equip.info"; }, 4.0));
+            ASSERT_TRUE(game->StepUntil([] { return GuideMessage() == "tutorial.equip.info"; }, 4.0));
             game->StepFor(0.6);
             game->PressBack();
             ASSERT_TRUE(FollowGuide(slotMessage)) << "the back key locked the player out";
         }
         ASSERT_TRUE(FollowGuide("tutorial.equip.info"));
         ASSERT_TRUE(FollowGuide("tutorial.equip.install"));
-        ASSERT_TRUE(StepUntil([] { return (Flags() & 2u) != 0; }, 2.0)) << "nothing was fitted";
+        ASSERT_TRUE(game->StepUntil([] { return (Flags() & 2u) != 0; }, 2.0)) << "nothing was fitted";
         BackOutOfWindows();
     }
     // Crate: the storage button, the crates tab if another shows, the slot, open one.
@@ -277,7 +270,7 @@ struct FirstMinutes : testing::Test {
         ASSERT_TRUE(FollowGuide("tutorial.crate.selectSlot"));
         ASSERT_TRUE(FollowGuide("tutorial.crate.openCrate"));
         TapThroughRewards();
-        ASSERT_TRUE(StepUntil([] { return (Flags() & 4u) != 0; }, 2.0)) << "the crate tutorial stayed";
+        ASSERT_TRUE(game->StepUntil([] { return (Flags() & 4u) != 0; }, 2.0)) << "the crate tutorial stayed";
     }
     // Upgrade: the hangar button, the gun's slot, its row, upgrade.
     void UpgradeTheGun() {
@@ -285,19 +278,19 @@ struct FirstMinutes : testing::Test {
         ASSERT_TRUE(FollowGuide("tutorial.upgrade.selectItem"));
         ASSERT_TRUE(FollowGuide("tutorial.equip.info"));
         ASSERT_TRUE(FollowGuide("tutorial.upgrade.upgradeButton"));
-        ASSERT_TRUE(StepUntil([] { return (Flags() & 16u) != 0; }, 2.0)) << "nothing was upgraded";
+        ASSERT_TRUE(game->StepUntil([] { return (Flags() & 16u) != 0; }, 2.0)) << "nothing was upgraded";
         BackOutOfWindows();
     }
 
     // The tutorial battle is current and its level is under way.
     void StartTheTutorialBattle() {
-        ASSERT_TRUE(StepUntil([] { return Battle() && Battle()->Started(); }, 5.0)) << CurrentType();
+        ASSERT_TRUE(game->StepUntil([] { return Battle() && Battle()->Started(); }, 5.0)) << CurrentType();
         ASSERT_EQ(Battle()->StartRecord()->LevelID, "company_1_TutorialLevel");
         // The start-up's loading picture fades once the battle's scene is ready.
         game->StepFor(1.5);
         TapScreen(0.6f);
-        ASSERT_TRUE(
-            StepUntil([] { return Battle()->LevelFront()->State().Value() == LevelState::Process; }, 2.0))
+        ASSERT_TRUE(game->StepUntil(
+            [] { return Battle()->LevelFront()->State().Value() == LevelState::Process; }, 2.0))
             << static_cast<int>(Battle()->LevelFront()->State().Value());
     }
     // Pause, quit and confirm, then close the failed screen.
@@ -359,7 +352,8 @@ struct FirstMinutes : testing::Test {
         Fly(240.0);
         if (Battle()->LevelFront()->State().Value() == LevelState::WaitAdv) {
             if (!TapWhenShown("AdvRestoreButton", 2.0)) return false;
-            StepUntil([] { return Battle()->LevelFront()->State().Value() != LevelState::WaitAdv; }, 10.0);
+            game->StepUntil([] { return Battle()->LevelFront()->State().Value() != LevelState::WaitAdv; },
+                            10.0);
             Fly(240.0);
         }
         const LevelState end = Battle()->LevelFront()->State().Value();
@@ -372,7 +366,7 @@ struct FirstMinutes : testing::Test {
             return true;
         }
         // The count-down declines a second death's offer by itself; then the failed screen.
-        StepUntil([] { return driver::FindShownElement("_buttonClose") != nullptr; }, 20.0);
+        game->StepUntil([] { return driver::FindShownElement("_buttonClose") != nullptr; }, 20.0);
         game->StepFor(0.5);
         game->TapElement("_buttonClose");
         GoHome();
@@ -402,11 +396,12 @@ struct FirstMinutes : testing::Test {
     }
     // Waits for a gift, checks its message and takes it, then taps through the rewards.
     void TakeGift(const char* messageKey) {
-        ASSERT_TRUE(StepUntil([] { return GiftWindow::IsOpen(); }, 4.0)) << "no gift for " << messageKey;
+        ASSERT_TRUE(game->StepUntil([] { return GiftWindow::IsOpen(); }, 4.0))
+            << "no gift for " << messageKey;
         EXPECT_EQ(GiftWindow::Current()->messageText().text(),
                   Nimbra::Common::Localization::GetString(messageKey));
         // The gift's own button: the pilot path block has one of the same name.
-        ASSERT_TRUE(StepUntil([] { return GiftWindow::Current()->getButton().realVisible(); }, 4.0));
+        ASSERT_TRUE(game->StepUntil([] { return GiftWindow::Current()->getButton().realVisible(); }, 4.0));
         game->StepFor(0.3);
         // An offer that the finished tutorials unlocked may open above it; the player closes it.
         for (int i = 0; i < 4 && driver::FindShownElement("OfferWindow"); ++i) {
@@ -416,7 +411,7 @@ struct FirstMinutes : testing::Test {
         }
         ASSERT_EQ(driver::FindShownElement("OfferWindow"), nullptr);
         ASSERT_TRUE(TapCentre(GiftWindow::Current()->getButton()));
-        ASSERT_TRUE(StepUntil(
+        ASSERT_TRUE(game->StepUntil(
             [] { return Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow() != nullptr; }, 1.0));
         for (int i = 0; i < 20 && Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow(); ++i) {
             game->StepFor(1.6);
@@ -432,7 +427,7 @@ TEST_F(FirstMinutes, ALosingPlayerIsLedThroughEveryTutorialToAllFlagsAndARestart
     StartTheTutorialBattle();
     EXPECT_EQ(State().Journey().TotalStarts(), 1);
     LoseByQuitting();
-    ASSERT_TRUE(StepUntil([] { return GiftWindow::IsOpen(); }, 4.0));
+    ASSERT_TRUE(game->StepUntil([] { return GiftWindow::IsOpen(); }, 4.0));
     EXPECT_EQ(Flags(), 0u);
 
     // Closing before the gift is taken replays the battle.
@@ -571,7 +566,7 @@ TEST_F(FirstMinutes, AFreshProfileFlownToTheThirdMissionEarnsItsStarsByFlying) {
         wallet(fmt::format("mission {} {}, {} medals", mission + 1, won ? "won" : "lost",
                            State().Journey().MedalsCount().Value()));
         // The gifts the flights bring: the upgrade's is followed by the upgrade.
-        for (int gift = 0; gift < 2 && StepUntil([] { return GiftWindow::IsOpen(); }, 2.0); ++gift) {
+        for (int gift = 0; gift < 2 && game->StepUntil([] { return GiftWindow::IsOpen(); }, 2.0); ++gift) {
             const std::string text = GiftWindow::Current()->messageText().text();
             const bool upgrade = text == Nimbra::Common::Localization::GetString("tutorial.gift.upgrade");
             TakeGift(upgrade ? "tutorial.gift.upgrade" : "tutorial.gift.armor");

@@ -55,6 +55,15 @@ void GameDriver::StepFor(double seconds) {
     Step(std::max(1, int(std::lround(seconds * Engine().FramesPerSecond()))));
 }
 
+bool GameDriver::StepUntil(const std::function<bool()>& condition, double seconds) {
+    const double period = 1.0 / Engine().FramesPerSecond();
+    for (double t = 0.0; t < seconds; t += period) {
+        if (condition()) return true;
+        Step();
+    }
+    return condition();
+}
+
 void GameDriver::Advance(double seconds) { clock_->Advance(seconds); }
 
 void GameDriver::Push(engine::PlatformEvent event) {

@@ -61,6 +61,9 @@ public:
     void Step(int frames = 1);
     // Runs frames for about this long.
     void StepFor(double seconds);
+    // Runs frames until the condition holds, asking it before each frame, for at most
+    // this long; false when it still does not hold then.
+    bool StepUntil(const std::function<bool()>& condition, double seconds);
     // Moves every clock without running a frame, as a stalled or sleeping device would.
     void Advance(double seconds);
 

@@ -144,15 +144,6 @@ struct Road : testing::Test {
         fs::remove_all(root);
     }
 
-    template <class F>
-    bool StepUntil(F condition, double seconds) {
-        for (double t = 0.0; t < seconds; t += 1.0 / 60.0) {
-            if (condition()) return true;
-            game->Step();
-        }
-        return condition();
-    }
-
     // Boots the application on the test's folder and waits out the loading picture.
     // A first start that goes into the tutorial battle is flown and won on the way.
     void Boot() {
@@ -163,12 +154,12 @@ struct Road : testing::Test {
         Tarvok::Battle::Core::UpdateInterval::SetStopwatch([clock = &game->Clock()] {
             return static_cast<int64_t>(clock->MonotonicSeconds() * 1000.0 + 0.5);
         });
-        if (StepUntil([] { return Battle() != nullptr; }, 0.5)) {
-            ASSERT_TRUE(StepUntil([] { return Battle()->Started(); }, 3.0));
+        if (game->StepUntil([] { return Battle() != nullptr; }, 0.5)) {
+            ASSERT_TRUE(game->StepUntil([] { return Battle()->Started(); }, 3.0));
             ASSERT_EQ(FlyToEnd(), LevelState::Ended);
             CollectTheWin();
         }
-        ASSERT_TRUE(StepUntil([] { return Map() != nullptr; }, 10.0)) << "no home after start-up";
+        ASSERT_TRUE(game->StepUntil([] { return Map() != nullptr; }, 10.0)) << "no home after start-up";
         // The home reports ready after a second; then the loading picture fades.
         game->StepFor(2.0);
         // Gift windows and guides of the first minutes would cover the map; this road
@@ -196,7 +187,7 @@ struct Road : testing::Test {
         // Viewport and touches both run up from the bottom left.
         game->Tap(
             {v.x * float(Nimbra::UI::CameraGUI::width()), v.y * float(Nimbra::UI::CameraGUI::height())});
-        ASSERT_TRUE(StepUntil([] { return driver::FindShownElement("StartButton") != nullptr; }, 1.0))
+        ASSERT_TRUE(game->StepUntil([] { return driver::FindShownElement("StartButton") != nullptr; }, 1.0))
             << "the tap opened no mission window";
         // The window's entrance.
         game->StepFor(0.5);
@@ -208,18 +199,19 @@ struct Road : testing::Test {
             Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow());
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(game->TapElement("StartButton"));
-        ASSERT_TRUE(StepUntil([] { return Battle() && Battle()->Started(); }, 5.0)) << "no battle started";
+        ASSERT_TRUE(game->StepUntil([] { return Battle() && Battle()->Started(); }, 5.0))
+            << "no battle started";
         Home::BattleEnvironment& battle = *Battle();
-        ASSERT_TRUE(
-            StepUntil([&] { return battle.LevelFront()->State().Value() == LevelState::WaitPlayers; }, 3.0));
+        ASSERT_TRUE(game->StepUntil(
+            [&] { return battle.LevelFront()->State().Value() == LevelState::WaitPlayers; }, 3.0));
         // The loading picture covers the battle for its minimum time.
         core::Ref<Tarvok::GUI::Components::LoaderWindow> loader(window->startButton()->loader());
         ASSERT_TRUE(loader);
-        ASSERT_TRUE(StepUntil([&] { return loader->IsRemoved(); }, 8.0)) << "the loader stayed";
+        ASSERT_TRUE(game->StepUntil([&] { return loader->IsRemoved(); }, 8.0)) << "the loader stayed";
         game->StepFor(0.3);
         game->Tap({Nimbra::UI::CameraGUI::width() * 0.5f, Nimbra::UI::CameraGUI::height() * 0.3f});
-        ASSERT_TRUE(
-            StepUntil([&] { return battle.LevelFront()->State().Value() == LevelState::Process; }, 2.0));
+        ASSERT_TRUE(game->StepUntil(
+            [&] { return battle.LevelFront()->State().Value() == LevelState::Process; }, 2.0));
     }
 
     // The test pilot steers the jet as a finger in direct mode would, and declines a
@@ -253,13 +245,13 @@ struct Road : testing::Test {
     void CollectTheWin() {
         core::Ref<Home::BattleEnvironment> battle(Battle());
         ASSERT_TRUE(battle);
-        ASSERT_TRUE(StepUntil([] { return driver::FindShownElement("_buttonGet") != nullptr; }, 4.0));
+        ASSERT_TRUE(game->StepUntil([] { return driver::FindShownElement("_buttonGet") != nullptr; }, 4.0));
         game->StepFor(1.2);
         ASSERT_TRUE(game->TapElement("_buttonGet"));
         // The stars count up, the booster steps and the doubling button come in turn.
         game->StepFor(6.5);
         ASSERT_TRUE(game->TapElement("_buttonExit"));
-        ASSERT_TRUE(StepUntil([&] { return battle->Removed; }, 8.0)) << "the battle was not popped";
+        ASSERT_TRUE(game->StepUntil([&] { return battle->Removed; }, 8.0)) << "the battle was not popped";
         game->StepFor(0.5);
     }
 
@@ -270,22 +262,24 @@ struct Road : testing::Test {
         ASSERT_TRUE(battle);
         game->StepFor(3.0);
         ASSERT_TRUE(game->TapElement("PauseButton"));
-        ASSERT_TRUE(StepUntil([] { return driver::FindShownElement("_quitButton") != nullptr; }, 1.0));
+        ASSERT_TRUE(game->StepUntil([] { return driver::FindShownElement("_quitButton") != nullptr; }, 1.0));
         game->StepFor(0.4);
         ASSERT_TRUE(game->TapElement("_quitButton"));
-        ASSERT_TRUE(StepUntil([] { return driver::FindShownElement("_confirmButton") != nullptr; }, 1.0));
+        ASSERT_TRUE(
+            game->StepUntil([] { return driver::FindShownElement("_confirmButton") != nullptr; }, 1.0));
         game->StepFor(0.4);
         ASSERT_TRUE(game->TapElement("_confirmButton"));
-        ASSERT_TRUE(StepUntil(
+        ASSERT_TRUE(game->StepUntil(
             [&] {
                 return battle->LevelFront() == nullptr ||
                        battle->LevelFront()->State().Value() == LevelState::Failed;
             },
             2.0));
-        ASSERT_TRUE(StepUntil([] { return driver::FindShownElement("_buttonClose") != nullptr; }, 10.0));
+        ASSERT_TRUE(
+            game->StepUntil([] { return driver::FindShownElement("_buttonClose") != nullptr; }, 10.0));
         game->StepFor(0.3);
         ASSERT_TRUE(game->TapElement("_buttonClose"));
-        ASSERT_TRUE(StepUntil([&] { return battle->Removed; }, 8.0)) << "the battle was not popped";
+        ASSERT_TRUE(game->StepUntil([&] { return battle->Removed; }, 8.0)) << "the battle was not popped";
         game->StepFor(0.5);
         ASSERT_NE(Map(), nullptr) << "the way home";
     }

@@ -57,14 +57,6 @@ protected:
     fs::path Shot(const std::string& name) const {
         return out / (name + "-" + std::string(GetParam()).substr(0, 2) + ".png");
     }
-    template <class F>
-    bool StepUntil(F condition, double seconds) {
-        for (double t = 0.0; t < seconds; t += 1.0 / 60.0) {
-            if (condition()) return true;
-            game->Step();
-        }
-        return condition();
-    }
     static Nimbra::Environments::Environment* Current() {
         return Nimbra::FApplication::Environments().Current();
     }
@@ -83,14 +75,14 @@ TEST_P(TutorialsLookIn, DrawsTheFirstMinutes) {
         [clock = &game->Clock()] { return static_cast<int64_t>(clock->MonotonicSeconds() * 1000.0 + 0.5); });
     auto* battle = dynamic_cast<Tarvok::Emvironments::BattleEnvironment*>(Current());
     ASSERT_NE(battle, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return battle->Started(); }, 5.0));
+    ASSERT_TRUE(game->StepUntil([&] { return battle->Started(); }, 5.0));
     game->StepFor(1.5);
     game->SavePng(Shot("tutorial-battle"));
     // Straight home, as the battle's end would go.
     Nimbra::FApplication::Environments().PopEnvironment();
     ASSERT_TRUE(
-        StepUntil([] { return dynamic_cast<Tarvok::Emvironments::BaseEnvironment*>(Current()); }, 2.0));
-    ASSERT_TRUE(StepUntil([] { return GiftWindow::IsOpen(); }, 4.0));
+        game->StepUntil([] { return dynamic_cast<Tarvok::Emvironments::BaseEnvironment*>(Current()); }, 2.0));
+    ASSERT_TRUE(game->StepUntil([] { return GiftWindow::IsOpen(); }, 4.0));
     game->StepFor(2.5);
     game->SavePng(Shot("gift-ship"));
     GiftWindow::Current()->Remove();

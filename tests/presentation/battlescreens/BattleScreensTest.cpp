@@ -158,7 +158,7 @@ TEST_F(BattleScreens, QuittingFromPauseEndsTheBattleOnTheFailedScreen) {
     core::Ref<Screens::PauseWindow> window(dynamic_cast<Screens::PauseWindow*>(Find("PauseWindow")));
     ASSERT_TRUE(window);
     window->Quit();
-    ASSERT_TRUE(StepUntil([&] { return front->State().Value() == LevelState::Failed; }, 1.0));
+    ASSERT_TRUE(game->StepUntil([&] { return front->State().Value() == LevelState::Failed; }, 1.0));
     game->StepFor(1.4);
     EXPECT_EQ(Find("BattleFailed"), nullptr);
     game->StepFor(0.2);
@@ -190,7 +190,7 @@ TEST_F(BattleScreens, AnUntouchedSecondChanceDeclinesAndTheFailedScreenFollows) 
     // Opened about 0.03 s after the death: the decline comes 5.9 s after the opening.
     game->StepFor(5.8);
     EXPECT_EQ(front->State().Value(), LevelState::WaitAdv);
-    ASSERT_TRUE(StepUntil([&] { return front->State().Value() == LevelState::Failed; }, 0.2));
+    ASSERT_TRUE(game->StepUntil([&] { return front->State().Value() == LevelState::Failed; }, 0.2));
     game->StepFor(1.45);
     EXPECT_EQ(Find("BattleFailed"), nullptr);
     game->StepFor(0.1);
@@ -211,7 +211,7 @@ TEST_F(BattleScreens, TooLittleGoldOpensTheGateAndHoldsTheCountDownUntilItCloses
     ASSERT_TRUE(game->TapElement("closeButton"));
     game->StepFor(4.5);
     EXPECT_EQ(front->State().Value(), LevelState::WaitAdv);
-    EXPECT_TRUE(StepUntil([&] { return front->State().Value() == LevelState::Failed; }, 1.0));
+    EXPECT_TRUE(game->StepUntil([&] { return front->State().Value() == LevelState::Failed; }, 1.0));
     EXPECT_EQ(Gold(), 4);
 }
 
@@ -227,9 +227,9 @@ TEST_F(BattleScreens, TheSaleEndingOverTheSecondChanceResumesTheCountDown) {
     ASSERT_TRUE(LoseAndTapGold());
     auto* front = battle->LevelFront();
     ASSERT_NE(Find("CratesNotEnoughWindow"), nullptr) << "the sale's pop-up is up";
-    ASSERT_TRUE(StepUntil([] { return Find("CratesNotEnoughWindow") == nullptr; }, 5.0));
+    ASSERT_TRUE(game->StepUntil([] { return Find("CratesNotEnoughWindow") == nullptr; }, 5.0));
     EXPECT_EQ(front->State().Value(), LevelState::WaitAdv);
-    EXPECT_TRUE(StepUntil([&] { return front->State().Value() == LevelState::Failed; }, 7.0))
+    EXPECT_TRUE(game->StepUntil([&] { return front->State().Value() == LevelState::Failed; }, 7.0))
         << "the count-down stood still";
     EXPECT_EQ(Gold(), 4);
 }
@@ -243,8 +243,8 @@ TEST_F(BattleScreens, GoldTappedAsTheCountDownEndsIsNotSpent) {
         dynamic_cast<Tarvok::GUI::Components::RestoreWindow*>(Find("RestoreWindow")));
     ASSERT_TRUE(window);
     // The tap's action runs 0.16 s after the release; the count-down ends in between.
-    ASSERT_TRUE(
-        StepUntil([&] { return window->timer().SecondsLeft() < 0.1f && window->timer().Counting(); }, 7.0));
+    ASSERT_TRUE(game->StepUntil(
+        [&] { return window->timer().SecondsLeft() < 0.1f && window->timer().Counting(); }, 7.0));
     ASSERT_TRUE(game->TapElement("GoldRestoreButton"));
     game->StepFor(0.5);
     EXPECT_EQ(Gold(), 5);
@@ -273,11 +273,11 @@ TEST_F(BattleScreens, AWinCreditsTheBoostedDoubledStarsAndTheRewardsThenGoesBack
     // Stars count at 1.4 s, the booster at 3.15 s, the doubling button at 5.65 s.
     game->StepFor(5.6);
     EXPECT_EQ(Shown("AdvStatsButton"), nullptr);
-    ASSERT_TRUE(StepUntil([&] { return Shown("AdvStatsButton") != nullptr; }, 0.3));
+    ASSERT_TRUE(game->StepUntil([&] { return Shown("AdvStatsButton") != nullptr; }, 0.3));
     ASSERT_TRUE(game->TapElement("AdvStatsButton"));
     // The advert card plays to its end.
     game->StepFor(6.0);
-    ASSERT_TRUE(StepUntil(OkReady, 3.0));
+    ASSERT_TRUE(game->StepUntil(OkReady, 3.0));
     game->StepFor(0.3);
     ASSERT_TRUE(game->TapElement("_buttonExit"));
     game->StepFor(0.3);
@@ -287,7 +287,7 @@ TEST_F(BattleScreens, AWinCreditsTheBoostedDoubledStarsAndTheRewardsThenGoesBack
     EXPECT_EQ(Condensators() - condensators, 2);
     EXPECT_EQ(calledWithStars, 10);
     // The interstitial card plays, then its result pops the battle.
-    ASSERT_TRUE(StepUntil([&] { return battle->Removed; }, 5.0));
+    ASSERT_TRUE(game->StepUntil([&] { return battle->Removed; }, 5.0));
     EXPECT_EQ(Nimbra::FApplication::Environments().Current(), before);
     EXPECT_TRUE(battle->Removed);
 }
@@ -308,10 +308,10 @@ TEST_F(BattleScreens, TheRewardsPagesOwnStarsSectionDoublesTheStarsByAnAdvert) {
     page->ShowStars();
     game->StepFor(0.5);
     EXPECT_EQ(Shown("AdvStatsButton"), nullptr);
-    ASSERT_TRUE(StepUntil([&] { return Shown("AdvStatsButton") != nullptr; }, 0.3));
+    ASSERT_TRUE(game->StepUntil([&] { return Shown("AdvStatsButton") != nullptr; }, 0.3));
     // The section's button lies over the first row of rewards, so the advert is asked for directly.
     page->GetAdvStart();
-    ASSERT_TRUE(StepUntil([&] { return page->RewardDoubled(); }, 7.0));
+    ASSERT_TRUE(game->StepUntil([&] { return page->RewardDoubled(); }, 7.0));
     EXPECT_EQ(page->DoublingButton(), nullptr);
     EXPECT_EQ(battle->LevelFront()->PlayerProgress().StarsCollected().Value(), 20);
     EXPECT_EQ(page->starsItem()->CurrentValue(), 20) << "the stars follow the battle's count";
@@ -331,23 +331,23 @@ TEST_P(FailedScreen, GrantsItsRewardsOnlyWhenAnAdvertUnlockedThem) {
     KillJet();
     ASSERT_NE(Find("RestoreWindow"), nullptr);
     battle->LevelFront()->Connection().Controll.PlayerChoice = 2;
-    ASSERT_TRUE(StepUntil([&] { return Find("BattleFailed") != nullptr; }, 3.0));
+    ASSERT_TRUE(game->StepUntil([&] { return Find("BattleFailed") != nullptr; }, 3.0));
     core::Ref<Screens::BattleFailed> screen(dynamic_cast<Screens::BattleFailed*>(Find("BattleFailed")));
     ASSERT_TRUE(screen);
     if (watch) {
-        ASSERT_TRUE(StepUntil([&] { return Shown("AdvRewardButton") != nullptr; }, 2.0));
+        ASSERT_TRUE(game->StepUntil([&] { return Shown("AdvRewardButton") != nullptr; }, 2.0));
         game->StepFor(0.3);
         ASSERT_TRUE(game->TapElement("AdvRewardButton"));
         game->StepFor(6.0);
         EXPECT_TRUE(screen->RewardsUnlocked());
     }
-    ASSERT_TRUE(StepUntil([&] { return Shown("_buttonClose") != nullptr; }, 6.0));
+    ASSERT_TRUE(game->StepUntil([&] { return Shown("_buttonClose") != nullptr; }, 6.0));
     game->StepFor(0.3);
     ASSERT_TRUE(game->TapElement("_buttonClose"));
     game->StepFor(0.3);
     EXPECT_EQ(Stars() - stars, 3);
     EXPECT_EQ(Condensators() - condensators, watch ? 2 : 0);
-    EXPECT_TRUE(StepUntil([&] { return battle->Removed; }, 5.0));
+    EXPECT_TRUE(game->StepUntil([&] { return battle->Removed; }, 5.0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Advert, FailedScreen, ::testing::Values(false, true),
@@ -371,7 +371,7 @@ TEST_P(FailedScreenIn, TheUnlockButtonsWordsFitIt) {
     game->StepFor(0.2);
     KillJet();
     battle->LevelFront()->Connection().Controll.PlayerChoice = 2;
-    ASSERT_TRUE(StepUntil([&] { return Shown("AdvRewardButton") != nullptr; }, 6.0));
+    ASSERT_TRUE(game->StepUntil([&] { return Shown("AdvRewardButton") != nullptr; }, 6.0));
     game->StepFor(0.5);
     auto* button = dynamic_cast<Screens::AdvRewardButton*>(Shown("AdvRewardButton"));
     ASSERT_NE(button, nullptr);
@@ -400,13 +400,13 @@ TEST_F(BattleScreens, AFailingCallbackStillTakesThePlayerHome) {
         [](Tarvok::Battle::Core::LevelProgress&) { throw std::runtime_error("medals broke"); });
     battle->OnComplite([&](Tarvok::Battle::Core::LevelProgress&) { ++later; });
     Win();
-    ASSERT_TRUE(StepUntil(OkReady, 6.0));
+    ASSERT_TRUE(game->StepUntil(OkReady, 6.0));
     game->StepFor(0.3);
     testing_support::ExpectLog thrown(core::LogLevel::Warning, "medals broke");
     ASSERT_TRUE(game->TapElement("_buttonExit"));
     game->StepFor(0.3);
     EXPECT_EQ(later, 1);
-    ASSERT_TRUE(StepUntil([&] { return battle->Removed; }, 5.0));
+    ASSERT_TRUE(game->StepUntil([&] { return battle->Removed; }, 5.0));
     EXPECT_EQ(Nimbra::FApplication::Environments().Current(), before);
 }
 

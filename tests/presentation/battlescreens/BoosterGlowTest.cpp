@@ -31,7 +31,7 @@ TEST_P(BoosterGlow, EachGlowStaysAboutTheSizeOfItsCarrier) {
     record->StartTicks = kStartTicks;
     battle = Tarvok::Emvironments::BattleEnvironment::StartWithStatistic(record);
     Nimbra::FApplication::Environments().PushEnvironment(battle);
-    ASSERT_TRUE(StepUntil([&] { return battle->Started(); }, 2.0));
+    ASSERT_TRUE(game->StepUntil([&] { return battle->Started(); }, 2.0));
     ASSERT_TRUE(StartLevel());
     auto& back = *battle->LevelBack();
     auto& front = *battle->LevelFront();
@@ -41,7 +41,7 @@ TEST_P(BoosterGlow, EachGlowStaysAboutTheSizeOfItsCarrier) {
     const float width = static_cast<float>(Nimbra::UI::CameraGUI::width());
     int seen = 0;
     float widest = 0.0f;
-    StepUntil(
+    game->StepUntil(
         [&] {
             for (const auto& entity : front.Entities()) {
                 engine::SceneObject* root = entity->RootObject();

@@ -36,7 +36,7 @@ TEST_P(BossLook, DrawsTheBossOverItsGround) {
                 return true;
         return false;
     };
-    const bool reached = StepUntil(
+    const bool reached = game->StepUntil(
         [&] {
             back.Players()[0]->PlaneComponent->TurnOnImmortal(10.0f);
             return boss();
@@ -46,7 +46,7 @@ TEST_P(BossLook, DrawsTheBossOverItsGround) {
     std::printf("%s: boss at scroll %.1f\n", level.c_str(), back.ScrollingOffset);
     // The boss wakes well ahead of the picture and comes down into it over a few seconds more.
     for (int shot = 0; shot < 4; ++shot) {
-        StepUntil(
+        game->StepUntil(
             [&] {
                 back.Players()[0]->PlaneComponent->TurnOnImmortal(10.0f);
                 return false;

@@ -33,11 +33,11 @@ TEST_P(BossReach, TheBossHitsAJetHeldAtTheFrontOfTheFrame) {
             return false;
         };
     };
-    ASSERT_TRUE(StepUntil(hold(0.0f), 240.0)) << "no boss in " << GetParam();
+    ASSERT_TRUE(game->StepUntil(hold(0.0f), 240.0)) << "no boss in " << GetParam();
     // The boss comes down into the picture and settles; then the jet goes as far forward as it can.
-    StepUntil([&] { return !hold(0.0f)() && false; }, 30.0);
+    game->StepUntil([&] { return !hold(0.0f)() && false; }, 30.0);
     const int32_t before = player.PlayerDest->Hp;
-    StepUntil([&] { return !hold(1000.0f)() && false; }, 15.0);
+    game->StepUntil([&] { return !hold(1000.0f)() && false; }, 15.0);
     EXPECT_LT(player.PlayerDest->Hp, before) << "the boss of " << GetParam() << " never reached the jet";
 }
 

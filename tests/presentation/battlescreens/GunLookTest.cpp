@@ -55,7 +55,7 @@ TEST_P(GunLook, DrawsItFiring) {
     // The jet fires while a finger is down.
     const core::Vec2 finger(Nimbra::UI::CameraGUI::width() * 0.5f, Nimbra::UI::CameraGUI::height() * 0.3f);
     PressGui(finger);
-    StepUntil(
+    game->StepUntil(
         [&] {
             back.Players()[0]->PlaneComponent->TurnOnImmortal(10.0f);
             return false;

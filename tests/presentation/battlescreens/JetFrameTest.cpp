@@ -58,7 +58,7 @@ TEST_P(JetFrame, TheJetFlownFullyForwardStaysUnderTheHud) {
     record->Players[0].PlaneData.EntityID = GetParam().jet;
     battle = Tarvok::Emvironments::BattleEnvironment::StartWithStatistic(record);
     Nimbra::FApplication::Environments().PushEnvironment(battle);
-    ASSERT_TRUE(StepUntil([&] { return battle->Started(); }, 2.0));
+    ASSERT_TRUE(game->StepUntil([&] { return battle->Started(); }, 2.0));
     ASSERT_TRUE(StartLevel());
     auto& back = *battle->LevelBack();
     auto& front = *battle->LevelFront();
@@ -89,7 +89,7 @@ TEST_P(JetFrame, TheJetFlownFullyForwardStaysUnderTheHud) {
 
     // Straight ahead, and as far to each side as the jet still shows whole.
     for (float x : {0.0f, -55.0f, 55.0f}) {
-        StepUntil(steer(x, 1000.0f), 4.0);
+        game->StepUntil(steer(x, 1000.0f), 4.0);
         const ScreenBox drawn = MeshesOnScreen(*jet, *camera);
         ASSERT_FALSE(drawn.Empty());
         for (const auto& [name, box] : hud)

@@ -173,7 +173,7 @@ TEST_F(HudPieces, ThePreviewRunsRewardsResultsThenTheUnlockPageThenStartsAgainAb
     EXPECT_EQ(preview->Rewards(), nullptr);
     ASSERT_NE(preview->Results(), nullptr);
     EXPECT_EQ(preview->Results()->Figures().totalScore, 29000);
-    ASSERT_TRUE(StepUntil([&] { return preview->Results()->OkButton().tapController().Active; }, 3.0));
+    ASSERT_TRUE(game->StepUntil([&] { return preview->Results()->OkButton().tapController().Active; }, 3.0));
     game->StepFor(0.2);
     ASSERT_TRUE(game->TapElement("_buttonExit"));
     game->StepFor(0.3);
@@ -195,7 +195,7 @@ TEST_F(HudPieces, AFailedScreenWithoutABattleShowsTheSampleAndReopensAboveCredit
     core::Ref<Screens::BattleFailed> failed = Nimbra::UI::New<Screens::BattleFailed>(nullptr);
     EXPECT_EQ(failed->Icons().size(), 8u) << "seven resources and a crate";
     ASSERT_NE(failed->UnlockButton(), nullptr);
-    ASSERT_TRUE(StepUntil([&] { return Find("_buttonClose") != nullptr; }, 6.0));
+    ASSERT_TRUE(game->StepUntil([&] { return Find("_buttonClose") != nullptr; }, 6.0));
     game->StepFor(0.2);
     ASSERT_TRUE(game->TapElement("_buttonClose"));
     game->StepFor(0.3);

@@ -43,7 +43,7 @@ TEST_F(BattleEnv, TheFirstTouchStartsTheLevelAndTheLoaderLeavesAfterItsMinimum) 
     core::Weak<engine::SceneObject> scope(loader->scope());
     ASSERT_TRUE(scope.Get());
     battle->SetLoader(loader);
-    ASSERT_TRUE(StepUntil([&] { return battle->Started(); }, 2.0));
+    ASSERT_TRUE(game->StepUntil([&] { return battle->Started(); }, 2.0));
     EXPECT_EQ(Nimbra::FApplication::Environments().Current(), battle.Get());
     ASSERT_TRUE(scope.Get() && scope.Get()->IsAlive()) << "the scene load took the loader's scene";
     EXPECT_TRUE(loader->texture()) << "the window shows the scene's picture";
@@ -98,7 +98,7 @@ TEST_F(BattleEnv, ALevelThatCannotLoadIsReportedAndTakesThePlayerBack) {
     auto loader = Nimbra::UI::New<Tarvok::GUI::Components::LoaderWindow>();
     battle->SetLoader(loader);
     // The atlases load on their own time; the failure follows as soon as they are in.
-    ASSERT_TRUE(StepUntil([&] { return battle->Removed; }, 30.0));
+    ASSERT_TRUE(game->StepUntil([&] { return battle->Removed; }, 30.0));
     EXPECT_TRUE(battle->StartFailed());
     EXPECT_TRUE(loader->IsRemoved());
     EXPECT_TRUE(battle->Removed);
@@ -150,7 +150,7 @@ TEST_F(LateScene, TheBattleWaitsUnderItsDownloadsBarAndIsDrawnBeforeTheWindowGoe
     Nimbra::FApplication::Environments().PushEnvironment(battle);
     auto loader = Nimbra::UI::New<LoaderWindow>();
     battle->SetLoader(loader);
-    ASSERT_TRUE(StepUntil([&] { return battle->AwaitingScene(); }, 30.0));
+    ASSERT_TRUE(game->StepUntil([&] { return battle->AwaitingScene(); }, 30.0));
     EXPECT_TRUE(standIn.fetchAsked) << "the wait asks for the download";
     ASSERT_NE(loader->download(), nullptr) << "the window shows the download";
     // The bar moves as the bytes come, and stays while the scene has not come, past
@@ -168,16 +168,16 @@ TEST_F(LateScene, TheBattleWaitsUnderItsDownloadsBarAndIsDrawnBeforeTheWindowGoe
 
     // The scene's package comes first: the battle starts without waiting for the rest.
     ScenesCome();
-    ASSERT_TRUE(StepUntil([&] { return battle->Started(); }, 2.0));
+    ASSERT_TRUE(game->StepUntil([&] { return battle->Started(); }, 2.0));
     EXPECT_TRUE(engine::LaterContentArriving());
     auto* front = battle->LevelFront();
     ASSERT_NE(front, nullptr);
     // The level waits for the player at once; the window, up well past its minimum,
     // stays over the battle's first frames so that the interface is never shown
     // before its scene is.
-    ASSERT_TRUE(StepUntil([&] { return front->State().Value() == LevelState::WaitPlayers; }, 2.0));
+    ASSERT_TRUE(game->StepUntil([&] { return front->State().Value() == LevelState::WaitPlayers; }, 2.0));
     EXPECT_FALSE(loader->IsRemoved()) << "the window went in the frame the level got ready";
-    ASSERT_TRUE(StepUntil([&] { return loader->IsRemoved(); }, 1.0));
+    ASSERT_TRUE(game->StepUntil([&] { return loader->IsRemoved(); }, 1.0));
     EXPECT_GE(battle->FramesShown(), 3) << "the window went before the battle had been drawn";
 }
 

@@ -73,7 +73,7 @@ protected:
         back.PickupsManager().SpawnCoins(coins);
     }
     bool Tapped(const char* name, double within) {
-        if (!StepUntil([&] { return Find(name) != nullptr; }, within)) return false;
+        if (!game->StepUntil([&] { return Find(name) != nullptr; }, within)) return false;
         game->StepFor(0.3);
         return game->TapElement(name);
     }
@@ -96,8 +96,8 @@ TEST_P(StarsShown, TheFigureShownIsWhatTheWalletGets) {
         KillJet();
         ASSERT_TRUE(
             Tapped(road.chance == SecondChance::Advert ? "AdvRestoreButton" : "GoldRestoreButton", 1.0));
-        ASSERT_TRUE(
-            StepUntil([&] { return battle->LevelFront()->State().Value() == LevelState::Process; }, 8.0));
+        ASSERT_TRUE(game->StepUntil(
+            [&] { return battle->LevelFront()->State().Value() == LevelState::Process; }, 8.0));
         Fly(10.0);
     }
     ASSERT_GT(progress.StarsCollected, 0) << "the flight collected stars";
@@ -115,7 +115,7 @@ TEST_P(StarsShown, TheFigureShownIsWhatTheWalletGets) {
             ASSERT_TRUE(Tapped("AdvStatsButton", 10.0));
             game->StepFor(6.0);
         }
-        ASSERT_TRUE(StepUntil(
+        ASSERT_TRUE(game->StepUntil(
             [&] { return screen->Results() && screen->Results()->OkButton().tapController().Active; }, 12.0));
         game->StepFor(1.0);
         shown = screen->Results()->Stars()->StarsValueLabel().currentValue();
@@ -123,12 +123,12 @@ TEST_P(StarsShown, TheFigureShownIsWhatTheWalletGets) {
     } else {
         KillJet();
         battle->LevelFront()->Connection().Controll.PlayerChoice = 2;
-        ASSERT_TRUE(StepUntil([&] { return Find("BattleFailed") != nullptr; }, 8.0));
+        ASSERT_TRUE(game->StepUntil([&] { return Find("BattleFailed") != nullptr; }, 8.0));
         auto* screen = dynamic_cast<Screens::BattleFailed*>(Find("BattleFailed"));
         game->StepFor(1.0);
         progress.AddStar(1); // a late one reaches the jet as the screen counts
         if (road.unlocked && Tapped("AdvRewardButton", 6.0)) game->StepFor(6.0);
-        ASSERT_TRUE(StepUntil([&] { return Find("_buttonClose") != nullptr; }, 10.0));
+        ASSERT_TRUE(game->StepUntil([&] { return Find("_buttonClose") != nullptr; }, 10.0));
         game->StepFor(3.0);
         shown = screen->starsItem().CurrentValue();
         ASSERT_TRUE(game->TapElement("_buttonClose"));

@@ -73,14 +73,14 @@ std::shared_ptr<Tarvok::Battle::Core::StartLevelData> BattleFixture::StartRecord
 Tarvok::Emvironments::BattleEnvironment& BattleFixture::PushBattle(const std::string& level) {
     battle = Tarvok::Emvironments::BattleEnvironment::StartWithStatistic(StartRecord(level));
     Nimbra::FApplication::Environments().PushEnvironment(battle);
-    EXPECT_TRUE(StepUntil([&] { return battle->Started() || battle->StartFailed(); }, 2.0));
+    EXPECT_TRUE(game->StepUntil([&] { return battle->Started() || battle->StartFailed(); }, 2.0));
     return *battle;
 }
 
 bool BattleFixture::StartLevel() {
     if (!battle || !battle->LevelFront()) return false;
     TapGui({Nimbra::UI::CameraGUI::width() * 0.5f, Nimbra::UI::CameraGUI::height() * 0.6f});
-    return StepUntil(
+    return game->StepUntil(
         [&] { return battle->LevelFront()->State().Value() == Tarvok::Battle::Core::LevelState::Process; },
         1.0);
 }

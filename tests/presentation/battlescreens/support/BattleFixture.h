@@ -32,14 +32,6 @@ protected:
     // Builds and pushes a battle, then steps until its scene is loaded and the battle started.
     Tarvok::Emvironments::BattleEnvironment& PushBattle(const std::string& level = kLevel);
     // Steps until the condition holds or the time runs out; false then.
-    template <class F>
-    bool StepUntil(F condition, double seconds) {
-        for (double t = 0.0; t < seconds; t += 1.0 / 60.0) {
-            if (condition()) return true;
-            game->Step();
-        }
-        return condition();
-    }
     // Touches the screen once and steps until the level runs.
     bool StartLevel();
     // The simulation's jet takes a deadly hit; the level then waits for a choice or fails.

@@ -81,14 +81,6 @@ protected:
         fs::remove_all(root);
     }
 
-    template <class F>
-    bool StepUntil(F condition, double seconds) {
-        for (double t = 0.0; t < seconds; t += 1.0 / 60.0) {
-            if (condition()) return true;
-            game->Step();
-        }
-        return condition();
-    }
     static const TutorialDialog* Shown() {
         if (TutorialManager* manager = TutorialManager::Current())
             for (const auto& script : manager->activeScripts())
@@ -121,7 +113,7 @@ protected:
     // Waits for the guide with this message, checks where its arrow and box lie, then
     // taps the middle of what it points at.
     void Follow(const char* message) {
-        ASSERT_TRUE(StepUntil([&] { return Message() == message; }, 4.0))
+        ASSERT_TRUE(game->StepUntil([&] { return Message() == message; }, 4.0))
             << "no guide saying " << message << "; shown: " << Message();
         // The box widens, the window slides in, the list fills.
         game->StepFor(1.2);
@@ -268,7 +260,7 @@ TEST_P(GuidePlaces, EveryStepOfEveryGuideHidesNothingButItsTarget) {
     Follow("tutorial.crate.openCrate");
     if (HasFatalFailure()) return;
     // The crate's rewards are tapped through.
-    ASSERT_TRUE(StepUntil(
+    ASSERT_TRUE(game->StepUntil(
         [] { return Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow() != nullptr; }, 2.0));
     for (int i = 0; i < 20 && Tarvok::GUI::Components::SceneOverridedWindow::ActiveWindow(); ++i) {
         game->StepFor(1.6);
