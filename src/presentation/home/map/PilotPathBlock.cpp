@@ -156,6 +156,10 @@ void PilotPathBlock::ChangeCurrentStage(const core::Ref<PilotPathStage>& stage) 
     // root, so the tree is drawn through a scaling matrix about its centre instead,
     // which follows it wherever the page slides (see Update).
     _actualReward->Center(kRewardCenter).Middle(kRewardMiddle).AppendTo(*this);
+    // Laid out at full size, its square reaches below the block's foot, whose clip would
+    // then cut the foot of the smaller point drawn, and the count there; its own square
+    // holds all that is drawn of it.
+    _actualReward->SetOuter(true, nullptr);
     _actualReward->PrepareToPerspective();
     _rewardPivot.reset();
     using StateChanged = Nimbra::Common::ObservableValueChanged<PilotStageState>;

@@ -1,0 +1,169 @@
+// The map's pilot path bar keeps what it shows whole, on a phone's window and on the
+// smallest the game is laid out for, in every language: the bar's reward point with
+// its count is not cut by the bar's edge. Set TARVOK_CARDS_LOOK to a folder to get
+// pictures of what is checked.
+#include "driver/GameDriver.h"
+
+#include "domain/progress/career/PilotPath.h"
+#include "engine/render/Mesh.h"
+#include "presentation/home/map/PilotPathBlock.h"
+#include "presentation/home/shell/HomeScreen.h"
+#include "presentation/windows/career/WayPoints.h"
+#include "ui/elements/Metrics.h"
+#include "ui/gui/CameraGUI.h"
+#include "ui/text/label/Label.h"
+
+#include <cstdlib>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <tuple>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace UI = Nimbra::UI;
+using namespace Tarvok::Emvironments::Base;
+
+// Glyph boxes reach a little past the ink.
+constexpr float kGlyphSlackPoints = 8.0f;
+
+bool Shown(const UI::Element& e) {
+    for (const UI::Element* at = &e; at; at = at->parentNode())
+        if (at->IsRemoved() || !at->bVisible()) return false;
+    return true;
+}
+
+// Where an element is laid out, in screen pixels.
+UI::StyleRect Box(const UI::Element& e) {
+    const core::Vec2 at = e.v2Position(), size = e.v2Size();
+    return e.ToScreen(UI::StyleRect(at.x, at.y, at.x + size.x, at.y + size.y));
+}
+
+// Where a label's glyphs are drawn, in screen pixels; empty for a label with none.
+UI::StyleRect Glyphs(const UI::Label& label) {
+    if (!label.textMesh().mesh) return {};
+    const engine::Bounds& b = label.textMesh().mesh->LocalBounds();
+    if (b.Empty()) return {};
+    const core::Vec2 at = label.v2Position();
+    return label.ToScreen(UI::StyleRect(at.x + b.min.x, at.y + b.min.y, at.x + b.max.x, at.y + b.max.y));
+}
+
+UI::StyleRect Inset(UI::StyleRect r, float by) {
+    r.left += by;
+    r.top += by;
+    r.right -= by;
+    r.bottom -= by;
+    return r;
+}
+
+bool Inside(const UI::StyleRect& r, const UI::StyleRect& clip) {
+    return r.left >= clip.left && r.top >= clip.top && r.right <= clip.right && r.bottom <= clip.bottom;
+}
+
+std::string InPoints(const UI::StyleRect& r) {
+    const float k = UI::Metrics::pointScale;
+    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f}) points", r.left / k, r.top / k, r.right / k,
+                       r.bottom / k);
+}
+
+UI::Element* Named(UI::Element& top, const char* name) {
+    return top.GetChild([&](UI::Element& e) { return e.name() == name; }, true);
+}
+
+using Shape = std::tuple<core::IVec2, const char*>;
+
+class HomeCardsIn : public ::testing::TestWithParam<Shape> {
+protected:
+    void SetUp() override {
+        const auto [pixels, locale] = GetParam();
+        tag = fmt::format("{}x{}-{}", pixels.x, pixels.y, std::string(locale).substr(0, 2));
+        root = fs::temp_directory_path() / fmt::format("tarvok-home-cards-{}-{}", getpid(), tag);
+        fs::remove_all(root);
+        driver::DriverOptions options;
+        options.dataFolder = root / "data";
+        options.screenPixels = pixels;
+        options.locale = locale;
+        if (const char* folder = std::getenv("TARVOK_CARDS_LOOK")) {
+            look = folder;
+            fs::create_directories(look);
+            options.gl = true;
+        }
+        game = std::make_unique<driver::GameDriver>(options);
+        game->StepFor(3.0);
+        home = HomeScreen::Current();
+        ASSERT_NE(home, nullptr);
+    }
+    void TearDown() override {
+        game.reset();
+        fs::remove_all(root);
+    }
+
+    // The middle of an element as touches count.
+    static core::Vec2 OnScreen(const UI::Element& e) {
+        const core::Vec2 at = e.v2Position() + e.v2Size() * 0.5f;
+        return {at.x, static_cast<float>(UI::CameraGUI::height()) - at.y};
+    }
+    void Shot(const std::string& name) {
+        if (!look.empty()) game->SavePng(look / fmt::format("cards-{}-{}.png", name, tag));
+    }
+
+    std::string tag;
+    fs::path root, look;
+    std::unique_ptr<driver::GameDriver> game;
+    HomeScreen* home = nullptr;
+};
+
+// The point is laid out at its full size and drawn smaller about its middle, so what
+// is drawn of each part is that part drawn towards the middle, and the clip it is
+// drawn through is its parent's.
+TEST_P(HomeCardsIn, ThePilotPathRewardIsDrawnWholeWithItsCount) {
+    Shot("map");
+    auto* block = dynamic_cast<PilotPathBlock*>(Named(home->page(HomeScreen::Map), "PilotPathBlock"));
+    ASSERT_NE(block, nullptr);
+    Tarvok::GUI::Components::WayRewardPoint* point = block->actualReward();
+    ASSERT_NE(point, nullptr) << "a fresh profile is on the path's first stage";
+    const core::Vec4 scale = point->matrixMeshModif();
+    ASSERT_GT(scale.x, 0.0f);
+    const UI::StyleRect square = Box(*point);
+    const core::Vec2 middle((square.left + square.right) * 0.5f, (square.top + square.bottom) * 0.5f);
+    auto drawn = [&](const UI::StyleRect& r) {
+        return UI::StyleRect(
+            middle.x + (r.left - middle.x) * scale.x, middle.y + (r.top - middle.y) * scale.y,
+            middle.x + (r.right - middle.x) * scale.x, middle.y + (r.bottom - middle.y) * scale.y);
+    };
+    int parts = 0, texts = 0;
+    point->SelfAndEachChildren(
+        [&](UI::Element& e) {
+            if (&e == point || !Shown(e) || e.isOuterElement() || e.v2Size().x <= 0.0f) return;
+            const UI::StyleRect clip = e.parentNode()->cropRect();
+            UI::StyleRect at = drawn(Box(e));
+            auto* label = dynamic_cast<UI::Label*>(&e);
+            if (label) {
+                at = Inset(drawn(Glyphs(*label)), kGlyphSlackPoints * UI::Metrics::pointScale);
+                if (at.right <= at.left) return;
+                ++texts;
+            }
+            ++parts;
+            EXPECT_TRUE(Inside(at, clip))
+                << tag << ": " << (label ? "\"" + label->text() + "\"" : e.name()) << " is drawn at "
+                << InPoints(at) << ", clipped to " << InPoints(clip);
+        },
+        true);
+    EXPECT_GT(parts, 2) << tag;
+    EXPECT_GT(texts, 0) << tag << ": the reward shows no count";
+}
+
+const core::IVec2 kSmallest(360, 640), kPhone(540, 1170);
+
+std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
+    const core::IVec2 pixels = std::get<0>(info.param);
+    return fmt::format("{}x{}_{}", pixels.x, pixels.y, std::string(std::get<1>(info.param)).substr(0, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HomeCardsIn,
+                         ::testing::Combine(::testing::Values(kPhone, kSmallest),
+                                            ::testing::Values("en_us", "ru_RU", "fr_FR")),
+                         ShapeName);
+
+} // namespace
