@@ -1,13 +1,22 @@
-// The map's pilot path bar keeps what it shows whole, on a phone's window and on the
-// smallest the game is laid out for, in every language: the bar's reward point with
-// its count is not cut by the bar's edge. Set TARVOK_CARDS_LOOK to a folder to get
-// pictures of what is checked.
+// The map's pilot path bar and the shop's crate cards keep what they show whole and
+// clear, on a phone's window and on the smallest the game is laid out for, in every
+// language: the bar's reward point with its count is not cut by the bar's edge, a
+// card's description ends clear of the hint ribbon under it, and the stack question
+// that opens over a card's x10 button covers none of the card's texts. Set
+// TARVOK_CARDS_LOOK to a folder to get pictures of what is checked.
 #include "driver/GameDriver.h"
 
 #include "domain/progress/career/PilotPath.h"
 #include "engine/render/Mesh.h"
 #include "presentation/home/map/PilotPathBlock.h"
 #include "presentation/home/shell/HomeScreen.h"
+#include "presentation/home/shop/ShopConfirmPopUp.h"
+#include "presentation/home/shop/ShopCrateOffer.h"
+#include "presentation/home/shop/ShopSection.h"
+#include "presentation/home/shop/ShopSubsection.h"
+#include "presentation/home/shop/SmallCrateItem.h"
+#include "presentation/kit/buttons/LabelButton.h"
+#include "presentation/kit/widgets/selection/TabMenu.h"
 #include "presentation/windows/career/WayPoints.h"
 #include "ui/elements/Metrics.h"
 #include "ui/gui/CameraGUI.h"
@@ -15,6 +24,7 @@
 
 #include <cstdlib>
 #include <fmt/format.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
 #include <unistd.h>
@@ -27,11 +37,19 @@ using namespace Tarvok::Emvironments::Base;
 
 // Glyph boxes reach a little past the ink.
 constexpr float kGlyphSlackPoints = 8.0f;
+// What a description keeps between its glyph boxes and the hint ribbon under it.
+constexpr float kRibbonGapPoints = 8.0f;
 
 bool Shown(const UI::Element& e) {
     for (const UI::Element* at = &e; at; at = at->parentNode())
         if (at->IsRemoved() || !at->bVisible()) return false;
     return true;
+}
+
+bool Within(const UI::Element& e, const UI::Element& ancestor) {
+    for (const UI::Element* at = &e; at; at = at->parentNode())
+        if (at == &ancestor) return true;
+    return false;
 }
 
 // Where an element is laid out, in screen pixels.
@@ -61,10 +79,26 @@ bool Inside(const UI::StyleRect& r, const UI::StyleRect& clip) {
     return r.left >= clip.left && r.top >= clip.top && r.right <= clip.right && r.bottom <= clip.bottom;
 }
 
+bool Overlap(const UI::StyleRect& a, const UI::StyleRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 std::string InPoints(const UI::StyleRect& r) {
     const float k = UI::Metrics::pointScale;
     return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f}) points", r.left / k, r.top / k, r.right / k,
                        r.bottom / k);
+}
+
+// Each shown label of the subtree with glyphs, and where they are drawn.
+void EachText(UI::Element& top, const std::function<void(UI::Label&, const UI::StyleRect&)>& f) {
+    top.SelfAndEachChildren(
+        [&](UI::Element& e) {
+            auto* label = dynamic_cast<UI::Label*>(&e);
+            if (!label || !Shown(e) || label->color().w < 0.05f) return;
+            const UI::StyleRect glyphs = Glyphs(*label);
+            if (glyphs.right > glyphs.left) f(*label, glyphs);
+        },
+        true);
 }
 
 UI::Element* Named(UI::Element& top, const char* name) {
@@ -106,6 +140,16 @@ protected:
     }
     void Shot(const std::string& name) {
         if (!look.empty()) game->SavePng(look / fmt::format("cards-{}-{}.png", name, tag));
+    }
+
+    ShopSubsection& OpenShopCrates() {
+        home->SwitchToPage(HomeScreen::Shop);
+        game->StepFor(1.5);
+        auto& shop = dynamic_cast<ShopSection&>(home->page(HomeScreen::Shop));
+        shop.storageMenu().SelectButton(ShopSection::kCratesTab);
+        shop.SwitchSection(ShopSection::kCratesTab);
+        game->StepFor(2.0);
+        return *shop.currentSection();
     }
 
     std::string tag;
@@ -152,6 +196,52 @@ TEST_P(HomeCardsIn, ThePilotPathRewardIsDrawnWholeWithItsCount) {
         true);
     EXPECT_GT(parts, 2) << tag;
     EXPECT_GT(texts, 0) << tag << ": the reward shows no count";
+}
+
+TEST_P(HomeCardsIn, ACrateCardsTextsStayClearOfItsHintAndOfItsStackQuestion) {
+    ShopSubsection& crates = OpenShopCrates();
+    Shot("shop");
+    const float slack = kGlyphSlackPoints * UI::Metrics::pointScale;
+    std::vector<UI::Element*> cards;
+    crates.SelfAndEachChildren(
+        [&](UI::Element& e) {
+            if (dynamic_cast<SmallCrateItem*>(&e) || dynamic_cast<ShopCrateOffer*>(&e)) cards.push_back(&e);
+        },
+        true);
+    ASSERT_EQ(cards.size(), 4u) << tag;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        UI::Element* card = cards[i];
+        auto* small = dynamic_cast<SmallCrateItem*>(card);
+        auto* large = dynamic_cast<ShopCrateOffer*>(card);
+        auto* description = dynamic_cast<UI::Label*>(Named(*card, "_crateDesc"));
+        UI::Element* hint = Named(*card, "_epicItemHintBack");
+        ASSERT_TRUE(description && hint) << tag;
+        const std::string what = tag + ": \"" + description->text() + "\"";
+        const UI::StyleRect text = Glyphs(*description), ribbon = Box(*hint);
+        EXPECT_LE(text.bottom + kRibbonGapPoints * UI::Metrics::pointScale, ribbon.top)
+            << what << " ends at " << InPoints(text) << ", the ribbon starts at " << InPoints(ribbon);
+
+        UI::Element& stack = small ? small->stackButton() : large->stackButton();
+        game->Tap(OnScreen(stack));
+        game->StepFor(1.0);
+        ShopConfirmPopUp* question = small ? small->confirmPopUp() : large->confirmPopUp();
+        ASSERT_NE(question, nullptr) << what;
+        Shot(fmt::format("shop-x10-{}", i));
+        // It takes the place of the x10 button: all else of the card stays in sight.
+        const UI::StyleRect over = Box(*question);
+        int texts = 0;
+        EachText(*card, [&](UI::Label& label, const UI::StyleRect& glyphs) {
+            if (Within(label, *question) || Within(label, stack)) return;
+            ++texts;
+            EXPECT_FALSE(Overlap(Inset(glyphs, slack), over))
+                << tag << ": \"" << label.text() << "\" at " << InPoints(glyphs)
+                << " lies under the question at " << InPoints(over);
+        });
+        EXPECT_GE(texts, 3) << what;
+        game->Tap(OnScreen(question->cancelButton()));
+        game->StepFor(0.6);
+        EXPECT_EQ(small ? small->confirmPopUp() : large->confirmPopUp(), nullptr) << what;
+    }
 }
 
 const core::IVec2 kSmallest(360, 640), kPhone(540, 1170);

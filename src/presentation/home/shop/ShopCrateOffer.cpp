@@ -83,8 +83,10 @@ void ShopCrateOffer::CreateRightCanvas() {
                                           "top:18;center:0;width:100%;opacity:0;z-index:3;");
     // The name's line hangs from its top, inside the strip.
     _nameLabel->SetVAlign(UI::TextVAlign::top);
+    // Two lines in every language, so that the stack question, which rises from the x10
+    // button to just under them, covers none of the description.
     _descLabel = ShopCardParts::CrateDescription(*_rightCanvas, _slot->Crate(), UIParams::readableTextPoints,
-                                                 "top:140;center:0;width:80%;opacity:0;z-index:3;");
+                                                 "top:140;center:0;width:90%;opacity:0;z-index:3;");
     _rightCanvasShadow =
         Quad(*this, "middle:0;right:412;width:25;height:502;opacity:0;z-index:3;", "_rightCanvasShadow");
     _rightCanvasShadow->VertexPaint(std::array<core::Vec4, 4>{kNoShade, kShade, kShade, kNoShade});

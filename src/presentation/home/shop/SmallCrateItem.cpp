@@ -13,12 +13,6 @@ namespace Tarvok::Emvironments::Base {
 
 namespace UI = Nimbra::UI;
 
-namespace {
-
-constexpr float kDescriptionLineOffset = -0.2f;
-
-} // namespace
-
 SmallCrateItem::SmallCrateItem(Progress::BuyableSlot& slot)
     : _slot(&slot) {}
 
@@ -40,15 +34,14 @@ void SmallCrateItem::CreateComponents() {
     Progress::Chest& crate = _slot->Crate();
     // Readable on a small phone in the card's own boxes: each language names the crate
     // in one line, centred on the name's top edge above the info button, and describes it
-    // in two between the picture and the hint.
+    // in two between the picture and the hint. The picture stands high under the name, so
+    // that the two lines end clear of the hint and of the stack question that takes the
+    // hint's place.
     _crateName = ShopCardParts::CrateName(*_canvas, crate, GUI::UIParams::readableTextPoints,
                                           "top:34;center:0;width:100%;opacity:0;");
     _crateDesc = ShopCardParts::CrateDescription(*_canvas, crate, GUI::UIParams::readableTextPoints,
-                                                 "top:323;center:0;width:82%;height:0;opacity:0;z-index:5;");
-    // Its second line would end under the hint bubble's edge; the lines are drawn a fifth
-    // of a line higher in the same box, between the picture and the bubble.
-    _crateDesc->fontParams.style.lineOffset = kDescriptionLineOffset;
-    _icon = ShopCardParts::CratePicture(*_canvas, crate, 1.2f, "middle:-116;center:0;opacity:0;");
+                                                 "top:279;center:0;width:88%;height:0;opacity:0;z-index:5;");
+    _icon = ShopCardParts::CratePicture(*_canvas, crate, 1.2f, "middle:-152;center:0;opacity:0;");
     _buttons = core::Make<CrateCardButtons>(
         *_slot,
         CrateCardButtons::Layout{
