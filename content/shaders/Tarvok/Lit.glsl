@@ -3,8 +3,15 @@
 // light ramp and a light tint from the map, are optional: unset they read white
 // and leave the built-in light as it is, and a texture left unset is not sampled. _Brdf_SurfaceData: x specular strength,
 // y glossiness 0..1, z rim strength.
+// VOXEL_TEXT_ON draws the score text built of small cubes instead: from _Color to
+// _HighColor up the text, lit from above by a light of its own, with a white flash
+// as it appears and one bright wave that lifts the columns left to right. Its vertex
+// colour holds each cube's place in the text (x in red, y in green) and _NoiseTex,
+// when set, grains the colour. The text shares this program rather than having its
+// own, since each program costs the software rasteriser a compile, a burst of memory
+// and a megabyte for the whole run.
 @queue opaque
-@switches EMISSION_CONST_ON EMISSION_MULTIPLY_ON BRDF_FOG_ENABLED
+@switches EMISSION_CONST_ON EMISSION_MULTIPLY_ON BRDF_FOG_ENABLED VOXEL_TEXT_ON
 @property _Color color 1 1 1 1
 @property _MainTex texture white
 @property _Brdf texture white
@@ -14,6 +21,11 @@
 @property _EmissionMultiplier float 1
 @property _EmissionMap texture black
 @property _EmissionColor color 1 1 1 1
+@property _HighColor color 1 0.9 0.4 1
+@property _StartTime float 0
+@property _ElapsedTime float 0
+@property _NoiseTex texture white
+@property _WaveHeight float 1.2
 @include Tarvok/Include/LightProperties
 
 @vertex
@@ -23,10 +35,20 @@ out vec4 vColor;
 out vec2 vUv;
 
 void main() {
-    vec4 world = tk_ObjectToWorld * vec4(tk_Position, 1.0);
-    vWorld = world.xyz;
     vNormal = normalize(tk_NormalToWorld * tk_Normal);
     vColor = tk_Color;
+    if (VOXEL_TEXT_ON) {
+        // The wave sweeps once across the text during its first second; the text has
+        // no picture, so its lift rides to the fragment in vUv.x.
+        float phase = clamp(_ElapsedTime * 2.2 - tk_Color.r * 1.2, 0.0, 1.0);
+        float wave = sin(phase * 3.14159265);
+        vec3 lifted = tk_Position + vec3(0.0, wave * _WaveHeight, 0.0);
+        vUv = vec2(wave, 0.0);
+        gl_Position = tk_MatrixVP * tk_ObjectToWorld * vec4(lifted, 1.0);
+        return;
+    }
+    vec4 world = tk_ObjectToWorld * vec4(tk_Position, 1.0);
+    vWorld = world.xyz;
     vUv = tk_Uv0 * _MainTex_ST.xy + _MainTex_ST.zw;
     gl_Position = tk_MatrixVP * world;
 }
@@ -39,7 +61,25 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 
+vec3 VoxelTextColor() {
+    vec3 key = normalize(vec3(0.35, 1.0, -0.45));
+    float light = 0.4 + 0.6 * max(dot(normalize(vNormal), key), 0.0);
+#ifdef TK_SET_NoiseTex
+    float grain = texture(_NoiseTex, vColor.xy * _NoiseTex_ST.xy + _NoiseTex_ST.zw).r;
+#else
+    float grain = 1.0;
+#endif
+    vec3 base = mix(_Color.rgb, _HighColor.rgb, clamp(vColor.g + 0.15 * grain, 0.0, 1.0));
+    float flash = 1.0 - clamp(_ElapsedTime * 4.0, 0.0, 1.0);
+    vec3 color = base * light + vec3(0.3) * vUv.x + vec3(flash);
+    return min(color, vec3(1.0));
+}
+
 void main() {
+    if (VOXEL_TEXT_ON) {
+        tk_FragColor = vec4(VoxelTextColor(), 1.0);
+        return;
+    }
     vec3 normal = normalize(vNormal);
     vec3 toEye = normalize(tk_CameraPosition - vWorld);
     vec3 toLight = normalize(_KeyLightDirection.xyz);

@@ -93,7 +93,8 @@ TEST(ShippedLevels, ShotAndScoreMaterialsComeFromTheContent) {
     ASSERT_NE(text, nullptr);
     ASSERT_TRUE(text->_meshMat);
     EXPECT_EQ(text->_meshMat->Name(), "materials/VoxelText");
-    EXPECT_EQ(text->_meshMat->GetShader()->Name(), "Tarvok/VoxelText");
+    EXPECT_EQ(text->_meshMat->GetShader()->Name(), "Tarvok/Lit");
+    EXPECT_TRUE(text->_meshMat->IsKeywordEnabled("VOXEL_TEXT_ON"));
 }
 
 } // namespace

@@ -12,8 +12,13 @@ core::Ref<engine::Template> Make() {
     text.SpawnDelay = kSpawnDelaySeconds;
     text.TTL = kLifeSeconds;
     text._maxScale = kFullScale;
-    if (core::Ref<engine::Shader> shader = engine::ShaderLibrary::Find(kShaderName))
+    if (core::Ref<engine::Shader> shader = engine::ShaderLibrary::Find(kShaderName)) {
         text._meshMat = core::Make<engine::Material>(shader, "voxel text");
+        text._meshMat->EnableKeyword(kTextKeyword);
+        text._meshMat->SetMainColor(kBaseColor);
+        // Back faces too, as the text has always been drawn: culled, a few edge pixels change.
+        text._meshMat->SetCull(engine::CullMode::Off);
+    }
     return engine::Template::FromObject(root);
 }
 
