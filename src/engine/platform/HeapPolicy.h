@@ -9,7 +9,8 @@ namespace engine {
 // they are gone. The threads share two heaps, not one each. Called first thing at
 // start-up; where the C library has no such setting it does nothing.
 void KeepLargeBuffersApart();
-// Gives the heap's free pages back to the system, after a burst of short-lived work.
+// Gives the heap's free pages back to the system; a walk of the free lists, well under
+// a millisecond for the game's heap.
 void ReleaseFreedMemory();
 
 } // namespace engine

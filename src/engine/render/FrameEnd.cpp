@@ -9,6 +9,8 @@ namespace {
 
 uint64_t frames = 0;
 constexpr int kCompilerIdleFrames = 60;
+// About a second at the game's pace.
+constexpr uint64_t kHeapReturnFrames = 60;
 int linkedBefore = 0;
 int framesWithoutPrograms = 0;
 
@@ -29,6 +31,12 @@ bool EndDrawnFrame() {
         linkedBefore = linked;
         framesWithoutPrograms = 0;
     } else if (++framesWithoutPrograms == kCompilerIdleFrames && Graphics::Device().ReleaseCompiler()) {
+        ReleaseFreedMemory();
+    }
+    // What the other frames freed (a level's end, a screen let go, the rasteriser's
+    // work for each new draw state) goes back too, once a second, before the next
+    // picture or level to load adds its own memory on top of it.
+    else if (frames % kHeapReturnFrames == 0) {
         ReleaseFreedMemory();
     }
     return present;
