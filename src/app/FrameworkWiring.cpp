@@ -6,6 +6,7 @@
 #include "domain/simulation/core/UpdateInterval.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
+#include "engine/platform/HeapPolicy.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/FApplication.h"
 #include "framework/audio/SoundManager.h"
@@ -37,11 +38,14 @@ void WireFramework(Application& application,
         return engine.GetInput().BackPressed() && !DevConsole::HoldsKeys();
     };
     // The shot meshes' spare copies hold their source meshes, so the cache is swept
-    // again once they have let go of a battle's meshes.
+    // again once they have let go of a battle's meshes. Between two environments, what
+    // the one left freed goes back to the system before the next builds its own: its
+    // pictures and targets would otherwise lie on top of the freed memory, not in it.
     services.freeUnusedAssets = [&application] {
         application.GetResources().UnloadUnused();
         if (Tarvok::Battle::FrontEnd::ClonedMeshManager::DropUnused() > 0)
             application.GetResources().UnloadUnused();
+        engine::ReleaseFreedMemory();
     };
     services.loadSceneSingle = [](const std::string& scene) { engine::SceneManager::Get().LoadScene(scene); };
     FApplication::Hooks().quit = [&engine] { engine.Quit(); };
