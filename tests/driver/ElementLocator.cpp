@@ -17,6 +17,12 @@ Nimbra::UI::Element* Find(Nimbra::UI::Element& element, std::string_view name) {
 
 } // namespace
 
+bool ShownWithItsParents(const Nimbra::UI::Element& element) {
+    for (const Nimbra::UI::Element* at = &element; at; at = at->parentNode())
+        if (at->IsRemoved() || !at->bVisible()) return false;
+    return true;
+}
+
 Nimbra::UI::Element* FindShownElement(std::string_view name) {
     Nimbra::UI::GUI* gui = Nimbra::UI::GUI::Active();
     if (!gui || gui->removed()) return nullptr;

@@ -12,6 +12,8 @@ class Element;
 
 namespace driver {
 
+// True when neither the element nor any element it lies in is hidden or removed.
+bool ShownWithItsParents(const Nimbra::UI::Element& element);
 // The first shown element of that name in tree order, or null.
 Nimbra::UI::Element* FindShownElement(std::string_view name);
 std::optional<core::Vec2> LocateElement(std::string_view name);

@@ -4,7 +4,9 @@
 // card's description ends clear of the hint ribbon under it, and the stack question
 // that opens over a card's x10 button covers none of the card's texts. Set
 // TARVOK_CARDS_LOOK to a folder to get pictures of what is checked.
+#include "driver/ElementLocator.h"
 #include "driver/GameDriver.h"
+#include "driver/ScreenShapes.h"
 
 #include "domain/progress/career/PilotPath.h"
 #include "engine/render/Mesh.h"
@@ -39,12 +41,6 @@ using namespace Tarvok::Emvironments::Base;
 constexpr float kGlyphSlackPoints = 8.0f;
 // What a description keeps between its glyph boxes and the hint ribbon under it.
 constexpr float kRibbonGapPoints = 8.0f;
-
-bool Shown(const UI::Element& e) {
-    for (const UI::Element* at = &e; at; at = at->parentNode())
-        if (at->IsRemoved() || !at->bVisible()) return false;
-    return true;
-}
 
 bool Within(const UI::Element& e, const UI::Element& ancestor) {
     for (const UI::Element* at = &e; at; at = at->parentNode())
@@ -94,7 +90,7 @@ void EachText(UI::Element& top, const std::function<void(UI::Label&, const UI::S
     top.SelfAndEachChildren(
         [&](UI::Element& e) {
             auto* label = dynamic_cast<UI::Label*>(&e);
-            if (!label || !Shown(e) || label->color().w < 0.05f) return;
+            if (!label || !driver::ShownWithItsParents(e) || label->color().w < 0.05f) return;
             const UI::StyleRect glyphs = Glyphs(*label);
             if (glyphs.right > glyphs.left) f(*label, glyphs);
         },
@@ -105,7 +101,8 @@ UI::Element* Named(UI::Element& top, const char* name) {
     return top.GetChild([&](UI::Element& e) { return e.name() == name; }, true);
 }
 
-using Shape = std::tuple<core::IVec2, const char*>;
+using driver::Shape;
+using driver::ShapeName;
 
 class HomeCardsIn : public ::testing::TestWithParam<Shape> {
 protected:
@@ -179,7 +176,8 @@ TEST_P(HomeCardsIn, ThePilotPathRewardIsDrawnWholeWithItsCount) {
     int parts = 0, texts = 0;
     point->SelfAndEachChildren(
         [&](UI::Element& e) {
-            if (&e == point || !Shown(e) || e.isOuterElement() || e.v2Size().x <= 0.0f) return;
+            if (&e == point || !driver::ShownWithItsParents(e) || e.isOuterElement() || e.v2Size().x <= 0.0f)
+                return;
             const UI::StyleRect clip = e.parentNode()->cropRect();
             UI::StyleRect at = drawn(Box(e));
             auto* label = dynamic_cast<UI::Label*>(&e);
@@ -244,15 +242,8 @@ TEST_P(HomeCardsIn, ACrateCardsTextsStayClearOfItsHintAndOfItsStackQuestion) {
     }
 }
 
-const core::IVec2 kSmallest(360, 640), kPhone(540, 1170);
-
-std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
-    const core::IVec2 pixels = std::get<0>(info.param);
-    return fmt::format("{}x{}_{}", pixels.x, pixels.y, std::string(std::get<1>(info.param)).substr(0, 2));
-}
-
 INSTANTIATE_TEST_SUITE_P(Shapes, HomeCardsIn,
-                         ::testing::Combine(::testing::Values(kPhone, kSmallest),
+                         ::testing::Combine(::testing::Values(driver::kPhone, driver::kSmallest),
                                             ::testing::Values("en_us", "ru_RU", "fr_FR")),
                          ShapeName);
 

@@ -4,6 +4,7 @@
 // windows is at least the kit's readable size, in every language, also after a change
 // of language. Set TARVOK_READABLE_LOOK to a folder to get the pictures
 // of those screens too, drawn at twice that size (points do not change with size).
+#include "driver/ElementLocator.h"
 #include "driver/GameDriver.h"
 
 #include "domain/progress/consumables/Consumables.h"
@@ -56,12 +57,6 @@ constexpr float kCutSlackPoints = 8.0f;
 // about 50 points high, so they may reach this far past the box on each side (half the
 // difference and a pixel of the clip's rounding).
 constexpr float kCountDownSlackPoints = 11.0f;
-
-bool Shown(const UI::Element& e) {
-    for (const UI::Element* at = &e; at; at = at->parentNode())
-        if (at->IsRemoved() || !at->bVisible()) return false;
-    return true;
-}
 
 // The name strip of a reward card keeps the card's own size: a 275-point card cannot hold
 // the longer names at the readable size, so those are still fitted by shrinking.
@@ -127,8 +122,8 @@ protected:
         top.SelfAndEachChildren(
             [&](UI::Element& e) {
                 auto* label = dynamic_cast<UI::Label*>(&e);
-                if (!label || !Shown(e) || label->color().w < 0.05f || BlankText(label->text()) ||
-                    OnRewardCard(e))
+                if (!label || !driver::ShownWithItsParents(e) || label->color().w < 0.05f ||
+                    BlankText(label->text()) || OnRewardCard(e))
                     return;
                 ++labels;
                 const float points =
@@ -179,7 +174,7 @@ protected:
             stats[i]->SelfAndEachChildren(
                 [&](UI::Element& e) {
                     auto* label = dynamic_cast<UI::Label*>(&e);
-                    if (!label || !Shown(e) || BlankText(label->text())) return;
+                    if (!label || !driver::ShownWithItsParents(e) || BlankText(label->text())) return;
                     const float end = e.ToScreen(e.v2Position() + label->fontParams.calculatedSize).x;
                     EXPECT_LE(end, limit)
                         << screen << ": \"" << label->text() << "\" (" << e.name() << ") runs "

@@ -5,6 +5,7 @@
 // its end and of every text a button of the tab opens.
 #include "driver/ElementLocator.h"
 #include "driver/GameDriver.h"
+#include "driver/ScreenShapes.h"
 
 #include "presentation/kit/buttons/SpriteButton.h"
 #include "presentation/kit/windows/PopUpWindow.h"
@@ -30,7 +31,8 @@ using Tarvok::GUI::Components::PopUpWindow;
 using Tarvok::GUI::Components::SettingsWindow;
 using Tarvok::GUI::Components::TextWindow;
 
-using Shape = std::tuple<core::IVec2, const char*>;
+using driver::Shape;
+using driver::ShapeName;
 
 class SettingsTexts : public ::testing::TestWithParam<Shape> {
 protected:
@@ -180,16 +182,8 @@ TEST_P(SettingsTexts, EachButtonOpensAWindow) {
     EXPECT_EQ(driver::FindShownElement("_rateButton"), nullptr) << "the game has no store page";
 }
 
-// The smallest window shape the game is laid out for, and a phone's.
-const core::IVec2 kSmallest(360, 640), kPhone(540, 1170);
-
-std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
-    const core::IVec2 pixels = std::get<0>(info.param);
-    return fmt::format("{}x{}_{}", pixels.x, pixels.y, std::string(std::get<1>(info.param)).substr(0, 2));
-}
-
 INSTANTIATE_TEST_SUITE_P(Shapes, SettingsTexts,
-                         ::testing::Combine(::testing::Values(kSmallest, kPhone),
+                         ::testing::Combine(::testing::Values(driver::kSmallest, driver::kPhone),
                                             ::testing::Values("en_us", "ru_ru", "fr_fr")),
                          ShapeName);
 
