@@ -120,7 +120,8 @@ void GlyphPacker::GrowTexture() {
     s.root->StorePlacedGlyph(placed);
     s.root->Clear();
     NewRoot(s);
-    // Each glyph's page is already loaded, so re-insertion cannot fail partway.
+    // Each glyph's page has been read and decoded before, so re-insertion cannot fail
+    // partway; a page let go since is decoded again from its bytes.
     for (Glyph* glyph : placed)
         Place(*glyph);
     ++s.growthsToAnnounce;
@@ -132,12 +133,15 @@ void GlyphPacker::FlushDrowedGlyphs() {
     State& s = Started();
     s.waitForUpdate = false;
     s.canvas->Applay();
+    // The frame's glyphs are copied: the pages they came from need not stay decoded.
+    GlyphsPage::ReleaseDecoded();
 }
 
 void GlyphPacker::DrawFullTexture() {
     State& s = Started();
     s.root->DrawToTextureRecursively(*s.canvas);
     s.canvas->Applay();
+    GlyphsPage::ReleaseDecoded();
 }
 
 bool GlyphPacker::Inited() { return static_cast<bool>(S().canvas); }

@@ -27,9 +27,10 @@ public:
     // is read first, so a glyph whose page fails throws and takes no room.
     static bool Insert(Glyph& glyph);
     static void GrowTexture();
-    // Uploads what was drawn; the queued upload calls it.
+    // Uploads what was drawn and lets go of the decoded pages it was copied from; the
+    // queued upload calls it.
     static void FlushDrowedGlyphs();
-    // Draws every placed glyph again and uploads.
+    // Draws every placed glyph again and uploads, letting the pages go after.
     static void DrawFullTexture();
 
     static bool Inited();

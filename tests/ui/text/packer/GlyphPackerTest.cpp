@@ -5,6 +5,7 @@
 #include "ui/text/packer/GlyphsCanvas.h"
 #include "ui/text/packer/Node.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace Nimbra::UI;
@@ -157,6 +158,86 @@ TEST_F(GlyphPackerTest, GlyphOfAFailedPageTakesNoRoomAndFailsEveryTime) {
     EXPECT_THROW(GlyphPacker::Insert(outside), std::runtime_error);
     GlyphPacker::Insert(next);
     EXPECT_EQ(next.uvPosition, core::Vec2(0.0f)) << "the failed glyphs reserved nothing";
+}
+
+TEST_F(GlyphPackerTest, PagesKeepTheirFileAndDecodeOnlyInFramesThatCopyFromThem) {
+    WriteSet("set", 40,
+             {{65, 5, 2, 3, 2, 0, 0, 20}, {66, 10, 20, 4, 3, 0, 0, 20}, {67, 30, 40, 5, 6, 0, 0, 20}});
+    Boot();
+    auto font = Font::CreateDistanceFeildFont({"set"});
+    GlyphsPage& page = *font->GetBestGlyph('A')->page();
+    const int before = GlyphsPage::DecodeCount();
+    font->GetBestGlyph('A')->PackToAtlas();
+    font->GetBestGlyph('B')->PackToAtlas();
+    EXPECT_EQ(GlyphsPage::DecodeCount() - before, 1) << "the glyphs of one frame share one decode";
+    EXPECT_TRUE(page.decoded());
+    Frame();
+    EXPECT_FALSE(page.decoded()) << "the pixels go after the frame's updates";
+    EXPECT_EQ(page.width(), kPagePixels);
+    // Gone from the disk: a later glyph decodes the bytes read the first time.
+    std::filesystem::remove(folder / "fonts/set/page_0.png");
+    Glyph& c = *font->GetBestGlyph('C');
+    c.PackToAtlas();
+    EXPECT_EQ(GlyphsPage::DecodeCount() - before, 2);
+    Frame();
+    Frame();
+    EXPECT_FALSE(page.decoded());
+    EXPECT_EQ(GlyphsPage::DecodeCount() - before, 2) << "frames that copy nothing decode nothing";
+    const int cx = static_cast<int>(c.uvPosition.x * 512), cy = static_cast<int>(c.uvPosition.y * 512);
+    for (int i = 0; i < 6; ++i)
+        for (int x = 0; x < 5; ++x)
+            ASSERT_EQ(Texel(cx + x, cy + i), PageAlpha(30 + x, 40 + i)) << x << "," << i;
+}
+
+TEST_F(GlyphPackerTest, GrowthRedrawsGlyphsWhosePagesWereLetGo) {
+    WriteSet("set", 40, {{65, 5, 2, 3, 4, 0, 0, 20}});
+    Boot();
+    auto font = Font::CreateDistanceFeildFont({"set"});
+    Glyph& a = *font->GetBestGlyph('A');
+    a.PackToAtlas();
+    Frame();
+    ASSERT_FALSE(a.page()->decoded());
+    for (int i = 0; i < 3; ++i)
+        GlyphPacker::Insert(Sized(250, 250));
+    {
+        testing_support::ExpectLog warn(core::LogLevel::Warning, "Needgrow texture");
+        GlyphPacker::Insert(Sized(300, 300));
+    }
+    Frame();
+    ASSERT_EQ(GlyphPacker::texture()->Width(), 1024);
+    ASSERT_EQ(a.uvPosition, core::Vec2(0.0f));
+    // The grown canvas starts cleared, so these rows were copied again from the page.
+    for (int i = 0; i < 4; ++i)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(Texel(x, i), PageAlpha(5 + x, 2 + i)) << x << "," << i;
+    EXPECT_FALSE(a.page()->decoded());
+}
+
+TEST_F(GlyphPackerTest, AnUnreadablePageFailsAlikeEveryTimeAndIsReadOnce) {
+    WriteSet("bad", 40, {{65, 0, 0, 10, 10, 0, 0, 20}}, 1, false);
+    WriteFile("fonts/bad/page_0.png", "not a picture");
+    Boot();
+    auto font = Font::CreateDistanceFeildFont({"bad"});
+    Glyph& broken = *font->GetBestGlyph('A');
+    const std::string prefix =
+        "Characterlist 'fonts/bad/page_0' texture read failed. Check read/write flag.\nMessage: ";
+    std::string first;
+    for (int i = 0; i < 3; ++i) {
+        try {
+            broken.PackToAtlas();
+            ADD_FAILURE();
+        } catch (const std::runtime_error& e) {
+            if (i == 0) first = e.what();
+            EXPECT_EQ(e.what(), first);
+        }
+        // A good page put in its place afterwards is never read.
+        if (i == 0) WriteSet("bad", 40, {{65, 0, 0, 10, 10, 0, 0, 20}});
+        Frame();
+    }
+    EXPECT_EQ(first.rfind(prefix, 0), 0u) << first;
+    EXPECT_GT(first.size(), prefix.size()) << "the decoder's reason follows";
+    EXPECT_FALSE(broken.packetToAtlas());
+    EXPECT_FALSE(broken.page()->usable());
 }
 
 } // namespace
