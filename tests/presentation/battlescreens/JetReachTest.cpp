@@ -1,11 +1,14 @@
 // A finger moved slowly to the sides, the top and the bottom of the screen, and past
 // them onto the window's border, keeps the whole jet in the picture, with swipes and
 // with direct control, at every shape of window: the canvas's own, a phone's, a
-// shorter one and the narrowest and widest the game accepts.
+// shorter one and the narrowest and widest the game accepts; and so with every jet of
+// the hangar, whose wings and fins differ.
 #include "presentation/battlescreens/support/BattleFixture.h"
 #include "presentation/battlescreens/support/ScreenBoxes.h"
 
+#include "domain/progress/hangar/Hangar.h"
 #include "domain/progress/root/Game.h"
+#include "domain/progress/root/GameProgress.h"
 #include "domain/simulation/backend/LevelBackend.h"
 #include "domain/simulation/player/PlayerDataBack.h"
 #include "domain/simulation/player/PlayerPlane.h"
@@ -21,6 +24,7 @@
 
 #include <fmt/format.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace screens_test {
@@ -35,6 +39,8 @@ struct Shape {
     ControllType control;
 };
 
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
+
 // A slow stroke of the finger, in shares of the screen from its top left; past 0 or 1
 // it ends on the border around the screen.
 struct Stroke {
@@ -42,12 +48,20 @@ struct Stroke {
     core::Vec2 to;
 };
 
-class JetReach : public BattleFixture, public ::testing::WithParamInterface<Shape> {
+// The window's shape and the hangar slot of the jet flown.
+using Flight = std::tuple<Shape, size_t>;
+// The hangar's jets, flown in slot order.
+constexpr size_t kJets = 4;
+
+class JetReach : public BattleFixture, public ::testing::WithParamInterface<Flight> {
 protected:
     void SetUp() override {
-        options.screenPixels = GetParam().pixels;
+        options.screenPixels = shape().pixels;
         BattleFixture::SetUp();
     }
+
+    static const Shape& shape() { return std::get<0>(GetParam()); }
+    static size_t jet() { return std::get<1>(GetParam()); }
 
     core::Vec2 Screen() const {
         return {float(Nimbra::UI::CameraGUI::width()), float(Nimbra::UI::CameraGUI::height())};
@@ -94,11 +108,17 @@ protected:
 };
 
 TEST_P(JetReach, TheWholeJetStaysInThePictureWhereverTheFingerTakesIt) {
-    Tarvok::Progress::Game::Prefs().config.ControlType = GetParam().control;
+    Tarvok::Progress::Game::Prefs().config.ControlType = shape().control;
+    ChooseJet(jet());
+    ASSERT_FALSE(HasFatalFailure());
     PushBattle();
     ASSERT_TRUE(StartLevel());
     auto& back = *battle->LevelBack();
     ASSERT_FALSE(back.Players().empty());
+    const Tarvok::Progress::Hangar& hangar = Tarvok::Progress::Game::State().Hangar();
+    ASSERT_EQ(battle->LevelFront()->DestroyablePlayerPlane()->EntityOwner()->PrefabID(),
+              hangar.Slots()[jet()]->Ship().EntityID);
+    EXPECT_EQ(hangar.Slots().size(), kJets) << "the hangar's jets and the jets flown differ";
     std::vector<std::string> faults;
     auto check = [&](const char* where) {
         // Nothing in the level may take the jet out of the test.
@@ -106,7 +126,7 @@ TEST_P(JetReach, TheWholeJetStaysInThePictureWhereverTheFingerTakesIt) {
         if (std::string fault = OffScreen(where); !fault.empty()) faults.push_back(fault);
     };
     const core::Vec2 centre{0.5f, 0.5f};
-    if (GetParam().control == ControllType::Swipes) {
+    if (shape().control == ControllType::Swipes) {
         // Swipes add up: each one takes the jet on from where it is.
         struct Step {
             const char* where;
@@ -144,16 +164,20 @@ TEST_P(JetReach, TheWholeJetStaysInThePictureWhereverTheFingerTakesIt) {
 constexpr auto kSwipes = ControllType::Swipes;
 constexpr auto kDirect = ControllType::Direct;
 
+const Shape kShapes[] = {
+    {"canvas_swipes", {540, 1170}, kSwipes},    {"canvas_direct", {540, 1170}, kDirect},
+    {"phone_swipes", {390, 844}, kSwipes},      {"phone_direct", {390, 844}, kDirect},
+    {"short_swipes", {360, 640}, kSwipes},      {"short_direct", {360, 640}, kDirect},
+    {"narrowest_swipes", {64, 16384}, kSwipes}, {"narrowest_direct", {64, 16384}, kDirect},
+    {"widest_swipes", {16384, 64}, kSwipes},    {"widest_direct", {16384, 64}, kDirect},
+};
+
 INSTANTIATE_TEST_SUITE_P(Shapes, JetReach,
-                         ::testing::Values(Shape{"canvas_swipes", {540, 1170}, kSwipes},
-                                           Shape{"canvas_direct", {540, 1170}, kDirect},
-                                           Shape{"phone_swipes", {390, 844}, kSwipes},
-                                           Shape{"phone_direct", {390, 844}, kDirect},
-                                           Shape{"short_swipes", {360, 640}, kSwipes},
-                                           Shape{"short_direct", {360, 640}, kDirect},
-                                           Shape{"narrowest_swipes", {64, 16384}, kSwipes},
-                                           Shape{"widest_direct", {16384, 64}, kDirect}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Combine(::testing::ValuesIn(kShapes), ::testing::Range<size_t>(0, kJets)),
+                         [](const auto& info) {
+                             return fmt::format("{}_jet{}", std::get<0>(info.param).name,
+                                                std::get<1>(info.param) + 1);
+                         });
 
 } // namespace
 } // namespace screens_test

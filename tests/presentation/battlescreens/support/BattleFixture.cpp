@@ -58,6 +58,16 @@ void BattleFixture::TearDown() {
     fs::remove_all(root);
 }
 
+void BattleFixture::ChooseJet(size_t slot) {
+    Tarvok::Progress::Hangar& hangar = Game::State().Hangar();
+    ASSERT_LT(slot, hangar.Slots().size());
+    const core::Ref<Tarvok::Progress::ShipSlot> chosen = hangar.Slots()[slot];
+    hangar.OpenShip(chosen->Ship().Uid, {});
+    // The hangar notes every change of the jet in the log.
+    testing_support::ExpectLog change(core::LogLevel::Warning, "Check it!");
+    hangar.SetActiveSlot(chosen);
+}
+
 std::shared_ptr<Tarvok::Battle::Core::StartLevelData> BattleFixture::StartRecord(const std::string& level) {
     Tarvok::Progress::GameProgress& state = Game::State();
     const Tarvok::Progress::ShipPrefab& ship = state.Hangar().ActiveSlot().Value()->Ship();

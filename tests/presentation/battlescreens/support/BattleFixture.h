@@ -26,6 +26,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Opens the hangar's jet in that slot and makes it the one that goes into battle, as
+    // the hangar's jet screen does.
+    static void ChooseJet(size_t slot);
     // A start record for the level with the profile's active jet and its fitting.
     static std::shared_ptr<Tarvok::Battle::Core::StartLevelData>
     StartRecord(const std::string& level = kLevel);
