@@ -161,6 +161,44 @@ TEST_P(JetReach, TheWholeJetStaysInThePictureWhereverTheFingerTakesIt) {
         ADD_FAILURE() << fault;
 }
 
+// The jet glides in from above over the level's first second, nearer the camera and so
+// larger; a finger taking it to a side at once keeps it whole in the picture all the way.
+TEST_P(JetReach, TheWholeJetStaysInThePictureAsItGlidesIn) {
+    Tarvok::Progress::Game::Prefs().config.ControlType = shape().control;
+    ChooseJet(jet());
+    ASSERT_FALSE(HasFatalFailure());
+    PushBattle();
+    ASSERT_TRUE(StartLevel());
+    auto& back = *battle->LevelBack();
+    ASSERT_FALSE(back.Players().empty());
+    const engine::SceneObject* plane =
+        battle->LevelFront()->DestroyablePlayerPlane()->EntityOwner()->RootObject();
+    ASSERT_GT(plane->Position().y, Tarvok::Battle::FrontEnd::LevelFrontEnd::kPlaneHeight + 1.0f)
+        << "the level started with its jet already down";
+    std::vector<std::string> faults;
+    for (const core::Vec2& side : {core::Vec2(1.2f, 0.5f), core::Vec2(-0.2f, 0.5f)}) {
+        const core::Vec2 from{0.5f, 0.5f};
+        game->Finger(Kind::PointerDown, Pixels(from));
+        game->Step();
+        // A quick stroke, then the finger stays while the jet comes down.
+        for (int frame = 1; frame <= 90; ++frame) {
+            back.Players()[0]->PlaneComponent->TurnOnImmortal(30.0f);
+            const float along = std::min(frame / 8.0f, 1.0f);
+            game->Finger(Kind::PointerMove, Pixels(glm::mix(from, side, along)));
+            game->Step();
+            if (std::string fault =
+                    OffScreen(fmt::format("frame {} towards x {:.1f}", frame, side.x).c_str());
+                !fault.empty() && faults.size() < 3)
+                faults.push_back(fault);
+        }
+        game->Finger(Kind::PointerUp, Pixels(side));
+        game->Step();
+        if (shape().control == ControllType::Swipes) break;
+    }
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
+}
+
 constexpr auto kSwipes = ControllType::Swipes;
 constexpr auto kDirect = ControllType::Direct;
 

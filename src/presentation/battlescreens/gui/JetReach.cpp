@@ -75,12 +75,13 @@ void JetReach::Measure(const engine::SceneObject& jetRoot) {
     }
 }
 
-JetReach::Range JetReach::Sides(const engine::Camera& camera, float forward) const {
+JetReach::Range JetReach::Sides(const engine::Camera& camera, float forward, float lift) const {
     const core::Vec3 right = SideNormal(camera, 1.0f);
     const core::Vec3 left = SideNormal(camera, 0.0f);
     // The jet's centre from the camera, as the camera rests over the scrolling: the
     // shake comes and goes and is left out.
-    const float y = Sim::FrontEnd::LevelFrontEnd::kPlaneHeight - CameraData::CAMERA_Y_OFFSET;
+    const float y =
+        Sim::FrontEnd::LevelFrontEnd::kPlaneHeight + std::max(lift, 0.0f) - CameraData::CAMERA_Y_OFFSET;
     const float z = Sim::Core::PlayerControll::START_OFFSET + forward;
     float highest = std::numeric_limits<float>::max();
     float lowest = std::numeric_limits<float>::lowest();

@@ -25,8 +25,9 @@ public:
     bool Measured() const { return _measured; }
 
     // The sideways targets at which the whole outline shows, for a jet `forward` units
-    // ahead of where it flies at rest (the control record's y).
-    Range Sides(const engine::Camera& camera, float forward) const;
+    // ahead of where it flies at rest (the control record's y) and `lift` units above
+    // it: nearer the camera, as it glides in at the level's start, it shows larger.
+    Range Sides(const engine::Camera& camera, float forward, float lift = 0.0f) const;
 
 private:
     core::Vec3 _min{0.0f};

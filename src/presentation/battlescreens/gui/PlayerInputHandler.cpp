@@ -111,7 +111,9 @@ void PlayerInputHandler::KeepJetInView(Sim::Core::PlayerControll& record) {
     const float forward =
         std::min(std::clamp(target.y, Limits::MAX_DEVIATION_BACK, Limits::MAX_DEVIATION_FRONT),
                  std::clamp(now.y, Limits::MAX_DEVIATION_BACK, Limits::MAX_DEVIATION_FRONT));
-    const JetReach::Range sides = _reach.Sides(*camera, forward);
+    // The finger is followed each frame, so the reach widens as the jet comes down.
+    const float lift = jet->Position().y - Sim::FrontEnd::LevelFrontEnd::kPlaneHeight;
+    const JetReach::Range sides = _reach.Sides(*camera, forward, lift);
     record.ControllTargetOffset.x = std::clamp(target.x, sides.min, sides.max) - start.x;
 }
 
