@@ -87,6 +87,16 @@ protected:
         game->Step();
     }
 
+    // The case's jet in a battle started with the case's control, its level under way.
+    void Launch() {
+        Tarvok::Progress::Game::Prefs().config.ControlType = shape().control;
+        ChooseJet(jet());
+        ASSERT_FALSE(HasFatalFailure());
+        PushBattle();
+        ASSERT_TRUE(StartLevel());
+        ASSERT_FALSE(battle->LevelBack()->Players().empty());
+    }
+
     // Where the jet is drawn, its ground shadow aside, as an error text when any of it
     // is off the screen.
     std::string OffScreen(const char* where) {
@@ -108,13 +118,8 @@ protected:
 };
 
 TEST_P(JetReach, TheWholeJetStaysInThePictureWhereverTheFingerTakesIt) {
-    Tarvok::Progress::Game::Prefs().config.ControlType = shape().control;
-    ChooseJet(jet());
-    ASSERT_FALSE(HasFatalFailure());
-    PushBattle();
-    ASSERT_TRUE(StartLevel());
+    ASSERT_NO_FATAL_FAILURE(Launch());
     auto& back = *battle->LevelBack();
-    ASSERT_FALSE(back.Players().empty());
     const Tarvok::Progress::Hangar& hangar = Tarvok::Progress::Game::State().Hangar();
     ASSERT_EQ(battle->LevelFront()->DestroyablePlayerPlane()->EntityOwner()->PrefabID(),
               hangar.Slots()[jet()]->Ship().EntityID);
@@ -164,13 +169,8 @@ TEST_P(JetReach, TheWholeJetStaysInThePictureWhereverTheFingerTakesIt) {
 // The jet glides in from above over the level's first second, nearer the camera and so
 // larger; a finger taking it to a side at once keeps it whole in the picture all the way.
 TEST_P(JetReach, TheWholeJetStaysInThePictureAsItGlidesIn) {
-    Tarvok::Progress::Game::Prefs().config.ControlType = shape().control;
-    ChooseJet(jet());
-    ASSERT_FALSE(HasFatalFailure());
-    PushBattle();
-    ASSERT_TRUE(StartLevel());
+    ASSERT_NO_FATAL_FAILURE(Launch());
     auto& back = *battle->LevelBack();
-    ASSERT_FALSE(back.Players().empty());
     const engine::SceneObject* plane =
         battle->LevelFront()->DestroyablePlayerPlane()->EntityOwner()->RootObject();
     ASSERT_GT(plane->Position().y, Tarvok::Battle::FrontEnd::LevelFrontEnd::kPlaneHeight + 1.0f)
