@@ -10,6 +10,7 @@
 #include "domain/progress/root/Game.h"
 #include "domain/progress/root/GameProgress.h"
 #include "domain/simulation/backend/LevelBackend.h"
+#include "domain/simulation/core/PlayerControll.h"
 #include "domain/simulation/player/PlayerDataBack.h"
 #include "domain/simulation/player/PlayerPlane.h"
 #include "engine/platform/PlatformEvent.h"
@@ -18,6 +19,7 @@
 #include "framework/game/GamePrefs.h"
 #include "presentation/battleview/entities/ComponentView.h"
 #include "presentation/battleview/entities/EntityView.h"
+#include "presentation/battleview/level/BattleCameraController.h"
 #include "presentation/battleview/level/LevelFrontEnd.h"
 #include "presentation/battleview/procedural/GroundShadow.h"
 #include "ui/gui/CameraGUI.h"
@@ -197,6 +199,33 @@ TEST_P(JetReach, TheWholeJetStaysInThePictureAsItGlidesIn) {
     }
     for (const std::string& fault : faults)
         ADD_FAILURE() << fault;
+}
+
+// A finger put down as the battle appears, before its camera stands where the level
+// puts it, swipes from where it went down: held still, it leaves the jet where it is.
+using FirstFrames = BattleFixture;
+
+TEST_F(FirstFrames, AFingerDownBeforeTheCameraIsPlacedSwipesFromWhereItWentDown) {
+    Tarvok::Progress::Game::Prefs().config.ControlType = ControllType::Swipes;
+    PushBattle();
+    auto& front = *battle->LevelFront();
+    ASSERT_FALSE(front.CameraController().Placed()) << "the battle started with its camera placed";
+    const core::Vec2 screen{float(Nimbra::UI::CameraGUI::width()), float(Nimbra::UI::CameraGUI::height())};
+    const core::Vec2 down{screen.x * 0.25f, screen.y * 0.5f};
+    game->Finger(Kind::PointerDown, down);
+    game->Step();
+    for (int frame = 0; frame < 30; ++frame) {
+        game->Finger(Kind::PointerMove, down);
+        game->Step();
+    }
+    ASSERT_TRUE(front.CameraController().Placed());
+    const Tarvok::Battle::Core::PlayerControll& controll = front.Connection().Controll;
+    EXPECT_NEAR(controll.ControllTargetOffset.x, 0.0f, 0.5f) << "a still finger moved the jet sideways";
+    game->Finger(Kind::PointerMove, down + core::Vec2(screen.x * 0.1f, 0.0f));
+    game->Step(2);
+    EXPECT_GT(controll.ControllTargetOffset.x, 5.0f) << "the finger's swipe to the right was not followed";
+    game->Finger(Kind::PointerUp, down);
+    game->Step();
 }
 
 constexpr auto kSwipes = ControllType::Swipes;

@@ -33,11 +33,11 @@ void PlayerInputHandler::SetUp() {
     });
 }
 
-core::Vec2 PlayerInputHandler::ProjectOnGround(core::Vec2 touch) const {
+std::optional<core::Vec2> PlayerInputHandler::ProjectOnGround(core::Vec2 touch) const {
     Sim::FrontEnd::LevelFrontEnd* level = _level.Get();
-    if (!level) return core::Vec2(0.0f);
+    if (!level || !level->CameraController().Placed()) return std::nullopt;
     engine::Camera* camera = level->BattleCamera();
-    if (!camera) return core::Vec2(0.0f);
+    if (!camera) return std::nullopt;
     // A finger on the border around a letterboxed screen counts at the screen's edge.
     touch =
         glm::clamp(touch, core::Vec2(0.0f), core::Vec2(UI::Metrics::screenWidth, UI::Metrics::screenHeight));
@@ -47,7 +47,7 @@ core::Vec2 PlayerInputHandler::ProjectOnGround(core::Vec2 touch) const {
     float enter = 0.0f;
     plane.Raycast(ray, enter);
     const core::Vec3 hit = ray.GetPoint(enter);
-    return {hit.x, hit.z};
+    return core::Vec2{hit.x, hit.z};
 }
 
 void PlayerInputHandler::FingerDown(UI::FingerTouchState& finger) {
@@ -64,23 +64,28 @@ void PlayerInputHandler::FingerDown(UI::FingerTouchState& finger) {
             PlayerInputHandler* self = weak.Get();
             Sim::FrontEnd::LevelFrontEnd* lvl = self ? self->_level.Get() : nullptr;
             if (!lvl) return;
-            const core::Vec2 c = self->ProjectOnGround(f.position);
+            const std::optional<core::Vec2> c = self->ProjectOnGround(f.position);
+            if (!c) return;
             Sim::Core::PlayerControll& record = lvl->Connection().Controll;
-            record.ControllTargetOffset = {c.x, c.y - (lvl->Scrolling() + kDirectLead)};
+            record.ControllTargetOffset = {c->x, c->y - (lvl->Scrolling() + kDirectLead)};
             record.sCotrollType = Sim::Core::ControllType::Direct;
             self->KeepJetInView(record);
         });
     } else {
-        const core::Vec2 start = ProjectOnGround(finger.startPosition);
-        finger.onUpdate.Connect([weak, start](UI::FingerTouchState& f) {
+        // A finger down in the battle's first frames, before its camera is placed, starts
+        // its swipe where the camera first shows it.
+        std::optional<core::Vec2> start = ProjectOnGround(finger.startPosition);
+        finger.onUpdate.Connect([weak, start](UI::FingerTouchState& f) mutable {
             PlayerInputHandler* self = weak.Get();
             Sim::FrontEnd::LevelFrontEnd* lvl = self ? self->_level.Get() : nullptr;
             if (!lvl) return;
             // The start point seen again now: the camera has scrolled since the finger went down.
-            const core::Vec2 c = self->ProjectOnGround(f.position);
-            const core::Vec2 now = self->ProjectOnGround(f.startPosition);
+            const std::optional<core::Vec2> c = self->ProjectOnGround(f.position);
+            const std::optional<core::Vec2> now = self->ProjectOnGround(f.startPosition);
+            if (!c || !now) return;
+            if (!start) start = now;
             Sim::Core::PlayerControll& record = lvl->Connection().Controll;
-            record.ControllTargetOffset = {c.x - start.x, (c.y - start.y) + (start.y - now.y)};
+            record.ControllTargetOffset = {c->x - start->x, (c->y - start->y) + (start->y - now->y)};
             record.sCotrollType = Sim::Core::ControllType::Swipes;
             self->KeepJetInView(record);
         });

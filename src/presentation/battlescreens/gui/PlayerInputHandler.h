@@ -8,6 +8,8 @@
 #include "presentation/battlescreens/gui/JetReach.h"
 #include "ui/elements/Rect.h"
 
+#include <optional>
+
 namespace Nimbra::UI {
 class FingerTouchState;
 }
@@ -27,8 +29,9 @@ public:
 
     explicit PlayerInputHandler(Tarvok::Battle::FrontEnd::LevelFrontEnd& level);
 
-    // A touch point (GUI pixels, y down) on the battle plane, as (x, z).
-    core::Vec2 ProjectOnGround(core::Vec2 touchPixels) const;
+    // A touch point (GUI pixels, y down) on the battle plane, as (x, z); none until the
+    // battle camera has been placed, when the picture does not yet show the plane.
+    std::optional<core::Vec2> ProjectOnGround(core::Vec2 touchPixels) const;
     bool Locked() const { return _locked; }
 
 protected:

@@ -27,11 +27,13 @@ void BattleCameraController::Update() {
     if (Nimbra::UI::Camera3D* game = camera()) {
         game->position(_basePosition);
         game->rotation(_baseRotation);
+        _placed = _positioned;
         return;
     }
     if (engine::SceneObject* object = _object.Get()) {
         object->SetPosition(_basePosition);
         object->SetRotation(_baseRotation);
+        _placed = _positioned;
     }
 }
 

@@ -20,8 +20,14 @@ public:
 
     BattleCameraController();
 
-    void SetPosition(const core::Vec3& position) { _basePosition = position; }
+    void SetPosition(const core::Vec3& position) {
+        _basePosition = position;
+        _positioned = true;
+    }
     const core::Vec3& BasePosition() const { return _basePosition; }
+    // Whether the camera stands where the level put it: not before the first position
+    // from the simulation has been applied to it.
+    bool Placed() const { return _placed; }
     const core::Quat& BaseRotation() const { return _baseRotation; }
     // A camera object to place when no game camera is attached.
     void AttachObject(engine::SceneObject& cameraObject);
@@ -31,6 +37,8 @@ public:
 private:
     core::Vec3 _basePosition{0.0f};
     core::Quat _baseRotation;
+    bool _positioned = false;
+    bool _placed = false;
     core::Weak<engine::SceneObject> _object;
 };
 

@@ -44,7 +44,11 @@ core::Ref<LevelFrontEnd> LevelFrontEnd::Create(const Core::StartLevelData& start
     level->_constructTable = ViewRegistry::BuildTable();
     LevelFrontEnd* self = level.Get();
     level->_dataReady = connection.OnDataReady.Connect(
-        [self](const Core::UpdateData& data) { self->_time.SyncronizeTime(data.Snapshot); }, self);
+        [self](const Core::UpdateData& data) {
+            self->_bundled = true;
+            self->_time.SyncronizeTime(data.Snapshot);
+        },
+        self);
     return level;
 }
 
@@ -159,7 +163,8 @@ void LevelFrontEnd::Syncronize() {
 }
 
 void LevelFrontEnd::ProcessSnapshot(const Core::StateSnapshot& snapshot) {
-    _cameraController->SetPosition(snapshot.CameraPosition);
+    // An empty snapshot has no camera: the camera counts as placed once a real one came.
+    if (_bundled) _cameraController->SetPosition(snapshot.CameraPosition);
     static const Core::RewardList kNoRewards;
     _playerProgress->Syncronize(snapshot.Scores, snapshot.ChainLength, snapshot.Stars,
                                 snapshot.Rewards ? *snapshot.Rewards : kNoRewards);

@@ -126,6 +126,8 @@ private:
     uint8_t _sentTargetIndex = 0;
     core::Vec2 _dragStart{0.0f};
     bool _removed = false;
+    // Whether the simulation has sent its first bundle: before it the snapshot is empty.
+    bool _bundled = false;
     core::Token _dataReady;
 };
 
