@@ -17,6 +17,12 @@ Nimbra::UI::Element* Find(Nimbra::UI::Element& element, std::string_view name) {
 
 } // namespace
 
+core::Vec2 TouchPoint(const Nimbra::UI::Element& element, float down) {
+    const core::Vec2 at = element.v2Position() + element.v2Size() * core::Vec2(0.5f, down);
+    // GUI pixels run down from the top; touches run up from the bottom.
+    return {at.x, static_cast<float>(Nimbra::UI::CameraGUI::height()) - at.y};
+}
+
 bool ShownWithItsParents(const Nimbra::UI::Element& element) {
     for (const Nimbra::UI::Element* at = &element; at; at = at->parentNode())
         if (at->IsRemoved() || !at->bVisible()) return false;
@@ -32,9 +38,7 @@ Nimbra::UI::Element* FindShownElement(std::string_view name) {
 std::optional<core::Vec2> LocateElement(std::string_view name) {
     const Nimbra::UI::Element* element = FindShownElement(name);
     if (!element) return std::nullopt;
-    const core::Vec2 centre = element->v2Position() + element->v2Size() * 0.5f;
-    // GUI pixels run down from the top; touches run up from the bottom.
-    return core::Vec2(centre.x, static_cast<float>(Nimbra::UI::CameraGUI::height()) - centre.y);
+    return TouchPoint(*element);
 }
 
 } // namespace driver

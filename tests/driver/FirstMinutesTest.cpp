@@ -3,6 +3,7 @@
 // then every guide followed by tapping what it points at (fitting the gift, the first
 // crate, the first missions and the gun's upgrade) until every tutorial is done, with
 // the flags kept across restarts; once by a player who loses and once by one who wins.
+#include "driver/DataFolderTest.h"
 #include "driver/ElementLocator.h"
 #include "driver/GameDriver.h"
 
@@ -57,11 +58,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <list>
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
 using Tarvok::Battle::Core::LevelState;
 using Tarvok::GUI::Tutorial::GiftWindow;
 using Tarvok::GUI::Tutorial::TutorialManager;
@@ -69,22 +68,14 @@ using Tarvok::Progress::Game;
 
 using driver::kStartupFrames;
 
-struct FirstMinutes : testing::Test {
-    fs::path root;
-    driver::DriverOptions options;
+struct FirstMinutes : driver::DataFolderTest {
     std::unique_ptr<driver::GameDriver> game;
     std::list<testing_support::ExpectLog> knownContentFaults;
     std::vector<std::string> offersSeen;
 
     void SetUp() override {
-        if (!fs::exists(options.contentFolder / "fonts/system/Config.txt"))
-            GTEST_SKIP() << "content not baked";
-        root = fs::temp_directory_path() /
-               fmt::format("tarvok-first-{}-{}", getpid(),
-                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-        options.dataFolder = root / "data";
+        driver::DataFolderTest::SetUp();
+        if (IsSkipped()) return;
         options.tutorials = true;
         // What other work still brings: the advert icon and the resources' names.
         for (const char* text : {"button.icon.adv", "resource.name."})
@@ -98,7 +89,7 @@ struct FirstMinutes : testing::Test {
         while (!knownContentFaults.empty())
             knownContentFaults.pop_back();
         Tarvok::Battle::Core::UpdateInterval::SetStopwatch({});
-        fs::remove_all(root);
+        driver::DataFolderTest::TearDown();
     }
 
     void Boot() {
@@ -183,8 +174,7 @@ struct FirstMinutes : testing::Test {
             ADD_FAILURE() << element.name() << " is not shown";
             return false;
         }
-        const core::Vec2 centre = element.v2Position() + element.v2Size() * 0.5f;
-        game->Tap({centre.x, static_cast<float>(Nimbra::UI::CameraGUI::height()) - centre.y});
+        game->Tap(driver::TouchPoint(element));
         return true;
     }
     // Closes the windows with the back key, as a player backs out of them.

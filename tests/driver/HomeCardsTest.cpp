@@ -4,6 +4,7 @@
 // card's description ends clear of the hint ribbon under it, and the stack question
 // that opens over a card's x10 button covers none of the card's texts. Set
 // TARVOK_CARDS_LOOK to a folder to get pictures of what is checked.
+#include "driver/DataFolderTest.h"
 #include "driver/ElementLocator.h"
 #include "driver/GameDriver.h"
 #include "driver/ScreenShapes.h"
@@ -24,16 +25,13 @@
 #include "ui/gui/CameraGUI.h"
 #include "ui/text/label/Label.h"
 
-#include <cstdlib>
 #include <fmt/format.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace UI = Nimbra::UI;
 using namespace Tarvok::Emvironments::Base;
 
@@ -104,22 +102,16 @@ UI::Element* Named(UI::Element& top, const char* name) {
 using driver::Shape;
 using driver::ShapeName;
 
-class HomeCardsIn : public ::testing::TestWithParam<Shape> {
+class HomeCardsIn : public driver::DataFolderTestWithParam<Shape> {
 protected:
     void SetUp() override {
+        DataFolderTestOf::SetUp();
+        if (IsSkipped()) return;
         const auto [pixels, locale] = GetParam();
         tag = fmt::format("{}x{}-{}", pixels.x, pixels.y, std::string(locale).substr(0, 2));
-        root = fs::temp_directory_path() / fmt::format("tarvok-home-cards-{}-{}", getpid(), tag);
-        fs::remove_all(root);
-        driver::DriverOptions options;
-        options.dataFolder = root / "data";
         options.screenPixels = pixels;
         options.locale = locale;
-        if (const char* folder = std::getenv("TARVOK_CARDS_LOOK")) {
-            look = folder;
-            fs::create_directories(look);
-            options.gl = true;
-        }
+        DrawInto("TARVOK_CARDS_LOOK");
         game = std::make_unique<driver::GameDriver>(options);
         game->StepFor(3.0);
         home = HomeScreen::Current();
@@ -127,14 +119,9 @@ protected:
     }
     void TearDown() override {
         game.reset();
-        fs::remove_all(root);
+        DataFolderTestOf::TearDown();
     }
 
-    // The middle of an element as touches count.
-    static core::Vec2 OnScreen(const UI::Element& e) {
-        const core::Vec2 at = e.v2Position() + e.v2Size() * 0.5f;
-        return {at.x, static_cast<float>(UI::CameraGUI::height()) - at.y};
-    }
     void Shot(const std::string& name) {
         if (!look.empty()) game->SavePng(look / fmt::format("cards-{}-{}.png", name, tag));
     }
@@ -150,7 +137,6 @@ protected:
     }
 
     std::string tag;
-    fs::path root, look;
     std::unique_ptr<driver::GameDriver> game;
     HomeScreen* home = nullptr;
 };
@@ -220,7 +206,7 @@ TEST_P(HomeCardsIn, ACrateCardsTextsStayClearOfItsHintAndOfItsStackQuestion) {
             << what << " ends at " << InPoints(text) << ", the ribbon starts at " << InPoints(ribbon);
 
         UI::Element& stack = small ? small->stackButton() : large->stackButton();
-        game->Tap(OnScreen(stack));
+        game->Tap(driver::TouchPoint(stack));
         game->StepFor(1.0);
         ShopConfirmPopUp* question = small ? small->confirmPopUp() : large->confirmPopUp();
         ASSERT_NE(question, nullptr) << what;
@@ -236,7 +222,7 @@ TEST_P(HomeCardsIn, ACrateCardsTextsStayClearOfItsHintAndOfItsStackQuestion) {
                 << " lies under the question at " << InPoints(over);
         });
         EXPECT_GE(texts, 3) << what;
-        game->Tap(OnScreen(question->cancelButton()));
+        game->Tap(driver::TouchPoint(question->cancelButton()));
         game->StepFor(0.6);
         EXPECT_EQ(small ? small->confirmPopUp() : large->confirmPopUp(), nullptr) << what;
     }

@@ -3,6 +3,7 @@
 // from it, the offers, the gold sale and the crates' contents, are drawn there in the
 // three languages, in a phone's tall window (540 x 1170)
 // and in a wider one (720 x 1280).
+#include "driver/DataFolderTest.h"
 #include "driver/GameDriver.h"
 #include "presentation/kit/support/GameSoldOffers.h"
 
@@ -46,15 +47,12 @@
 #include "presentation/windows/selector/SlotSelectors.h"
 #include "support/LogGuard.h"
 
-#include <cstdlib>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace Tarvok::Emvironments::Base;
 
 struct Look {
@@ -62,18 +60,12 @@ struct Look {
     int width, height;
 };
 
-class HomeLookIn : public ::testing::TestWithParam<Look> {
+class HomeLookIn : public driver::DataFolderTestWithParam<Look> {
 protected:
     void SetUp() override {
-        const char* folder = std::getenv("TARVOK_HOME_LOOK");
-        if (!folder) GTEST_SKIP() << "set TARVOK_HOME_LOOK to draw the home";
-        out = folder;
-        fs::create_directories(out);
-        root = fs::temp_directory_path() /
-               fmt::format("tarvok-home-look-{}-{}-{}", getpid(), GetParam().locale, GetParam().width);
-        fs::remove_all(root);
-        options.dataFolder = root / "data";
-        options.gl = true;
+        if (!DrawInto("TARVOK_HOME_LOOK")) GTEST_SKIP() << "set TARVOK_HOME_LOOK to draw the home";
+        DataFolderTestOf::SetUp();
+        if (IsSkipped()) return;
         options.screenPixels = {GetParam().width, GetParam().height};
         options.locale = GetParam().locale;
     }
@@ -81,7 +73,7 @@ protected:
         warnings.reset();
         errors.reset();
         game.reset();
-        fs::remove_all(root);
+        DataFolderTestOf::TearDown();
     }
     // Starts the game and lets its home settle. Errors and warnings while it runs are
     // allowed: what these cases are for is the pictures.
@@ -101,12 +93,10 @@ protected:
         Shot(name + "-opening-b");
     }
     void Shot(const std::string& name) {
-        game->SavePng(out / fmt::format("{}-{}-{}.png", name, std::string(GetParam().locale).substr(0, 2),
-                                        GetParam().width));
+        game->SavePng(look / fmt::format("{}-{}-{}.png", name, std::string(GetParam().locale).substr(0, 2),
+                                         GetParam().width));
     }
 
-    fs::path out, root;
-    driver::DriverOptions options;
     std::unique_ptr<driver::GameDriver> game;
     std::optional<testing_support::ExpectLog> errors, warnings;
 };

@@ -65,13 +65,9 @@ std::vector<core::Vec2> Touchables() {
     std::vector<core::Vec2> found;
     UI::GUI* gui = UI::GUI::Active();
     if (!gui || gui->removed()) return found;
-    const float height = static_cast<float>(UI::CameraGUI::height());
     auto visit = [&](auto& self, UI::Element& element) -> void {
         if (!element.realVisible() || element.IsRemoved()) return;
-        if (!element.name().empty()) {
-            const core::Vec2 centre = element.v2Position() + element.v2Size() * 0.5f;
-            found.emplace_back(centre.x, height - centre.y);
-        }
+        if (!element.name().empty()) found.push_back(driver::TouchPoint(element));
         for (UI::Element* child = element.firstChild(); child; child = child->nextElement())
             self(self, *child);
     };

@@ -4,6 +4,7 @@
 // windows is at least the kit's readable size, in every language, also after a change
 // of language. Set TARVOK_READABLE_LOOK to a folder to get the pictures
 // of those screens too, drawn at twice that size (points do not change with size).
+#include "driver/DataFolderTest.h"
 #include "driver/ElementLocator.h"
 #include "driver/GameDriver.h"
 
@@ -37,15 +38,12 @@
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace UI = Nimbra::UI;
 namespace Windows = Tarvok::GUI::Components;
 using namespace Tarvok::Emvironments::Base;
@@ -85,21 +83,15 @@ bool FuelCountDown(const UI::Element& e) {
 
 bool BlankText(const std::string& text) { return text.find_first_not_of(" \n\t") == std::string::npos; }
 
-class ReadableTextIn : public ::testing::TestWithParam<const char*> {
+class ReadableTextIn : public driver::DataFolderTestWithParam<const char*> {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / fmt::format("tarvok-readable-{}-{}", getpid(), GetParam());
-        fs::remove_all(root);
-        options.dataFolder = root / "data";
+        DataFolderTestOf::SetUp();
+        if (IsSkipped()) return;
         options.screenPixels = {360, 640};
         options.locale = GetParam();
-        if (const char* folder = std::getenv("TARVOK_READABLE_LOOK")) {
-            look = folder;
-            fs::create_directories(look);
-            options.gl = true;
-            // The same shape twice as large, so a person can read what the phone shows.
-            options.screenPixels = {720, 1280};
-        }
+        // The same shape twice as large, so a person can read what the phone shows.
+        if (DrawInto("TARVOK_READABLE_LOOK")) options.screenPixels = {720, 1280};
         errors.emplace(core::LogLevel::Error, "", 0);
         warnings.emplace(core::LogLevel::Warning, "", 0);
         game = std::make_unique<driver::GameDriver>(options);
@@ -111,7 +103,7 @@ protected:
         warnings.reset();
         errors.reset();
         game.reset();
-        fs::remove_all(root);
+        DataFolderTestOf::TearDown();
     }
 
     // Every shown label with text under `top`: its drawn size and where its text lies.
@@ -184,8 +176,6 @@ protected:
         }
     }
 
-    fs::path root, look;
-    driver::DriverOptions options;
     std::unique_ptr<driver::GameDriver> game;
     HomeScreen* home = nullptr;
     std::optional<testing_support::ExpectLog> errors, warnings;

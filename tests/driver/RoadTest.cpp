@@ -3,6 +3,7 @@
 // test pilot's steering, the result screens and the way home; then a restart on the
 // same folder that still shows what the battle earned. A quit from the pause window
 // takes the losing way home.
+#include "driver/DataFolderTest.h"
 #include "driver/ElementLocator.h"
 #include "driver/GameDriver.h"
 #include "tools/content/TestPilot.h"
@@ -60,11 +61,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <list>
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace Home = Tarvok::Emvironments;
 using Tarvok::Battle::Core::LevelState;
 using Tarvok::Model::Difficulty;
@@ -110,21 +109,13 @@ Nimbra::UI::Label* StarsCounter() {
     return nullptr;
 }
 
-struct Road : testing::Test {
-    fs::path root;
-    driver::DriverOptions options;
+struct Road : driver::DataFolderTest {
     std::unique_ptr<driver::GameDriver> game;
     std::list<testing_support::ExpectLog> knownContentFaults;
 
     void SetUp() override {
-        if (!fs::exists(options.contentFolder / "fonts/system/Config.txt"))
-            GTEST_SKIP() << "content not baked";
-        root = fs::temp_directory_path() /
-               fmt::format("tarvok-road-{}-{}", getpid(),
-                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-        options.dataFolder = root / "data";
+        driver::DataFolderTest::SetUp();
+        if (IsSkipped()) return;
         // What the running game does not read yet of the baked battle content.
         for (const char* text : {"could not be loaded as engine::Template", "unknown component type",
                                  "unknown field", "no asset", "no template", "EffectsPrefabsLibrary",
@@ -141,7 +132,7 @@ struct Road : testing::Test {
         Tarvok::Battle::Core::UpdateInterval::SetStopwatch({});
         while (!knownContentFaults.empty())
             knownContentFaults.pop_back();
-        fs::remove_all(root);
+        driver::DataFolderTest::TearDown();
     }
 
     // Boots the application on the test's folder and waits out the loading picture.

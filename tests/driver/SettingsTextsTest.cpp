@@ -3,6 +3,7 @@
 // its last line by a quick drag, a slow drag, the mouse wheel and its bar. Set
 // TARVOK_SETTINGS_LOOK to a folder to get pictures of the tab, of the privacy text at
 // its end and of every text a button of the tab opens.
+#include "driver/DataFolderTest.h"
 #include "driver/ElementLocator.h"
 #include "driver/GameDriver.h"
 #include "driver/ScreenShapes.h"
@@ -15,17 +16,14 @@
 #include "ui/gui/CameraGUI.h"
 #include "ui/text/label/Label.h"
 
-#include <cstdlib>
 #include <fmt/format.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace UI = Nimbra::UI;
 using Tarvok::GUI::Components::PopUpWindow;
 using Tarvok::GUI::Components::SettingsWindow;
@@ -34,22 +32,16 @@ using Tarvok::GUI::Components::TextWindow;
 using driver::Shape;
 using driver::ShapeName;
 
-class SettingsTexts : public ::testing::TestWithParam<Shape> {
+class SettingsTexts : public driver::DataFolderTestWithParam<Shape> {
 protected:
     void SetUp() override {
+        DataFolderTestOf::SetUp();
+        if (IsSkipped()) return;
         const auto [pixels, locale] = GetParam();
         tag = fmt::format("{}x{}-{}", pixels.x, pixels.y, locale);
-        root = fs::temp_directory_path() / fmt::format("tarvok-settings-texts-{}-{}", getpid(), tag);
-        fs::remove_all(root);
-        driver::DriverOptions options;
-        options.dataFolder = root / "data";
         options.screenPixels = pixels;
         options.locale = locale;
-        if (const char* folder = std::getenv("TARVOK_SETTINGS_LOOK")) {
-            look = folder;
-            fs::create_directories(look);
-            options.gl = true;
-        }
+        DrawInto("TARVOK_SETTINGS_LOOK");
         game = std::make_unique<driver::GameDriver>(options);
         game->SetElementLocator(driver::LocateElement);
         game->StepFor(3.0);
@@ -57,20 +49,15 @@ protected:
         game->StepFor(1.0);
         auto* settings = dynamic_cast<SettingsWindow*>(driver::FindShownElement("SettingsWindow"));
         ASSERT_NE(settings, nullptr);
-        game->Tap(OnScreen(settings->tabs().GetButton(2)));
+        game->Tap(driver::TouchPoint(settings->tabs().GetButton(2)));
         game->StepFor(1.0);
         Shot("info");
     }
     void TearDown() override {
         game.reset();
-        fs::remove_all(root);
+        DataFolderTestOf::TearDown();
     }
 
-    // The middle of an element, or a point at a share of its height, as touches count.
-    static core::Vec2 OnScreen(const UI::Element& e, float down = 0.5f) {
-        const core::Vec2 at = e.v2Position() + e.v2Size() * core::Vec2(0.5f, down);
-        return {at.x, static_cast<float>(UI::CameraGUI::height()) - at.y};
-    }
     void Shot(const std::string& name) {
         if (!look.empty()) game->SavePng(look / fmt::format("settings-{}-{}.png", name, tag));
     }
@@ -81,7 +68,7 @@ protected:
         return dynamic_cast<TextWindow*>(PopUpWindow::Current());
     }
     void Close(TextWindow& text) {
-        game->Tap(OnScreen(*text.closeButton()));
+        game->Tap(driver::TouchPoint(*text.closeButton()));
         game->StepFor(0.6);
         EXPECT_TRUE(PopUpWindow::isSafeToOpen()) << tag;
     }
@@ -98,7 +85,6 @@ protected:
     }
 
     std::string tag;
-    fs::path root, look;
     std::unique_ptr<driver::GameDriver> game;
 };
 
@@ -117,13 +103,13 @@ TEST_P(SettingsTexts, ThePrivacyPolicyScrollsToItsLastLine) {
          [&](const TextWindow& text) {
              std::vector<core::Vec2> path;
              for (int i = 0; i <= 4; ++i)
-                 path.push_back(OnScreen(text.zone(), 0.8f - 0.15f * float(i)));
+                 path.push_back(driver::TouchPoint(text.zone(), 0.8f - 0.15f * float(i)));
              game->Drag(path);
              game->StepFor(2.0);
          }},
         {"slow drag", 12,
          [&](const TextWindow& text) {
-             const core::Vec2 from = OnScreen(text.zone(), 0.8f);
+             const core::Vec2 from = driver::TouchPoint(text.zone(), 0.8f);
              // Under a thousandth of the screen a frame, then still before the lift.
              std::vector<core::Vec2> path;
              for (float dy = 0.0f; dy < 0.4f * text.zone().v2Size().y; dy += 0.001f * height)
@@ -134,7 +120,7 @@ TEST_P(SettingsTexts, ThePrivacyPolicyScrollsToItsLastLine) {
          }},
         {"wheel", 40,
          [&](const TextWindow& text) {
-             game->Wheel(OnScreen(text.zone()), {0.0f, 1.0f});
+             game->Wheel(driver::TouchPoint(text.zone()), {0.0f, 1.0f});
          }},
         {"bar", 1,
          [&](const TextWindow& text) {
@@ -142,7 +128,7 @@ TEST_P(SettingsTexts, ThePrivacyPolicyScrollsToItsLastLine) {
              ASSERT_NE(text.barGrip(), nullptr);
              std::vector<core::Vec2> path;
              for (int i = 0; i <= 10; ++i)
-                 path.push_back(OnScreen(*text.barGrip(), 0.1f + 0.09f * float(i)));
+                 path.push_back(driver::TouchPoint(*text.barGrip(), 0.1f + 0.09f * float(i)));
              game->Drag(path);
          }},
     };
@@ -163,7 +149,7 @@ TEST_P(SettingsTexts, ThePrivacyPolicyScrollsToItsLastLine) {
             Shot("privacy-end");
             // Turned back, the wheel brings the start back.
             for (int i = 0; i < way.tries && text->zone().scrollOffset() > 0.0f; ++i)
-                game->Wheel(OnScreen(text->zone()), {0.0f, -1.0f});
+                game->Wheel(driver::TouchPoint(text->zone()), {0.0f, -1.0f});
             EXPECT_EQ(text->zone().scrollOffset(), 0.0f) << tag;
         }
         Close(*text);

@@ -2,6 +2,7 @@
 // TARVOK_TUTORIALS_LOOK to a folder and a new install's tutorial battle, its gift and
 // the guide's highlight over the home are drawn there at 540 x 1170 in the three
 // languages.
+#include "driver/DataFolderTest.h"
 #include "driver/ElementLocator.h"
 #include "driver/GameDriver.h"
 
@@ -23,10 +24,8 @@
 #include "presentation/windows/rewards/EventRewardWindow.h"
 #include "support/LogGuard.h"
 
-#include <cstdlib>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -34,17 +33,13 @@ namespace fs = std::filesystem;
 namespace UI = Nimbra::UI;
 using namespace Tarvok::GUI::Tutorial;
 
-class TutorialsLookIn : public ::testing::TestWithParam<const char*> {
+class TutorialsLookIn : public driver::DataFolderTestWithParam<const char*> {
 protected:
     void SetUp() override {
-        const char* folder = std::getenv("TARVOK_TUTORIALS_LOOK");
-        if (!folder) GTEST_SKIP() << "set TARVOK_TUTORIALS_LOOK to draw the tutorials";
-        out = folder;
-        fs::create_directories(out);
-        root = fs::temp_directory_path() / fmt::format("tarvok-tutorials-look-{}-{}", getpid(), GetParam());
-        fs::remove_all(root);
-        options.dataFolder = root / "data";
-        options.gl = true;
+        if (!DrawInto("TARVOK_TUTORIALS_LOOK"))
+            GTEST_SKIP() << "set TARVOK_TUTORIALS_LOOK to draw the tutorials";
+        DataFolderTestOf::SetUp();
+        if (IsSkipped()) return;
         options.screenPixels = {540, 1170};
         options.locale = GetParam();
         options.tutorials = true;
@@ -52,17 +47,15 @@ protected:
     void TearDown() override {
         game.reset();
         Tarvok::Battle::Core::UpdateInterval::SetStopwatch({});
-        fs::remove_all(root);
+        DataFolderTestOf::TearDown();
     }
     fs::path Shot(const std::string& name) const {
-        return out / (name + "-" + std::string(GetParam()).substr(0, 2) + ".png");
+        return look / (name + "-" + std::string(GetParam()).substr(0, 2) + ".png");
     }
     static Nimbra::Environments::Environment* Current() {
         return Nimbra::FApplication::Environments().Current();
     }
 
-    fs::path out, root;
-    driver::DriverOptions options;
     std::unique_ptr<driver::GameDriver> game;
 };
 

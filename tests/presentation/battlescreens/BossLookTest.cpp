@@ -52,7 +52,7 @@ TEST_P(BossLook, DrawsTheBossOverItsGround) {
                 return false;
             },
             shot == 0 ? 36.0 : 5.0);
-        game->SavePng(out / (level + "-" + std::to_string(shot) + ".png"));
+        game->SavePng(look / (level + "-" + std::to_string(shot) + ".png"));
     }
 }
 

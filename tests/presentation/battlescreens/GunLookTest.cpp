@@ -64,7 +64,7 @@ TEST_P(GunLook, DrawsItFiring) {
         GetParam().slot == Slot::Drone_1 ? 16.0 : 6.0);
     // A pulse gun is dark between its pulses: a few frames apart catch it lit.
     for (int shot = 0; shot < 6; ++shot) {
-        game->SavePng(out / (std::string(GetParam().name) + "-" + std::to_string(shot) + ".png"));
+        game->SavePng(look / (std::string(GetParam().name) + "-" + std::to_string(shot) + ".png"));
         game->StepFor(0.1);
     }
     ReleaseGui(finger);

@@ -30,7 +30,7 @@ protected:
         BattleFixture::SetUp();
     }
     std::filesystem::path Shot(const std::string& name) const {
-        return out / (name + "-" + std::string(GetParam()).substr(0, 2) + ".png");
+        return look / (name + "-" + std::string(GetParam()).substr(0, 2) + ".png");
     }
 };
 

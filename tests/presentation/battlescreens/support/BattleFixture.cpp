@@ -18,32 +18,19 @@
 #include "presentation/battleview/level/LevelFrontEnd.h"
 #include "ui/gui/CameraGUI.h"
 
-#include <cstdlib>
-#include <fmt/format.h>
-#include <unistd.h>
-
 namespace screens_test {
 
-namespace fs = std::filesystem;
 using Tarvok::Progress::Game;
 
 bool BattleFixture::DrawInto(const char* variable) {
-    const char* folder = std::getenv(variable);
-    if (!folder) return false;
-    out = folder;
-    options.gl = true;
+    if (!driver::DataFolderTest::DrawInto(variable)) return false;
     options.screenPixels = {540, 1170};
     return true;
 }
 
 void BattleFixture::SetUp() {
-    if (!fs::exists(options.contentFolder / "fonts/system/Config.txt")) GTEST_SKIP() << "content not baked";
-    root = fs::temp_directory_path() /
-           fmt::format("tarvok-screens-{}-{}", getpid(),
-                       testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
-    fs::create_directories(root);
-    options.dataFolder = root / "data";
+    driver::DataFolderTest::SetUp();
+    if (IsSkipped()) return;
     game = std::make_unique<driver::GameDriver>(options);
     game->Step(kStartupFrames);
     // The battle's step clock runs on the driver's clock, as it runs on the device's in play.
@@ -55,7 +42,7 @@ void BattleFixture::TearDown() {
     battle = nullptr;
     game.reset();
     Tarvok::Battle::Core::UpdateInterval::SetStopwatch({});
-    fs::remove_all(root);
+    driver::DataFolderTest::TearDown();
 }
 
 void BattleFixture::ChooseJet(size_t slot) {

@@ -2,6 +2,7 @@
 // The real application booted headless with a battle pushed over its first
 // environment: a level of the baked content flown with the profile's jet. Frames
 // step on the driver's manual clock; touches go through the real input path.
+#include "driver/DataFolderTest.h"
 #include "driver/GameDriver.h"
 #include "presentation/battlescreens/environment/BattleEnvironment.h"
 
@@ -18,7 +19,7 @@ class Element;
 
 namespace screens_test {
 
-class BattleFixture : public ::testing::Test {
+class BattleFixture : public driver::DataFolderTest {
 protected:
     static constexpr int kStartupFrames = driver::kStartupFrames;
     static constexpr const char* kLevel = "company_1_01";
@@ -34,7 +35,6 @@ protected:
     StartRecord(const std::string& level = kLevel);
     // Builds and pushes a battle, then steps until its scene is loaded and the battle started.
     Tarvok::Emvironments::BattleEnvironment& PushBattle(const std::string& level = kLevel);
-    // Steps until the condition holds or the time runs out; false then.
     // Touches the screen once and steps until the level runs.
     bool StartLevel();
     // The simulation's jet takes a deadly hit; the level then waits for a choice or fails.
@@ -56,9 +56,6 @@ protected:
     // test skips); else the folder, a real GL context and a phone's screen.
     bool DrawInto(const char* variable);
 
-    std::filesystem::path root;
-    driver::DriverOptions options;
-    std::filesystem::path out;
     std::unique_ptr<driver::GameDriver> game;
     core::Ref<Tarvok::Emvironments::BattleEnvironment> battle;
 };

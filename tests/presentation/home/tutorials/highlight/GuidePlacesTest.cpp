@@ -3,6 +3,7 @@
 // one in three languages: neither the arrow nor the box may hide a text or a button
 // other than the step's target. Set TARVOK_GUIDE_LOOK to a folder to have each step
 // drawn there as well.
+#include "driver/DataFolderTest.h"
 #include "driver/ElementLocator.h"
 #include "driver/GameDriver.h"
 
@@ -32,17 +33,14 @@
 #include "ui/gui/GUI.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <list>
 #include <tuple>
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace UI = Nimbra::UI;
 using namespace Tarvok::GUI::Tutorial;
 using Tarvok::Progress::TutorialFlags;
@@ -51,23 +49,16 @@ struct Screen {
     int width, height;
 };
 
-class GuidePlaces : public testing::TestWithParam<std::tuple<Screen, const char*>> {
+class GuidePlaces : public driver::DataFolderTestWithParam<std::tuple<Screen, const char*>> {
 protected:
     void SetUp() override {
-        if (!fs::exists(options.contentFolder / "fonts/system/Config.txt"))
-            GTEST_SKIP() << "content not baked";
+        DataFolderTestOf::SetUp();
+        if (IsSkipped()) return;
         const auto [screen, locale] = GetParam();
         name = fmt::format("{}x{}-{}", screen.width, screen.height, std::string(locale).substr(0, 2));
-        root = fs::temp_directory_path() / fmt::format("tarvok-guide-places-{}-{}", getpid(), name);
-        fs::remove_all(root);
-        options.dataFolder = root / "data";
         options.screenPixels = {screen.width, screen.height};
         options.locale = locale;
-        if (const char* folder = std::getenv("TARVOK_GUIDE_LOOK")) {
-            look = folder;
-            fs::create_directories(look);
-            options.gl = true;
-        }
+        DrawInto("TARVOK_GUIDE_LOOK");
         // What other work still brings: the advert icon and the resources' names.
         for (const char* text : {"button.icon.adv", "resource.name.", "Needgrow texture"})
             known.emplace_back(core::LogLevel::Warning, text, 0);
@@ -78,7 +69,7 @@ protected:
         // The guards go in the reverse order of their making.
         while (!known.empty())
             known.pop_back();
-        fs::remove_all(root);
+        DataFolderTestOf::TearDown();
     }
 
     static const TutorialDialog* Shown() {
@@ -225,10 +216,8 @@ protected:
         CloseWindows();
     }
 
-    driver::DriverOptions options;
     std::unique_ptr<driver::GameDriver> game;
     std::list<testing_support::ExpectLog> known;
-    fs::path root, look;
     std::string name, road;
     int steps = 0;
 };
