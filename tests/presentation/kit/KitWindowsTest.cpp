@@ -159,9 +159,12 @@ TEST_F(SettingsTest, ControlsAndVolumesAreWrittenAtOnce) {
     EXPECT_TRUE(common->directGlow().bVisible());
     EXPECT_FALSE(common->swipesGlow().bVisible());
     Frame();
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.sav")) << "opening the settings wrote them";
     Tap(CentreOf(common->swipesImage()));
     EXPECT_EQ(prefs->config.ControlType, Tarvok::Game::ControllType::Swipes);
     EXPECT_TRUE(common->swipesGlow().bVisible());
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.sav")) << "the new control was not written";
+    std::filesystem::remove(folder / "prefs.sav");
     auto* sound = common->GetChild<Tarvok::Emvironments::Battle::AudioVolumeSlider>(true);
     ASSERT_NE(sound, nullptr);
     sound->slider().SetValue(40);

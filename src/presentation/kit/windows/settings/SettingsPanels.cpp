@@ -144,8 +144,11 @@ void CommonSettings::SetUp() {
             swipesButtonGlow_->Show();
             directButtonGlow_->Hide();
         }
-        if (Game::GamePrefs* p = KitServices::Prefs())
-            p->config.ChangeControllType(right ? ControllType::Direct : ControllType::Swipes);
+        // The switcher reports its first state as the panel opens: only a change is written.
+        Game::GamePrefs* p = KitServices::Prefs();
+        const ControllType type = right ? ControllType::Direct : ControllType::Swipes;
+        if (!p || p->config.ControlType == type) return;
+        p->config.ChangeControllType(type);
         KitServices::SavePrefs();
     });
     Titled<SettingsTittle>(*this, "settings.language", 1335);
