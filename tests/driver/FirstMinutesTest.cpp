@@ -89,7 +89,6 @@ struct FirstMinutes : driver::DataFolderTest {
         while (!knownContentFaults.empty())
             knownContentFaults.pop_back();
         Tarvok::Battle::Core::UpdateInterval::SetStopwatch({});
-        driver::DataFolderTest::TearDown();
     }
 
     void Boot() {

@@ -117,10 +117,7 @@ protected:
         home = HomeScreen::Current();
         ASSERT_NE(home, nullptr);
     }
-    void TearDown() override {
-        game.reset();
-        DataFolderTestOf::TearDown();
-    }
+    void TearDown() override { game.reset(); }
 
     void Shot(const std::string& name) {
         if (!look.empty()) game->SavePng(look / fmt::format("cards-{}-{}.png", name, tag));

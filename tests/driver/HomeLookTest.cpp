@@ -73,7 +73,6 @@ protected:
         warnings.reset();
         errors.reset();
         game.reset();
-        DataFolderTestOf::TearDown();
     }
     // Starts the game and lets its home settle. Errors and warnings while it runs are
     // allowed: what these cases are for is the pictures.

@@ -51,7 +51,6 @@ struct MissionLaunch : driver::DataFolderTest {
     void TearDown() override {
         while (!knownContentFaults.empty())
             knownContentFaults.pop_back();
-        fs::remove_all(root);
     }
 
     std::list<testing_support::ExpectLog> knownContentFaults;

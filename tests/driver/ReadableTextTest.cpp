@@ -103,7 +103,6 @@ protected:
         warnings.reset();
         errors.reset();
         game.reset();
-        DataFolderTestOf::TearDown();
     }
 
     // Every shown label with text under `top`: its drawn size and where its text lies.

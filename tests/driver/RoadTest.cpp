@@ -132,7 +132,6 @@ struct Road : driver::DataFolderTest {
         Tarvok::Battle::Core::UpdateInterval::SetStopwatch({});
         while (!knownContentFaults.empty())
             knownContentFaults.pop_back();
-        driver::DataFolderTest::TearDown();
     }
 
     // Boots the application on the test's folder and waits out the loading picture.

@@ -53,10 +53,7 @@ protected:
         game->StepFor(1.0);
         Shot("info");
     }
-    void TearDown() override {
-        game.reset();
-        DataFolderTestOf::TearDown();
-    }
+    void TearDown() override { game.reset(); }
 
     void Shot(const std::string& name) {
         if (!look.empty()) game->SavePng(look / fmt::format("settings-{}-{}.png", name, tag));

@@ -47,7 +47,6 @@ protected:
     void TearDown() override {
         game.reset();
         Tarvok::Battle::Core::UpdateInterval::SetStopwatch({});
-        DataFolderTestOf::TearDown();
     }
     fs::path Shot(const std::string& name) const {
         return look / (name + "-" + std::string(GetParam()).substr(0, 2) + ".png");

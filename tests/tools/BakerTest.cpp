@@ -5,7 +5,7 @@
 #include "baker/shaders/ShaderCompiler.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureHalving.h"
-#include "tools/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,7 +14,7 @@
 
 namespace {
 
-using tools_test::TempFolder;
+using testing_support::TempFolder;
 
 // Copies each notes/*.txt to upper case; counts its bakes.
 bake::Pass ShoutPass(std::atomic<int>& bakes) {

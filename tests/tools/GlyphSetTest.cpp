@@ -3,7 +3,7 @@
 #include "baker/framework/Registry.h"
 #include "baker/image/Png.h"
 #include "engine/render/PngAlpha.h"
-#include "tools/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <charconv>
 #include <fstream>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using tools_test::TempFolder;
+using testing_support::TempFolder;
 
 TEST(GlyphSetConfig, WritesTheLinesInTheOrderTheGameReads) {
     bake::GlyphSetInfo info{"Jura", 40, 8, 47, 37, 512, 512, 2, 8};

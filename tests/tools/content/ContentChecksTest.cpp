@@ -2,7 +2,7 @@
 #include "baker/framework/Registry.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
-#include "tools/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +20,7 @@ std::vector<bake::Pass> BattlePasses() {
 }
 
 TEST(ContentChecks, WhatAnEntityOrTemplateNamesMustExist) {
-    tools_test::TempFolder source, out;
+    testing_support::TempFolder source, out;
     source.Write("models/box.json", "{}");
     source.Write("templates/shots/ball.json", R"({"name":"ball"})");
     source.Write(
@@ -43,7 +43,7 @@ TEST(ContentChecks, WhatAnEntityOrTemplateNamesMustExist) {
 }
 
 TEST(ContentChecks, TwinsAreWrittenUnderTheEntityIdAndTwoSourcesMayNotShareOne) {
-    tools_test::TempFolder source, out;
+    testing_support::TempFolder source, out;
     source.Write("entities/enemies/jet.json", R"({"flags":2,"root":{"comp":[{"_type":10}]}})");
     auto result = bake::Bake({source.Path(), out.Path(), false, 2}, BattlePasses());
     ASSERT_TRUE(result.Ok()) << result.errors.front();
@@ -74,7 +74,7 @@ std::vector<bake::Pass> DataPass() {
 }
 
 TEST(ContentChecks, ALevelOrAnItemIdListedTwiceIsRefusedAtBothPlaces) {
-    tools_test::TempFolder source, out;
+    testing_support::TempFolder source, out;
     source.Write("data/journey.json", R"({"chapters":[
         {"levels":[{"id":"one"},{"id":"two"}]},
         {"levels":[{"id":"three"},{"id":"one"}]}]})");
@@ -97,7 +97,7 @@ TEST(ContentChecks, ALevelOrAnItemIdListedTwiceIsRefusedAtBothPlaces) {
 
 // START would take the player's fuel and find no level to fly.
 TEST(ContentChecks, AJourneyOrTestLevelWithoutItsLevelFileIsRefused) {
-    tools_test::TempFolder source, out;
+    testing_support::TempFolder source, out;
     source.Write("data/journey.json", R"({"chapters":[
         {"levels":[{"id":"one"},{"id":"gone"},{"id":7}]}]})");
     source.Write("config/TestsCollection.json", R"({"tests":[{"kind":"levels","levels":[
@@ -120,7 +120,7 @@ TEST(ContentChecks, AJourneyOrTestLevelWithoutItsLevelFileIsRefused) {
 }
 
 TEST(ContentChecks, AnEquipmentEntityConditionThatAnEarlierOneHidesIsRefused) {
-    tools_test::TempFolder source, out;
+    testing_support::TempFolder source, out;
     source.Write("config/ItemsPrefabsConfig.json", R"({"equipment":[
         {"id":1,"entities":[{"minTier":4,"entity":"a"},{"minTier":2,"entity":"b"},{"minTier":1,"entity":"c"}]},
         {"id":2,"entities":[{"minTier":2,"entity":"a"},{"minTier":3,"entity":"b"},{"minTier":2,"entity":"c"}]},
@@ -152,7 +152,7 @@ TEST(ContentChecks, AJourneyLevelWithoutItsNameInALanguageIsRefusedAtItsJourneyE
     } cases[] = {{{}, "en, fr, ru"}, {{"en", "ru"}, "fr"}, {{"fr", "ru"}, "en"}, {{"en", "fr", "ru"}, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE("named in " + std::to_string(c.named.size()) + " languages");
-        tools_test::TempFolder source, out;
+        testing_support::TempFolder source, out;
         std::filesystem::copy(shipped / "local", source.Path() / "local",
                               std::filesystem::copy_options::recursive);
         core::Json journey = core::ParseJson(shippedJourney);

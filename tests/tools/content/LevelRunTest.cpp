@@ -11,7 +11,7 @@
 #include "domain/simulation/core/TextResources.h"
 #include "domain/simulation/core/TickSource.h"
 #include "domain/simulation/core/UpdateInterval.h"
-#include "tools/TempFolder.h"
+#include "support/TempFolder.h"
 #include "tools/content/TestPilot.h"
 
 #include <cmath>
@@ -93,7 +93,7 @@ private:
 
 // Bakes only the battle's texts: templates, entities and levels.
 const std::filesystem::path& BakedContent() {
-    static tools_test::TempFolder out;
+    static testing_support::TempFolder out;
     static bool baked = false;
     if (!baked) {
         std::vector<bake::Pass> passes;

@@ -5,7 +5,7 @@
 #include "baker/framework/Baker.h"
 #include "baker/framework/Registry.h"
 #include "core/json/JsonReader.h"
-#include "tools/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +23,7 @@ std::vector<bake::Pass> MapPasses() {
 }
 
 // A scope and an icon as small as the map takes them.
-void WriteMapParts(const tools_test::TempFolder& source) {
+void WriteMapParts(const testing_support::TempFolder& source) {
     source.Write("templates/RenderScopes/Map/MapScope.json", R"({"name":"MapScope","children":[
         {"name":"Route","children":[{"name":"dot","pos":[0,0.012,0]}]},
         {"name":"Icons"}]})");
@@ -34,7 +34,7 @@ void WriteMapParts(const tools_test::TempFolder& source) {
         {"name":"Medals","children":[{"name":"row0"}]}]})");
 }
 
-void WriteJourney(const tools_test::TempFolder& source, int levels, const std::string& extra = "") {
+void WriteJourney(const testing_support::TempFolder& source, int levels, const std::string& extra = "") {
     std::string entries;
     for (int i = 1; i <= levels; ++i)
         entries += fmt::format(R"({}{{"id":"l{}"}})", i > 1 ? "," : "", i);
@@ -44,7 +44,7 @@ void WriteJourney(const tools_test::TempFolder& source, int levels, const std::s
 }
 
 TEST(MapContent, EachLevelOfTheFirstChapterGetsANumberedIconAndARouteFromTheOneBefore) {
-    tools_test::TempFolder source, out;
+    testing_support::TempFolder source, out;
     WriteMapParts(source);
     WriteJourney(source, 10);
     const auto result = bake::Bake({source.Path(), out.Path(), false, 2}, MapPasses());
@@ -93,7 +93,7 @@ TEST(MapContent, EachLevelOfTheFirstChapterGetsANumberedIconAndARouteFromTheOneB
 }
 
 TEST(MapContent, ALevelOffTheChartOrTooCloseForItsTapsAndRouteIsRefusedAtItsJourneyEntry) {
-    tools_test::TempFolder source, out;
+    testing_support::TempFolder source, out;
     WriteMapParts(source);
     // Two in a line are too close for their taps and a route; one far across leaves the picture; the
     // eighteenth runs past the chart's end.
@@ -118,7 +118,7 @@ TEST(MapContent, ALevelOffTheChartOrTooCloseForItsTapsAndRouteIsRefusedAtItsJour
 }
 
 TEST(MapContent, ALevelWithoutAHandMadePreviewGetsOneOfItsGroundAndItsCraftOrIsRefused) {
-    tools_test::TempFolder source, out;
+    testing_support::TempFolder source, out;
     source.Write("data/journey.json",
                  R"({"chapters":[{"levels":[{"id":"own"},{"id":"made"},{"id":"bare"}]}]})");
     source.Write("templates/RenderScopes/LevelPreview/own/own.json", R"({"name":"own"})");
@@ -153,7 +153,7 @@ TEST(MapContent, ALevelWithoutAHandMadePreviewGetsOneOfItsGroundAndItsCraftOrIsR
 // The preview's file is the same whichever job makes it, so the bake that hands it from
 // one to the other must not delete it as the old job's leftover.
 TEST(MapContent, APreviewThatChangesHandsIsKeptByTheBakeThatMovesIt) {
-    tools_test::TempFolder source, out;
+    testing_support::TempFolder source, out;
     source.Write("data/journey.json", R"({"chapters":[{"levels":[{"id":"one"}]}]})");
     source.Write("models/preview.ground.coast.json", "{}");
     source.Write("models/enemy.plane.a.json", "{}");

@@ -7,7 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/TemplateLoader.h"
-#include "tools/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -39,7 +39,7 @@ void KeepEngineComponents(core::Json& object, int& kept) {
 
 TEST(ShippedTemplates, LoadInTheEngineWithTheirEngineComponents) {
     engine::RegisterEngineComponents();
-    tools_test::TempFolder out;
+    testing_support::TempFolder out;
     std::vector<bake::Pass> passes;
     for (bake::Pass& pass : bake::AllPasses())
         if (pass.name == "templates" || pass.name == "entities") passes.push_back(std::move(pass));

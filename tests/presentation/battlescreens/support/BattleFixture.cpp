@@ -42,7 +42,6 @@ void BattleFixture::TearDown() {
     battle = nullptr;
     game.reset();
     Tarvok::Battle::Core::UpdateInterval::SetStopwatch({});
-    driver::DataFolderTest::TearDown();
 }
 
 void BattleFixture::ChooseJet(size_t slot) {

@@ -69,7 +69,6 @@ protected:
         // The guards go in the reverse order of their making.
         while (!known.empty())
             known.pop_back();
-        DataFolderTestOf::TearDown();
     }
 
     static const TutorialDialog* Shown() {

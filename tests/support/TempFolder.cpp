@@ -1,17 +1,24 @@
-#include "tools/TempFolder.h"
+#include "support/TempFolder.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <unistd.h>
 
-namespace tools_test {
+namespace testing_support {
 
-TempFolder::TempFolder() {
+TempFolder::TempFolder(std::string_view kind) {
     static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("tarvok-bake-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    std::string name = "tarvok-" + std::string(kind) + "-" + std::to_string(getpid());
+    if (const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info())
+        name += std::string("-") + test->test_suite_name() + "-" + test->name();
+    name += "-" + std::to_string(counter++);
+    // A parameterised case's names hold slashes; its folder stays one folder.
+    std::replace(name.begin(), name.end(), '/', '-');
+    path_ = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
 }
@@ -32,4 +39,4 @@ std::string TempFolder::Read(std::string_view relative) const {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-} // namespace tools_test
+} // namespace testing_support

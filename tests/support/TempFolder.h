@@ -1,14 +1,17 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with the object.
+// A fresh folder under the system's temporary folder, removed with the object. Its name
+// holds the process, the running case and a count, so that cases run side by side, and
+// two folders of one case, never share one.
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-namespace tools_test {
+namespace testing_support {
 
 class TempFolder {
 public:
-    TempFolder();
+    // `kind` starts the folder's name, to tell what left it should a run be cut short.
+    explicit TempFolder(std::string_view kind = "test");
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -22,4 +25,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace tools_test
+} // namespace testing_support
