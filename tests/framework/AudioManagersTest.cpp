@@ -15,6 +15,7 @@
 #include "framework/common/Clocks.h"
 #include "framework/common/Utillities.h"
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -113,14 +114,11 @@ TEST_F(AudioManagersTest, InterfaceSoundsLiveTheirLengthAndAgeOncePerFrame) {
 // Music and sound bundles by name, from a packaged folder of WAV files.
 class AudioBundlesTest : public AudioManagersTest {
 protected:
-    std::filesystem::path folder;
+    testing_support::TempFolder temp{"audio"};
+    std::filesystem::path folder = temp.Path();
     std::unique_ptr<engine::Resources> resources;
     void SetUp() override {
         AudioManagersTest::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarvok-audio-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
         WriteWav("bundles/music/music-calm/_main.wav");
         WriteWav("bundles/sound/snd-ui/click.wav");
         Write("bundles/music/music-words/_main.txt", "not music");
@@ -133,7 +131,6 @@ protected:
     void TearDown() override {
         Utillities::SetResources(nullptr);
         resources.reset();
-        std::filesystem::remove_all(folder);
     }
     void Write(const std::string& path, const std::string& bytes) {
         std::filesystem::create_directories((folder / path).parent_path());

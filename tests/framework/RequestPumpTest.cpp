@@ -11,13 +11,13 @@
 #include "framework/net/Asset.h"
 #include "framework/net/Request.h"
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
-#include <unistd.h>
 
 namespace {
 
@@ -48,11 +48,6 @@ private:
 class RequestPumpTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarvok-pump-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         Nimbra::Common::PersistentData::SetFolder(folder);
         RequestManager::staticServers({"http://assets"});
         WebRequests::SetFactory([this](const std::string& url, bool) -> std::unique_ptr<WebRequest> {
@@ -61,8 +56,6 @@ protected:
             return request;
         });
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     // Finishes the n-th started transfer with a bundle of one asset (or the given body).
     void Finish(size_t n, std::string body = R"({"hello":"world"})", std::string error = {}) {
         started.at(n)->body = std::move(body);
@@ -70,7 +63,8 @@ protected:
         started.at(n)->done = true;
     }
 
-    std::filesystem::path folder;
+    testing_support::TempFolder temp{"pump"};
+    std::filesystem::path folder = temp.Path();
     std::vector<ScriptedRequest*> started;
 };
 

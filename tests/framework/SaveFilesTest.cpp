@@ -2,6 +2,7 @@
 #include "framework/save/ProgressFiles.h"
 #include "framework/statistic/MetricsController.h"
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -14,18 +15,11 @@ namespace {
 
 class SaveFilesTest : public testing::Test {
 protected:
-    fs::path folder;
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("tarvok-save-" + std::to_string(::getpid()) + "-" +
-                                              testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        Nimbra::Common::PersistentData::SetFolder(folder);
-    }
-    void TearDown() override {
-        fs::permissions(folder, fs::perms::owner_all);
-        fs::remove_all(folder);
-    }
+    testing_support::TempFolder temp{"save"};
+    fs::path folder = temp.Path();
+    void SetUp() override { Nimbra::Common::PersistentData::SetFolder(folder); }
+    // A case that left the folder read-only still has it removed.
+    void TearDown() override { fs::permissions(folder, fs::perms::owner_all); }
     std::vector<uint8_t> Bytes(const char* file) {
         std::ifstream in(folder / file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};

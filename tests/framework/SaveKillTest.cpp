@@ -4,6 +4,7 @@
 #include "core/math/Random.h"
 #include "framework/common/Utillities.h"
 #include "framework/save/ProgressFiles.h"
+#include "support/TempFolder.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -50,9 +51,9 @@ int NumberOf(const ProgressReadResult& read) {
 }
 
 TEST(SaveKillTest, EveryRestartReadsTheLastOrThePreviousSave) {
-    const fs::path folder = fs::temp_directory_path() / ("tarvok-savekill-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    // The children end by _exit, so only this process removes the folder.
+    const testing_support::TempFolder temp{"savekill"};
+    const fs::path& folder = temp.Path();
     Nimbra::Common::PersistentData::SetFolder(folder);
     const char* asked = std::getenv("TARVOK_SAVE_KILLS");
     const int kills = asked ? std::max(1, std::atoi(asked)) : 20;
@@ -98,7 +99,6 @@ TEST(SaveKillTest, EveryRestartReadsTheLastOrThePreviousSave) {
     }
     EXPECT_GE(saved, kills) << "every kill lands after at least one save";
     RecordProperty("killed_between_rename_and_report", killedMidway);
-    fs::remove_all(folder);
 }
 
 } // namespace

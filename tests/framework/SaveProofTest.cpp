@@ -13,6 +13,7 @@
 #include "framework/save/ProgressFiles.h"
 #include "framework/save/SaveHealth.h"
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -106,19 +107,13 @@ TEST(FileProofTest, EveryDamageBreaksTheProofAndOlderFilesProveNothing) {
 
 class SaveProofTest : public testing::Test {
 protected:
-    fs::path folder;
+    testing_support::TempFolder temp{"proof"};
+    fs::path folder = temp.Path();
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("tarvok-proof-" + std::to_string(::getpid()) + "-" +
-                                              testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         Nimbra::Common::PersistentData::SetFolder(folder);
         SaveHealth::TakeUnreadableNews();
     }
-    void TearDown() override {
-        engine::ReleaseDataFolder();
-        fs::remove_all(folder);
-    }
+    void TearDown() override { engine::ReleaseDataFolder(); }
     std::string Bytes(const fs::path& file) const {
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};

@@ -7,6 +7,7 @@
 #include "framework/FApplication.h"
 #include "framework/common/Clocks.h"
 #include "framework/common/Utillities.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +31,13 @@ protected:
 class ServicesFixture : public testing::Test {
 protected:
     engine::ManualClock clock;
-    std::filesystem::path root;
+    testing_support::TempFolder temp{"services"};
+    std::filesystem::path root = temp.Path();
     std::unique_ptr<engine::Resources> resources;
 
     void SetUp() override {
         Nimbra::Common::Clocks::Use(&clock);
-        root = std::filesystem::temp_directory_path() /
-               ("tarvok_services_" + std::to_string(::getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A table's rows may each set up again: every row starts from empty folders.
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "data");
         std::filesystem::create_directories(root / "content");
@@ -48,8 +48,6 @@ protected:
         Nimbra::Common::Utillities::SetResources(nullptr);
         resources.reset();
         Nimbra::Common::Clocks::Use(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
     }
 
     static void WriteText(const std::filesystem::path& path, std::string_view text) {

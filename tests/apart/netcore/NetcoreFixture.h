@@ -9,6 +9,7 @@
 #include "core/Statics.h"
 #include "engine/assets/Resources.h"
 #include "framework/common/Utillities.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace netcore_test {
@@ -77,11 +77,6 @@ inline const char* kSpawnerLevel =
 class NetcoreFixture : public testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("tarvok_netcore_" + std::to_string(::getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        data = root / "data";
         Write(
             root / "content/netcore/levels.json",
             R"~({"head":{"version":1},"library":{"count":1,"items":[{"id":1,"name":"First","path":"level1.json","startPos":"0;0;1095"}]}})~");
@@ -99,8 +94,6 @@ protected:
         core::ResetStatics();
         Nimbra::Common::Utillities::SetResources(nullptr);
         resources.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
     }
 
     static void Write(const std::filesystem::path& path, std::string_view text) {
@@ -164,7 +157,8 @@ protected:
     static constexpr const char* kPlayerDocument =
         R"~({"PrefabID":1,"HitPoints":100,"ScenePrefabID":2,"ShotID":10,"TargetCategoryID":3,"TimeToReload":0.5,"StartShotPosition":"(0, 0, 1)"})~";
 
-    std::filesystem::path root, data;
+    testing_support::TempFolder temp{"netcore"};
+    std::filesystem::path root = temp.Path(), data = root / "data";
     std::unique_ptr<engine::Resources> resources;
 };
 

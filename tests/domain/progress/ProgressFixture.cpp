@@ -11,8 +11,6 @@
 #include "framework/save/ProgressFiles.h"
 #include "framework/statistic/MetricsController.h"
 
-#include <unistd.h>
-
 namespace progress_tests {
 namespace {
 class QuietEnvironment : public Nimbra::Environments::Environment {
@@ -33,11 +31,6 @@ ProgressFixture::~ProgressFixture() = default;
 
 void ProgressFixture::SetUp() {
     Nimbra::Common::Clocks::Use(&clock);
-    folder = std::filesystem::temp_directory_path() /
-             ("tarvok-progress-" + std::to_string(::getpid()) + "-" +
-              testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
     Nimbra::Common::PersistentData::SetFolder(folder);
     Nimbra::FApplication::InitApplication([] { return core::Make<QuietEnvironment>(); });
     const auto source = Tarvok::Progress::FolderConfigSource(TARVOK_SOURCE_DIR "/content");
@@ -51,7 +44,6 @@ void ProgressFixture::SetUp() {
 void ProgressFixture::TearDown() {
     profile = nullptr;
     core::ReleaseRemoved();
-    std::filesystem::remove_all(folder);
     Nimbra::Common::Clocks::Use(nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "domain/progress/root/GameProgress.h"
 #include "engine/TimeClock.h"
 #include "framework/statistic/MetricsEvents.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -40,7 +41,8 @@ protected:
     const Nimbra::Statistic::CustomEvent* LastEvent(size_t mark, std::string_view name) const;
 
     engine::ManualClock clock;
-    std::filesystem::path folder;
+    testing_support::TempFolder temp{"progress"};
+    std::filesystem::path folder = temp.Path();
     // Every shipped configuration asset.
     Tarvok::Progress::ProgressSetup baseSetup;
     core::Ref<Tarvok::Progress::ItemRegistry> items;

@@ -3,6 +3,7 @@
 #include "engine/device/Locale.h"
 #include "engine/device/Preferences.h"
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,12 +13,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path FreshFolder(const char* name) {
-    fs::path folder = fs::temp_directory_path() / fmt::format("tarvok-{}-{}", name, getpid());
-    fs::remove_all(folder);
-    return folder;
-}
 
 TEST(LocaleTest, CodesAndLanguageNames) {
     struct Case {
@@ -48,7 +43,9 @@ TEST(LocaleTest, CodesAndLanguageNames) {
 }
 
 TEST(PreferencesTest, TypedValuesSurviveASaveAndBadTextFallsBack) {
-    const fs::path folder = FreshFolder("prefs");
+    const testing_support::TempFolder temp("prefs");
+    // Not there yet: the save makes it.
+    const fs::path folder = temp.Path() / "prefs";
     const fs::path file = folder / "preferences.json";
     {
         engine::Preferences prefs(file);
@@ -76,12 +73,11 @@ TEST(PreferencesTest, TypedValuesSurviveASaveAndBadTextFallsBack) {
     EXPECT_NE(text.find("0.1,"), std::string::npos) << "floats are written short: " << text;
     prefs.SetInt("gold", -42);
     EXPECT_FALSE(prefs.Unsaved()) << "setting the same value changes nothing";
-    fs::remove_all(folder);
 }
 
 TEST(PreferencesTest, ABrokenFileIsNamedAndSetAside) {
-    const fs::path folder = FreshFolder("prefs-broken");
-    fs::create_directories(folder);
+    const testing_support::TempFolder temp("prefs-broken");
+    const fs::path& folder = temp.Path();
     for (const char* text : {"{\"music\": 0.5,\n \"sound\" 1}", "[1, 2]"}) {
         SCOPED_TRACE(text);
         std::ofstream(folder / "p.json") << text;
@@ -93,14 +89,13 @@ TEST(PreferencesTest, ABrokenFileIsNamedAndSetAside) {
         EXPECT_TRUE(prefs.Save());
         EXPECT_EQ(engine::Preferences(folder / "p.json").GetInt("sound"), 1);
     }
-    fs::remove_all(folder);
 }
 
 // The file replaced by a save is the backup, and it answers for a file that cannot
 // be read; what could not be read is kept aside, never overwritten.
 TEST(PreferencesTest, TheBackupAnswersForAnUnreadableFile) {
-    const fs::path folder = FreshFolder("prefs-backup");
-    fs::create_directories(folder);
+    const testing_support::TempFolder temp("prefs-backup");
+    const fs::path& folder = temp.Path();
     const fs::path file = folder / "preferences.json";
     {
         engine::Preferences prefs(file);
@@ -148,7 +143,6 @@ TEST(PreferencesTest, TheBackupAnswersForAnUnreadableFile) {
     EXPECT_NE(heard, 0);
     EXPECT_TRUE(prefs.Unsaved());
     EXPECT_EQ(engine::Preferences(file).GetString("language"), "en");
-    fs::remove_all(folder);
 }
 
 TEST(DataFolderTest, DefaultsAndPreparation) {
@@ -157,11 +151,11 @@ TEST(DataFolderTest, DefaultsAndPreparation) {
     EXPECT_EQ(engine::DefaultDataFolder(nullptr, "/home/u"), fs::path("/home/u/.local/share/tarvok"));
     EXPECT_EQ(engine::DefaultDataFolder(nullptr, nullptr), fs::path("tarvok-data"));
 
-    const fs::path folder = FreshFolder("data") / "deep" / "er";
+    const testing_support::TempFolder temp("data");
+    const fs::path folder = temp.Path() / "data" / "deep" / "er";
     EXPECT_TRUE(fs::is_directory(engine::PrepareDataFolder(folder)));
     std::ofstream(folder / "file") << "x";
     EXPECT_THROW(engine::PrepareDataFolder(folder / "file"), std::runtime_error);
-    fs::remove_all(folder.parent_path().parent_path());
 }
 
 TEST(AddressOpenerTest, OnlyPlainWebAndMailAddressesReachTheOpener) {

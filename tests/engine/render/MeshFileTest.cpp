@@ -1,10 +1,10 @@
 #include "engine/render/MeshFile.h"
 
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -26,12 +26,10 @@ engine::MeshFileData Sample() {
 
 TEST(MeshFile, RoundTripsEveryPart) {
     auto data = Sample();
-    auto path =
-        (std::filesystem::temp_directory_path() / ("tarvok-meshfile-" + std::to_string(::getpid()) + ".mesh"))
-            .string();
+    const testing_support::TempFolder folder("meshfile");
+    const std::string path = (folder.Path() / "sample.mesh").string();
     engine::MeshFile::Write(path, data);
     EXPECT_EQ(engine::MeshFile::Read(path), data);
-    std::filesystem::remove(path);
 
     // Optional arrays stay absent, and float colours come back packed.
     engine::MeshFileData bare;

@@ -6,11 +6,11 @@
 #include "engine/render/gles/GlesRenderDevice.h"
 
 #include "engine/render/EglTestContext.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -22,20 +22,16 @@ protected:
         const auto& context = render_test::EglTestContext::Get();
         if (!context.Available()) GTEST_SKIP() << "no GL ES: " << context.Why();
         engine::Graphics::SetDevice(std::make_unique<engine::GlesRenderDevice>());
-        root = fs::temp_directory_path() / ("tarvok-shader-check-" + std::to_string(getpid()));
-        fs::remove_all(root);
     }
-    void TearDown() override {
-        engine::Graphics::SetDevice(nullptr);
-        if (!root.empty()) fs::remove_all(root);
-    }
+    void TearDown() override { engine::Graphics::SetDevice(nullptr); }
     void Write(const std::string& name, const std::string& text) const {
         const fs::path file = root / "shaders" / (name + ".glsl");
         fs::create_directories(file.parent_path());
         std::ofstream(file) << text;
     }
 
-    fs::path root;
+    testing_support::TempFolder temp{"shader-check"};
+    fs::path root = temp.Path();
 };
 
 // A stage pair around a fragment body; `extra` goes before the stages, `inputs` before

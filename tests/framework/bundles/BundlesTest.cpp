@@ -19,11 +19,11 @@
 #include "framework/net/Request.h"
 #include "framework/statistic/MetricsController.h"
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -44,10 +44,6 @@ protected:
 class BundlesTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarvok-bundles-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
         Write("bundles/pack/hello.txt", "hi");
         Write("bundles/pack/_main.txt", "main");
         Write("bundles/pack/other.json", "{}");
@@ -61,7 +57,6 @@ protected:
     void TearDown() override {
         Nimbra::Common::Utillities::SetResources(nullptr);
         resources.reset();
-        std::filesystem::remove_all(folder);
     }
     void Write(const std::string& path, const std::string& text) {
         std::filesystem::create_directories((folder / path).parent_path());
@@ -70,7 +65,8 @@ protected:
     void Frame() { Nimbra::FApplication::UpdateCycle(1.0f / 60.0f); }
     static std::string Text(const core::Ref<engine::TextAsset>& asset) { return std::string(asset->Text()); }
 
-    std::filesystem::path folder;
+    testing_support::TempFolder temp{"bundles"};
+    std::filesystem::path folder = temp.Path();
     std::unique_ptr<engine::Resources> resources;
 };
 

@@ -7,11 +7,11 @@
 #include "framework/save/ProgressFiles.h"
 #include "framework/statistic/MetricsController.h"
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace Tarvok::Game;
 namespace fs = std::filesystem;
@@ -20,13 +20,9 @@ namespace {
 
 class GamePrefsTest : public testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() / ("tarvok-prefs-" + std::to_string(::getpid()));
-    void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        Nimbra::Common::PersistentData::SetFolder(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    testing_support::TempFolder temp{"prefs"};
+    fs::path folder = temp.Path();
+    void SetUp() override { Nimbra::Common::PersistentData::SetFolder(folder); }
     std::vector<uint8_t> Bytes(const char* file) const {
         std::ifstream in(folder / file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};

@@ -3,12 +3,12 @@
 // be written costing only the lines.
 #include "services/analytics/AnalyticsFile.h"
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 
@@ -16,21 +16,14 @@ using Nimbra::Statistic::AnalyticsFile;
 
 class AnalyticsFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarvok-analytics-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
     std::string Read(const char* name) const {
         std::ifstream in(folder / name);
         std::ostringstream text;
         text << in.rdbuf();
         return std::move(text).str();
     }
-    std::filesystem::path folder;
+    testing_support::TempFolder temp{"analytics"};
+    std::filesystem::path folder = temp.Path();
 };
 
 TEST_F(AnalyticsFileTest, OneLineACallOnceSendingIsOn) {

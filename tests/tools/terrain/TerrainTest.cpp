@@ -2,13 +2,13 @@
 #include "baker/framework/Pass.h"
 #include "baker/terrain/PoissonDisc.h"
 #include "baker/terrain/TerrainBuilder.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace bake {
 Pass TerrainPass();
@@ -223,11 +223,9 @@ TEST(Terrain, FaultsNameTheFileAndPlace) {
         {"dangling prop", R"({"landscape": "coast", "height": [], "props": [{"model": "props/ghost"}]})",
          "terrain/t.json:props[0].model"},
     };
-    // A folder of this process's own, as the optimised and sanitized runs may overlap.
-    auto root =
-        std::filesystem::temp_directory_path() / ("tarvok-terrain-faults-" + std::to_string(::getpid()));
     for (const auto& c : cases) {
-        std::filesystem::remove_all(root);
+        const testing_support::TempFolder folder("terrain-faults");
+        const std::filesystem::path& root = folder.Path();
         std::filesystem::create_directories(root / "terrain");
         std::filesystem::create_directories(root / "models");
         std::ofstream(root / "terrain/landscapes.json")
@@ -246,7 +244,6 @@ TEST(Terrain, FaultsNameTheFileAndPlace) {
                 << c.name << ": " << e.what();
         }
     }
-    std::filesystem::remove_all(root);
 }
 
 } // namespace

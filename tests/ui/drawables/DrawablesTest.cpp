@@ -12,6 +12,7 @@
 #include "framework/common/Utillities.h"
 #include "framework/statistic/MetricsController.h"
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 #include "ui/drawables/Arc.h"
 #include "ui/drawables/Atlas.h"
 #include "ui/drawables/Panel.h"
@@ -25,7 +26,6 @@
 #include <fstream>
 #include <numbers>
 #include <tuple>
-#include <unistd.h>
 
 namespace ui_test {
 namespace {
@@ -95,7 +95,8 @@ TEST_F(Drawables, AtlasLocksCount) {
 // half-size texture when the content has one, otherwise the full one halved on loading.
 TEST_F(Drawables, AnAtlasOnASmallScreenTakesTheHalfSizeTexture) {
     namespace fs = std::filesystem;
-    const fs::path content = fs::temp_directory_path() / ("tarvok-atlas-" + std::to_string(::getpid()));
+    const testing_support::TempFolder temp("atlas");
+    const fs::path& content = temp.Path();
     fs::create_directories(content / "ui/atlas/t");
     std::ofstream(content / "ui/atlas/t/map.txt") << "a:0 1 1 0 40 20\n";
     auto write = [&](const char* file, int w, int h, uint8_t red) {
@@ -125,7 +126,6 @@ TEST_F(Drawables, AnAtlasOnASmallScreenTakesTheHalfSizeTexture) {
     EXPECT_EQ(lockedTexels(0.6f), std::make_tuple(4, 2, uint8_t{10}));
     Metrics::pointScale = scale;
     Nimbra::Common::Utillities::SetResources(nullptr);
-    fs::remove_all(content);
 }
 
 // A screen-filling picture comes from its half-size copy on a screen half the canvas
@@ -134,7 +134,8 @@ TEST_F(Drawables, AnAtlasOnASmallScreenTakesTheHalfSizeTexture) {
 // user of the path shares one texture.
 TEST_F(Drawables, AScreenPictureOnASmallScreenTakesItsHalfSizeCopy) {
     namespace fs = std::filesystem;
-    const fs::path content = fs::temp_directory_path() / ("tarvok-picture-" + std::to_string(::getpid()));
+    const testing_support::TempFolder temp("picture");
+    const fs::path& content = temp.Path();
     fs::create_directories(content / "ui");
     auto write = [&](const char* file, int w, int h) {
         engine::Image image{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, 255)};
@@ -164,7 +165,6 @@ TEST_F(Drawables, AScreenPictureOnASmallScreenTakesItsHalfSizeCopy) {
     EXPECT_EQ(LoadScreenPicture("ui/back").Get(), LoadScreenPicture("ui/back").Get());
     Metrics::pointScale = scale;
     Nimbra::Common::Utillities::SetResources(nullptr);
-    fs::remove_all(content);
 }
 
 TEST_F(Drawables, QuadUvFromPixelRectangles) {

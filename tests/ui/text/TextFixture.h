@@ -9,6 +9,7 @@
 #include "framework/FApplication.h"
 #include "framework/common/Utillities.h"
 #include "framework/environments/Environment.h"
+#include "support/TempFolder.h"
 #include "ui/text/Font.h"
 #include "ui/text/packer/GlyphPacker.h"
 
@@ -18,7 +19,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace text_test {
 
@@ -40,22 +40,17 @@ struct GlyphLine {
 
 class TextTest : public testing::Test {
 protected:
-    std::filesystem::path folder;
+    testing_support::TempFolder temp{"text"};
+    std::filesystem::path folder = temp.Path();
     std::unique_ptr<engine::Resources> resources;
 
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tarvok-text-" + std::to_string(::getpid()) + "-" +
-                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         Nimbra::FApplication::InitApplication([] { return core::Make<EmptyEnvironment>(); });
         Boot();
     }
     void TearDown() override {
         Nimbra::Common::Utillities::SetResources(nullptr);
         resources.reset();
-        std::filesystem::remove_all(folder);
     }
     // Resources over the folder as it is now, with a fresh glyph set cache and packer.
     void Boot() {
