@@ -1,8 +1,8 @@
 #include "app/ContentFolder.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -11,8 +11,8 @@ namespace fs = std::filesystem;
 // The build folder keeps the content beside the game; an installed game keeps it
 // under share/tarvok; the folder beside wins when both exist.
 TEST(ContentFolderTest, FindsTheBuildsOrTheInstalledContent) {
-    const fs::path root = fs::temp_directory_path() / ("tarvok-content-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const testing_support::TempFolder temp("content");
+    const fs::path& root = temp.Path();
     const fs::path bin = root / "bin";
     fs::create_directories(bin);
     EXPECT_EQ(app::ContentBesideExecutable(bin), bin / "content");
@@ -24,7 +24,6 @@ TEST(ContentFolderTest, FindsTheBuildsOrTheInstalledContent) {
     EXPECT_EQ(app::ContentBesideExecutable(bin), bin / "content");
 
     EXPECT_THROW(app::CheckContentFolder(root / "none"), std::runtime_error);
-    fs::remove_all(root);
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace app_test {
 
@@ -42,11 +41,6 @@ protected:
 void StartupFixture::SetUp() {
     const std::filesystem::path content(TARVOK_TEST_CONTENT);
     if (!std::filesystem::exists(content / "fonts/system/Config.txt")) GTEST_SKIP() << "content not baked";
-    folder = std::filesystem::temp_directory_path() /
-             ("tarvok-startup-" + std::to_string(::getpid()) + "-" +
-              testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
     Nimbra::Common::Clocks::Use(&clock);
     Nimbra::Common::PersistentData::SetFolder(folder);
     engine::Graphics::SetDevice(std::make_unique<engine::NullRenderDevice>());
@@ -72,7 +66,6 @@ void StartupFixture::TearDown() {
     engine::ShaderLibrary::Clear();
     engine::Graphics::SetDevice(nullptr);
     Nimbra::Common::Clocks::Use(nullptr);
-    if (!folder.empty()) std::filesystem::remove_all(folder);
 }
 
 void StartupFixture::Start() {

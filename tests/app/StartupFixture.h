@@ -8,6 +8,7 @@
 #include "engine/TimeClock.h"
 #include "engine/assets/Resources.h"
 #include "engine/device/Preferences.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -26,7 +27,8 @@ protected:
     void Frame(int frames = 1);
     std::string ReadData(const std::string& file) const;
 
-    std::filesystem::path folder;
+    testing_support::TempFolder temp{"startup"};
+    std::filesystem::path folder = temp.Path();
     std::unique_ptr<engine::Resources> resources;
     std::unique_ptr<engine::Preferences> preferences;
     engine::ManualClock clock;

@@ -21,15 +21,14 @@
 #include "presentation/home/shell/HomeScreen.h"
 #include "services/advertisement/AdvertCardView.h"
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 #include "ui/gui/CameraGUI.h"
 #include "ui/gui/GUI.h"
 
 #include <cstdlib>
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <list>
 #include <set>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -228,15 +227,13 @@ private:
 };
 
 struct MonkeyTest : testing::Test {
-    fs::path root;
+    testing_support::TempFolder temp{"monkey"};
+    fs::path root = temp.Path();
     driver::DriverOptions options;
 
     void SetUp() override {
         if (!fs::exists(options.contentFolder / "fonts/system/Config.txt"))
             GTEST_SKIP() << "content not baked";
-        root = fs::temp_directory_path() / fmt::format("tarvok-monkey-{}", getpid());
-        fs::remove_all(root);
-        fs::create_directories(root);
         options.dataFolder = root / "data";
         // The glyph texture grows when a language brings many new glyphs; it says so.
         knownContentFaults.emplace_back(core::LogLevel::Warning, "Needgrow texture", 0);
@@ -252,7 +249,6 @@ struct MonkeyTest : testing::Test {
     void TearDown() override {
         while (!knownContentFaults.empty())
             knownContentFaults.pop_back();
-        fs::remove_all(root);
     }
 
     std::list<testing_support::ExpectLog> knownContentFaults;

@@ -16,11 +16,10 @@
 #include "presentation/kit/windows/PopUpWindow.h"
 #include "presentation/windows/offers/OfferWindows.h"
 #include "services/advertisement/AdvertCardView.h"
+#include "support/TempFolder.h"
 #include "ui/text/label/Label.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -31,9 +30,8 @@ using Tarvok::GUI::Components::OfferWindow;
 TEST(StoreAdvert, AProductPricedAtAnAdvertIsGrantedWhenTheAdvertIsWatchedToItsEnd) {
     driver::DriverOptions options;
     if (!fs::exists(options.contentFolder / "fonts/system/Config.txt")) GTEST_SKIP() << "content not baked";
-    const fs::path root = fs::temp_directory_path() / fmt::format("tarvok-store-advert-{}", getpid());
-    fs::remove_all(root);
-    options.dataFolder = root / "data";
+    const testing_support::TempFolder root("store-advert");
+    options.dataFolder = root.Path() / "data";
     auto game = std::make_unique<driver::GameDriver>(options);
     game->StepFor(3.0);
     GameProgress& profile = Game::State();
@@ -71,7 +69,6 @@ TEST(StoreAdvert, AProductPricedAtAnAdvertIsGrantedWhenTheAdvertIsWatchedToItsEn
     EXPECT_EQ(profile.Consumables().Stars().Value(), stars + 7);
     EXPECT_TRUE(window->IsRemoved());
     game.reset();
-    fs::remove_all(root);
 }
 
 } // namespace

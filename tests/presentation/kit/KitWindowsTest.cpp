@@ -31,13 +31,13 @@
 #include "presentation/kit/windows/settings/SettingsPanels.h"
 #include "presentation/kit/windows/settings/SettingsWindow.h"
 #include "presentation/kit/windows/settings/VolumeRows.h"
+#include "support/TempFolder.h"
 #include "ui/drawables/Panel.h"
 #include "ui/elements/Metrics.h"
 
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <unistd.h>
 
 namespace kit_test {
 namespace {
@@ -129,10 +129,6 @@ protected:
     void SetUp() override {
         KitFixture::SetUp();
         if (IsSkipped()) return;
-        folder =
-            std::filesystem::temp_directory_path() / ("tarvok-kit-settings-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         Nimbra::Common::PersistentData::SetFolder(folder);
         prefs = std::make_unique<Tarvok::Game::GamePrefs>();
         prefs->InitNew();
@@ -140,11 +136,8 @@ protected:
         KitServices::Get().gamePrefs = prefs.get();
         KitServices::Get().playerPrefs = player.get();
     }
-    void TearDown() override {
-        KitFixture::TearDown();
-        std::filesystem::remove_all(folder);
-    }
-    std::filesystem::path folder;
+    testing_support::TempFolder temp{"kit-settings"};
+    std::filesystem::path folder = temp.Path();
     std::unique_ptr<Tarvok::Game::GamePrefs> prefs;
     std::unique_ptr<engine::Preferences> player;
 };

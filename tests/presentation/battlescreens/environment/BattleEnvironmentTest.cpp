@@ -23,7 +23,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <unistd.h>
 
 namespace screens_test {
 namespace {
@@ -106,16 +105,15 @@ TEST_F(BattleEnv, ALevelThatCannotLoadIsReportedAndTakesThePlayerBack) {
 }
 
 // The baked content without its level scenes, which come later as the browser's later
-// download brings them: a tree of links to the content's folders, whose scenes folder
-// starts empty.
+// download brings them: a tree of links to the content's folders beside the data
+// folder, whose scenes folder starts empty.
 class LateScene : public BattleFixture {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
         baked = options.contentFolder;
         if (!fs::exists(baked / "scenes")) GTEST_SKIP() << "content not baked";
-        mirror = fs::temp_directory_path() / ("tarvok-late-scene-" + std::to_string(getpid()));
-        fs::remove_all(mirror);
+        mirror = root / "content";
         fs::create_directories(mirror / "scenes");
         for (const fs::directory_entry& entry : fs::directory_iterator(baked))
             if (entry.path().filename() != "scenes")
@@ -128,7 +126,6 @@ protected:
     void TearDown() override {
         engine::StandInForLaterContent(nullptr);
         BattleFixture::TearDown();
-        std::filesystem::remove_all(mirror);
     }
     // The package that holds the scenes has come; the other is still on its way.
     void ScenesCome() {

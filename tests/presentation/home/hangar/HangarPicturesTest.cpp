@@ -19,12 +19,12 @@
 #include "presentation/home/hangar/JetSubSection.h"
 #include "presentation/home/shell/HomeScreen.h"
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 #include "ui/gui/GUI.h"
 #include "ui/text/label/Label.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -34,20 +34,17 @@ using Tarvok::Progress::FittingSlotID;
 using Tarvok::Progress::ItemID;
 
 struct HangarPictures : testing::TestWithParam<const char*> {
-    fs::path root;
+    testing_support::TempFolder temp{"hangar-pictures"};
+    fs::path root = temp.Path();
     driver::DriverOptions options;
 
     void SetUp() override {
         if (!fs::exists(options.contentFolder / "fonts/system/Config.txt"))
             GTEST_SKIP() << "content not baked";
-        root = fs::temp_directory_path() / fmt::format("tarvok-hangar-pictures-{}", getpid());
-        fs::remove_all(root);
-        fs::create_directories(root);
         options.dataFolder = root / "data";
         options.gl = true;
         options.screenPixels = {540, 1170};
     }
-    void TearDown() override { fs::remove_all(root); }
 
     static Tarvok::Progress::InventoryItem& Give(ItemID id, int tier, int level) {
         Tarvok::Progress::GameProgress& state = Tarvok::Progress::Game::State();

@@ -17,11 +17,11 @@
 #include "presentation/home/map/MapSection.h"
 #include "presentation/home/shell/HomeScreen.h"
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 
 #include <cstdlib>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -42,12 +42,11 @@ void EarnMedals(int total) {
 TEST(MapPictures, DrawsTheChapterFromTopToEndWithMedalsAndOffers) {
     const char* folder = std::getenv("TARVOK_MAP_LOOK");
     if (!folder) GTEST_SKIP() << "set TARVOK_MAP_LOOK to draw the map";
-    const fs::path out = folder,
-                   root = fs::temp_directory_path() / fmt::format("tarvok-map-look-{}", getpid());
+    const fs::path out = folder;
     fs::create_directories(out);
-    fs::remove_all(root);
+    const testing_support::TempFolder root("map-look");
     driver::DriverOptions options;
-    options.dataFolder = root / "data";
+    options.dataFolder = root.Path() / "data";
     options.gl = true;
     options.screenPixels = {540, 1170};
     testing_support::ExpectLog errors(core::LogLevel::Error, "", 0);
@@ -78,7 +77,6 @@ TEST(MapPictures, DrawsTheChapterFromTopToEndWithMedalsAndOffers) {
     game->StepFor(0.3);
     game->SavePng(out / "map-offers-end.png");
     game.reset();
-    fs::remove_all(root);
 }
 
 } // namespace

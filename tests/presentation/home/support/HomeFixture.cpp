@@ -25,8 +25,6 @@
 #include "presentation/kit/timer/ExpireTimer.h"
 #include "presentation/windows/rewards/WindowsPresenter.h"
 
-#include <unistd.h>
-
 namespace home_test {
 
 namespace Home = Tarvok::Emvironments;
@@ -35,11 +33,6 @@ using Tarvok::Progress::Game;
 void HomeFixture::SetUp() {
     KitFixture::SetUp();
     if (IsSkipped()) return;
-    folder = std::filesystem::temp_directory_path() /
-             ("tarvok-home-" + std::to_string(::getpid()) + "-" +
-              testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
     Nimbra::Common::PersistentData::SetFolder(folder);
     Tarvok::Progress::ProgressSetup setup = Tarvok::Progress::LoadProgressSetup(
         Tarvok::Progress::FolderConfigSource(TARVOK_SOURCE_DIR "/content"));
@@ -70,7 +63,6 @@ void HomeFixture::TearDown() {
     Home::Base::HomeLinks::Get() = {};
     Tarvok::GUI::Screen::ScreenManager::ResetStatics();
     KitFixture::TearDown();
-    std::filesystem::remove_all(folder);
 }
 
 void HomeFixture::OpenHome() {

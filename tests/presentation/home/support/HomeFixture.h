@@ -5,6 +5,7 @@
 
 #include "domain/progress/root/GameProgress.h"
 #include "presentation/home/shell/BaseEnvironment.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 
@@ -30,7 +31,8 @@ protected:
     Tarvok::Emvironments::Base::MapSection& Map() const;
     Tarvok::Progress::GameProgress& Profile() const { return *profile; }
 
-    std::filesystem::path folder;
+    testing_support::TempFolder temp{"home"};
+    std::filesystem::path folder = temp.Path();
     core::Ref<Tarvok::Progress::GameProgress> profile;
     core::Ref<Tarvok::Emvironments::BaseEnvironment> home;
 };

@@ -6,8 +6,6 @@
 #include "services/advertisement/LocalMediationService.h"
 #include "services/advertisement/MediationAds.h"
 
-#include <unistd.h>
-
 namespace kit_test {
 
 namespace {
@@ -35,11 +33,6 @@ public:
 void ProfileFixture::SetUp() {
     KitFixture::SetUp();
     if (IsSkipped()) return;
-    folder = std::filesystem::temp_directory_path() /
-             ("tarvok-gui-" + std::to_string(::getpid()) + "-" +
-              testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
     Nimbra::Common::PersistentData::SetFolder(folder);
     setup = Tarvok::Progress::LoadProgressSetup(
         Tarvok::Progress::FolderConfigSource(TARVOK_SOURCE_DIR "/content"));
@@ -51,8 +44,6 @@ void ProfileFixture::SetUp() {
 void ProfileFixture::TearDown() {
     profile = nullptr;
     KitFixture::TearDown();
-    std::error_code ignored;
-    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
 }
 
 Tarvok::Progress::GameProgress& ProfileFixture::Reload() {

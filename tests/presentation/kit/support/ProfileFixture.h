@@ -3,6 +3,7 @@
 // shipped configuration, saved in a data folder of the test's own.
 #include "domain/progress/root/GameProgress.h"
 #include "presentation/kit/support/KitFixture.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 
@@ -26,7 +27,8 @@ protected:
     // or two later and complete after five seconds.
     Nimbra::Advertisement::LocalMediationService& UseAdverts();
 
-    std::filesystem::path folder;
+    testing_support::TempFolder temp{"gui"};
+    std::filesystem::path folder = temp.Path();
     Tarvok::Progress::ProgressSetup setup;
     core::Ref<Tarvok::Progress::GameProgress> profile;
 };

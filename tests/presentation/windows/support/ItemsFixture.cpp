@@ -10,8 +10,6 @@
 #include "domain/progress/root/Game.h"
 #include "framework/common/Utillities.h"
 
-#include <unistd.h>
-
 namespace items_test {
 
 using namespace Tarvok::Progress;
@@ -19,11 +17,6 @@ using namespace Tarvok::Progress;
 void ItemsFixture::SetUp() {
     KitFixture::SetUp();
     if (IsSkipped()) return;
-    folder = std::filesystem::temp_directory_path() /
-             ("tarvok-items-" + std::to_string(::getpid()) + "-" +
-              testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
     Nimbra::Common::PersistentData::SetFolder(folder);
     ProgressSetup setup = LoadProgressSetup(FolderConfigSource(TARVOK_SOURCE_DIR "/content"));
     profile = GameProgress::TryLoadOrCreate(setup, nullptr);
@@ -36,7 +29,6 @@ void ItemsFixture::TearDown() {
         profile = nullptr;
     }
     KitFixture::TearDown();
-    if (!folder.empty()) std::filesystem::remove_all(folder);
 }
 
 Storage& ItemsFixture::Storage() const { return profile->Inventory().Storage(); }

@@ -6,6 +6,7 @@
 #include "domain/progress/items/BoosterItems.h"
 #include "domain/progress/items/ItemEquipment.h"
 #include "domain/progress/root/GameProgress.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 
@@ -33,7 +34,8 @@ protected:
     // Taps the element in the middle, after a layout.
     void TapOn(const Nimbra::UI::Element& e);
 
-    std::filesystem::path folder;
+    testing_support::TempFolder temp{"items"};
+    std::filesystem::path folder = temp.Path();
     core::Ref<Tarvok::Progress::GameProgress> profile;
 };
 

@@ -6,18 +6,11 @@
 #include "presentation/windows/rewards/WindowsPresenter.h"
 #include "ui/gui/GUI.h"
 
-#include <unistd.h>
-
 namespace windows_test {
 
 void WindowsFixture::SetUp() {
     KitFixture::SetUp();
     if (IsSkipped()) return;
-    folder = std::filesystem::temp_directory_path() /
-             ("tarvok-windows-" + std::to_string(::getpid()) + "-" +
-              testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
     Nimbra::Common::PersistentData::SetFolder(folder);
     Tarvok::Progress::ProgressSetup setup = Tarvok::Progress::LoadProgressSetup(
         Tarvok::Progress::FolderConfigSource(TARVOK_SOURCE_DIR "/content"));
@@ -31,7 +24,6 @@ void WindowsFixture::TearDown() {
     Tarvok::Progress::Game::SetState(nullptr);
     profile = nullptr;
     KitFixture::TearDown();
-    std::filesystem::remove_all(folder);
 }
 
 Nimbra::UI::Element* WindowsFixture::Find(const std::string& name) const {

@@ -4,6 +4,7 @@
 // its own. Live objects are counted at the start so a test can see they come back.
 #include "domain/progress/root/GameProgress.h"
 #include "presentation/kit/support/KitFixture.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 
@@ -22,7 +23,8 @@ protected:
     // The device back key, handled in the next frame.
     void BackKey();
 
-    std::filesystem::path folder;
+    testing_support::TempFolder temp{"windows"};
+    std::filesystem::path folder = temp.Path();
     core::Ref<Tarvok::Progress::GameProgress> profile;
 };
 
