@@ -2,13 +2,12 @@
 #include "engine/assets/FileRead.h"
 #include "engine/assets/TextAsset.h"
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 
-#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -19,16 +18,6 @@ using testing_support::ExpectLog;
 // A content folder of its own for each test, written before Resources lists it.
 class ResourcesTest : public testing::Test {
 protected:
-    void SetUp() override {
-        // The process id keeps apart the test runs of several builds on one machine.
-        root_ = std::filesystem::path(testing::TempDir()) /
-                fmt::format("resources-{}-{}", getpid(),
-                            testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-    }
-    void TearDown() override { std::filesystem::remove_all(root_); }
-
     void Write(const std::string& file, const std::string& text) {
         std::filesystem::path path = root_ / file;
         std::filesystem::create_directories(path.parent_path());
@@ -38,7 +27,8 @@ protected:
         return asset ? std::string(asset->Text()) : "<null>";
     }
 
-    std::filesystem::path root_;
+    testing_support::TempFolder temp_{"resources"};
+    std::filesystem::path root_ = temp_.Path();
 };
 
 // A second asset type, to show that types pick their own extensions and cache apart.

@@ -6,11 +6,10 @@
 #include "engine/audio/Signals.h"
 #include "engine/audio/WavCodec.h"
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 
-#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -133,8 +132,8 @@ TEST(OggStream, DecodesWhatItEncodedWholeAndInChunks) {
 }
 
 TEST(ClipLoader, LoadsClipsThroughResources) {
-    auto root = std::filesystem::path(testing::TempDir()) / fmt::format("clip-loader-{}", getpid());
-    std::filesystem::remove_all(root);
+    const testing_support::TempFolder folder("clip-loader");
+    const std::filesystem::path& root = folder.Path();
     std::filesystem::create_directories(root / "sound/gui");
     auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
         std::ofstream(root / name, std::ios::binary)
@@ -169,14 +168,13 @@ TEST(ClipLoader, LoadsClipsThroughResources) {
     resources.WaitForReads();
     resources.PumpCompletions();
     EXPECT_EQ(lengths, (std::vector<float>{0.5f, -1.0f})) << "a missing clip completes with null";
-    std::filesystem::remove_all(root);
 }
 
 // A long track keeps none of its bytes: each player reads the file as it decodes, and
 // hears what the bytes held.
 TEST(ClipLoader, LongTracksPlayFromTheirFile) {
-    auto root = std::filesystem::path(testing::TempDir()) / fmt::format("clip-stream-{}", getpid());
-    std::filesystem::remove_all(root);
+    const testing_support::TempFolder folder("clip-stream");
+    const std::filesystem::path& root = folder.Path();
     std::filesystem::create_directories(root / "music");
     constexpr int kRate = 8000;
     const std::vector<uint8_t> bytes = engine::EncodeOgg(Sine(440.0f, 21.0f, kRate), 1, kRate);

@@ -5,10 +5,9 @@
 #include "engine/render/MaterialLoader.h"
 #include "engine/render/Texture.h"
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,14 +18,7 @@ using testing_support::ExpectLog;
 
 class MaterialFileTest : public testing::Test, public render_test::NullDeviceTest {
 protected:
-    void SetUp() override {
-        root_ = std::filesystem::path(testing::TempDir()) /
-                fmt::format("materials-{}-{}", getpid(),
-                            testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "materials");
-    }
-    void TearDown() override { std::filesystem::remove_all(root_); }
+    void SetUp() override { std::filesystem::create_directories(root_ / "materials"); }
 
     void Write(const std::string& file, const std::string& text) {
         std::filesystem::create_directories((root_ / file).parent_path());
@@ -40,7 +32,8 @@ protected:
         return &shader->Source();
     }
 
-    std::filesystem::path root_;
+    testing_support::TempFolder temp_{"materials"};
+    std::filesystem::path root_ = temp_.Path();
 };
 
 TEST_F(MaterialFileTest, LoadsTheShaderWithTheFilesValuesByTheirDeclaredKinds) {

@@ -3,6 +3,7 @@
 #include "framework/common/Utillities.h"
 #include "framework/statistic/MetricsController.h"
 #include "support/LogGuard.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +63,8 @@ TEST(Localization, MissingKeysAndTemplates) {
 // not "local only", however the files come in.
 TEST(Localization, EnglishFolderOfTwoFilesReportsOnlyTrueMismatches) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::path(testing::TempDir()) / "localization-two-files";
-    fs::remove_all(root);
+    const testing_support::TempFolder folder("localization-two-files");
+    const fs::path& root = folder.Path();
     auto write = [&](const std::string& path, const char* json) {
         fs::create_directories((root / path).parent_path());
         std::ofstream(root / path) << json;
