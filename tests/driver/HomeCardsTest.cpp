@@ -7,6 +7,7 @@
 #include "driver/DataFolderTest.h"
 #include "driver/ElementLocator.h"
 #include "driver/GameDriver.h"
+#include "driver/HomePages.h"
 #include "driver/ScreenShapes.h"
 
 #include "domain/progress/career/PilotPath.h"
@@ -15,11 +16,9 @@
 #include "presentation/home/shell/HomeScreen.h"
 #include "presentation/home/shop/ShopConfirmPopUp.h"
 #include "presentation/home/shop/ShopCrateOffer.h"
-#include "presentation/home/shop/ShopSection.h"
 #include "presentation/home/shop/ShopSubsection.h"
 #include "presentation/home/shop/SmallCrateItem.h"
 #include "presentation/kit/buttons/LabelButton.h"
-#include "presentation/kit/widgets/selection/TabMenu.h"
 #include "presentation/windows/career/WayPoints.h"
 #include "ui/elements/Metrics.h"
 #include "ui/gui/CameraGUI.h"
@@ -123,16 +122,6 @@ protected:
         if (!look.empty()) game->SavePng(look / fmt::format("cards-{}-{}.png", name, tag));
     }
 
-    ShopSubsection& OpenShopCrates() {
-        home->SwitchToPage(HomeScreen::Shop);
-        game->StepFor(1.5);
-        auto& shop = dynamic_cast<ShopSection&>(home->page(HomeScreen::Shop));
-        shop.storageMenu().SelectButton(ShopSection::kCratesTab);
-        shop.SwitchSection(ShopSection::kCratesTab);
-        game->StepFor(2.0);
-        return *shop.currentSection();
-    }
-
     std::string tag;
     std::unique_ptr<driver::GameDriver> game;
     HomeScreen* home = nullptr;
@@ -180,7 +169,7 @@ TEST_P(HomeCardsIn, ThePilotPathRewardIsDrawnWholeWithItsCount) {
 }
 
 TEST_P(HomeCardsIn, ACrateCardsTextsStayClearOfItsHintAndOfItsStackQuestion) {
-    ShopSubsection& crates = OpenShopCrates();
+    ShopSubsection& crates = driver::OpenShopCrates(*game, *home);
     Shot("shop");
     const float slack = kGlyphSlackPoints * UI::Metrics::pointScale;
     std::vector<UI::Element*> cards;

@@ -7,6 +7,7 @@
 #include "driver/DataFolderTest.h"
 #include "driver/ElementLocator.h"
 #include "driver/GameDriver.h"
+#include "driver/HomePages.h"
 
 #include "domain/progress/consumables/Consumables.h"
 #include "domain/progress/consumables/FuerState.h"
@@ -22,7 +23,6 @@
 #include "presentation/home/shell/HomeScreen.h"
 #include "presentation/home/shell/topbar/FuelBlock.h"
 #include "presentation/home/shell/topbar/TopBar.h"
-#include "presentation/home/shop/ShopSection.h"
 #include "presentation/home/shop/ShopSubsection.h"
 #include "presentation/kit/labels/LabelExtention.h"
 #include "presentation/kit/params/UIParams.h"
@@ -183,16 +183,11 @@ protected:
 TEST_P(ReadableTextIn, TheShopsCratesAndTheTopBar) {
     // A tank one short of full shows the restore count-down.
     Tarvok::Progress::Game::State().Consumables().Fuel().TrySpendFuel(1);
-    home->SwitchToPage(HomeScreen::Shop);
-    game->StepFor(1.5);
-    auto& shop = dynamic_cast<ShopSection&>(home->page(HomeScreen::Shop));
-    shop.storageMenu().SelectButton(ShopSection::kCratesTab);
-    shop.SwitchSection(ShopSection::kCratesTab);
-    game->StepFor(2.0);
-    Check(*shop.currentSection(), "shop-crates");
+    ShopSubsection& crates = driver::OpenShopCrates(*game, *home);
+    Check(crates, "shop-crates");
     // The cards are readable at the heights they were designed with, not grown to it.
     int cards = 0;
-    shop.currentSection()->SelfAndEachChildren(
+    crates.SelfAndEachChildren(
         [&](UI::Element& e) {
             const float designed = e.name() == "SmallCrateItem"   ? 700.0f
                                    : e.name() == "ShopCrateOffer" ? 554.0f
